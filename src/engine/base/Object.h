@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace engine {
+
+/// The root of everything that has an identity. It is either `Counted` or `Tracked`.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+protected:
+    Object() = default;
+};
+
+/// An object that lives for as long as a `Ptr`, a listener list or a task holds it. Built by `Make`.
+class Counted : public Object {
+public:
+    /// How many exist, for tests that check that cycles have ended.
+    static int Living();
+
+protected:
+    Counted();
+    ~Counted() override;
+
+    /// The second phase of construction, in which overrides are reached.
+    virtual void OnMade() {}
+
+private:
+    friend class Hold;
+    // Starts at one, so that a constructor can hand out `this` without ending its own life.
+    mutable std::atomic<int> _count = 1;
+};
+
+/// One count on a `Counted`, or none.
+class Hold {
+public:
+    Hold() = default;
+    explicit Hold(const Counted* target) : _target(target) {
+        if (_target) _target->_count.fetch_add(1, std::memory_order_relaxed);
+    }
+    Hold(const Hold& other) : Hold(other._target) {}
+    Hold(Hold&& other) noexcept : _target(other._target) { other._target = nullptr; }
+    Hold& operator=(Hold other) noexcept {
+        std::swap(_target, other._target);
+        return *this;
+    }
+    ~Hold() {
+        if (_target && _target->_count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete _target;
+    }
+
+    /// Takes over the count with which an object is born.
+    static Hold Adopt(const Counted* fresh) {
+        Hold hold;
+        hold._target = fresh;
+        return hold;
+    }
+    static void FinishMaking(Counted& fresh) { fresh.OnMade(); }
+
+private:
+    const Counted* _target = nullptr;
+};
+
+/// Tells whether a `Tracked` object still lives, without touching the object.
+class Ticket {
+public:
+    bool IsAlive() const { return _slot && *_slot == _generation; }
+    /// An object's memory outlasts its death until the end of the frame.
+    bool IsFreed() const { return _slot && *_slot - _generation > 1; }
+    bool operator==(const Ticket&) const = default;
+
+private:
+    friend class Tracked;
+    std::uint32_t* _slot = nullptr;
+    std::uint32_t _generation = 0;
+};
+
+/// An object that the scene owns and that everyone else holds by `Ref`. Main thread only.
+class Tracked : public Object {
+public:
+    bool IsAlive() const { return _ticket.IsAlive(); }
+    const Ticket& GetTicket() const { return _ticket; }
+
+protected:
+    Tracked();
+    ~Tracked() override;
+    void MarkDead();
+
+private:
+    Ticket _ticket;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/List.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// A JSON value. Members keep their order; asking for the wrong kind throws.
+class Json {
+public:
+    using Array = std::vector<Json>;
+    using Members = std::vector<std::pair<std::string, Json>>;
+
+    Json() = default;
+    Json(std::nullptr_t) {}
+    Json(bool value) : _value(value) {}
+    template <std::integral T>
+    Json(T value) : _value(static_cast<std::int64_t>(value)) {}
+    Json(float value) : _value(value) {}
+    Json(double value) : _value(value) {}
+    Json(std::string value) : _value(std::move(value)) {}
+    Json(const char* value) : _value(std::string(value)) {}
+    Json(Array items) : _value(std::move(items)) {}
+    Json(Members members) : _value(std::move(members)) {}
+
+    /// Throws for malformed or too deeply nested text.
+    static Json Parse(std::string_view text);
+    /// Compact.
+    std::string Dump() const;
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
+    bool IsBool() const { return std::holds_alternative<bool>(_value); }
+    bool IsNumber() const;
+    bool IsString() const { return std::holds_alternative<std::string>(_value); }
+    bool IsArray() const { return std::holds_alternative<Array>(_value); }
+    bool IsObject() const { return std::holds_alternative<Members>(_value); }
+
+    bool AsBool() const;
+    /// The number readers also take decimal strings.
+    std::int64_t AsInt() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
+    const Array& AsArray() const;
+    Array& AsArray();
+    const Members& AsObject() const;
+    Members& AsObject();
+
+    /// Null if this is no object or lacks the key.
+    const Json* Find(std::string_view key) const;
+    /// A null value if this is no object or lacks the key.
+    const Json& operator[](std::string_view key) const;
+    /// These two turn a null value into an object or an array.
+    Json& Set(std::string_view key, Json value);
+    Json& Push(Json value);
+    bool Remove(std::string_view key);
+
+    bool operator==(const Json&) const = default;
+
+private:
+    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Array, Members> _value;
+};
+
+} // namespace engine
