@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <any>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -69,6 +71,13 @@ private:
 };
 
 using Bytes = std::vector<std::uint8_t>;
+
+inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 /// Values that a caller hands in and reads back later with `std::any_cast`.
 using Values = List<std::any>;

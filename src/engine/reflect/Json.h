@@ -60,6 +60,8 @@ public:
     bool operator==(const Json&) const = default;
 
 private:
+    void AppendTo(std::string& out) const;
+
     std::variant<std::monostate, bool, std::int64_t, float, double, std::string, Array, Members> _value;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/base/Map.h"
 #include "engine/reflect/Json.h"
 
-#include <typeinfo>
+#include <typeindex>
 
 namespace engine {
 
@@ -64,6 +64,10 @@ struct TypeInfo {
 template <class T>
 const TypeInfo& TypeOf();
 
+namespace detail {
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+}
+
 /// The name of a class without its namespaces.
 std::string TypeName(const std::type_info& id);
 
@@ -92,6 +96,7 @@ public:
 
 private:
     Map<std::string, const TypeInfo*> _types;
+    std::unordered_map<std::type_index, const TypeInfo*> _byId;
     Map<std::string, AssetLoader> _loaders;
 };
 
