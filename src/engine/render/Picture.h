@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/List.h"
+#include "engine/base/Math.h"
+
+#include <span>
+
+namespace engine {
+
+/// A colour in four bytes, with straight alpha.
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Rgba From(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
+    Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+    bool operator==(const Rgba&) const = default;
+
+private:
+    static std::uint8_t Byte(float channel) {
+        return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    }
+};
+
+/// Pixels in memory. Row 0 is the bottom one. Usable on any thread.
+class Picture {
+public:
+    static constexpr int kMaxSide = 16384;
+    static constexpr int kMaxPixels = 64 << 20;
+
+    Picture() = default;
+    /// Throws for a size that is negative or beyond the limits.
+    explicit Picture(Vec2i size, Rgba fill = {});
+
+    /// Reads a PNG or a JPEG. Throws for anything else, and for a damaged or oversized one.
+    static Picture Decode(std::span<const std::uint8_t> file);
+    static std::optional<Picture> TryDecode(std::span<const std::uint8_t> file);
+    static Picture FromSvg(std::string_view svg, Vec2i size);
+    Bytes EncodePng() const;
+    /// Drops the alpha channel.
+    Bytes EncodeJpeg(int quality = 75) const;
+
+    Vec2i Size() const { return _size; }
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    bool IsEmpty() const { return _pixels.empty(); }
+
+    /// Throws for a place outside the picture.
+    Rgba& At(int x, int y) { return _pixels[Index(x, y)]; }
+    Rgba At(int x, int y) const { return _pixels[Index(x, y)]; }
+    std::span<Rgba> Pixels() { return _pixels; }
+    std::span<const Rgba> Pixels() const { return _pixels; }
+
+    /// Averages when shrinking and interpolates when enlarging.
+    Picture Scaled(Vec2i size) const;
+    /// What lies outside this picture comes out clear.
+    Picture Cropped(Vec2i corner, Vec2i size) const;
+    /// Overwrites pixels with those of `source`, as far as they fit.
+    void Paste(const Picture& source, Vec2i corner);
+
+private:
+    std::size_t Index(int x, int y) const;
+
+    Vec2i _size{};
+    std::vector<Rgba> _pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Picture.h"
+
+#include <memory>
+
+namespace engine {
+
+namespace gpu {
+class Device;
+struct TextureSlot;
+} // namespace gpu
+
+struct Sampling {
+    /// Wraps around, in place of stretching the edge.
+    bool repeat = false;
+    /// Keeps halved copies, for a picture that is shown well below its size.
+    bool reduced = false;
+};
+
+/// A picture that can be drawn. It is decoded, and handed to the graphics card, only when that is needed.
+class Texture : public Asset {
+public:
+    static constexpr std::string_view kAssetKind = "texture";
+
+    explicit Texture(Picture picture, Sampling sampling = {});
+    Texture(Vec2i size, Bytes png, Sampling sampling);
+    ~Texture() override;
+
+    /// From the content of a PNG or JPEG file; empty if it is neither, or is damaged.
+    static Ptr<Texture> Decode(std::span<const std::uint8_t> file);
+    /// The bundle entry for a picture, and back.
+    static Bytes EncodeEntry(const Picture& picture, Sampling sampling);
+    static Ptr<Texture> FromEntry(const Bytes& entry);
+
+    Vec2i Size() const { return _size; }
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    void SetRepeat(bool repeat);
+
+    /// A copy of the pixels.
+    virtual Picture ReadBack() const;
+    /// Overwrites a region.
+    void Update(const Picture& patch, Vec2i corner);
+    /// Replaces all pixels, and the size.
+    void SetPicture(Picture picture);
+
+protected:
+    explicit Texture(Vec2i size);
+
+private:
+    friend class gpu::Device;
+
+    Vec2i _size;
+    Sampling _sampling;
+    Picture _picture;
+    Bytes _png;
+    /// The rows, from x up to y, that the graphics card has yet to see.
+    Vec2i _staleRows{};
+    mutable std::shared_ptr<gpu::TextureSlot> _slot;
+};
+
+/// A texture that a camera draws into. It starts clear.
+class RenderTarget : public Texture {
+public:
+    explicit RenderTarget(Vec2i size);
+    RenderTarget(int width, int height) : RenderTarget(Vec2i(width, height)) {}
+
+    Picture ReadBack() const override;
+};
+
+} // namespace engine
