@@ -112,6 +112,8 @@ private:
 
     /// Runs the hooks that bring the component in line with its own switch and its object's.
     void Reconcile();
+    /// Runs the last hooks, once.
+    void Retire();
 
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;

@@ -1,0 +1,56 @@
+file(GLOB_RECURSE pack_sources CONFIGURE_DEPENDS tools/pack/*.cpp)
+list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(pack STATIC ${pack_sources})
+target_include_directories(pack PUBLIC tools)
+target_link_libraries(pack PUBLIC engine PRIVATE engine_libraries)
+target_precompile_headers(pack PRIVATE ${COMMON_HEADERS})
+
+# The packer builds every template and table with the game's own classes, which is how it checks them.
+add_executable(hollowmere_pack tools/pack/main.cpp)
+target_link_libraries(hollowmere_pack PRIVATE pack game)
+
+set(SHARE_DIR ${PROJECT_BINARY_DIR}/share/hollowmere)
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS content/*)
+add_custom_command(OUTPUT ${SHARE_DIR}/resources
+    COMMAND hollowmere_pack ${PROJECT_SOURCE_DIR}/content ${SHARE_DIR} ${PROJECT_BINARY_DIR}/pack_cache
+    DEPENDS hollowmere_pack ${content_files}
+    COMMENT "Packing the content")
+add_custom_target(content ALL DEPENDS ${SHARE_DIR}/resources)
+
+add_executable(hollowmere src/app/main.cpp)
+target_link_libraries(hollowmere PRIVATE app CLI11::CLI11)
+target_compile_definitions(hollowmere PRIVATE HOLLOWMERE_VERSION="${PROJECT_VERSION}")
+add_dependencies(hollowmere content)
+
+enable_testing()
+include(GoogleTest)
+
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC app pack GTest::gmock PRIVATE server_libraries)
+target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gmock/gmock.h>)
+
+function(add_test_program name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE test_support)
+    target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS} <gmock/gmock.h>)
+    if(HOLLOWMERE_QUICK_BUILD)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
+    add_dependencies(${name} content)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+file(GLOB_RECURSE engine_test_sources CONFIGURE_DEPENDS tests/engine/*.cpp tests/tools/*.cpp)
+file(GLOB_RECURSE game_test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${support_sources})
+add_test_program(engine_tests tests/main.cpp ${engine_test_sources})
+add_test_program(game_tests ${game_test_sources})
+target_link_libraries(engine_tests PRIVATE engine_libraries)
+
+file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+add_executable(hollowmere_bench ${bench_sources})
+target_link_libraries(hollowmere_bench PRIVATE test_support benchmark::benchmark)
+target_precompile_headers(hollowmere_bench PRIVATE ${COMMON_HEADERS})
+add_dependencies(hollowmere_bench content)

@@ -1,0 +1,105 @@
+#include "engine/files/Archive.h"
+
+#include <zip.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Source SourceOver(std::span<const std::uint8_t> bytes) {
+    return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), &zip_source_free};
+}
+
+Zip Open(const Source& source, int flags) {
+    Zip zip(zip_open_from_source(source.get(), flags, nullptr), &zip_discard);
+    if (!zip) Fail("the archive is damaged");
+    zip_source_keep(source.get());
+    return zip;
+}
+
+/// Counts what really comes out: the size that an entry declares may be a lie.
+Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, index, 0),
+                                                                  &zip_fclose);
+    Bytes bytes;
+    std::array<std::uint8_t, 1 << 15> block;
+    while (const zip_int64_t count = file ? zip_fread(file.get(), block.data(), block.size()) : -1) {
+        if (count < 0) Fail("the archive is damaged");
+        if (std::cmp_greater(count, room)) Fail("the archive unpacks to more than is allowed");
+        room -= count;
+        bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+    }
+    return bytes;
+}
+
+} // namespace
+
+Bytes Archive::Pack(const List<Entry>& entries) {
+    // The library writes nothing at all for no entries; this is the end record that then stands alone.
+    if (entries.empty()) return {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+    constexpr zip_uint16_t kFirstOfJanuary1980 = 1 << 5 | 1;
+    const Source target = SourceOver({});
+    Zip zip = Open(target, ZIP_TRUNCATE);
+    for (const Entry& entry : entries) {
+        Source content = SourceOver(entry.bytes);
+        const zip_int64_t index =
+            zip_file_add(zip.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+        if (index < 0) Fail("cannot pack {}: {}", entry.name, zip_strerror(zip.get()));
+        (void)content.release();
+        zip_file_set_dostime(zip.get(), index, 0, kFirstOfJanuary1980, 0);
+    }
+    if (zip_close(zip.get()) != 0) Fail("cannot pack: {}", zip_strerror(zip.get()));
+    (void)zip.release();
+
+    zip_stat_t stat;
+    if (zip_source_stat(target.get(), &stat) != 0 || zip_source_open(target.get()) != 0) Fail("cannot pack");
+    Bytes bytes(stat.size);
+    bytes.resize(std::max<zip_int64_t>(0, zip_source_read(target.get(), bytes.data(), bytes.size())));
+    zip_source_close(target.get());
+    return bytes;
+}
+
+Bytes Archive::PackFolder(const Path& folder) {
+    if (std::error_code ignored; !is_directory(folder, ignored))
+        Fail("there is no folder {}", folder.string());
+    List<Entry> entries;
+    for (const Path& name : Files::Below(folder)) {
+        std::optional<Bytes> bytes = Files::Read(folder / name);
+        if (!bytes) Fail("cannot read {}", (folder / name).string());
+        entries.push_back({name.generic_string(), std::move(*bytes)});
+    }
+    return Pack(entries);
+}
+
+List<Archive::Entry> Archive::Read(std::span<const std::uint8_t> archive, ArchiveLimits limits) {
+    if (archive.empty()) Fail("the archive is damaged");
+    const Source source = SourceOver(archive);
+    const Zip zip = Open(source, ZIP_RDONLY);
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count > limits.entries) Fail("the archive has more entries than are allowed");
+
+    List<Entry> entries;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const std::string name = &Required(zip_get_name(zip.get(), index, 0));
+        if (name == "./") continue;
+        if (!Files::Confine({}, name)) Fail("the archive's entry \"{}\" would leave its folder", name);
+        if (!name.ends_with('/')) entries.push_back({name, Extract(zip.get(), index, limits.totalBytes)});
+    }
+    return entries;
+}
+
+void Archive::Unpack(std::span<const std::uint8_t> archive, const Path& folder, ArchiveLimits limits,
+                     const std::function<void(const Entry&, int, int)>& onFile) {
+    const List<Entry> entries = Read(archive, limits);
+    for (int done = 0; const Entry& entry : entries) {
+        Files::Replace(Files::Confine(folder, entry.name).value(), entry.bytes);
+        if (onFile) onFile(entry, ++done, entries.Count());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/files/Files.h"
+
+#include <functional>
+
+namespace engine {
+
+struct ArchiveLimits {
+    std::uint64_t totalBytes = 512 << 20;
+    int entries = 20'000;
+};
+
+/// Zip archives. Every operation throws, with the reason, when it fails. Safe to use from any thread.
+class Archive {
+public:
+    struct Entry {
+        std::string name;
+        Bytes bytes;
+    };
+
+    /// The same entries always give the same bytes.
+    static Bytes Pack(const List<Entry>& entries);
+    static Bytes PackFolder(const Path& folder);
+
+    /// Refuses an archive that is damaged, exceeds the limits, or has a name that would leave its folder.
+    static List<Entry> Read(std::span<const std::uint8_t> archive, ArchiveLimits limits = {});
+    /// Writes nothing unless `Read` takes the whole archive. Reports each file as it is written.
+    static void Unpack(std::span<const std::uint8_t> archive, const Path& folder, ArchiveLimits limits = {},
+                       const std::function<void(const Entry&, int done, int total)>& onFile = {});
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/List.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+using Path = std::filesystem::path;
+
+/// Whole files. Safe to use from any thread.
+class Files {
+public:
+    enum class Access { Usual, OwnerOnly };
+
+    /// Nothing for a file that is missing or cannot be read.
+    static std::optional<Bytes> Read(const Path& file);
+    static std::optional<std::string> ReadText(const Path& file);
+    static bool Exists(const Path& file);
+
+    /// Writes, syncs and renames, making the folders on the way. If any step fails it throws, with the
+    /// reason, and the file keeps its old content.
+    static void Replace(const Path& file, std::span<const std::uint8_t> bytes, Access access = Access::Usual);
+    static void Replace(const Path& file, std::string_view text, Access access = Access::Usual);
+    /// The same, but a failure is logged as a warning and answered with false.
+    static bool TryReplace(const Path& file, std::span<const std::uint8_t> bytes,
+                           Access access = Access::Usual);
+    static bool TryReplace(const Path& file, std::string_view text, Access access = Access::Usual);
+
+    /// Joins a name from outside (a level, a package, a server) to its folder. Sub-folders are allowed; a
+    /// name that is empty or would lead anywhere but below the folder gives nothing.
+    static std::optional<Path> Confine(const Path& folder, std::string_view name);
+    /// True for a name that `Confine` takes and that has no folder in it.
+    static bool IsPlainName(std::string_view name);
+
+    /// Every file below the folder, relative to it, in order of name. None for a missing folder.
+    static List<Path> Below(const Path& folder);
+};
+
+} // namespace engine

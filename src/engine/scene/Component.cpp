@@ -1,0 +1,80 @@
+#include "engine/scene/Component.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Run.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+using detail::Scheduler;
+
+void Component::SetEnabled(bool enabled) {
+    if (std::exchange(_enabled, enabled) != enabled) Reconcile();
+}
+
+void Component::Reconcile() {
+    const auto awake = [this] { return !_dying && _owner->_activeInHierarchy; };
+    if (awake() && !std::exchange(_created, true)) Guarded(_type->name, [this] { OnCreated(); });
+    if (!awake()) StopAllTasks();
+
+    const bool running = awake() && _enabled;
+    if (std::exchange(_running, running) == running) return;
+    running ? Scene::Enlist(*this) : Scene::Delist(*this);
+    Guarded(_type->name, [&] { running ? OnEnabled() : OnDisabled(); });
+}
+
+void Component::Destroy() { Scene::Doom({this, &Component::DestroyNow}); }
+
+void Component::DestroyNow() {
+    if (_dying) return;
+    Retire();
+    std::erase(_owner->_components, this);
+    MarkDead();
+    Scene::FreeLater(*this);
+}
+
+void Component::Retire() {
+    if (std::exchange(_dying, true)) return;
+    Reconcile();
+    if (_created) Guarded(_type->name, [this] { OnDestroyed(); });
+}
+
+TaskHandle Component::StartTask(Task task) {
+    if (_dying || !_owner->_activeInHierarchy) {
+        Log::Error("{} cannot start a task: \"{}\" is inactive", _type->name, _owner->Path());
+        return {};
+    }
+    std::erase_if(_tasks, [](const TaskHandle& handle) { return !handle.IsRunning(); });
+    const auto state = std::make_shared<detail::TaskState>(std::move(task));
+    _tasks.emplace_back(state);
+    RunState<Scheduler>().Advance(state);
+    return TaskHandle(state);
+}
+
+void Component::StopAllTasks() {
+    for (TaskHandle& task : std::exchange(_tasks, {})) task.Stop();
+}
+
+void Component::CallLater(Action<> call, float delay, float interval) {
+    RunState<Scheduler>().Add({this, std::move(call), Time::Precise() + delay, interval});
+}
+
+void Component::CancelCalls(const Action<>& call) {
+    for (Scheduler::DelayedCall& entry : RunState<Scheduler>().Calls())
+        if (entry.owner == this && entry.call == call) entry.owner = nullptr;
+}
+
+void Component::CancelAllCalls() {
+    for (Scheduler::DelayedCall& entry : RunState<Scheduler>().Calls())
+        if (entry.owner == this) entry.owner = nullptr;
+}
+
+bool Component::IsCallPending(const Action<>& call) const {
+    return std::ranges::any_of(RunState<Scheduler>().Calls(), [&](const Scheduler::DelayedCall& entry) {
+        return entry.owner == this && entry.call == call;
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
+    SceneObject& object = Scene::NewRoot(false);
+    object._name = std::move(name);
+    object._activeInHierarchy = true;
+    if (parent) object.SetParent(parent, Keep::Local);
+    return &object;
+}
+
+void SceneObject::Destroy() { Scene::Doom({this, &SceneObject::DestroyNow}); }
+
+void SceneObject::DestroyNow() {
+    if (_dying) return;
+    // Every hook runs while the whole tree can still be reached.
+    std::vector<Ref<Component>> components;
+    Visit(Among::All, [&](SceneObject& object) {
+        object._dying = true;
+        object._activeInHierarchy = false;
+        components.insert(components.end(), object._components.begin(), object._components.end());
+    });
+    for (const Ref<Component>& component : components)
+        if (component) component->Reconcile();
+    for (const Ref<Component>& component : components)
+        if (component) component->Retire();
+
+    // A hook may have destroyed an ancestor, and this object with it.
+    if (!IsAlive()) return;
+    SceneObject* parent = _parent;
+    Unlink();
+    Bury();
+    if (parent) parent->Notify(&Component::OnChildrenChanged);
+}
+
+void SceneObject::Bury() {
+    for (SceneObject* child : ChildNodes()) child->Bury();
+    for (Component* component : _components) {
+        component->MarkDead();
+        Scene::FreeLater(*component);
+    }
+    _dying = true;
+    _parent = nullptr;
+    _children.clear();
+    _components.clear();
+    MarkDead();
+    Scene::FreeLater(*this);
+}
+
+std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= std::numeric_limits<LayerMask>::digits) Fail("there is no layer {}", layer);
+    if (std::exchange(_layer, layer) != layer) Notify(&Component::OnLayerChanged);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) == active) return;
+    RefreshActive();
+    if (_parent) _parent->Notify(&Component::OnChildrenChanged);
+}
+
+void SceneObject::RefreshActive() {
+    std::vector<Ref<Component>> affected;
+    MarkActive(_parent ? _parent->_activeInHierarchy : !_isTemplate, affected);
+    for (const Ref<Component>& component : affected)
+        if (component) component->Reconcile();
+}
+
+void SceneObject::MarkActive(bool parentActive, std::vector<Ref<Component>>& affected) {
+    const bool active = parentActive && _activeSelf && !_dying;
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    affected.insert(affected.end(), _components.begin(), _components.end());
+    for (SceneObject* child : ChildNodes()) child->MarkActive(active, affected);
+}
+
+void SceneObject::Notify(void (Component::*hook)()) {
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component* component = _components[i]; component->_running)
+            Guarded(component->_type->name, [&] { (component->*hook)(); });
+}
+
+void SceneObject::NotifyTree(void (Component::*hook)()) {
+    if (!_activeInHierarchy) return;
+    Notify(hook);
+    for (SceneObject* child : ChildNodes()) child->NotifyTree(hook);
+}
+
+Component& SceneObject::Attach(const TypeInfo& type) {
+    if (_dying) Fail("\"{}\" is being destroyed and takes no {}", _name, type.name);
+    std::unique_ptr<Object> made(type.create ? type.create() : nullptr);
+    if (!dynamic_cast<Component*>(made.get())) Fail("{} is no component that can be added", type.name);
+    Component& component = *_components.emplace_back(static_cast<Component*>(made.release()));
+    component._owner = this;
+    component._type = &type;
+    component.OnAttached();
+    return component;
+}
+
+Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
+    Component& component = Attach(type);
+    component.Reconcile();
+    return &component;
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/scene/Scheduler.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+
+namespace engine::detail {
+
+TaskState::TaskState(Task task) : root(std::move(task)), leaf(root._frame) { leaf.promise().state = this; }
+
+bool TaskState::IsDue() const {
+    using enum Wait::For;
+    if (wait.what == Step || wait.what == EndOfFrame) return true;
+    if (Time::FrameCount() == waitFrame) return false;
+    switch (wait.what) {
+    case Seconds: return Time::Precise() >= dueTime;
+    case RealSeconds: return Time::Realtime() >= dueTime;
+    case Condition: return wait.condition();
+    default: return true;
+    }
+}
+
+void TaskState::Resume() {
+    resuming = true;
+    leaf.resume();
+    resuming = false;
+    const std::exception_ptr error = root._frame.promise().error;
+    if (ended || root._frame.done()) Stop();
+    if (error) Guarded("task", [&] { std::rethrow_exception(error); });
+}
+
+void TaskState::Stop() {
+    ended = true;
+    if (resuming) return;
+    wait = {};
+    if (const Task::Frame frame = std::exchange(root._frame, {})) frame.destroy();
+}
+
+void Scheduler::Advance(const std::shared_ptr<TaskState>& task) {
+    task->Resume();
+    if (task->ended) return;
+    const Stage stage = task->wait.what == Wait::For::Step         ? Stage::Step
+                        : task->wait.what == Wait::For::EndOfFrame ? Stage::EndOfFrame
+                                                                   : Stage::Timed;
+    _waiting[static_cast<int>(stage)].push_back(task);
+}
+
+void Scheduler::Resume(Stage stage) {
+    Queue& waiting = _waiting[static_cast<int>(stage)];
+    _passing.swap(waiting);
+    for (const std::shared_ptr<TaskState>& task : _passing) {
+        if (task->ended) continue;
+        bool orphaned = false;
+        for (Task::Frame frame = task->leaf; frame; frame = frame.promise().parent)
+            orphaned |= frame.promise().anchor.IsFreed();
+
+        bool due = false;
+        if (orphaned || !Guarded("task", [&] { due = task->IsDue(); })) task->Stop();
+        if (task->ended) continue;
+        due ? Advance(task) : waiting.push_back(task);
+    }
+    _passing.clear();
+}
+
+void Scheduler::RunDelayedCalls() {
+    for (std::size_t i = 0, count = _calls.size(); i < count; ++i) {
+        DelayedCall& entry = _calls[i];
+        if (!entry.owner || Time::Precise() < entry.dueTime) continue;
+        if (entry.interval > 0)
+            entry.dueTime += entry.interval;
+        else
+            entry.owner = nullptr;
+        Guarded("delayed call", entry.call);
+    }
+    std::erase_if(_calls, [](const DelayedCall& entry) { return !entry.owner; });
+}
+
+} // namespace engine::detail
