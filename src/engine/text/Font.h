@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/List.h"
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// The game's typeface, regular and bold, with the system's fonts behind it for the characters that it lacks.
+/// Measures are in ems, so that text wraps alike at every resolution.
+class Font {
+public:
+    static constexpr float kLineHeight = 1.25f;
+    /// From the top of a line down to its baseline.
+    static constexpr float kAscent = 0.98f;
+
+    struct Bitmap {
+        Vec2i size{};
+        /// From the pen to the lower left corner.
+        Vec2i offset{};
+        /// Row 0 is the bottom one.
+        Bytes coverage;
+    };
+
+    static float Advance(char32_t codePoint, bool bold);
+    static Bitmap Rasterise(char32_t codePoint, bool bold, int pixelsPerEm);
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// A component that shows a text.
+class ITextDisplay {
+public:
+    virtual ~ITextDisplay() = default;
+    virtual const std::string& GetText() const = 0;
+    virtual void SetText(std::string text) = 0;
+};
+
+/// A component that gives the `Localize` beside it the values of a term's placeholders.
+class IParameterProvider {
+public:
+    virtual ~IParameterProvider() = default;
+    virtual std::optional<std::string> GetParameterValue(const std::string& name) const = 0;
+};
+
+/// Keeps the text of its object in the current language, until code writes another text there.
+class Localize : public Component {
+public:
+    static void Describe(Type<Localize>& type);
+
+    const std::string& Term() const { return _term; }
+    /// Shows the term at once, also while hidden. An empty term leaves the text alone.
+    void SetTerm(std::string term);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void Show();
+    void Refresh();
+
+    std::string _term;
+    std::optional<std::string> _shown;
+    std::string _language;
+};
+
+} // namespace engine
