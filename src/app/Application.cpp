@@ -1,0 +1,54 @@
+#include "app/Application.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/base/Log.h"
+
+// Written by the build from the Register.cpp files.
+void RegisterDesktopTypes(engine::TypeRegistry& types);
+void RegisterGameTypes(engine::TypeRegistry& types);
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultDataRoot() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+        return fs::path(data) / "hollowmere";
+    const char* home = std::getenv("HOME");
+    if (!home) engine::Fail("HOME is not set; name a folder with --data-dir");
+    return fs::path(home) / ".local/share/hollowmere";
+}
+
+fs::path FindShareRoot() {
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = programFolder / "share/hollowmere";
+    return fs::exists(beside) ? beside : programFolder.parent_path() / "share/hollowmere";
+}
+
+void RegisterTypes() {
+    RegisterDesktopTypes(engine::TypeRegistry::Get());
+    RegisterGameTypes(engine::TypeRegistry::Get());
+}
+
+Application::Application(const Options& options) {
+    const fs::path dataRoot = fs::absolute(options.dataRoot);
+    if (std::error_code error; !fs::create_directories(dataRoot, error) && error)
+        engine::Fail("cannot use {}: {}", dataRoot.string(), error.message());
+    engine::Log::SetFile(dataRoot / "hollowmere.log");
+
+    RegisterTypes();
+    _engine.emplace(engine::EngineOptions{.title = "Hollowmere",
+                                          .windowSize = options.windowSize,
+                                          .headless = options.headless,
+                                          .form = options.form,
+                                          .dataRoot = dataRoot,
+                                          .shareRoot = FindShareRoot()});
+    engine::Instantiate(engine::Resources().LoadTemplate("Scenes/Main"));
+}
+
+Application::~Application() {
+    _engine.reset();
+    engine::Log::SetFile({});
+}
+
+} // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+struct Options {
+    std::filesystem::path dataRoot;
+    /// Names a deployment. Without it the program runs its own server.
+    std::filesystem::path serversFile;
+    engine::Form form = engine::Form::Desktop;
+    engine::Vec2i windowSize{1280, 720};
+    bool headless = false;
+};
+
+/// "$XDG_DATA_HOME/hollowmere".
+std::filesystem::path DefaultDataRoot();
+/// Where the packed content lies: beside the program in a build tree, or under the prefix of an installed
+/// one.
+std::filesystem::path FindShareRoot();
+/// Makes the game's classes known to content.
+void RegisterTypes();
+
+/// The whole program, wired together and ready for its first frame.
+class Application {
+public:
+    /// Throws, with a message for the player, if the game cannot start.
+    explicit Application(const Options& options);
+    ~Application();
+
+    engine::Engine& GetEngine() { return *_engine; }
+
+private:
+    std::optional<engine::Engine> _engine;
+};
+
+} // namespace app

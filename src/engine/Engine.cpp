@@ -1,0 +1,118 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/base/Log.h"
+#include "engine/base/Run.h"
+#include "engine/base/Time.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Scene.h"
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr int kHighestFrameCap = 60;
+
+struct LoopState {
+    bool quitting = false;
+    int frameCap = kHighestFrameCap;
+    Event<> quit;
+    Event<bool> paused;
+    Event<bool> focusChanged;
+};
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) : _headless(options.headless) {
+    try {
+        RegisterEngineTypes(TypeRegistry::Get());
+        Platform::Configure({options.form, options.dataRoot, options.shareRoot / "builtin"});
+        if (!options.shareRoot.empty()) {
+            const Ptr<Bundle> resources = Bundle::Open(options.shareRoot / "resources");
+            if (!resources) Fail("the game's content is missing from {}", options.shareRoot.string());
+            SetResources(resources);
+        }
+        // TODO: Display::Open({options.title, options.windowSize, _headless});
+        // TODO: Mixer::Open(!_headless);
+    } catch (...) {
+        EndRun();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    Guarded("quitting", Quitting());
+    Scene::Clear();
+    EndRun();
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    const auto period = [] { return std::chrono::nanoseconds(std::chrono::seconds(1)) / FrameCap(); };
+    Clock::time_point last = Clock::now() - period();
+    for (Clock::time_point due = Clock::now(); !IsQuitting(); std::this_thread::sleep_until(due)) {
+        const Clock::time_point now = Clock::now();
+        Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        // A late frame is not made up for.
+        due = std::max(due + period(), Clock::now() - period() / 2);
+    }
+}
+
+void Engine::Frame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    // TODO: Mixer::Update(realSeconds);
+    // TODO: if (!_headless) Input::PollDevices();
+    // TODO: Input::BeginFrame();
+    ReportWindowChanges();
+    // TODO: Ui::ProcessInput();
+
+    RunFixedSteps();
+    // TODO: Physics::Interpolate();
+    Scene::RunHooks(Hook::Frame);
+    Scene::ResumeTimedTasks();
+    // TODO: Tween::UpdateAll();
+    // TODO: Animator::UpdateAll();
+    Scene::RunHooks(Hook::Late);
+
+    // TODO: Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build(), !_headless); });
+    Scene::ResumeEndOfFrameTasks();
+    // TODO: if (!_headless) Display::Present();
+    Scene::FinishFrame();
+}
+
+void Engine::RunFixedSteps() {
+    while (Time::BeginStep()) {
+        Scene::RunHooks(Hook::Step);
+        // TODO: Physics::Step(Time::FixedDelta());
+        // TODO: Physics::DeliverContacts();
+        Scene::ResumeStepTasks();
+    }
+}
+
+void Engine::ReportWindowChanges() {
+    const bool focused = true; // TODO: ask Input, and Quit() when it reports a close request
+    const bool paused = false; // TODO: ask Input whether the window is minimised
+    if (std::exchange(_focused, focused) != focused)
+        Guarded("focus change", [&] { FocusChanged()(focused); });
+    if (std::exchange(_paused, paused) != paused) Guarded("pause", [&] { Paused()(paused); });
+}
+
+Picture Engine::Capture() {
+    return {}; // TODO: Graphics::Capture(Ui::Build())
+}
+
+void Engine::Quit() { RunState<LoopState>().quitting = true; }
+bool Engine::IsQuitting() { return RunState<LoopState>().quitting; }
+int Engine::FrameCap() { return RunState<LoopState>().frameCap; }
+
+void Engine::SetFrameCap(int framesPerSecond) {
+    RunState<LoopState>().frameCap =
+        framesPerSecond > 0 ? std::min(framesPerSecond, kHighestFrameCap) : kHighestFrameCap;
+}
+
+Event<>& Engine::Quitting() { return RunState<LoopState>().quit; }
+Event<bool>& Engine::Paused() { return RunState<LoopState>().paused; }
+Event<bool>& Engine::FocusChanged() { return RunState<LoopState>().focusChanged; }
+
+} // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Witness : public Component {
+public:
+    std::shared_ptr<std::string> diary = std::make_shared<std::string>();
+    Action<> onFrame;
+
+    void Vanish() {
+        Owner()->DestroyNow();
+        *diary += "after ";
+    }
+    Task Retreat() {
+        co_await NextFrame();
+        Owner()->SetActive(false);
+        *diary += "ran-on ";
+        co_await NextFrame();
+        *diary += "resumed ";
+    }
+    Task Waits() {
+        co_await NextStep();
+        *diary += "stepped ";
+        co_await EndOfFrame();
+        *diary += "ended ";
+        co_await Nap();
+        *diary += "woke ";
+    }
+    Task Nap() { co_await Seconds(0.5f); }
+
+protected:
+    void OnCreated() override { *diary += "created "; }
+    void OnEnabled() override { *diary += "enabled "; }
+    void OnFirstFrame() override { *diary += "first "; }
+    void OnFrame() override { onFrame(); }
+    void OnDisabled() override { *diary += "disabled "; }
+    void OnDestroyed() override { *diary += "destroyed "; }
+};
+
+class Lifetime : public test::EngineTest {
+protected:
+    Ref<SceneObject> object = SceneObject::Create("Thing");
+    Ref<Witness> witness = object->AddComponent<Witness>();
+    std::shared_ptr<std::string> diary = witness->diary;
+
+    std::string Heard() { return std::exchange(*diary, {}); }
+};
+
+TEST_F(Lifetime, HooksFollowActivationAndDeferredDestruction) {
+    EXPECT_EQ(Heard(), "created enabled ");
+    EXPECT_EQ(witness->GetType().hooks, 1u << static_cast<int>(Hook::Frame));
+    object->Destroy();
+    object->Destroy();
+    EXPECT_TRUE(witness);
+    Frames();
+    EXPECT_EQ(Heard(), "first disabled destroyed ");
+    EXPECT_FALSE(witness);
+
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    parent->SetActive(false);
+    diary = SceneObject::Create("Child", parent)->AddComponent<Witness>()->diary;
+    EXPECT_EQ(Heard(), "");
+    parent->SetActive(true);
+    EXPECT_EQ(Heard(), "created enabled ");
+}
+
+TEST_F(Lifetime, AListenerMayDestroyItsOwnObject) {
+    Event<> event;
+    event += {witness, &Witness::Vanish};
+    Heard();
+    event();
+    EXPECT_EQ(Heard(), "disabled destroyed after ");
+    Frames();
+    event();
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Lifetime, ATaskMayDeactivateItsOwner) {
+    Frames();
+    Heard();
+    const TaskHandle task = witness->StartTask(witness->Retreat());
+    Frames(3);
+    EXPECT_EQ(Heard(), "disabled ran-on ");
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(Lifetime, ADeadHandleLogsOneErrorAndTheFrameGoesOn) {
+    const Ref<SceneObject> gone = SceneObject::Create("Gone");
+    gone->DestroyNow();
+    Frames();
+    const Ref<Witness> next = SceneObject::Create("TakesTheSlot")->AddComponent<Witness>();
+    bool wentOn = false;
+    witness->onFrame = [&] { gone->SetName("x"); };
+    next->onFrame = [&] { wentOn = true; };
+    ExpectError("destroyed");
+    Frames();
+    EXPECT_TRUE(wentOn);
+}
+
+TEST_F(Lifetime, TasksSurviveTheSwitchAndWaitForScaledTime) {
+    witness->SetEnabled(false);
+    Heard();
+    witness->StartTask(witness->Waits());
+    Frames(2);
+    EXPECT_EQ(Heard(), "stepped ended ");
+    Time::SetScale(0);
+    Run(2);
+    EXPECT_EQ(Heard(), "");
+    Time::SetScale(1);
+    Run(0.55);
+    EXPECT_EQ(Heard(), "woke ");
+}
+
+TEST_F(Lifetime, DelayedCallsRepeatWhileInactiveUntilCancelled) {
+    int calls = 0;
+    const Action<> count = [&] { ++calls; };
+    witness->CallLater(count, 0.1f, 0.25f);
+    object->SetActive(false);
+    Run(1);
+    witness->CancelCalls(count);
+    Run(1);
+    EXPECT_EQ(calls, 4);
+}
+
+struct Tally : Counted {
+    explicit Tally(std::vector<int>& into) : heard(into) {}
+    virtual void Hear(int value) { heard.push_back(value); }
+    Task HearLater(int value) {
+        co_await NextFrame();
+        Hear(value);
+    }
+    std::vector<int>& heard;
+};
+
+TEST_F(Lifetime, ListsAndTasksKeepACountedTargetAlive) {
+    std::vector<int> heard;
+    const int living = Counted::Living();
+    Event<int> event;
+    {
+        const Ptr<Tally> tally = Make<Tally>(heard);
+        event += [&event] { event.Clear(); };
+        event += {tally, &Tally::Hear};
+        event += {tally, &Tally::Hear};
+        event -= {tally, &Tally::Hear};
+        witness->StartTask(tally->HearLater(2));
+    }
+    event(1);
+    event(9);
+    Frames();
+    EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_EQ(Counted::Living(), living);
+}
+
+TEST_F(Lifetime, ReparentingKeepsTheChosenPlacement) {
+    const Ref<SceneObject> parent =
+        Spawn(R"({"position": [10, 0], "rotation": [0, 0, 90], "scale": [2, 2]})");
+    object->SetPosition({10, 4, 0});
+    object->SetParent(parent);
+    EXPECT_TRUE(Approximately(object->LocalPosition(), {2, 0, 0}));
+    EXPECT_EQ(object->LocalEuler(), Vec3(0, 0, 270));
+    parent->SetLocalPosition({});
+    EXPECT_TRUE(Approximately(object->Position(), {0, 4, 0}));
+    EXPECT_THROW(parent->SetParent(object), Error);
+}
+
+} // namespace
+} // namespace engine

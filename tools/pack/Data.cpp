@@ -1,0 +1,28 @@
+#include "pack/Steps.h"
+
+#include "engine/files/Archive.h"
+
+namespace pack {
+
+void PackData(Project& project) {
+    for (const Source& source : project.Sources("data", ".json"))
+        project.resources.Add(engine::Asset::kAssetKind, source.name, source.ReadJson());
+}
+
+void PackTemplates(Project& project) {
+    for (const Source& source : project.Sources("templates", ".json"))
+        project.resources.Add(engine::Bundle::kTemplateKind, source.name, source.ReadJson());
+}
+
+void PackFiles(Project& project) {
+    const Path root = project.ContentRoot() / "package";
+    for (const Path& file : engine::Files::Below(root)) {
+        const std::string name = file.generic_string();
+        if (const std::size_t folder = name.find(".zip/"); folder == name.npos)
+            project.packageFiles.Add(name, engine::Files::Read(root / file).value());
+        else if (const std::string archive = name.substr(0, folder); !project.packageFiles.Contains(archive))
+            project.packageFiles.Add(archive, engine::Archive::PackFolder(root / (archive + ".zip")));
+    }
+}
+
+} // namespace pack

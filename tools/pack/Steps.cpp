@@ -1,0 +1,16 @@
+#include "pack/Steps.h"
+
+namespace pack {
+
+void Pack(Project& project, const Path& shareRoot) {
+    PackData(project);
+    PackTemplates(project);
+    ReadTables(project);
+    PackThings(project);
+    PackTables(project);
+    PackFiles(project);
+    CheckReferences(project);
+    WriteOutput(project, shareRoot);
+}
+
+} // namespace pack

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pack/Project.h"
+
+namespace pack {
+
+/// Turns the content into the built-in resources, the resource package and its version, below `shareRoot`.
+/// Throws, naming the file, for anything malformed or dangling; nothing is written then. Needs a running
+/// engine.
+void Pack(Project& project, const Path& shareRoot);
+
+/// content/data becomes built-in data assets, content/templates built-in templates.
+void PackData(Project& project);
+void PackTemplates(Project& project);
+/// Reads content/tables/NAME.json and merges the fragments in content/tables/NAME/ into it.
+void ReadTables(Project& project);
+/// Each file of content/things brings one placeable thing: its template, and its rows for every table.
+void PackThings(Project& project);
+void PackTables(Project& project);
+/// content/package is copied into the package as it is, but a folder "NAME.zip" becomes the archive "NAME".
+void PackFiles(Project& project);
+/// Loads every entry of every bundle with the game's own classes, which finds each dangling reference.
+void CheckReferences(Project& project);
+void WriteOutput(Project& project, const Path& shareRoot);
+
+} // namespace pack
