@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "engine/base/Run.h"
@@ -71,7 +72,7 @@ void Engine::Frame(double realSeconds) {
     // TODO: Physics::Interpolate();
     Scene::RunHooks(Hook::Frame);
     Scene::ResumeTimedTasks();
-    // TODO: Tween::UpdateAll();
+    Tween::UpdateAll();
     // TODO: Animator::UpdateAll();
     Scene::RunHooks(Hook::Late);
 
@@ -84,6 +85,8 @@ void Engine::Frame(double realSeconds) {
 void Engine::RunFixedSteps() {
     while (Time::BeginStep()) {
         Scene::RunHooks(Hook::Step);
+        Tween::UpdateAll();
+        // TODO: Animator::UpdateAll();
         // TODO: Physics::Step(Time::FixedDelta());
         // TODO: Physics::DeliverContacts();
         Scene::ResumeStepTasks();

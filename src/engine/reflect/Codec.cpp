@@ -3,7 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Base64.h"
 
-#include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -20,11 +20,15 @@ constexpr auto KeysOf() {
 
 /// A vector, colour or rectangle as its numbers.
 template <class T>
-using Floats = std::array<float, sizeof(T) / sizeof(float)>;
+auto FloatsOf(const T& value) {
+    std::array<float, sizeof(T) / sizeof(float)> floats;
+    std::memcpy(floats.data(), &value, sizeof value);
+    return floats;
+}
 
 template <class T>
 void ReadAsFloats(T& value, const Json& json) {
-    auto floats = std::bit_cast<Floats<T>>(value);
+    auto floats = FloatsOf(value);
     const auto keys = KeysOf<T>();
     if (json.IsArray() && json.AsArray().size() > floats.size())
         Fail("expected at most {} numbers", floats.size());
@@ -37,12 +41,12 @@ void ReadAsFloats(T& value, const Json& json) {
                 if (detail::EqualIgnoringCase(key, keys[i])) given = &member;
         if (given) floats[i] = static_cast<float>(given->AsDouble());
     }
-    value = std::bit_cast<T>(floats);
+    value = std::make_from_tuple<T>(floats);
 }
 
 template <class T>
 Json WriteAsFloats(const T& value) {
-    const auto floats = std::bit_cast<Floats<T>>(value);
+    const auto floats = FloatsOf(value);
     Json::Members members;
     for (std::size_t i = 0; i < floats.size(); ++i) members.emplace_back(KeysOf<T>()[i], floats[i]);
     return members;

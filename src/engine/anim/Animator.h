@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Tween.h"
+
+namespace engine {
+
+/// Plays the states of an `AnimationSet` on its object and the nodes below it. What one state animates and
+/// the present one does not returns to its rest value.
+class Animator : public Component {
+public:
+    Ptr<AnimationSet> animations;
+    AnimationClock clock = AnimationClock::Scaled;
+    float speed = 1;
+
+    static void Describe(Type<Animator>& type);
+
+    /// Starts a state, at a share of its length. An unknown state is ignored. The pose follows at the next
+    /// advance.
+    void Play(const std::string& state, float progress = 0);
+    void CrossFade(const std::string& state, float seconds, float progress = 0);
+    /// Moves on by that much time, and applies the pose; 0 only does the latter.
+    void Advance(float seconds);
+
+    void SetInteger(const std::string& parameter, int value);
+    void SetBool(const std::string& parameter, bool value) { SetInteger(parameter, value); }
+    void SetTrigger(const std::string& parameter);
+
+    bool HasState(const std::string& state) const { return animations && animations->states.Contains(state); }
+    const std::string& State() const { return _state; }
+    float StateLength() const { return _clip ? _clip->length : 0; }
+    /// How many times the state has played through.
+    float Progress() const { return _clip ? static_cast<float>(_time / _clip->length) : 0; }
+
+    /// For the frame loop: advances the animators of the fixed step or of the frame, whichever is running.
+    static void UpdateAll();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    struct Pose {
+        Vec3 position{};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+    };
+    /// A node that some state animates.
+    struct Target {
+        std::string name;
+        Ref<SceneObject> node;
+        /// A single key for each thing that any state animates on this node: its rest value.
+        AnimationTrack rest;
+        const AnimationTrack* track = nullptr;
+        Pose blendFrom;
+    };
+
+    void BindTargets();
+    void FollowTransitions();
+    void RaiseEvents(double from, double to);
+    void ApplyPose(const Target& target, float time) const;
+
+    std::vector<Target> _targets;
+    Map<std::string, int> _parameters;
+    List<std::string> _triggers;
+    std::string _state;
+    const AnimationClip* _clip = nullptr;
+    Ptr<AnimationSet> _bound;
+    double _time = 0;
+    float _blendTime = 0;
+    float _blendLength = 0;
+    /// Counts the starts, so that an event handler's `Play` is noticed.
+    int _starts = 0;
+    bool _listed = false;
+    bool _settled = false;
+};
+
+} // namespace engine
