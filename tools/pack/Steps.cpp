@@ -3,6 +3,7 @@
 namespace pack {
 
 void Pack(Project& project, const Path& shareRoot) {
+    PackArt(project);
     PackData(project);
     PackTemplates(project);
     ReadTables(project);

@@ -9,6 +9,8 @@ namespace pack {
 /// engine.
 void Pack(Project& project, const Path& shareRoot);
 
+/// Each SVG file of content/art becomes a built-in sprite, on an atlas or on a texture of its own.
+void PackArt(Project& project);
 /// content/data becomes built-in data assets, content/templates built-in templates.
 void PackData(Project& project);
 void PackTemplates(Project& project);

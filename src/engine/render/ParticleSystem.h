@@ -95,7 +95,6 @@ private:
     double _emittedUntil = 0;
     double _emissionEnd = -kInfinity;
     double _lastDeath = -kInfinity;
-    std::uint32_t _random = 1;
 };
 
 } // namespace engine

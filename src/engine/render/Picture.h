@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 
 #include <span>
+#include <utility>
 
 namespace engine {
 

@@ -1,0 +1,20 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Pipeline.h"
+
+namespace engine {
+
+void Graphics::RenderFrame(const DrawList& overlay, bool rasterise) {
+    Pipeline::Get().RunFrame(overlay, rasterise);
+}
+
+Picture Graphics::Capture(const DrawList& overlay) { return Pipeline::Get().Capture(overlay); }
+
+int Graphics::DrawCalls() { return Pipeline::Get().DrawCalls(); }
+
+void Graphics::DrawMesh(Ptr<Mesh> mesh, const Mat4& placement, Ptr<Material> material, int layer) {
+    if (mesh)
+        Pipeline::Get().AddForThisFrame({mesh, placement, material ? material : Material::Default(), layer});
+}
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/Picture.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using File = std::span<const std::uint8_t>;
+
+/// The library starts its codecs at first use, which is not safe from two threads at once.
+void StartCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+Surface Own(SDL_Surface* surface) {
+    if (!surface) Fail("the picture cannot be read: {}", SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface.pixels) +
+           static_cast<std::size_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+Picture FromSurface(const Surface& loaded) {
+    const Surface surface = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Picture picture({surface->w, surface->h});
+    for (int y = 0; y < picture.Height(); ++y)
+        std::memcpy(&picture.At(0, y), RowFromBottom(*surface, y), picture.Width() * sizeof(Rgba));
+    return picture;
+}
+
+std::int64_t BigEndian(File file, std::size_t at, std::size_t length) {
+    if (at + length > file.size()) Fail("the picture is cut short");
+    std::int64_t value = 0;
+    for (const std::uint8_t byte : file.subspan(at, length)) value = value << 8 | byte;
+    return value;
+}
+
+/// The size that a file claims, read before the decoder allocates for it.
+std::pair<std::int64_t, std::int64_t> ClaimedSize(File file) {
+    if (BigEndian(file, 0, 4) == 0x89504E47) return {BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
+    if (BigEndian(file, 0, 2) != 0xFFD8) Fail("the picture is neither a PNG nor a JPEG");
+    for (std::size_t at = 2;;) {
+        const std::int64_t marker = BigEndian(file, at, 2);
+        const bool standsAlone =
+            marker <= 0xFF01 || marker == 0xFFFF || (marker >= 0xFFD0 && marker <= 0xFFD9);
+        const bool startsFrame = (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFCC;
+        if (startsFrame) return {BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
+        at += standsAlone ? 1 : 2 + BigEndian(file, at + 2, 2);
+    }
+}
+
+template <class Save>
+Bytes Encode(const Picture& picture, Save save) {
+    if (picture.IsEmpty()) Fail("an empty picture cannot be encoded");
+    StartCodecs();
+    const Surface surface =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < picture.Height(); ++y)
+        std::memcpy(RowFromBottom(*surface, y), &picture.Pixels()[y * picture.Width()],
+                    picture.Width() * sizeof(Rgba));
+
+    Bytes bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        Bytes& written = *static_cast<Bytes*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        written.insert(written.end(), first, first + size * count);
+        return count;
+    };
+    sink.seek = [](SDL_RWops* self, Sint64, int) {
+        return static_cast<Sint64>(static_cast<Bytes*>(self->hidden.unknown.data1)->size());
+    };
+    if (save(surface.get(), &sink) != 0) Fail("the picture cannot be encoded: {}", SDL_GetError());
+    return bytes;
+}
+
+} // namespace
+
+Picture Picture::Decode(File file) {
+    const auto [width, height] = ClaimedSize(file);
+    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+        Fail("the picture is too large: {} by {} pixels", width, height);
+    StartCodecs();
+    return FromSurface(Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1)));
+}
+
+std::optional<Picture> Picture::TryDecode(File file) {
+    try {
+        return Decode(file);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+Picture Picture::FromSvg(std::string_view svg, Vec2i size) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!source) Fail("the drawing is empty");
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, size.x, size.y);
+    SDL_RWclose(source);
+    // The rasteriser keeps the proportions and rounds up, so it can be a pixel off.
+    const Picture drawn = FromSurface(Own(surface));
+    return drawn.Size() == size ? drawn : drawn.Cropped({0, drawn.Height() - size.y}, size);
+}
+
+Bytes Picture::EncodePng() const {
+    return Encode(*this,
+                  [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+Bytes Picture::EncodeJpeg(int quality) const {
+    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* sink) {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        return IMG_SaveJPG_RW(surface, sink, 0, quality);
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderIndex.h"
+#include "engine/render/VisibilityDispatcher.h"
+#include "engine/render/gpu/Device.h"
+
+#include <deque>
+
+namespace engine {
+
+/// Triangles that no renderer owns.
+struct LooseDrawing {
+    Ptr<Mesh> mesh;
+    Mat4 placement{1};
+    Ptr<Material> material;
+    int layer = 0;
+};
+
+/// Takes each camera from culling through sorting and batching to its image effects.
+class Pipeline {
+public:
+    static Pipeline& Get();
+
+    /// A frame of the game, with its visibility hooks.
+    void RunFrame(const DrawList& overlay, bool rasterise);
+    Picture Capture(const DrawList& overlay);
+    void Render(Camera& camera);
+
+    void AddForThisFrame(LooseDrawing drawing);
+    /// An empty drawing for the camera whose hooks are running; none unless that camera is being rasterised.
+    LooseDrawing* AddForThisCamera(Ptr<Material> material);
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    /// What the cameras that now run are doing.
+    struct Pass {
+        bool rasterises = true;
+        bool decidesVisibility = false;
+        /// Stands in for the window.
+        Ptr<RenderTarget> screen;
+        std::deque<LooseDrawing>* immediates = nullptr;
+    };
+
+    void RunCameras(const DrawList& overlay, Pass pass);
+    gpu::Surface SurfaceOf(const Ptr<RenderTarget>& target);
+    void Rasterise(Camera& camera, std::span<const RenderIndex::Hit> hits,
+                   const std::deque<LooseDrawing>& immediates);
+    void ApplyEffects(Camera& camera);
+
+    Pass _pass;
+    VisibilityDispatcher _visibility;
+    DrawList _list;
+    Ptr<RenderTarget> _standIn;
+    std::vector<LooseDrawing> _frameDrawings;
+    int _frameOfDrawings = -1;
+    int _drawCalls = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/TextRenderer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+/// Glyphs are rasterised for the usual zoom, in a few sizes, so that zooming does not fill the atlas.
+int PixelsPerEm(float worldSize) {
+    constexpr float kPixelsPerUnit = 64;
+    for (const int pixels : {24, 32, 48, 64, 96})
+        if (worldSize * kPixelsPerUnit <= pixels) return pixels;
+    return 128;
+}
+
+} // namespace
+
+void TextRenderer::Describe(Type<TextRenderer>& type) {
+    type.Base<Renderer>()
+        .Field("text", &TextRenderer::_text)
+        .Field("size", &TextRenderer::_size)
+        .Field("wrapWidth", &TextRenderer::_wrapWidth)
+        .Field("align", &TextRenderer::_align)
+        .Field("bold", &TextRenderer::_bold)
+        .Field("colorTags", &TextRenderer::_colorTags);
+}
+
+void TextRenderer::SetText(std::string text) {
+    _text = std::move(text);
+    Invalidate();
+}
+
+void TextRenderer::SetSize(float size) {
+    _size = size;
+    Invalidate();
+}
+
+void TextRenderer::SetAlign(Align align) {
+    _align = align;
+    Invalidate();
+}
+
+void TextRenderer::SetBold(bool bold) {
+    _bold = bold;
+    Invalidate();
+}
+
+void TextRenderer::SetWrapWidth(float width) {
+    _wrapWidth = width;
+    Invalidate();
+}
+
+void TextRenderer::Invalidate() {
+    _layout.reset();
+    BoundsChanged();
+}
+
+const TextLayout& TextRenderer::GetLayout() const {
+    if (!_layout) {
+        const TextStyle style{
+            .size = _size, .bold = _bold, .align = _align, .wrap = _wrapWidth > 0, .colorTags = _colorTags};
+        _layout = TextLayout::Of(_text, style, {-_wrapWidth * PointOf(_align).x, 0, _wrapWidth, 0});
+    }
+    return *_layout;
+}
+
+Bounds TextRenderer::WorldBounds() const {
+    const Vec2 size = GetLayout().size;
+    return Bounds{{(0.5f - PointOf(_align)) * size, 0}, {size * 0.5f, 0}}.Transformed(
+        Owner()->LocalToWorld());
+}
+
+void TextRenderer::Draw(DrawList& list) {
+    const Mat4 placement = Placement();
+    const int pixelsPerEm = PixelsPerEm(_size * glm::length(Vec3(placement[1])));
+    const Color tint = Tint();
+    for (const TextLayout::Glyph& glyph : GetLayout().glyphs) {
+        const GlyphAtlas::Glyph shape = GlyphAtlas::Find(glyph.codePoint, _bold, pixelsPerEm);
+        if (shape.quad.width <= 0) continue;
+        const Color shade = glyph.color ? glyph.color->WithAlpha(glyph.color->a * tint.a) : tint;
+        list.Use(GlyphAtlas::GetTexture(), SharedMaterial());
+        list.AddQuad(
+            placement,
+            Rect::FromMinMax(glyph.pen + shape.quad.Min() * _size, glyph.pen + shape.quad.Max() * _size),
+            shape.uv, Rgba::From(shade));
+    }
+}
+
+} // namespace engine
