@@ -2,6 +2,10 @@
 
 #include "core/Prelude.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace ZemCore {
 
 /// A whole decoded sound.
@@ -12,7 +16,12 @@ public:
     int Frequency = 0;
     /// The channels, interleaved.
     List<float> Data;
+
+    static Ptr<AudioInfo> Of(const engine::AudioClip& clip, int firstFrame = 0);
 };
+
+/// The loudness of some samples; 0 for none.
+float RootMeanSquare(std::span<const float> samples);
 
 /// A player of one piece of music at a time. Times are seconds.
 class IAudioPlay {

@@ -21,6 +21,9 @@ public:
     UICanvas(GameApplication* application, Ptr<GameApplicationModuleData> data, Ref<engine::Canvas> canvas,
              Ref<engine::EventSystem> eventSystem);
 
+    /// With the id and the path of a layout that is missing or damaged.
+    Event<int, const std::string&> UILoadFailedEvent;
+
     /// Starts loading the element. A request for an id that is already placed is dropped.
     void AddUI(int id);
     void AddUIList(const List<int>& ids);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/input/IkeyboardHandler.h"
+
+namespace engine {
+struct KeyEvent;
+}
+
+namespace ZemCore {
+
+/// Turns key events into reports of one shared record. Keys typed into a text field are not reported.
+class KeyboardRecognizer : public engine::Component {
+public:
+    Event<const KeyboardInfo&> KeyDownEvent;
+    Event<const KeyboardInfo&> KeyUpEvent;
+    Event<const KeyboardInfo&> KeyHeldEvent;
+
+protected:
+    void OnFrame() override;
+
+private:
+    void Report(const engine::KeyEvent& event, bool typing);
+
+    KeyboardInfo _info;
+};
+
+} // namespace ZemCore

@@ -1,0 +1,19 @@
+#include "core/objects/Cells.h"
+
+namespace ZemCore {
+
+List<Vec2> CellsOfBlock(Vec2 first, Vec2 size) {
+    constexpr float kMaxCells = 1 << 20;
+    List<Vec2> cells;
+    if (!(size.x > 0 && size.y > 0)) return cells;
+    const Vec2 count = glm::ceil(size);
+    if (count.x * count.y > kMaxCells) engine::Fail("a block of {} by {} cells is too large", size.x, size.y);
+
+    cells.reserve(static_cast<std::size_t>(count.x * count.y));
+    for (int row = 0; row < static_cast<int>(count.y); ++row)
+        for (int column = 0; column < static_cast<int>(count.x); ++column)
+            cells.push_back(first + Vec2(column, row));
+    return cells;
+}
+
+} // namespace ZemCore

@@ -1,0 +1,172 @@
+#include "core/objects/CoreObject.h"
+
+#include "core/application/GameApplication.h"
+#include "core/objects/Cells.h"
+#include "core/resources/IResourceLoader.h"
+#include "core/stage/Stage.h"
+
+namespace ZemCore {
+
+CoreObject::CoreObject(Ptr<CoreObjectData> objectData)
+    : _objectData(std::move(objectData)),
+      _gameApplication(&GameApplication::Current()),
+      _resourceLoader(_gameApplication->GetGameResourcesLoader().Get()) {
+    if (!_objectData) engine::Fail("objectData is missing");
+}
+
+void CoreObject::CreateContainer() {
+    _container = SceneObject::Create(GetContainerName());
+    InitContainer();
+}
+
+void CoreObject::InitContainer() {
+    SetPosition(_objectData->Position);
+    _container->SetActive(_visible);
+}
+
+void CoreObject::SetVisible(bool visible) {
+    _visible = visible;
+    SetVisible();
+}
+
+void CoreObject::SetVisible() {
+    if (_container) _container->SetActive(_visible);
+}
+
+void CoreObject::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    SetEnabled();
+}
+
+void CoreObject::Create() {
+    if (_isCreated) return;
+    LoadContent();
+    _isCreated = true;
+}
+
+void CoreObject::LoadRealContent(int srcId) {
+    _resourceLoader->LoadObjectSource(srcId == -1 ? _objectData->SrcId : srcId,
+                                      {this, &CoreObject::LoadRealContentComplete});
+}
+
+void CoreObject::LoadRealContentComplete(ILoader& job) {
+    const Ref<SceneObject> original = job.GetLoadedResource().object;
+    if (_isDestroyed || !original || !job.ErrorMessage().empty()) return;
+    RemoveContent();
+    _content = engine::Instantiate(original);
+    _content->SetName(GetContentName());
+    UpdateContent(_content);
+    ContentCreatedEvent();
+}
+
+void CoreObject::UpdateContent(Ref<SceneObject> content) {
+    AddToContainer(content);
+    UpdateTransform();
+    ContentUpdated();
+    InitLocation();
+    CheckState();
+}
+
+void CoreObject::AddToContainer(Ref<SceneObject> content) {
+    content->SetParent(_container, engine::Keep::Local);
+    RepositionZ(content);
+}
+
+void CoreObject::RemoveContent() {
+    if (_content) _content->DestroyNow();
+}
+
+void CoreObject::SetParent(Ref<SceneObject> parent) {
+    _parent = parent;
+    UpdateParent();
+    AddToStage();
+}
+
+void CoreObject::UpdateParent() {
+    if (_parent) _container->SetParent(_parent, engine::Keep::Local);
+}
+
+void CoreObject::AddToStage() {
+    Create();
+    OnAddToStage();
+    AddToStageEvent(this);
+}
+
+void CoreObject::RemoveView() {
+    RemoveParent();
+    RemoveContent();
+    if (_container) _container->Destroy();
+}
+
+void CoreObject::Destroy() {
+    const Ptr<CoreObject> self = this;
+    RemoveView();
+    DestroyedEvent(self);
+    _isDestroyed = true;
+    ContentCreatedEvent.Clear();
+    for (auto* event : {&LiftEvent, &MultipleLiftEvent, &DestroyedEvent, &AddToStageEvent, &LocatedEvent})
+        event->Clear();
+}
+
+void CoreObject::SetPosition(float x, float y) { SetPosition(Vec3(x, y, _container->LocalPosition().z)); }
+
+void CoreObject::SetPosition(Vec2 position) { SetPosition(Vec3(position, _container->LocalPosition().z)); }
+
+void CoreObject::SetPosition(Vec3 position) {
+    _container->SetLocalPosition(position);
+    _objectData->Position = position;
+}
+
+void CoreObject::Locate() {
+    _isLifted = _isMultipleLift = false;
+    CalculateLocation();
+    OnLocated();
+    _isLocated = true;
+    LocatedEvent(this);
+}
+
+void CoreObject::Lift() {
+    if (_isLifted) return;
+    LiftEvent(this);
+    _isLifted = true;
+    OnLifted();
+}
+
+void CoreObject::MultipleLift() {
+    if (_isMultipleLift) return;
+    _isMultipleLift = true;
+    MultipleLiftEvent(this);
+    OnMultipleLift();
+}
+
+void CoreObject::CalculateLocationList() {
+    const Vec2 first = _gameApplication->AppStage()->GetRefGridPointByWorldPosition(
+        GetLocationOrigin() + StageConfig::HalfGridSize);
+    _objectData->LocationPoints = CellsOfBlock(first, _objectData->Size());
+}
+
+void CoreObject::CalculateLocation() {
+    CalculateLocationList();
+    const Vec2 center = GetCenterPoint();
+    _objectData->LocationRelativeCenter = _objectData->LocationPoints;
+    for (Vec2& cell : _objectData->LocationRelativeCenter) cell -= center;
+}
+
+void CoreObject::InitLocation() {
+    CalculateLocationList();
+    const Vec2 half = GetHalfSize();
+    _objectData->LocationRelativeCenter = CellsOfBlock({}, _objectData->Size());
+    for (Vec2& cell : _objectData->LocationRelativeCenter) cell -= half;
+}
+
+Rect CoreObject::GetViewRect() const {
+    const Vec3 origin = GetLocationOrigin(), size = GetSize();
+    return {origin.x, origin.y, size.x, size.y};
+}
+
+std::string CoreObject::GetDataString() {
+    _objectData->OnBeforeSerialize();
+    return engine::ToJsonText(_objectData);
+}
+
+} // namespace ZemCore

@@ -1,0 +1,31 @@
+#include "core/objects/CoreObjectData.h"
+
+#include "core/application/GameApplication.h"
+#include "core/resources/GameResourceConfig.h"
+
+namespace ZemCore {
+
+namespace {
+struct RecordCounter {
+    int next = 0;
+};
+} // namespace
+
+CoreObjectData::CoreObjectData() : Id(engine::RunState<RecordCounter>().next++), OriId(Id) {}
+
+void CoreObjectData::Describe(engine::Type<CoreObjectData>& type) {
+    type.Field("OriId", &CoreObjectData::OriId)
+        .Field("SrcId", &CoreObjectData::SrcId)
+        .Field("LocationPoints", &CoreObjectData::LocationPoints)
+        .Field("LocationRelativeCenter", &CoreObjectData::LocationRelativeCenter)
+        .Field("Position", &CoreObjectData::Position)
+        .Field("Rotation", &CoreObjectData::Rotation)
+        .Field("ConfigData", &CoreObjectData::_storedConfigData);
+}
+
+Vec3 CoreObjectData::Size() const {
+    const auto& resources = GameApplication::Current().GameApplicationConfig()->GameResourceConfigData;
+    return resources->ObjectResourceData.At(SrcId)->GetSize();
+}
+
+} // namespace ZemCore

@@ -1,0 +1,5 @@
+#include "core/objects/CoreObjectData.h"
+
+void RegisterCoreObjects(engine::TypeRegistry& types) {
+    types.Add<ZemCore::CommonObjectData, ZemCore::GroundObjectData>();
+}

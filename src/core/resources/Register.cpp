@@ -1,0 +1,5 @@
+#include "core/resources/GameResourceConfig.h"
+
+void RegisterCoreResources(engine::TypeRegistry& types) {
+    types.Add<ZemCore::ResourceItemData, ZemCore::UIResourceItemData, ZemCore::ObjectResourceItemData>();
+}

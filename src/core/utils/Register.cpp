@@ -1,0 +1,3 @@
+#include "core/utils/InputClear.h"
+
+void RegisterCoreUtils(engine::TypeRegistry& types) { types.Add<ZemCore::InputClear>(); }
