@@ -24,6 +24,7 @@ private:
     struct State;
 
     static void Add(Ptr<Voice> voice);
+    static void Add(std::shared_ptr<Playhead> playhead);
     static void Watch(MusicStream& stream);
     static void Unwatch(MusicStream& stream);
 };

@@ -37,11 +37,13 @@ public:
 private:
     friend class Mixer;
 
-    void Advance(double seconds, bool isHeard);
+    void Advance(double seconds);
 
     Ptr<AudioClip> _clip;
     Range _range;
     double _position = 0;
+    /// Seconds played since the last seek, which loops do not reset.
+    double _elapsed = 0;
     float _volume = 1;
     bool _loops = false;
     bool _isPaused = false;

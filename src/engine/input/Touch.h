@@ -15,7 +15,7 @@ struct Touch {
     Vec2 startPosition{};
     /// The movement since the last frame.
     Vec2 delta{};
-    /// The right or middle button: it presses no control, and its drag is that of two fingers.
+    /// The right or middle button: a second finger that presses no control, taps nothing and drags by itself.
     bool isSecondary = false;
 };
 

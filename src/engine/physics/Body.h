@@ -49,16 +49,21 @@ protected:
     void OnMoved() override;
 
 private:
+    friend class ColliderIndex;
     friend class Simulation;
 
-    void InvalidateColliders();
+    void RebindColliders();
 
+    /// Its colliders' places in the index.
+    List<int> _slots;
     Vec2 _velocity{};
     Vec2 _force{};
     std::optional<Vec3> _target;
     /// Where the last two steps left it.
     Vec3 _previousPosition{};
     Vec3 _steppedPosition{};
+    /// The simulation itself is setting the position.
+    bool _isBeingStepped = false;
     float _restTime = 0;
     int _locks = 0;
     bool _isKinematic = false;

@@ -30,7 +30,7 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override { Invalidate(); }
-    void OnParentChanged() override { Invalidate(); }
+    void OnParentChanged() override { Rebind(); }
 
     virtual Shape WorldShape() const = 0;
     /// Has the shape worked out again before it is next used.
@@ -39,7 +39,12 @@ protected:
 private:
     friend class Body;
     friend class ColliderIndex;
+    friend class Physics;
 
+    /// Has its body looked for again.
+    void Rebind();
+
+    List<Ref<Collider>> _ignored;
     Vec3 _center{};
     bool _isTrigger = false;
     int _slot = -1;

@@ -24,7 +24,8 @@ public:
     static Vec3 Gravity();
     static void SetGravity(Vec3 gravity);
 
-    /// Skips a collider that contains the origin. The length is inclusive and may be `kInfinity`.
+    /// Skips a collider that contains the origin, and with it the rest of its body. The length is inclusive
+    /// and may be `kInfinity`.
     static int Raycast(Ray ray, float length, std::span<Hit> hits, QueryFilter filter = {});
     static std::optional<Hit> RaycastFirst(Ray ray, float length = kInfinity, QueryFilter filter = {});
     /// Moves an upright box within the plane. A collider that it starts in is reported with distance 0 and
@@ -40,7 +41,7 @@ public:
     static int OverlapCapsule(Vec3 from, Vec3 to, float radius, std::span<Ref<Collider>> found,
                               QueryFilter filter = {});
 
-    /// The two pass through each other unnoticed, until this is undone or one of them is disabled.
+    /// The two pass through each other unnoticed, until this is undone.
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
     /// For the frame loop: moves the bodies, runs the contact hooks, and places the bodies for drawing.

@@ -1,0 +1,3 @@
+#include "engine/input/GestureRecognizer.h"
+
+void RegisterEngineInput(engine::TypeRegistry& types) { types.Add<engine::GestureRecognizer>(); }

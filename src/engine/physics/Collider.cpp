@@ -1,0 +1,42 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/base/Run.h"
+#include "engine/physics/ColliderIndex.h"
+#include "engine/physics/ContactTracker.h"
+
+namespace engine {
+
+void Collider::Describe(Type<Collider>& type) {
+    type.Field("center", &Collider::_center)
+        .Field("trigger", &Collider::_isTrigger)
+        .Field("friction", &Collider::friction);
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+    if (std::exchange(_isTrigger, isTrigger) != isTrigger) Invalidate();
+}
+
+void Collider::SetCenter(Vec3 center) {
+    if (std::exchange(_center, center) != center) Invalidate();
+}
+
+Bounds Collider::WorldBounds() const { return WorldShape().Box(); }
+Ref<Body> Collider::AttachedBody() const { return Owner()->GetComponentInParent<Body>(); }
+
+void Collider::OnEnabled() { RunState<ColliderIndex>().Add(*this); }
+
+void Collider::OnDisabled() {
+    if (_slot < 0) return;
+    RunState<ContactTracker>().Forget(_slot);
+    RunState<ColliderIndex>().Remove(*this);
+}
+
+void Collider::Invalidate() {
+    if (_slot >= 0) RunState<ColliderIndex>().Invalidate(_slot, false);
+}
+
+void Collider::Rebind() {
+    if (_slot >= 0) RunState<ColliderIndex>().Invalidate(_slot, true);
+}
+
+} // namespace engine
