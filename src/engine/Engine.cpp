@@ -5,8 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Run.h"
 #include "engine/base/Time.h"
-#include "engine/render/Picture.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Ui.h"
 
 #include <thread>
 
@@ -34,7 +36,7 @@ Engine::Engine(const EngineOptions& options) : _headless(options.headless) {
             if (!resources) Fail("the game's content is missing from {}", options.shareRoot.string());
             SetResources(resources);
         }
-        // TODO: Display::Open({options.title, options.windowSize, _headless});
+        Display::Open({options.title, options.windowSize, _headless});
         // TODO: Mixer::Open(!_headless);
     } catch (...) {
         EndRun();
@@ -66,7 +68,7 @@ void Engine::Frame(double realSeconds) {
     // TODO: if (!_headless) Input::PollDevices();
     // TODO: Input::BeginFrame();
     ReportWindowChanges();
-    // TODO: Ui::ProcessInput();
+    Ui::ProcessInput();
 
     RunFixedSteps();
     // TODO: Physics::Interpolate();
@@ -76,9 +78,9 @@ void Engine::Frame(double realSeconds) {
     // TODO: Animator::UpdateAll();
     Scene::RunHooks(Hook::Late);
 
-    // TODO: Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build(), !_headless); });
+    Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build(), !_headless); });
     Scene::ResumeEndOfFrameTasks();
-    // TODO: if (!_headless) Display::Present();
+    if (!_headless) Display::Present();
     Scene::FinishFrame();
 }
 
@@ -101,9 +103,7 @@ void Engine::ReportWindowChanges() {
     if (std::exchange(_paused, paused) != paused) Guarded("pause", [&] { Paused()(paused); });
 }
 
-Picture Engine::Capture() {
-    return {}; // TODO: Graphics::Capture(Ui::Build())
-}
+Picture Engine::Capture() { return Graphics::Capture(Ui::Build()); }
 
 void Engine::Quit() { RunState<LoopState>().quitting = true; }
 bool Engine::IsQuitting() { return RunState<LoopState>().quitting; }

@@ -30,8 +30,8 @@ void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condi
     }
 }
 
-void Driver::SavePng([[maybe_unused]] const std::filesystem::path& file) {
-    // TODO: Files::Replace(file, GetEngine().Capture().EncodePng());
+void Driver::SavePng(const std::filesystem::path& file) {
+    Files::Replace(file, GetEngine().Capture().EncodePng());
 }
 
 } // namespace engine::test

@@ -37,7 +37,8 @@ private:
     void Refresh();
 
     std::string _term;
-    std::optional<std::string> _shown;
+    /// What it last wrote; at first the empty text of a label that only a term fills.
+    std::string _shown;
     std::string _language;
 };
 

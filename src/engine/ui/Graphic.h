@@ -18,7 +18,7 @@ struct UiVertex {
 /// Triangles in a graphic's local coordinates.
 struct UiMesh {
     std::vector<UiVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<int> indices;
 
     void AddQuad(Rect rect, Rect uv, Color color = Color::White(), bool ownColor = false);
     void AddTriangle(std::size_t a, std::size_t b, std::size_t c);

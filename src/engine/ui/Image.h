@@ -44,6 +44,8 @@ private:
     float _radius = 0;
     float _outline = 0;
     Color _outlineColor;
+    /// Leaves out the inside of a box.
+    bool _hollow = false;
     /// How much darker a box is at the bottom than at the top.
     float _shade = 0;
     /// The reach of a soft halo around a box: a glow, or in black a shadow.

@@ -4,7 +4,6 @@
 
 namespace engine {
 
-class Image;
 class Text;
 enum class Key;
 
@@ -58,7 +57,7 @@ public:
     void SetSelection(int anchor, int caret);
     std::string SelectedText() const;
     /// Enters text in place of the selection, as typing does.
-    void Type(std::string_view typed);
+    void Enter(std::string_view typed);
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerClick(PointerEvent& event) override;
@@ -73,14 +72,15 @@ protected:
     void OnLateFrame() override;
 
 private:
+    class Marks;
+
     void Set(std::string text, bool report);
     char32_t Filter(const std::u32string& text, int index, char32_t added) const;
     void BeginEditing();
     void EndEditing();
 
-    void HandleKey(Key key);
+    void HandleKey(Key key, bool shift);
     void HandleShortcut(Key key);
-    void MoveCaret(int position);
     void Erase(int direction);
     void FocusNeighbour(int direction);
 
@@ -98,7 +98,7 @@ private:
     /// What the input method is putting together; shown at the caret, but not yet part of the text.
     std::string _composition;
     float _blinkStart = 0;
-    Ref<Graphic> _marks;
+    Ref<Marks> _marks;
 };
 
 } // namespace engine

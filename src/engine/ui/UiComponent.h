@@ -8,7 +8,7 @@ namespace engine {
 class UiComponent : public Component {
 public:
     /// The rectangle of its object.
-    RectTransform& Rectangle() const;
+    RectTransform& Rectangle() const { return *_rectangle; }
 
     /// A factor on the alpha of its object and all below it.
     virtual float Opacity() const { return 1; }
@@ -21,11 +21,12 @@ public:
 
 protected:
     friend class RectTransform;
+    void OnAttached() override { _rectangle = RectTransform::Of(*Owner()); }
     /// The rectangle has a new size or pivot.
     virtual void OnResized() {}
 
 private:
-    mutable Ref<RectTransform> _rectangle;
+    Ref<RectTransform> _rectangle;
 };
 
 } // namespace engine

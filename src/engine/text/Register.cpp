@@ -1,0 +1,3 @@
+#include "engine/text/Localize.h"
+
+void RegisterEngineText(engine::TypeRegistry& types) { types.Add<engine::Localize>(); }
