@@ -75,7 +75,7 @@ void Engine::Frame(double realSeconds) {
     Scene::RunHooks(Hook::Frame);
     Scene::ResumeTimedTasks();
     Tween::UpdateAll();
-    // TODO: Animator::UpdateAll();
+    Animator::UpdateAll();
     Scene::RunHooks(Hook::Late);
 
     Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build(), !_headless); });
@@ -88,7 +88,7 @@ void Engine::RunFixedSteps() {
     while (Time::BeginStep()) {
         Scene::RunHooks(Hook::Step);
         Tween::UpdateAll();
-        // TODO: Animator::UpdateAll();
+        Animator::UpdateAll();
         // TODO: Physics::Step(Time::FixedDelta());
         // TODO: Physics::DeliverContacts();
         Scene::ResumeStepTasks();

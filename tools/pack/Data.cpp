@@ -15,6 +15,10 @@ void PackTemplates(Project& project) {
 }
 
 void PackFiles(Project& project) {
+    const Path builtIn = project.ContentRoot() / "builtin";
+    for (const Path& file : engine::Files::Below(builtIn))
+        project.builtInFiles.Add(file.generic_string(), engine::Files::Read(builtIn / file).value());
+
     const Path root = project.ContentRoot() / "package";
     for (const Path& file : engine::Files::Below(root)) {
         const std::string name = file.generic_string();

@@ -19,7 +19,8 @@ void ReadTables(Project& project);
 /// Each file of content/things brings one placeable thing: its template, and its rows for every table.
 void PackThings(Project& project);
 void PackTables(Project& project);
-/// content/package is copied into the package as it is, but a folder "NAME.zip" becomes the archive "NAME".
+/// content/builtin is copied beside the package and content/package into it, where a folder "NAME.zip"
+/// becomes the archive "NAME".
 void PackFiles(Project& project);
 /// Loads every entry of every bundle with the game's own classes, which finds each dangling reference.
 void CheckReferences(Project& project);

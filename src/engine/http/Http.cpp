@@ -73,7 +73,10 @@ private:
     }
 
     void SetRoute() {
-        Set(CURLOPT_URL, _request.url.c_str());
+        // As in a browser, a backslash before the query counts as a slash.
+        std::string url = _request.url;
+        std::replace(url.begin(), std::ranges::find(url, '?'), '\\', '/');
+        Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, _request.allowFile ? "http,https,file" : "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,0 +1,201 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/assets/ContentContext.h"
+#include "engine/base/Log.h"
+#include "engine/base/Run.h"
+#include "engine/base/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+struct Running {
+    std::vector<Ref<Animator>> animators;
+};
+
+Color ColorOf(const SpriteRenderer& renderer) { return renderer.color; }
+Color ColorOf(const Image& image) { return image.GetColor(); }
+void Paint(SpriteRenderer& renderer, Color color) { renderer.color = color; }
+void Paint(Image& image, Color color) { image.SetColor(color); }
+
+/// Runs the work on whichever of the two the node draws with.
+template <class F>
+void WithPicture(SceneObject& node, F work) {
+    if (const Ref<SpriteRenderer> renderer = node.GetComponent<SpriteRenderer>()) work(*renderer);
+    if (const Ref<Image> image = node.GetComponent<Image>()) work(*image);
+}
+
+void NoteRestValues(AnimationTrack& rest, const AnimationTrack& track, SceneObject& node) {
+    const auto note = [](auto& restKeys, bool animated, auto value) {
+        if (animated) restKeys.keys = {{0, value}};
+    };
+    note(rest.position, !track.position.keys.empty(), node.LocalPosition());
+    note(rest.rotation, !track.rotation.keys.empty() || !track.angle.keys.empty(), node.LocalEuler());
+    note(rest.scale, !track.scale.keys.empty(), node.LocalScale());
+    note(rest.active, !track.active.keys.empty(), node.IsActiveSelf());
+    WithPicture(node, [&](auto& picture) {
+        note(rest.color, !track.color.keys.empty(), ColorOf(picture));
+        note(rest.sprite, !track.sprite.keys.empty(), picture.GetSprite());
+    });
+    if (!track.opacity.keys.empty()) note(rest.opacity, true, node.GetComponent<CanvasGroup>()->Alpha());
+}
+
+} // namespace
+
+void Animator::Describe(Type<Animator>& type) {
+    type.Field("animations", &Animator::animations)
+        .Field("clock", &Animator::clock)
+        .Field("speed", &Animator::speed);
+}
+
+void Animator::OnEnabled() {
+    if (!std::exchange(_listed, true)) RunState<Running>().animators.emplace_back(this);
+    if (!_clip && animations && !animations->states.empty()) Play(animations->states.begin()->first);
+}
+
+void Animator::OnDisabled() {
+    // Switching the component off only holds the pose; an object that comes back starts over.
+    if (Owner()->IsActiveInHierarchy()) return;
+    _clip = nullptr;
+    _state.clear();
+    _parameters.clear();
+    _triggers.clear();
+}
+
+void Animator::BindTargets() {
+    _bound = animations;
+    _targets.clear();
+    for (const AnimationClip& clip : animations->states.Values())
+        for (const AnimationTrack& track : clip.tracks) {
+            const Ref<SceneObject> node = track.node.empty() ? Owner() : Owner()->FindDeep(track.node);
+            if (!node) continue;
+            const auto known = std::ranges::find(_targets, track.node, &Target::name);
+            Target& target = known != _targets.end() ? *known : _targets.emplace_back(track.node, node);
+            NoteRestValues(target.rest, track, *node);
+        }
+}
+
+void Animator::Play(const std::string& state, float progress) {
+    if (HasState(state)) CrossFade(state, _clip ? animations->states.At(state).blend : 0, progress);
+}
+
+void Animator::CrossFade(const std::string& state, float seconds, float progress) {
+    if (!HasState(state)) return;
+    if (_bound != animations) BindTargets();
+    _clip = &animations->states.At(state);
+    _state = state;
+    _time = progress * _clip->length;
+    _blendTime = 0;
+    _blendLength = seconds;
+    _settled = false;
+    ++_starts;
+    for (Target& target : _targets) {
+        const auto track = std::ranges::find(_clip->tracks, target.name, &AnimationTrack::node);
+        target.track = track == _clip->tracks.end() ? nullptr : &*track;
+        if (target.node)
+            target.blendFrom = {target.node->LocalPosition(), target.node->LocalRotation(),
+                                target.node->LocalScale()};
+    }
+}
+
+void Animator::SetInteger(const std::string& parameter, int value) { _parameters.Set(parameter, value); }
+
+void Animator::SetTrigger(const std::string& parameter) {
+    if (!_triggers.Contains(parameter)) _triggers.push_back(parameter);
+}
+
+void Animator::FollowTransitions() {
+    for (const AnimationTransition& transition : _bound->transitions) {
+        if (!transition.from.empty() && transition.from != _state) continue;
+        const bool triggered = transition.equals == 1 && _triggers.Remove(transition.parameter);
+        if (triggered ||
+            (transition.to != _state && _parameters.ValueOr(transition.parameter) == transition.equals))
+            return Play(transition.to);
+    }
+    if (!_clip->next.empty() && _time >= _clip->length) Play(_clip->next);
+}
+
+void Animator::Advance(float seconds) {
+    if (!_clip) return;
+    FollowTransitions();
+    if (_settled) return;
+
+    const double from = std::exchange(_time, _time + seconds);
+    _blendTime += seconds;
+    _settled = !_clip->loop && _time > _clip->length && _blendTime >= _blendLength;
+    const auto time = static_cast<float>(_clip->loop ? std::fmod(_time, _clip->length) : _time);
+    for (const Target& target : _targets)
+        if (target.node) ApplyPose(target, time);
+    if (_clip) RaiseEvents(from, _time);
+}
+
+void Animator::ApplyPose(const Target& target, float time) const {
+    const AnimationTrack kStill;
+    const AnimationTrack& rest = target.rest;
+    const AnimationTrack& track = target.track ? *target.track : kStill;
+    const float blend = _blendLength > 0 ? Clamp01(_blendTime / _blendLength) : 1;
+    const auto valueOf = [&](auto keys) {
+        return ((track.*keys).keys.empty() ? rest.*keys : track.*keys).Evaluate(time);
+    };
+
+    SceneObject& node = *target.node;
+    Pose pose{node.LocalPosition(), node.LocalRotation(), node.LocalScale()};
+    if (!rest.position.keys.empty())
+        pose.position =
+            Lerp(target.blendFrom.position, rest.position.Evaluate(0) + track.position.Evaluate(time), blend);
+    if (!rest.rotation.keys.empty()) {
+        const Vec3 turn = track.rotation.Evaluate(time) + Vec3(0, 0, track.angle.Evaluate(time));
+        pose.rotation =
+            glm::slerp(target.blendFrom.rotation, FromEuler(rest.rotation.Evaluate(0) + turn), blend);
+    }
+    if (!rest.scale.keys.empty()) {
+        const Vec2 factor = track.scale.keys.empty() ? Vec3(1) : track.scale.Evaluate(time);
+        pose.scale = Lerp(target.blendFrom.scale, rest.scale.Evaluate(0) * Vec3(factor, 1), blend);
+    }
+    node.SetLocalPose(pose.position, pose.rotation, pose.scale);
+
+    if (!rest.color.keys.empty() || !rest.sprite.keys.empty())
+        WithPicture(node, [&](auto& picture) {
+            if (!rest.color.keys.empty()) Paint(picture, valueOf(&AnimationTrack::color));
+            if (!rest.sprite.keys.empty()) picture.SetSprite(valueOf(&AnimationTrack::sprite));
+        });
+    if (!rest.opacity.keys.empty())
+        node.GetComponent<CanvasGroup>()->SetAlpha(valueOf(&AnimationTrack::opacity));
+    if (!rest.active.keys.empty()) node.SetActive(valueOf(&AnimationTrack::active));
+}
+
+void Animator::RaiseEvents(double from, double to) {
+    const AnimationClip& clip = *_clip;
+    const int starts = _starts;
+    for (const AnimationEvent& event : clip.events) {
+        const double laps = clip.loop ? std::max(0.0, std::ceil((from - event.time) / clip.length)) : 0;
+        const double due = event.time + laps * clip.length;
+        if (due < from || due >= to) continue;
+        for (std::size_t i = 0; i < Owner()->Components().size(); ++i) {
+            Component* component = Owner()->Components()[i];
+            ContentContext content;
+            if (const MethodInfo* method = component->GetType().FindMethod(event.call))
+                method->bind(event.with, content)(dynamic_cast<void*>(component));
+        }
+        if (starts != _starts) return;
+    }
+}
+
+void Animator::UpdateAll() {
+    std::vector<Ref<Animator>>& animators = RunState<Running>().animators;
+    std::erase_if(animators, [](const Ref<Animator>& animator) {
+        return !animator || !(animator->_listed = animator->IsActiveAndEnabled());
+    });
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        Animator* animator = animators[i].Get();
+        if (!animator || !animator->IsActiveAndEnabled()) continue;
+        if ((animator->clock == AnimationClock::Step) != Time::InStep()) continue;
+        const float seconds =
+            animator->clock == AnimationClock::Unscaled ? Time::UnscaledDelta() : Time::Delta();
+        Guarded("animation", [&] { animator->Advance(seconds * animator->speed); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "local_server/Accounts.h"
+
+#include "engine/files/Digest.h"
+#include "local_server/Areas.h"
+#include "local_server/Secrets.h"
+
+namespace local_server {
+namespace {
+
+constexpr int kLogin = 10000;
+constexpr int kLogout = 10002;
+constexpr int kHeartbeat = 10015;
+
+enum LoginType { kGuest = -2, kByName = 0, kByPhone = 5, kByEmail = 6 };
+
+/// A device always comes back to the same guest.
+std::int64_t FindOrMakeGuest(const Call& call) {
+    RefuseIf(call.Text("mac").empty(), ErrorCode::EmptyName, "no device data");
+    const std::string device = Fingerprint(call.Text("mac"));
+    if (const Json known = call.db.Row("SELECT id FROM account WHERE device = ?", {device}); !known.IsNull())
+        return known["id"].AsInt();
+
+    const std::int64_t account = CreateAccount(call.db, "guest-" + engine::Digest::RandomHex(6));
+    call.db.Run("UPDATE account SET device = ?, nickname = 'Wanderer' || (id % 10000) WHERE id = ?",
+                {device, account});
+    return account;
+}
+
+std::int64_t Authenticate(const Call& call) {
+    Json row;
+    switch (call.Number("type")) {
+    case kGuest: return FindOrMakeGuest(call);
+    case kByName: row = call.db.Row("SELECT * FROM account WHERE name = ?", {call.Text("accName")}); break;
+    case kByPhone: row = call.db.Row("SELECT * FROM account WHERE phone = ?", {call.Text("phone")}); break;
+    case kByEmail: row = call.db.Row("SELECT * FROM account WHERE email = ?", {call.Text("email")}); break;
+    default: throw Refusal(ErrorCode::BadName, "this server has no social logins");
+    }
+    RefuseIf(row.IsNull(), ErrorCode::NoSuchAccount, "no such account");
+    RefuseIf(!MatchesPassword(call.Text("password"), row["password"].AsString()), ErrorCode::WrongPassword,
+             "wrong password");
+    return row["id"].AsInt();
+}
+
+/// An account has one session: a login ends the one before.
+Json Login(Service& service, const Call& call) {
+    const std::int64_t account = Authenticate(call);
+    const std::string session = engine::Digest::RandomHex(16);
+    call.db.Run("UPDATE account SET session = ? WHERE id = ?", {Fingerprint(session), account});
+    Json reply = DescribeAccount(service, account);
+    reply.Set("jsessionid", session);
+    return reply;
+}
+
+} // namespace
+
+std::int64_t AccountOfSession(Database& db, std::string_view session) {
+    const Json row = db.Row("SELECT id FROM account WHERE session = ?", {Fingerprint(session)});
+    return row.IsNull() ? 0 : row["id"].AsInt();
+}
+
+std::int64_t CreateAccount(Database& db, const std::string& name) {
+    const Json row = db.Row("INSERT OR IGNORE INTO account (id, name) "
+                            "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
+                            {name});
+    RefuseIf(row.IsNull(), ErrorCode::AccountExists, "the name is taken");
+    return row["id"].AsInt();
+}
+
+void SetPassword(Database& db, std::int64_t account, const std::string& password) {
+    RefuseIf(password.empty(), ErrorCode::WrongPassword, "no password");
+    db.Run("UPDATE account SET password = ? WHERE id = ?", {HashPassword(password), account});
+}
+
+Json RoleOf(Database& db, std::int64_t account) {
+    Json role = db.Row(
+        R"(SELECT icon, role AS roleImg, outfit AS roleEquip, nickname AS nickName, signature AS "desc",
+                                 level, experience AS exp, board, revive_points AS relivePoint, 1 AS devLevel
+                          FROM account WHERE id = ?)",
+        {account});
+    role.Set("shareds", Json::Array());
+    role.Set("redpoint", Json::Array());
+    return role;
+}
+
+Json DescribeAccount(Service& service, std::int64_t account) {
+    Json reply =
+        service.db.Row(R"(SELECT name AS accName, id AS accId, diamonds AS cash, coins AS money, phone, email
+                           FROM account WHERE id = ?)",
+                       {account});
+    reply.Set("upURL", service.address + kGameRoot);
+    reply.Set("downURL", service.address + kGameRoot);
+    reply.Set("roles", RoleOf(service.db, account));
+    return reply;
+}
+
+void AddAccounts(Service& service) {
+    service.db.Script(R"(
+        CREATE TABLE IF NOT EXISTS account (
+            id INTEGER PRIMARY KEY,
+            name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+            password TEXT NOT NULL DEFAULT '',
+            device TEXT UNIQUE,
+            session TEXT UNIQUE,
+            phone TEXT UNIQUE,
+            email TEXT UNIQUE COLLATE NOCASE,
+            nickname TEXT NOT NULL DEFAULT '',
+            signature TEXT NOT NULL DEFAULT '',
+            icon TEXT NOT NULL DEFAULT '1',
+            role TEXT NOT NULL DEFAULT '510000',
+            outfit TEXT NOT NULL DEFAULT '',
+            board INTEGER NOT NULL DEFAULT 0,
+            level INTEGER NOT NULL DEFAULT 1,
+            experience INTEGER NOT NULL DEFAULT 0,
+            coins INTEGER NOT NULL DEFAULT 1000,
+            diamonds INTEGER NOT NULL DEFAULT 50,
+            revive_points INTEGER NOT NULL DEFAULT 10
+        ))");
+
+    service.OpenCommand(kLogin, [&service](const Call& call) { return Login(service, call); });
+    service.Command(kLogout, [](const Call& call) {
+        call.db.Run("UPDATE account SET session = NULL WHERE id = ?", {call.account});
+        return Json::Members();
+    });
+    // A lost session is told in the message, since the client reads no error code of a heartbeat.
+    service.OpenCommand(
+        kHeartbeat, [](const Call& call) { return Json::Members{{"online", call.account != 0 ? 1 : 0}}; });
+}
+
+} // namespace local_server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "local_server/Service.h"
+
+namespace local_server {
+
+/// 0 for a session that is unknown or has ended.
+std::int64_t AccountOfSession(Database& db, std::string_view session);
+/// The account's role and profile, as replies carry it.
+Json RoleOf(Database& db, std::int64_t account);
+/// Makes an account without a nickname, and returns its id. Refuses a name that is taken.
+std::int64_t CreateAccount(Database& db, const std::string& name);
+/// Refuses an empty password.
+void SetPassword(Database& db, std::int64_t account, const std::string& password);
+/// What the replies to a login and to a registration have in common.
+Json DescribeAccount(Service& service, std::int64_t account);
+
+} // namespace local_server

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "local_server/Service.h"
+
+#include <array>
+
+namespace local_server {
+
+// Each area makes its tables and adds its commands and routes.
+void AddAccounts(Service& service);
+void AddRegistration(Service& service);
+void AddProfiles(Service& service);
+void AddMail(Service& service);
+void AddUpdates(Service& service);
+void AddWebSite(Service& service);
+
+inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles,
+                                   &AddMail,     &AddUpdates,      &AddWebSite};
+
+} // namespace local_server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <exception>
+
+namespace local_server {
+
+/// The protocol's error codes that this server uses.
+enum class ErrorCode {
+    WrongPassword = -10001,
+    NoSuchAccount = -10002,
+    AccountExists = -10003,
+    NoSession = -10004,
+    EmptyName = -10201,
+    NameTooLong = -10202,
+    BadName = -10203,
+    NicknameTooLong = -10204,
+    BadNickname = -10205,
+    SignatureTooLong = -10206,
+    WrongCode = -10220,
+    ContactTaken = -10221,
+    BadCommand = -99997,
+    Failure = -99999,
+};
+
+/// Thrown by a command to answer with an error code. What the command had changed is undone.
+struct Refusal : std::exception {
+    Refusal(ErrorCode errorCode, const char* why) : code(errorCode), reason(why) {}
+    const char* what() const noexcept override { return reason; }
+
+    ErrorCode code;
+    const char* reason;
+};
+
+inline void RefuseIf(bool condition, ErrorCode code, const char* reason) {
+    if (condition) throw Refusal(code, reason);
+}
+
+} // namespace local_server

@@ -1,0 +1,74 @@
+#include "local_server/Service.h"
+
+#include "engine/base/Log.h"
+#include "local_server/Accounts.h"
+
+namespace local_server {
+namespace {
+
+constexpr std::size_t kMaxCommandBytes = 64 << 10;
+
+template <class F>
+auto ReadOrRefuse(F read) {
+    try {
+        return read();
+    } catch (const engine::Error&) {
+        throw Refusal(ErrorCode::BadCommand, "malformed command");
+    }
+}
+
+} // namespace
+
+std::string Call::Text(std::string_view key) const {
+    std::string text = ReadOrRefuse([&] { return message[key].IsNull() ? "" : message[key].AsString(); });
+    RefuseIf(text.find('\0') != text.npos, ErrorCode::BadCommand, "malformed command");
+    return text;
+}
+
+std::int64_t Call::Number(std::string_view key) const {
+    return ReadOrRefuse([&] { return message[key].IsNull() ? 0 : message[key].AsInt(); });
+}
+
+Service::Service(LocalServer::Settings serverSettings)
+    : settings(std::move(serverSettings)), db(settings.folder / "server.sqlite") {
+    Route(std::string(kGameRoot) + "client",
+          [this](const WebRequest& request) { return WebReply::Of(RunCommand(request)); });
+}
+
+WebReply Service::Answer(const WebRequest& request) {
+    const std::scoped_lock lock(_mutex);
+    if (const RouteHandler* exact = _routes.Find(request.path)) return (*exact)(request);
+    for (const auto& [path, handler] : _routes)
+        if (path.ends_with('/') && request.path.starts_with(path)) return handler(request);
+    return WebReply::NotFound();
+}
+
+Json Service::RunCommand(const WebRequest& request) {
+    Json reply = Json::Members{{"cmd", 0}, {"errCode", 0}, {"err", {}}, {"message", {}}, {"token", {}}};
+    const auto refuse = [&](ErrorCode code, const char* reason) {
+        reply.Set("errCode", static_cast<int>(code));
+        reply.Set("err", reason);
+        reply.Set("message", {});
+    };
+    try {
+        RefuseIf(request.body.size() > kMaxCommandBytes, ErrorCode::BadCommand, "oversized command");
+        const Json envelope = ReadOrRefuse([&] { return Json::Parse(request.body); });
+        const std::int64_t number = reply.Set("cmd", Call{db, envelope}.Number("cmd")).AsInt();
+        const Handler* handler =
+            std::in_range<int>(number) ? _commands.Find(static_cast<int>(number)) : nullptr;
+        RefuseIf(!handler, ErrorCode::BadCommand, "unknown command");
+        db.Transaction([&] {
+            const std::int64_t account = AccountOfSession(db, request.session);
+            RefuseIf(handler->needsSession && account == 0, ErrorCode::NoSession, "not logged in");
+            reply.Set("message", handler->run({db, envelope["message"], account}));
+        });
+    } catch (const Refusal& refusal) {
+        refuse(refusal.code, refusal.reason);
+    } catch (const engine::Error& error) {
+        engine::Log::Error("local server: {}", error.what());
+        refuse(ErrorCode::Failure, "the server failed");
+    }
+    return reply;
+}
+
+} // namespace local_server

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/base/Map.h"
+#include "local_server/Database.h"
+#include "local_server/LocalServer.h"
+#include "local_server/Refusal.h"
+
+#include <mutex>
+
+namespace local_server {
+
+inline constexpr auto kGameRoot = "/app/";
+inline constexpr auto kWorkshopRoot = "/zem_level_workshop/";
+
+struct WebRequest {
+    std::string path;
+    std::string session{};
+    engine::Map<std::string, std::string> query{};
+    std::string_view body;
+};
+
+struct WebReply {
+    std::string body{};
+    std::string contentType = "text/plain; charset=utf-8";
+    int status = 200;
+
+    static WebReply Of(const Json& json) { return {json.Dump(), "application/json"}; }
+    static WebReply NotFound() { return {.body = "not found", .status = 404}; }
+};
+
+/// One command as its handler sees it.
+struct Call {
+    Database& db;
+    const Json& message;
+    /// The logged-in account; 0 if there is none, in a command that is open to anyone.
+    std::int64_t account = 0;
+
+    /// A field of the message: empty or 0 if absent, and a refusal if it is of the wrong kind.
+    std::string Text(std::string_view key) const;
+    std::int64_t Number(std::string_view key) const;
+};
+
+/// What the areas of the server share: the database, and the tables of commands and routes.
+/// It answers one request at a time.
+class Service {
+public:
+    using CommandHandler = std::function<Json(const Call&)>;
+    using RouteHandler = std::function<WebReply(const WebRequest&)>;
+
+    explicit Service(LocalServer::Settings serverSettings);
+
+    /// The handler runs in one transaction, for a caller with a session, and returns the reply's message.
+    void Command(int number, CommandHandler handler) { _commands.Add(number, {std::move(handler), true}); }
+    /// The same for anyone.
+    void OpenCommand(int number, CommandHandler handler) {
+        _commands.Add(number, {std::move(handler), false});
+    }
+    /// A path that ends with "/" also serves everything below it.
+    void Route(const std::string& path, RouteHandler handler) { _routes.Add(path, std::move(handler)); }
+
+    WebReply Answer(const WebRequest& request);
+
+    const LocalServer::Settings settings;
+    Database db;
+    /// "http://127.0.0.1:port", known before the first request.
+    std::string address;
+
+private:
+    struct Handler {
+        CommandHandler run;
+        bool needsSession = true;
+    };
+
+    Json RunCommand(const WebRequest& request);
+
+    std::mutex _mutex;
+    engine::Map<int, Handler> _commands;
+    engine::Map<std::string, RouteHandler> _routes;
+};
+
+} // namespace local_server

@@ -1,0 +1,22 @@
+#include "local_server/Areas.h"
+
+namespace local_server {
+
+void AddWebSite(Service& service) {
+    service.Route("/hm/web/gameNotice",
+                  [](const WebRequest&) { return WebReply::Of(Json::Members{{"datas", Json::Array()}}); });
+    service.Route("/hm/web/login_url", [&service](const WebRequest&) {
+        return WebReply{
+            fmt::format("{0}/hm/web/login_tmp?type=wx\n{0}/hm/web/login_tmp?type=qq", service.address)};
+    });
+    service.Route("/hm/web/user_agreement", [&service](const WebRequest&) {
+        const auto page = engine::Files::ReadText(service.settings.builtInRoot / "web/user_agreement.html");
+        return page ? WebReply{*page, "text/html; charset=utf-8"} : WebReply::NotFound();
+    });
+
+    // Usage reports are taken and not kept.
+    for (const char* report : {"log/inPutLog", "game/printout"})
+        service.Route(std::string(kGameRoot) + report, [](const WebRequest&) { return WebReply(); });
+}
+
+} // namespace local_server

@@ -1,0 +1,82 @@
+#include "engine/anim/Animator.h"
+#include "engine/base/Time.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using Animation = test::EngineTest;
+
+TEST(Eases, AreContinuousFromZeroToOne) {
+    for (int index = 0; index < static_cast<int>(Ease::Step); ++index)
+        for (int i = 0; i < 10'000; ++i)
+            ASSERT_NEAR(Evaluate(Ease(index), i / 1e4f), Evaluate(Ease(index), (i + 1) / 1e4f), 0.02f)
+                << EnumNames(Ease())[index] << " at " << i;
+    EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_NEAR(Evaluate(Ease::OutBounce, 0.5f), 0.765625f, 1e-5f);
+}
+
+TEST_F(Animation, ATweenWaitsLoopsAndCompletesOnce) {
+    const Ref<SceneObject> door = SceneObject::Create("Door");
+    int completions = 0;
+    Tween::MoveLocal(door, {10, 0, 0}, 1)
+        ->SetEase(Ease::Linear)
+        ->SetDelay(0.5f)
+        ->SetLoops(2, LoopType::Yoyo)
+        ->OnComplete([&] { ++completions; });
+    door->SetLocalPosition({2, 0, 0});
+    Run(1);
+    EXPECT_NEAR(door->LocalPosition().x, 6, 1e-3f);
+    Run(3);
+    EXPECT_EQ(door->LocalPosition().x, 2);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Animation, TweensFollowTheirClockAndEndWithTheirTarget) {
+    const Ref<SceneObject> paused = SceneObject::Create("Paused"), panel = SceneObject::Create("Panel");
+    const Ptr<Tween> held = Tween::Scale(paused, Vec3(2), 1)->OnComplete([] { ADD_FAILURE(); });
+    Tween::Scale(panel, Vec3(2), 1)->SetClock(AnimationClock::Unscaled);
+    Time::SetScale(0);
+    Run(0.5);
+    Tween::KillAll(panel.Get());
+    Run(1);
+    EXPECT_EQ(paused->LocalScale().x, 1);
+    EXPECT_NEAR(panel->LocalScale().x, 1.75f, 1e-3f);
+
+    paused->DestroyNow();
+    Time::SetScale(1);
+    Run(2);
+    EXPECT_FALSE(held->IsPlaying());
+}
+
+struct Ear : Component {
+    int shots = 0;
+    void Fire() { ++shots; }
+    static void Describe(Type<Ear>& type) { type.Method("Fire", &Ear::Fire); }
+};
+
+TEST_F(Animation, ARigFollowsTriggersRaisesEventsAndReturnsToRest) {
+    TypeRegistry::Get().Add<Ear>();
+    const Ref<SceneObject> rig =
+        Spawn(R"({"children": [{"name": "Arm", "position": [1, 0]}], "components": {"Ear": {},
+        "Animator": {"animations": {
+            "states": {
+                "idle": {"loop": true, "length": 0.25, "events": [{"time": 0, "call": "Fire"}]},
+                "wave": {"next": "idle", "tracks": [{"node": "Arm", "angle": [[0, 0, "Linear"], [1, 90]], "position": [[0, [0, 2]]]}]}},
+            "transitions": [{"to": "wave", "parameter": "action"}]}}}})");
+    const Ref<Animator> animator = rig->GetComponent<Animator>();
+    const Ref<SceneObject> arm = rig->Find("Arm");
+    Run(0.9);
+    EXPECT_EQ(rig->GetComponent<Ear>()->shots, 4);
+
+    animator->SetTrigger("action");
+    Run(0.5);
+    EXPECT_NEAR(arm->LocalEuler().z, 45, 0.01f);
+    EXPECT_EQ(arm->LocalPosition(), Vec3(1, 2, 0));
+    Run(0.6);
+    EXPECT_EQ(animator->State(), "idle");
+    EXPECT_EQ(arm->LocalPosition(), Vec3(1, 0, 0));
+}
+
+} // namespace
+} // namespace engine

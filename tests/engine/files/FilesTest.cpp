@@ -1,0 +1,113 @@
+#include "engine/assets/Bundle.h"
+#include "engine/files/Archive.h"
+#include "engine/files/Compression.h"
+#include "engine/files/Preferences.h"
+#include "engine/files/ProtectedStore.h"
+#include "support/EngineTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::ThrowsMessage;
+using Disk = test::EngineTest;
+
+TEST_F(Disk, AFileKeepsItsOldContentWhenTheDiskIsFull) {
+    const Path file = TempDir() / "levels/data";
+    Files::Replace(file, "old");
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{100, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool written = Files::TryReplace(file, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(written);
+    EXPECT_THAT(LogText(), HasSubstr("cannot write"));
+    EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_THAT(Files::Below(TempDir() / "levels"), ElementsAre("data"));
+}
+
+TEST(Names, FromOutsideStayInTheirFolder) {
+    using namespace std::string_view_literals;
+    for (const std::string_view name :
+         {""sv, "."sv, "./"sv, ".."sv, "/etc/passwd"sv, "a/../../b"sv, "..\\b"sv, "a\0b"sv})
+        EXPECT_FALSE(Files::Confine("root", name)) << name;
+    EXPECT_EQ(Files::Confine("root", "image\\./a..b.qvt"), "root/image/a..b.qvt");
+    EXPECT_TRUE(Files::IsPlainName("a.mp3"));
+    EXPECT_FALSE(Files::IsPlainName("audio/a.mp3"));
+}
+
+TEST_F(Disk, AnArchiveUnpacksWholeOrNotAtAll) {
+    const Bytes zeros(100'000);
+    const Bytes good = Archive::Pack({{"a", {1, 2, 3}}, {"sub/b", zeros}, {"empty", {}}});
+    Bytes damaged = good;
+    damaged[32] ^= 0xFF;
+
+    const Path out = TempDir() / "root/out";
+    const auto refuses = [&](const Bytes& archive, ArchiveLimits limits, const char* message) {
+        EXPECT_THAT([&] { Archive::Unpack(archive, out, limits); }, ThrowsMessage<Error>(HasSubstr(message)));
+    };
+    refuses({}, {}, "damaged");
+    refuses(Bytes(good.begin(), good.end() - 30), {}, "damaged");
+    refuses(damaged, {}, "damaged");
+    refuses(Archive::Pack({{"a", {1}}, {"../escape", {1}}}), {}, "leave its folder");
+    refuses(good, {.totalBytes = 50'000}, "more than is allowed");
+    refuses(good, {.entries = 2}, "more entries");
+    EXPECT_THAT(Files::Below(TempDir() / "root"), IsEmpty());
+
+    Archive::Unpack(good, out);
+    EXPECT_THAT(Files::Below(out), ElementsAre("a", "empty", "sub/b"));
+    EXPECT_EQ(Files::Read(out / "sub/b"), zeros);
+}
+
+TEST(Compressed, DataRoundTripsWithinItsLimit) {
+    const Bytes plain(200'000, 7);
+    for (const auto format : {Compression::Format::Gzip, Compression::Format::RawDeflate}) {
+        const Bytes packed = Compression::Compress(plain, format);
+        EXPECT_EQ(Compression::Decompress(packed, format), plain);
+        EXPECT_THROW(Compression::Decompress(packed, format, 1000), Error);
+        EXPECT_THROW(Compression::Decompress(std::span(packed).first(packed.size() / 2), format), Error);
+    }
+}
+
+TEST_F(Disk, PreferencesAndSecretsOutlastARestart) {
+    Preferences::SetFloat("volume", 0.3f);
+    ProtectedStore::Set("password", "will-o-the-wisp");
+    Restart();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetString("volume", "none"), "none");
+    EXPECT_EQ(ProtectedStore::Get("password"), "will-o-the-wisp");
+
+    for (const Path& name : Files::Below(TempDir() / "protected")) {
+        const Path file = TempDir() / "protected" / name;
+        using std::filesystem::perms;
+        EXPECT_EQ(status(file).permissions(), perms::owner_read | perms::owner_write);
+        std::string content = Files::ReadText(file).value();
+        EXPECT_THAT(content, Not(HasSubstr("wisp")));
+        if (name != "key") content.back() ^= 1;
+        Files::Replace(file, content, Files::Access::OwnerOnly);
+    }
+    EXPECT_EQ(ProtectedStore::Get("password"), std::nullopt);
+
+    Files::Replace(TempDir() / "preferences.json", "{garbage");
+    Restart();
+    EXPECT_FALSE(Preferences::Has("volume"));
+}
+
+TEST_F(Disk, ABundleThatIsCutShortDoesNotOpen) {
+    const Bytes bytes = Bundle::Encode({{"blob", "one", {1, 2, 3}}});
+    Files::Replace(TempDir() / "whole", bytes);
+    Files::Replace(TempDir() / "short", std::span(bytes).first(bytes.size() - 1));
+    EXPECT_EQ(Bundle::Open(TempDir() / "whole")->Read("blob", "one"), Bytes({1, 2, 3}));
+    EXPECT_FALSE(Bundle::Open(TempDir() / "short"));
+    EXPECT_FALSE(Bundle::Open(TempDir() / "missing"));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/assets/Bundle.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr, testing::ThrowsMessage;
+
+enum class Mood { Calm, Wild };
+constexpr auto EnumNames(Mood) { return std::array{"Calm", "Wild"}; }
+
+struct Record : Counted {
+    std::int64_t id = 0;
+    static void Describe(Type<Record>& type) { type.Field("Id", &Record::id); }
+};
+
+struct Song : Record {
+    float tempo = 120;
+    std::uint8_t bars = 4;
+    NullableString title;
+    Vec2 at;
+    Map<Mood, List<Mood>> moods;
+    Ptr<Record> next;
+
+    static void Describe(Type<Song>& type) {
+        type.Base<Record>()
+            .Field("tempo", &Song::tempo)
+            .Field("bars", &Song::bars)
+            .Field("title", &Song::title)
+            .Field("at", &Song::at)
+            .Field("moods", &Song::moods)
+            .Field("next", &Song::next);
+    }
+};
+
+TEST(Records, AreWrittenExactlyAndReadLeniently) {
+    EXPECT_EQ(
+        ToJsonText(Make<Song>()),
+        R"({"Id":0,"tempo":120.0,"bars":4,"title":null,"at":{"x":0.0,"y":0.0},"moods":{},"next":null})");
+
+    const auto song =
+        FromJsonText<Ptr<Song>>(R"({"id": "9007199254740993", "TEMPO": 0.1, "unknown": [1], "title": "",
+        "at": {"y": 1e20}, "moods": {"Wild": [1, "Calm"], "0": null}, "next": {"Id": 2, "$type": "Song"}})");
+    EXPECT_EQ(ToJsonText(song),
+              R"({"Id":9007199254740993,"tempo":0.1,"bars":4,"title":"","at":{"x":0.0,"y":1.0e+20},)"
+              R"("moods":{"Wild":[1,0],"Calm":[]},"next":{"Id":2}})");
+    EXPECT_EQ(Json("\"\\\n\x01沼").Dump(), R"("\"\\\n\u0001沼")");
+}
+
+TEST(Records, BadJsonGivesAClearError) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "malformed JSON"},
+        {R"({"Id": 1)", "malformed JSON"},
+        {"{\"title\": \"\xff\"}", "malformed JSON"},
+        {std::string(100'000, '['), "nested"},
+        {"[]", "expected an object"},
+        {R"({"bars": 256})", "Song.bars: 256 is out of range"},
+        {R"({"tempo": null})", "Song.tempo: expected a number"},
+        {R"({"Id": 1e30})", "out of range"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { FromJsonText<Ptr<Song>>(text); }, ThrowsMessage<Error>(HasSubstr(message)))
+            << message;
+}
+
+struct Bell : Component {
+    Ref<SceneObject> rope;
+    List<Ref<Bell>> peers;
+    Event<int> rung;
+    int heard = 0;
+
+    void Hear(int times) { heard += times; }
+    static void Describe(Type<Bell>& type) {
+        type.Field("rope", &Bell::rope)
+            .Field("peers", &Bell::peers)
+            .Field("rung", &Bell::rung)
+            .Method("Hear", &Bell::Hear);
+    }
+};
+
+class Templates : public test::EngineTest {
+protected:
+    Templates() { TypeRegistry::Get().Add<Bell>(); }
+};
+
+TEST_F(Templates, AClonesReferencesAndBindingsStayInsideIt) {
+    const Ref<SceneObject> first = Spawn(R"({"name": "Tower", "components": {"Bell": {
+            "rope": "Rope", "peers": ["Loft/Small"], "rung": ["Small:Bell.Hear", {"call": "Bell.Hear", "with": 100}]}},
+        "children": [{"name": "Loft", "children": [{"name": "Rope"}, {"name": "Small", "components": {"Bell": {"enabled": false}}}]}]})");
+    const Ref<Bell> bell = Instantiate(first->GetComponent<Bell>());
+
+    bell->rung(3);
+    EXPECT_EQ(bell->rope, bell->Owner()->Find("Loft/Rope"));
+    EXPECT_EQ(bell->heard, 100);
+    EXPECT_EQ(bell->peers[0]->heard, 3);
+    EXPECT_FALSE(bell->peers[0]->IsEnabled());
+    EXPECT_EQ(first->GetComponent<Bell>()->peers[0]->heard, 0);
+}
+
+TEST_F(Templates, WhatIsUnknownIsNamedWithItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Gong": {})", "Gong"},
+        {R"("Bell": {"clapper": 1})", "clapper"},
+        {R"("Bell": {"rope": "Chain"})", "Chain"},
+        {R"("Bell": {"rope": "@lost"})", "lost"},
+        {R"("Bell": {"rung": "Bell.Crack"})", "Bell.Crack"},
+    };
+    for (const auto& [component, name] : cases) {
+        const Json json =
+            Json::Parse(R"({"name": "A", "children": [{"name": "B", "components": {)" + component + "}}]}");
+        EXPECT_THAT([&] { BuildTemplate(json); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("A/B"), HasSubstr(name))));
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,25 @@
+#include "support/GameDriver.h"
+
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+
+GameDriver::GameDriver(app::Options startOptions) : options(std::move(startOptions)) {
+    options.headless = true;
+    if (options.dataRoot.empty()) options.dataRoot = TempDir();
+    Restart();
+}
+
+GameDriver& GameDriver::Restart() {
+    _application.emplace(options);
+    engine::Random::Seed(1);
+    return *this;
+}
+
+engine::Vec2 GameDriver::CellOnScreen(engine::Vec2i cell) const {
+    return engine::Camera::Main()->WorldToScreen({engine::Vec2(cell) + 0.5f, 0});
+}
+
+GameDriver& GameDriver::DragCells(engine::Vec2i from, engine::Vec2i to) {
+    Drag(CellOnScreen(from), CellOnScreen(to));
+    return *this;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/Application.h"
+#include "support/Driver.h"
+
+#include <gmock/gmock.h>
+
+/// Plays the real program, headless and faster than real time, as a player does: through pointer and keys.
+class GameDriver : public engine::test::Driver {
+public:
+    /// An empty data root in the options stands for the driver's own temporary one. No frame has run yet.
+    explicit GameDriver(app::Options options = {});
+
+    /// Quits and starts again on the same data root.
+    GameDriver& Restart();
+    /// Quits, so that a test can change the files before `Restart`.
+    void Quit() { _application.reset(); }
+
+    /// The middle of a cell of the stage's grid, in screen pixels.
+    engine::Vec2 CellOnScreen(engine::Vec2i cell) const;
+    GameDriver& ClickCell(engine::Vec2i cell) { return DragCells(cell, cell); }
+    GameDriver& DragCells(engine::Vec2i from, engine::Vec2i to);
+
+    engine::Engine& GetEngine() override { return _application.value().GetEngine(); }
+
+    /// What the next `Restart` starts the program with.
+    app::Options options;
+
+private:
+    std::optional<app::Application> _application;
+};
