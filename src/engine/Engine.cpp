@@ -19,6 +19,7 @@ constexpr int kHighestFrameCap = 60;
 
 struct LoopState {
     bool quitting = false;
+    std::string failure;
     int frameCap = kHighestFrameCap;
     Event<> quit;
     Event<bool> paused;
@@ -60,6 +61,7 @@ void Engine::Run() {
         // A late frame is not made up for.
         due = std::max(due + period(), Clock::now() - period() / 2);
     }
+    if (const std::string& failure = RunState<LoopState>().failure; !failure.empty()) throw Error(failure);
 }
 
 void Engine::Frame(double realSeconds) {
@@ -106,6 +108,13 @@ void Engine::ReportWindowChanges() {
 Picture Engine::Capture() { return Graphics::Capture(Ui::Build()); }
 
 void Engine::Quit() { RunState<LoopState>().quitting = true; }
+
+void Engine::Abort(std::string reason) {
+    Log::Error("{}", reason);
+    RunState<LoopState>().failure = std::move(reason);
+    Quit();
+}
+
 bool Engine::IsQuitting() { return RunState<LoopState>().quitting; }
 int Engine::FrameCap() { return RunState<LoopState>().frameCap; }
 

@@ -40,6 +40,8 @@ public:
 
     /// Ends the run after this frame.
     static void Quit();
+    /// The same, for a failure that leaves nothing to run: it is logged, and `Run` throws it.
+    static void Abort(std::string reason);
     static bool IsQuitting();
     /// At most so many frames a second, and never more than 60.
     static void SetFrameCap(int framesPerSecond);
