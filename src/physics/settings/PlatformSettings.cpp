@@ -1,0 +1,47 @@
+#include "physics/settings/PlatformSettings.h"
+
+namespace Script {
+
+void PhysicsPlatformSettings::Describe(engine::Type<PhysicsPlatformSettings>& type) {
+    type.Field("isStepMode", &PhysicsPlatformSettings::isStepMode)
+        .Field("moveSpeed", &PhysicsPlatformSettings::moveSpeed)
+        .Field("moveDist", &PhysicsPlatformSettings::moveDist)
+        .Field("moveDelay", &PhysicsPlatformSettings::moveDelay)
+        .Field("moveDirection", &PhysicsPlatformSettings::moveDirection)
+        .Field("size", &PhysicsPlatformSettings::size)
+        .Field("center", &PhysicsPlatformSettings::center);
+}
+
+void PhysicsEditablePlatformSettings::Describe(engine::Type<PhysicsEditablePlatformSettings>& type) {
+    type.Base<PhysicsPlatformSettings>()
+        .Field("MinWidth", &PhysicsEditablePlatformSettings::MinWidth)
+        .Field("MaxWidth", &PhysicsEditablePlatformSettings::MaxWidth);
+}
+
+void PhysicsStretchableWallSettings::Describe(engine::Type<PhysicsStretchableWallSettings>& type) {
+    type.Base<PhysicsPlatformSettings>()
+        .Field("MinWidth", &PhysicsStretchableWallSettings::MinWidth)
+        .Field("MaxWidth", &PhysicsStretchableWallSettings::MaxWidth)
+        .Field("MinHeight", &PhysicsStretchableWallSettings::MinHeight)
+        .Field("MaxHeight", &PhysicsStretchableWallSettings::MaxHeight);
+}
+
+void PhysicsRopeSettings::Describe(engine::Type<PhysicsRopeSettings>& type) {
+    type.Field("MaxWidth", &PhysicsRopeSettings::MaxWidth)
+        .Field("MaxHeight", &PhysicsRopeSettings::MaxHeight)
+        .Field("Angle", &PhysicsRopeSettings::Angle)
+        .Field("MinWidth", &PhysicsRopeSettings::MinWidth);
+}
+
+void PhysicsSpringSettings::Describe(engine::Type<PhysicsSpringSettings>& type) {
+    type.Field("isBiggerSpring", &PhysicsSpringSettings::isBiggerSpring)
+        .Field("isSuperSpring", &PhysicsSpringSettings::isSuperSpring)
+        .Field("isInverse", &PhysicsSpringSettings::isInverse)
+        .Field("bounceDist", &PhysicsSpringSettings::bounceDist)
+        .Field("zAxisRotation", &PhysicsSpringSettings::zAxisRotation)
+        .Field("xOffset", &PhysicsSpringSettings::xOffset)
+        .Field("yOffset", &PhysicsSpringSettings::yOffset)
+        .Field("inverseHorizontal", &PhysicsSpringSettings::inverseHorizontal);
+}
+
+} // namespace Script
