@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "engine/reflect/Type.h"
 
 namespace ZemCore {
 
@@ -10,6 +10,12 @@ struct ObjectLayerData {
     std::string Name;
     /// How much room the layer takes along z.
     int Depth = 0;
+
+    static void Describe(engine::Type<ObjectLayerData>& type) {
+        type.Field("Index", &ObjectLayerData::Index)
+            .Field("Name", &ObjectLayerData::Name)
+            .Field("Depth", &ObjectLayerData::Depth);
+    }
 };
 
 } // namespace ZemCore
