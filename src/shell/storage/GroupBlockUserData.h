@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/utils/Containers.h"
+#include "shell/storage/UserStorageData.h"
+
+namespace Script {
+
+struct GroupBlockUserDataItem : Counted {
+    /// Each object's source id and record.
+    List<UTuple<int, std::string>> BlockList;
+    /// A file in the account's image folder.
+    NullableString Thumb;
+
+    static void Describe(engine::Type<GroupBlockUserDataItem>& type);
+
+    /// Deletes the thumbnail.
+    void Delete() const;
+};
+
+/// The groups of objects that the account has saved, in that order.
+struct GroupBlockUserData : UserStorageData {
+    List<Ptr<GroupBlockUserDataItem>> GroupItemList;
+
+    static void Describe(engine::Type<GroupBlockUserData>& type);
+
+    /// If that very item is listed, drops it with its thumbnail and saves.
+    void Delete(Ptr<GroupBlockUserDataItem> item);
+};
+
+} // namespace Script

@@ -1,0 +1,107 @@
+#include "shell/storage/UserCustomImageManagerData.h"
+
+#include "engine/files/Files.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/UserCustomImageData.h"
+
+namespace Script {
+
+void CustomImageMapLevelData::Describe(engine::Type<CustomImageMapLevelData>& type) {
+    type.Field("soucreId", &CustomImageMapLevelData::soucreId)
+        .Field("levelCountDic", &CustomImageMapLevelData::levelCountDic);
+}
+
+void LevelMapCustomImageData::Describe(engine::Type<LevelMapCustomImageData>& type) {
+    type.Field("levelID", &LevelMapCustomImageData::levelID)
+        .Field("resourceCountDic", &LevelMapCustomImageData::resourceCountDic);
+}
+
+void UserCustomImageManagerData::Describe(engine::Type<UserCustomImageManagerData>& type) {
+    type.Field("resourceDic", &UserCustomImageManagerData::_resourceDic)
+        .Field("levelDic", &UserCustomImageManagerData::_levelDic);
+}
+
+namespace {
+
+Ptr<UserCustomImageData> ReadLibrary() {
+    return LocalStorageManager::GetInstance()->GetUserData<UserCustomImageData>(
+        LocalStorageFileName::CustomImageFile);
+}
+
+/// Lowers a count, which goes when it reaches zero. Answers whether that left no count at all.
+template <class Key>
+bool TakeUses(Map<Key, int>& counts, const Key& key, int uses) {
+    int* count = counts.Find(key);
+    return count && (*count -= uses) < 1 && counts.Remove(key) && counts.empty();
+}
+
+} // namespace
+
+void UserCustomImageManagerData::AddLevelResource(const std::string& levelID, int resourceID, int count) {
+    Ptr<LevelMapCustomImageData>& level = _levelDic.GetOrAdd(levelID);
+    if (!level) level = Make<LevelMapCustomImageData>();
+    level->levelID = levelID;
+    level->resourceCountDic.GetOrAdd(resourceID) += count;
+
+    Ptr<CustomImageMapLevelData>& image = _resourceDic.GetOrAdd(resourceID);
+    if (!image) image = Make<CustomImageMapLevelData>();
+    image->soucreId = resourceID;
+    image->levelCountDic.GetOrAdd(levelID) += count;
+}
+
+void UserCustomImageManagerData::DeleteLevelResource(const std::string& levelID, int resourceID, int count) {
+    if (const auto image = GetResourceData(resourceID);
+        image && TakeUses(image->levelCountDic, levelID, count))
+        _resourceDic.Remove(resourceID);
+    if (const auto level = GetLevelData(levelID);
+        level && TakeUses(level->resourceCountDic, resourceID, count))
+        _levelDic.Remove(levelID);
+}
+
+void UserCustomImageManagerData::DeleteLevel(const std::string& levelID) {
+    const Ptr<LevelMapCustomImageData> level = GetLevelData(levelID);
+    if (!level) return;
+    for (const auto& [id, count] : Map<int, int>(level->resourceCountDic))
+        DeleteLevelResource(levelID, id, count);
+    _levelDic.Remove(levelID);
+    SaveAndDeleteselessResources();
+}
+
+void UserCustomImageManagerData::CopyLevel(const std::string& levelID, const std::string& newLevelID) {
+    const Ptr<LevelMapCustomImageData> level = GetLevelData(levelID);
+    if (!level) return;
+    for (const auto& [id, count] : level->resourceCountDic) AddLevelResource(newLevelID, id, count);
+    SaveAndDeleteselessResources();
+}
+
+void UserCustomImageManagerData::SaveAndDeleteselessResources() {
+    const Ptr<UserCustomImageData> library = ReadLibrary();
+    for (const auto& item : library->GetDatas())
+        if (!library->GetDataIDs().Contains(item->id) && !_resourceDic.Contains(item->id))
+            library->Delete(item);
+    library->Save();
+    LocalStorageManager::GetInstance()->SaveUserData(LocalStorageFileName::CustomImageLevelManagerFile, this);
+}
+
+void UserCustomImageManagerData::CopyImagesToLevel(const std::string& levelId) const {
+    const Ptr<LevelMapCustomImageData> level = GetLevelData(levelId);
+    if (!level) return;
+    // TODO: ask the local level handler for the level's folder.
+    const auto account =
+        std::filesystem::path(LocalStorageManager::GetInstance()->GetUserDirectory()).filename();
+    const auto folder =
+        JoinInside(GameConfigData::GetLevelFilePath((account / "local").string()), levelId + "/image")
+            .value();
+    std::filesystem::create_directories(folder);
+
+    const Ptr<UserCustomImageData> library = ReadLibrary();
+    for (const auto& [id, count] : level->resourceCountDic) {
+        const auto item = library->GetData(id);
+        const auto copy = engine::Files::Confine(folder, item->path).value();
+        if (!engine::Files::Exists(copy))
+            engine::Files::Replace(copy, engine::Files::Read(item->Path()).value());
+    }
+}
+
+} // namespace Script
