@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Script {
+
+/// What the pointer does in the editor.
+enum class OperationStateDefine {
+    Empty,
+    Draw,
+    Erase,
+    MultipleChoice,
+    EditorMusic,
+    Select,
+    EditObject,
+    CopyPaste
+};
+
+} // namespace Script

@@ -1,0 +1,165 @@
+#include "account/GamePlatform.h"
+#include "core/application/GameApplication.h"
+#include "core/camera/GameCamera.h"
+#include "engine/Engine.h"
+#include "engine/files/Archive.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "net/resources/LoadingManagerBase.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/game/FeedbackModule.h"
+#include "shell/game/GameManager.h"
+#include "shell/game/GameSetting.h"
+#include "shell/game/HotKeyModule.h"
+#include "shell/game/PlayerItem.h"
+#include "shell/game/RestrictWordFilterModule.h"
+#include "shell/game/states/GameState.h"
+#include "shell/storage/LocalStorageManager.h"
+
+namespace Script {
+
+namespace {
+
+// TODO: MobileResourceLoader takes the place of this loader.
+class BuiltInLoader : public LoadingManagerBase {
+    void Load() override { GameApplication::Current().GetTaskExecutor()->StartTask(Unpack()); }
+
+    Task Unpack() {
+        co_await engine::NextFrame();
+        engine::Archive::Unpack(engine::Files::Read(engine::Platform::BuiltInRoot() / "source.qvp").value(),
+                                engine::Platform::DataRoot());
+        DispatchLoadingCompleteEvent();
+    }
+};
+
+/// A game that is half started is of no use, so a failing step ends the run.
+void RunOrAbort(const Action<>& steps) {
+    try {
+        steps();
+    } catch (const std::exception& error) {
+        GameManager::AbortStartUp(error.what());
+    }
+}
+
+} // namespace
+
+void GameManager::AbortStartUp(std::string_view reason) {
+    engine::Engine::Abort(fmt::format("the game cannot start: {}", reason));
+}
+
+void GameManager::Init() { RunOrAbort({this, &GameManager::BeginStartUp}); }
+
+void GameManager::BeginStartUp() {
+    // TODO: create the DataAnalysisCenter as AnalysisCenter.
+
+    GamePlatform::Init();
+    GameSetting::Init();
+    InitGameSetting();
+    InitManager();
+    CreateApplication();
+    _loadingManager->Load();
+}
+
+void GameManager::InitGameSetting() { engine::Display::SetKeepAwake(true); }
+
+void GameManager::InitLoadingManager() {
+    _loadingManager = Make<BuiltInLoader>();
+
+    // TODO: give the loader to DataAnalysisCenter::SetLoader.
+
+    _loadingManager->LoadCompleteEvent += {this, &GameManager::LoadingComplete};
+}
+
+void GameManager::InitManager() {
+    InitLoadingManager();
+    AddManager(DataConfigManager::GetInstance());
+    // TODO: ObjectManager
+    AddManager(LocalStorageManager::GetInstance());
+    // TODO: AudioManager
+
+    // TODO: NetManager
+
+    // TODO: LevelManager
+}
+
+void GameManager::CreateApplication() {
+    const auto info = Make<GameApplicationInfo>();
+    info->GameCamera = engine::Camera::Main();
+    info->UiCanvas = engine::Scene::Find("Canvas")->GetComponent<engine::Canvas>();
+    info->EventSystem = engine::Scene::Find("EventSystem")->GetComponent<engine::EventSystem>();
+    _application = Make<GameApplication>(info);
+    GameApplicationCreatedEvent();
+}
+
+void GameManager::LoadingComplete() {
+    _loadingManager->LoadCompleteEvent -= {this, &GameManager::LoadingComplete};
+    RunOrAbort({this, &GameManager::FinishStartUp});
+}
+
+void GameManager::FinishStartUp() {
+    _hasLoaded = true;
+    GameLoadedEvent();
+    InitGameApplication();
+    GameApplicationInited();
+    InitModule();
+    InitState();
+    // TODO: DataAnalysisCenter::Init.
+    GameInitedEvent();
+}
+
+void GameManager::InitGameApplication() {
+    _application->InitConfig(GetManager<DataConfigManager>()->GetGameApplicationConfig());
+    _application->SetGestureEnabled(true);
+    _application->SetKeyboardEnabled(true);
+    _application->AppCamera()->ResetCameraStartPoint();
+}
+
+void GameManager::GameApplicationInited() {
+    // TODO: EditAction::Init with the application.
+    GameApplicationInitedEvent();
+}
+
+void GameManager::InitModule() {
+    AddModule(Make<RestrictWordFilterModule>());
+    // TODO: AccountModule
+
+    // TODO: StageModule
+
+    // TODO: UIModule
+
+    // TODO: RewardModule
+
+    // TODO: SystemModule
+
+    // TODO: ViewModule, EffectModule
+    AddModule(Make<HotKeyModule>());
+    // TODO: ResourceModule
+
+    // TODO: CurrencyModule
+    AddModule(Make<PlayerItem>());
+    // TODO: ShopModule, RemoteMusicModule
+
+    // TODO: PlayerControlModule
+
+    // TODO: FriendModule, DrassingMirror
+
+    // TODO: GameRequestModule
+
+    // TODO: ReviveModule, MailModule, TutorialModule
+    AddModule(Make<FeedbackModule>());
+    // TODO: Praise, GameItemModule, LootModule, AdsModule
+    GameModuleInited();
+}
+
+void GameManager::InitState() {
+    if (_gameState) return;
+    _gameState = Make<GameState>();
+    _application->UpdateGestureHandler(_gameState);
+    _application->UpdateKeyboardHandler(_gameState);
+    _gameState->GameStateChangedEvent += {this, &GameManager::StateChanged};
+}
+
+} // namespace Script
