@@ -2,11 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Bundle.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Run.h"
 #include "engine/base/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
 
@@ -38,7 +41,7 @@ Engine::Engine(const EngineOptions& options) : _headless(options.headless) {
             SetResources(resources);
         }
         Display::Open({options.title, options.windowSize, _headless});
-        // TODO: Mixer::Open(!_headless);
+        Mixer::Open(!_headless);
     } catch (...) {
         EndRun();
         throw;
@@ -66,14 +69,14 @@ void Engine::Run() {
 
 void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
-    // TODO: Mixer::Update(realSeconds);
-    // TODO: if (!_headless) Input::PollDevices();
-    // TODO: Input::BeginFrame();
+    Mixer::Update(realSeconds);
+    if (!_headless) Input::PollDevices();
+    Input::BeginFrame();
     ReportWindowChanges();
     Ui::ProcessInput();
 
     RunFixedSteps();
-    // TODO: Physics::Interpolate();
+    Physics::Interpolate();
     Scene::RunHooks(Hook::Frame);
     Scene::ResumeTimedTasks();
     Tween::UpdateAll();
@@ -91,15 +94,16 @@ void Engine::RunFixedSteps() {
         Scene::RunHooks(Hook::Step);
         Tween::UpdateAll();
         Animator::UpdateAll();
-        // TODO: Physics::Step(Time::FixedDelta());
-        // TODO: Physics::DeliverContacts();
+        Physics::Step(Time::FixedDelta());
+        Physics::DeliverContacts();
         Scene::ResumeStepTasks();
     }
 }
 
 void Engine::ReportWindowChanges() {
-    const bool focused = true; // TODO: ask Input, and Quit() when it reports a close request
-    const bool paused = false; // TODO: ask Input whether the window is minimised
+    if (Input::CloseRequested()) Quit();
+    const bool focused = Input::HasFocus();
+    const bool paused = Input::IsSuspended();
     if (std::exchange(_focused, focused) != focused)
         Guarded("focus change", [&] { FocusChanged()(focused); });
     if (std::exchange(_paused, paused) != paused) Guarded("pause", [&] { Paused()(paused); });
