@@ -1,0 +1,197 @@
+#include "engine/assets/Bundle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Immediate.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace engine::test {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+class DrawingTest : public EngineTest {
+protected:
+    Ref<SceneObject> Quad(Vec3 position, std::string_view fields = "") {
+        const auto quad = Spawn(fmt::format(R"({{"components": {{"MeshRenderer": {{{}}}}}}})", fields));
+        quad->SetPosition(position);
+        return quad;
+    }
+    Rgba ColorAt(Vec2 world) {
+        const Vec2i pixel = camera->WorldToScreen({world, 0});
+        return GetEngine().Capture().At(pixel.x, pixel.y);
+    }
+
+    Ref<Camera> camera =
+        Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})")->GetComponent<Camera>();
+};
+
+class Watcher : public Component {
+public:
+    std::string heard;
+
+protected:
+    void OnBecameVisible() override { heard += "+"; }
+    void OnBecameInvisible() override { heard += "-"; }
+};
+
+class Ruler : public Component {
+protected:
+    void OnAfterCamera(Camera& camera) override {
+        Immediate(camera).Line({-4, 0.005f, 5}, {4, 0.005f, 5}, {0, 1, 0, 1});
+    }
+};
+
+TEST_F(DrawingTest, SortsByQueueThenDepthThenOrderThenAge) {
+    Quad({0, 0, 0}, R"("color": "#F00")");
+    Quad({0, 0, 0}, R"("color": "#0F0")");
+    EXPECT_EQ(ColorAt({}), kGreen);
+    Quad({0, 0, 0}, R"("color": "#00F", "order": -1)");
+    Quad({0, 0, 1}, R"("color": "#00F", "order": 9)");
+    EXPECT_EQ(ColorAt({}), kGreen);
+    Quad({0, 0, 50}, R"("color": "#F00", "material": {"queue": 4000})");
+    EXPECT_EQ(ColorAt({}), kRed);
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, HairlinesPassBehindNearerThings) {
+    Spawn("{}")->AddComponent<Ruler>();
+    Quad({}, R"("color": "#F00")");
+    EXPECT_EQ(ColorAt({0, 0.005f}), kRed);
+    EXPECT_EQ(ColorAt({2, 0.005f}), kGreen);
+}
+
+TEST_F(DrawingTest, AnOwnMaterialLeavesTheSharedOneAlone) {
+    const auto renderer = Quad({-2, 0, 0})->GetComponent<Renderer>();
+    Quad({2, 0, 0});
+    renderer->OwnMaterial()->color = kRed.ToColor();
+    renderer->OwnMaterial()->queue = 10;
+    Material::Default()->color = kBlue.ToColor();
+    EXPECT_EQ(ColorAt({-2, 0}), kRed);
+    EXPECT_EQ(ColorAt({2, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, VisibilityFollowsMovesLayersAndSwitchesWithoutRasterising) {
+    const auto quad = Quad({100, 0, 0});
+    const auto watcher = quad->AddComponent<Watcher>();
+    const auto after = [&](auto change) {
+        change();
+        Frames(2);
+        return std::exchange(watcher->heard, "");
+    };
+    EXPECT_EQ(after([] {}), "");
+    EXPECT_EQ(after([&] { camera->Owner()->SetPosition({92, 0, -10}); }), "+");
+    EXPECT_EQ(after([&] { quad->SetPosition({100, 0, -20}); }), "-");
+    EXPECT_EQ(after([&] { quad->SetPosition({100, 5.4f, 0}); }), "+");
+    EXPECT_EQ(after([&] { camera->layerMask = 0; }), "-");
+    EXPECT_EQ(after([&] { camera->layerMask = Layers::kAll; }), "+");
+    EXPECT_EQ(after([&] { quad->GetComponent<Renderer>()->SetEnabled(false); }), "-");
+}
+
+TEST_F(DrawingTest, ATargetSetsTheAspectAndReadsBackBottomFirstWithAlpha) {
+    camera->target = Make<RenderTarget>(20, 10);
+    camera->clearColor = {};
+    Quad({9.5f, -4.5f, 0}, R"("color": "#FF000080")");
+    camera->Render();
+    const Picture picture = camera->target->ReadBack();
+    EXPECT_EQ(picture.At(19, 0), (Rgba{255, 0, 0, 128}));
+    EXPECT_EQ(picture.At(19, 9).a, 0);
+}
+
+TEST_F(DrawingTest, ScreenAndWorldPointsConvertBothWays) {
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const Vec3 world = camera->ScreenToWorld(Vec3(100, 700, 12));
+        EXPECT_LT(glm::distance(camera->WorldToScreen(world), Vec3(100, 700, 12)), 0.01f);
+        Quad(world, R"("color": "#F00")");
+        EXPECT_EQ(GetEngine().Capture().At(100, 700), kRed);
+    }
+}
+
+TEST_F(DrawingTest, AChangedTextureIsDrawnAnew) {
+    const auto texture = Make<Texture>(Picture({8, 8}, kRed));
+    Spawn("{}")->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
+    EXPECT_EQ(ColorAt({0, 2}), kRed);
+    texture->Update(Picture({8, 4}, kBlue), {0, 4});
+    EXPECT_EQ(ColorAt({0, 2}), kBlue);
+    EXPECT_EQ(ColorAt({0, -2}), kRed);
+}
+
+TEST_F(DrawingTest, BloomSpillsOnlyFromBrightThings) {
+    Quad({-4, 0, 0});
+    Quad({4, 0, 0}, R"("color": "#444")");
+    camera->Owner()->AddComponent(TypeRegistry::Get().Named("Bloom"));
+    EXPECT_GT(ColorAt({-4, 0.58f}).r, 4);
+    EXPECT_EQ(ColorAt({4, 0.58f}), kBlack);
+}
+
+TEST_F(DrawingTest, EveryShaderOfTheContentCompiles) {
+    int count = 0;
+    for (const std::string& name : Resources().Names(Asset::kAssetKind))
+        if (const auto shader = Resources().Load<Shader>(name)) {
+            Quad({})->GetComponent<Renderer>()->SetSharedMaterial(Make<Material>(shader));
+            ++count;
+        }
+    GetEngine().Capture();
+    EXPECT_GT(count, 0);
+    EXPECT_GT(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, ParticlesKeepTimeUnseenAndSwitchTheirObjectOff) {
+    const auto puff = Spawn(R"({"position": [500, 0, 0], "components": {"ParticleSystem":
+        {"burst": 5, "rate": 10, "duration": 1, "lifetime": [0.5, 0.5], "deactivateWhenDone": true}}})");
+    const auto particles = puff->GetComponent<ParticleSystem>();
+    EXPECT_EQ(particles->ParticleCount(), 6);
+    Run(0.75);
+    EXPECT_EQ(particles->ParticleCount(), 5);
+    Run(0.7);
+    EXPECT_TRUE(particles->IsPlaying());
+    Run(0.1);
+    EXPECT_FALSE(puff->IsActiveSelf());
+
+    particles->loop = true;
+    puff->SetActive(true);
+    Run(5.25);
+    particles->Stop();
+    EXPECT_EQ(particles->ParticleCount(), 10);
+    Run(0.6);
+    EXPECT_TRUE(particles->IsStopped());
+}
+
+TEST_F(DrawingTest, ASceneOfEveryRendererDraws) {
+    const auto scene = Spawn(R"({"children": [
+        {"position": [0, 0, 9], "components": {"SpriteRenderer": {"sprite": "backdrops/marsh", "color": "#666"}}},
+        {"name": "Sprite", "position": [-4, 3, 0], "components": {"SpriteRenderer": {"sprite": "backdrops/title"}}},
+        {"name": "Text", "position": [4, 3, 0],
+         "components": {"TextRenderer": {"text": "Lanterns at dusk\n黄昏的灯笼", "size": 0.7}}},
+        {"name": "Line", "components": {"LineRenderer": {"points": [[-8, -3, 0], [-6, 0, 0], [-5, -3, 0], [-3, -1, 0]],
+         "startWidth": 0.4, "cornerVertices": 6, "startColor": "#3FD9C4", "endColor": "#FF4D6D"}}},
+        {"name": "Particles", "position": [-1, -3, 0], "components": {"ParticleSystem": {"loop": true, "rate": 80,
+         "spread": 40, "speed": [4, 6], "acceleration": [0, -6], "lifetime": [1, 1.4], "startColor": "#FFC247",
+         "material": "materials/additive"}}},
+        {"name": "Rig", "position": [2, -2, 0], "children": [{"name": "Arm"}], "components": {"SkinnedRenderer": {
+         "pieces": [{"sprite": "backdrops/firefly", "scale": [4, 4]},
+                    {"sprite": "backdrops/title", "bone": "Arm", "position": [1, 0], "scale": [0.25, 0.25]}]}}},
+        {"name": "Screen", "position": [6.5, -2, 0], "scale": [3, 3, 1], "layer": "UI", "components": {"MeshRenderer": {}}},
+        {"name": "Second", "position": [-1, -1.5, -10],
+         "components": {"Camera": {"size": 2, "depth": -1, "hiddenLayers": ["UI"]}}}]})");
+    const auto target = scene->Find("Second")->GetComponent<Camera>()->target = Make<RenderTarget>(256, 256);
+    scene->Find("Screen")->GetComponent<Renderer>()->OwnMaterial()->texture = target;
+    scene->FindDeep("Arm")->SetLocalEuler({0, 0, 50});
+    Run(1.5);
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_renderers.png");
+
+    const Picture whole = GetEngine().Capture();
+    EXPECT_GT(target->ReadBack().At(128, 250).b, 0);
+    for (const char* name : {"Sprite", "Text", "Line", "Particles", "Rig", "Screen"}) {
+        Component& component = *scene->Find(name)->Components().front();
+        component.SetEnabled(false);
+        EXPECT_FALSE(std::ranges::equal(GetEngine().Capture().Pixels(), whole.Pixels())) << name;
+        component.SetEnabled(true);
+    }
+}
+
+} // namespace
+} // namespace engine::test

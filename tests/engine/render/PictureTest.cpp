@@ -1,0 +1,50 @@
+#include "engine/render/Sprite.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+TEST(Picture, SurvivesEncodingRightWayUp) {
+    Picture picture({16, 32}, {255, 0, 0, 255});
+    picture.Paste(Picture({16, 16}, {0, 0, 255, 200}), {0, 16});
+
+    EXPECT_TRUE(std::ranges::equal(Picture::Decode(picture.EncodePng()).Pixels(), picture.Pixels()));
+    const Picture lossy = Picture::Decode(picture.EncodeJpeg());
+    EXPECT_GT(lossy.At(8, 2).r, 240);
+    EXPECT_GT(lossy.At(8, 30).b, 240);
+}
+
+TEST(Picture, RefusesDamagedAndOversizedFiles) {
+    const Bytes png = Picture({64, 64}).EncodePng();
+    Bytes huge = png;
+    huge[17] = 0x7F;
+    for (const Bytes& file :
+         {Bytes(), Bytes{'G', 'I', 'F', '8', '9', 'a'}, Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 0},
+          Bytes(png.begin(), png.begin() + 45), huge})
+        EXPECT_THROW(Picture::Decode(file), Error);
+}
+
+TEST(Picture, ShrinkingKeepsClearPixelsFromTintingTheRest) {
+    Picture picture({2, 1}, {0, 255, 0, 0});
+    picture.At(0, 0) = {255, 0, 0, 255};
+    EXPECT_EQ(picture.Scaled({1, 1}).At(0, 0), (Rgba{255, 0, 0, 128}));
+}
+
+TEST(Sprite, FillsAnAreaInsideItsBorder) {
+    const auto sprite = Make<Sprite>(Make<Texture>(Picture({40, 10})));
+    sprite->border = {10, 0, 10, 0};
+    const auto widths = [&](SpriteMode mode, float width) {
+        std::vector<SpriteQuad> quads;
+        sprite->Fill(mode, {0, 0, width, 10}, 1, quads);
+        std::vector<float> result;
+        for (const SpriteQuad& quad : quads) result.push_back(quad.area.width);
+        return result;
+    };
+    EXPECT_THAT(widths(SpriteMode::Sliced, 70), testing::ElementsAre(10, 50, 10));
+    EXPECT_THAT(widths(SpriteMode::Sliced, 8), testing::ElementsAre(4, 4));
+    EXPECT_THAT(widths(SpriteMode::Tiled, 70), testing::ElementsAre(10, 20, 20, 10, 10));
+}
+
+} // namespace
+} // namespace engine
