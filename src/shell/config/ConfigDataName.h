@@ -52,6 +52,8 @@ struct ConfigDataName {
     static constexpr const char* TagListData = "tag_list_data";
     static constexpr const char* TurretBulletData = "turret_bullet_data";
     static constexpr const char* UiListData = "ui_list_data";
+    /// What each form adds to the UI list.
+    static constexpr const char* DesktopUiListData = "ui_list_data_desktop";
     static constexpr const char* PhoneUiListData = "ui_list_data_phone";
 };
 

@@ -36,9 +36,8 @@ void DataConfigManager::LoadConfigData() {
     _bundle = engine::Bundle::Open(file);
     if (!_bundle) engine::Fail("the configuration bundle \"{}\" is missing or damaged", file);
 
-    const bool phone = engine::Platform::Form() == engine::Form::Phone;
     Keep(_resourceList, ConfigDataName::ResourceListData);
-    Keep(_uiList, phone ? ConfigDataName::PhoneUiListData : ConfigDataName::UiListData);
+    Keep(_uiList, ConfigDataName::UiListData);
     Keep(_stage, ConfigDataName::StageData);
     Keep(_camera, ConfigDataName::CameraData);
     Keep(_deathTackList, ConfigDataName::DeathTackListData);
@@ -55,7 +54,15 @@ void DataConfigManager::LoadConfigData() {
     Keep(_editSourcePageList, ConfigDataName::EditSourcePageList);
     Keep(_tagList, ConfigDataName::TagListData);
     Keep(_superContinuousController, ConfigDataName::SuperContinuousControllerData);
+    AddUiOfForm();
     CreateApplicationData();
+}
+
+void DataConfigManager::AddUiOfForm() {
+    const bool phone = engine::Platform::Form() == engine::Form::Phone;
+    Ptr<UIConfigData> ofForm;
+    Keep(ofForm, phone ? ConfigDataName::PhoneUiListData : ConfigDataName::DesktopUiListData);
+    _uiList->UiResourceItemDatas.Append(ofForm->UiResourceItemDatas);
 }
 
 engine::Bundle& DataConfigManager::OpenBundle() const {

@@ -86,6 +86,7 @@ protected:
 
 private:
     engine::Bundle& OpenBundle() const;
+    void AddUiOfForm();
     template <class T>
     void Keep(Ptr<T>& table, std::string_view name);
 
