@@ -19,7 +19,6 @@ add_custom_target(content ALL DEPENDS ${SHARE_DIR}/resources)
 
 add_executable(hollowmere src/app/main.cpp)
 target_link_libraries(hollowmere PRIVATE app CLI11::CLI11)
-target_compile_definitions(hollowmere PRIVATE HOLLOWMERE_VERSION="${PROJECT_VERSION}")
 add_dependencies(hollowmere content)
 
 enable_testing()

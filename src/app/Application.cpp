@@ -2,6 +2,9 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/game/GameVersion.h"
 
 // Written by the build from the Register.cpp files.
 void RegisterDesktopTypes(engine::TypeRegistry& types);
@@ -43,7 +46,25 @@ Application::Application(const Options& options) {
                                           .form = options.form,
                                           .dataRoot = dataRoot,
                                           .shareRoot = FindShareRoot()});
+    ChooseServers(options);
     engine::Instantiate(engine::Resources().LoadTemplate("Scenes/Main"));
+}
+
+void Application::ChooseServers(const Options& options) {
+    using Script::GameConfigData, Script::GameConfigInfo;
+    if (options.serversFile.empty()) {
+        _localServer.emplace(local_server::LocalServer::Settings{
+            engine::Platform::DataRoot() / "local_server", engine::Platform::BuiltInRoot(),
+            Script::ClientVersion::Version});
+        return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
+    }
+    try {
+        const std::optional<std::string> text = engine::Files::ReadText(options.serversFile);
+        if (!text) engine::Fail("it cannot be read");
+        GameConfigData::SetDeployment(GameConfigInfo::FromDeployment(*text));
+    } catch (const engine::Error& error) {
+        engine::Fail("cannot use {}: {}", options.serversFile.string(), error.what());
+    }
 }
 
 Application::~Application() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "local_server/LocalServer.h"
 
-#include <memory>
 #include <optional>
 
 namespace app {
@@ -34,6 +34,10 @@ public:
     engine::Engine& GetEngine() { return *_engine; }
 
 private:
+    void ChooseServers(const Options& options);
+
+    /// Outlasts the engine, whose last act is to log out.
+    std::optional<local_server::LocalServer> _localServer;
     std::optional<engine::Engine> _engine;
 };
 

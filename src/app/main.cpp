@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "shell/game/GameVersion.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +18,7 @@ engine::Vec2i ParseWindowSize(const std::string& text) {
 int main(int argc, char** argv) try {
     app::Options options;
     CLI::App command("Hollowmere: run, jump and build levels to music.", "hollowmere");
-    command.set_version_flag("--version", "Hollowmere " HOLLOWMERE_VERSION);
+    command.set_version_flag("--version", std::string("Hollowmere ") + Script::ClientVersion::Version);
     command.add_option("--data-dir", options.dataRoot, "Where levels, accounts and settings are kept")
         ->option_text("DIR");
     command

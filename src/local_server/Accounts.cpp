@@ -87,8 +87,8 @@ Json DescribeAccount(Service& service, std::int64_t account) {
         service.db.Row(R"(SELECT name AS accName, id AS accId, diamonds AS cash, coins AS money, phone, email
                            FROM account WHERE id = ?)",
                        {account});
-    reply.Set("upURL", service.address + kGameRoot);
-    reply.Set("downURL", service.address + kGameRoot);
+    reply.Set("upURL", service.address + kUploadRoot);
+    reply.Set("downURL", service.address + kDownloadRoot);
     reply.Set("roles", RoleOf(service.db, account));
     return reply;
 }

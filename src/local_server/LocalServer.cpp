@@ -75,18 +75,4 @@ LocalServer::~LocalServer() = default;
 
 std::string LocalServer::Address() const { return _listener->Address(); }
 
-std::string LocalServer::Deployment() const {
-    const std::string address = Address();
-    Json deployment = Json::Members{{"WebUrl", address},
-                                    {"HelpUrl", address + "/hm/web/pages/"},
-                                    {"InternalNoticeUrl", address + "/hm/web/gameNoticeDetail?id="}};
-    for (const char* key : {"GameUrl", "AnalysisUrl", "UploadUrl", "DownloadUrl"})
-        deployment.Set(key, address + kGameRoot);
-    for (const char* key : {"ProgramVersionCheckUrl", "ResourceVersionCheckUrl", "ProgramUrl", "ResourceUrl"})
-        deployment.Set(key, address + kWorkshopRoot);
-    Json& loginPages = deployment.Set("ThirdPartLoginUrl", {});
-    for (const char* type : {"wx", "qq"}) loginPages.Set(type, address + "/hm/web/login_tmp?type=" + type);
-    return deployment.Dump();
-}
-
 } // namespace local_server

@@ -24,8 +24,6 @@ public:
 
     /// "http://127.0.0.1:port".
     std::string Address() const;
-    /// The text of a servers file that points every address here.
-    std::string Deployment() const;
 
 private:
     class Listener;

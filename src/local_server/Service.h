@@ -10,6 +10,8 @@
 namespace local_server {
 
 inline constexpr auto kGameRoot = "/app/";
+inline constexpr auto kUploadRoot = "/demo/";
+inline constexpr auto kDownloadRoot = "/files/";
 inline constexpr auto kWorkshopRoot = "/zem_level_workshop/";
 
 struct WebRequest {

@@ -4,6 +4,7 @@ namespace pack {
 
 void Pack(Project& project, const Path& shareRoot) {
     PackArt(project);
+    PackSounds(project);
     PackData(project);
     PackTemplates(project);
     ReadTables(project);

@@ -11,6 +11,8 @@ void Pack(Project& project, const Path& shareRoot);
 
 /// Each SVG file of content/art becomes a built-in sprite, on an atlas or on a texture of its own.
 void PackArt(Project& project);
+/// Plays the scores of content/music and content/sounds.
+void PackSounds(Project& project);
 /// content/data becomes built-in data assets, content/templates built-in templates.
 void PackData(Project& project);
 void PackTemplates(Project& project);
