@@ -38,4 +38,13 @@ void PackArt(Project& project) {
     }
 }
 
+void PackPictures(Project& project) {
+    for (const Source& source : project.Sources("package", ".svg")) {
+        const Drawing drawing = Drawing::Read(source, project.ContentRoot() / "package");
+        project.packageFiles.Add(source.name,
+                                 project.Cached(fmt::format("picture {} {}", drawing.density, drawing.svg),
+                                                [&] { return drawing.Rasterise().EncodePng(); }));
+    }
+}
+
 } // namespace pack

@@ -22,6 +22,7 @@ void PackFiles(Project& project) {
     const Path root = project.ContentRoot() / "package";
     for (const Path& file : engine::Files::Below(root)) {
         const std::string name = file.generic_string();
+        if (file.extension() == ".svg") continue;
         if (const std::size_t folder = name.find(".zip/"); folder == name.npos)
             project.packageFiles.Add(name, engine::Files::Read(root / file).value());
         else if (const std::string archive = name.substr(0, folder); !project.packageFiles.Contains(archive))

@@ -11,6 +11,7 @@ void Pack(Project& project, const Path& shareRoot) {
     PackThings(project);
     PackTables(project);
     PackFiles(project);
+    PackPictures(project);
     CheckReferences(project);
     WriteOutput(project, shareRoot);
 }

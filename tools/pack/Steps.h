@@ -24,6 +24,8 @@ void PackTables(Project& project);
 /// content/builtin is copied beside the package and content/package into it, where a folder "NAME.zip"
 /// becomes the archive "NAME".
 void PackFiles(Project& project);
+/// A drawing "NAME.svg" of content/package becomes the PNG file "NAME".
+void PackPictures(Project& project);
 /// Loads every entry of every bundle with the game's own classes, which finds each dangling reference.
 void CheckReferences(Project& project);
 void WriteOutput(Project& project, const Path& shareRoot);

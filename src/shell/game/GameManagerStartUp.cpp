@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "net/resources/LoadingManagerBase.h"
+#include "net/resources/ResourceModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/FeedbackModule.h"
 #include "shell/game/GameManager.h"
@@ -136,7 +137,7 @@ void GameManager::InitModule() {
 
     // TODO: ViewModule, EffectModule
     AddModule(Make<HotKeyModule>());
-    // TODO: ResourceModule
+    AddModule(Make<ResourceModule>());
 
     // TODO: CurrencyModule
     AddModule(Make<PlayerItem>());

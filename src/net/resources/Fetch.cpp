@@ -1,0 +1,29 @@
+#include "net/resources/Fetch.h"
+
+#include "engine/base/Platform.h"
+#include "engine/text/Unicode.h"
+
+namespace Script {
+
+using engine::Http, engine::HttpTransfer;
+
+Ptr<HttpTransfer> Fetch(std::string_view address, float timeout) {
+    using engine::unicode::Replace;
+    return Http::Send({.url = Replace(Replace(address, "\\", "/"), " ", "%20"), .timeout = timeout});
+}
+
+Ptr<HttpTransfer> FetchBuiltIn(std::string_view name) {
+    return Http::Send(
+        {.url = Http::FileUrl(absolute(engine::Platform::BuiltInRoot() / name).string()), .allowFile = true});
+}
+
+engine::Wait Arrival(Ptr<HttpTransfer> transfer) {
+    return engine::Until([transfer] { return transfer->IsDone(); });
+}
+
+std::string FailureText(const engine::HttpResponse& response) {
+    return response.IsSuccess() || !response.error.empty() ? response.error
+                                                           : fmt::format("HTTP {}", response.status);
+}
+
+} // namespace Script

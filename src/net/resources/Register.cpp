@@ -1,0 +1,5 @@
+#include "net/resources/LoadPrompt.h"
+
+using namespace Script;
+
+void RegisterNetResources(engine::TypeRegistry& types) { types.Add<LoadPrompt>(); }
