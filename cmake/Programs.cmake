@@ -21,6 +21,10 @@ add_executable(hollowmere src/app/main.cpp)
 target_link_libraries(hollowmere PRIVATE app CLI11::CLI11)
 add_dependencies(hollowmere content)
 
+add_executable(hollowmere_preview tools/preview/main.cpp)
+target_link_libraries(hollowmere_preview PRIVATE game CLI11::CLI11)
+add_dependencies(hollowmere_preview content)
+
 enable_testing()
 include(GoogleTest)
 

@@ -7,6 +7,8 @@ void Pack(Project& project, const Path& shareRoot) {
     PackSounds(project);
     PackData(project);
     PackTemplates(project);
+    PackTranslations(project);
+    PackLayouts(project);
     ReadTables(project);
     PackThings(project);
     PackTables(project);

@@ -16,6 +16,10 @@ void PackSounds(Project& project);
 /// content/data becomes built-in data assets, content/templates built-in templates.
 void PackData(Project& project);
 void PackTemplates(Project& project);
+/// Gathers the files of each language in content/translations. Every language must have every term.
+void PackTranslations(Project& project);
+/// content/layouts, expanded with the kit, becomes built-in templates.
+void PackLayouts(Project& project);
 /// Reads content/tables/NAME.json and merges the fragments in content/tables/NAME/ into it.
 void ReadTables(Project& project);
 /// Each file of content/things brings one placeable thing: its template, and its rows for every table.

@@ -21,8 +21,9 @@ public:
         float advance = 0;
     };
 
-    FaceChain(FT_Library library, int weight) : _library(library) {
-        FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("Quicksand,Noto Sans CJK SC,sans"));
+    FaceChain(FT_Library library, const std::string& family, int weight) : _library(library) {
+        const std::string families = family + ",Noto Sans CJK SC,sans";
+        FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(families.c_str()));
         FcPatternAddInteger(wanted, FC_WEIGHT, weight);
         FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
         FcDefaultSubstitute(wanted);
@@ -87,8 +88,8 @@ struct Typeface {
 
     /// The library takes its faces with it.
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{Start(), FT_Done_FreeType};
-    FaceChain regular{library.get(), FC_WEIGHT_MEDIUM};
-    FaceChain bold{library.get(), FC_WEIGHT_BOLD};
+    FaceChain regular{library.get(), "Quicksand Medium", FC_WEIGHT_MEDIUM};
+    FaceChain bold{library.get(), "Quicksand", FC_WEIGHT_BOLD};
 };
 
 const FaceChain::Glyph& GlyphOf(char32_t codePoint, bool bold) {

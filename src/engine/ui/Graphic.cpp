@@ -25,6 +25,12 @@ void Graphic::Describe(Type<Graphic>& type) {
         .Field("material", &Graphic::material);
 }
 
+void Graphic::SetColor(Color color) {
+    // Vertices of their own colour may have taken on the alpha.
+    _meshStale = _meshStale || color.a != _color.a;
+    _color = color;
+}
+
 void Graphic::FadeAlpha(float alpha, float seconds) { _fade.Aim(alpha, seconds); }
 void Graphic::FadeHighlight(float amount, float seconds) { _highlight.Aim(amount, seconds); }
 

@@ -10,7 +10,7 @@ class Texture;
 struct UiVertex {
     Vec2 position{};
     Vec2 uv{};
-    /// Multiplied by the graphic's colour, unless `ownColor` is set: then only by its alpha.
+    /// Multiplied by the graphic's colour, unless `ownColor` is set.
     Color color = Color::White();
     bool ownColor = false;
 };
@@ -35,7 +35,7 @@ public:
     static void Describe(Type<Graphic>& type);
 
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color);
     /// Moves a factor on its alpha to a value, on unscaled time.
     void FadeAlpha(float alpha, float seconds);
     float FadedAlpha() const { return _fade.Value(); }

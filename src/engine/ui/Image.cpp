@@ -26,6 +26,7 @@ void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>()
         .Field("sprite", &Image::_sprite)
         .Field("keepAspect", &Image::_keepAspect)
+        .Field("cover", &Image::_cover)
         .Field("fill", &Image::_fill)
         .Field("fillAmount", &Image::_fillAmount)
         .Field("radius", &Image::_radius)
@@ -80,8 +81,8 @@ void Image::OnBuildMesh(UiMesh& mesh) {
 
     if (_sprite) {
         const Vec2 room = rect.Size() / _sprite->PixelSize();
-        if (_keepAspect)
-            rect = Rect::FromCenter(rect.Center(), _sprite->PixelSize() * std::min(room.x, room.y));
+        const float scale = _cover ? std::max(room.x, room.y) : std::min(room.x, room.y);
+        if (_keepAspect) rect = Rect::FromCenter(rect.Center(), _sprite->PixelSize() * scale);
         BuildSprite(mesh, rect);
     } else {
         const RoundedBox box(rect, _radius, PixelsPerUnit());

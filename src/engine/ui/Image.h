@@ -39,6 +39,8 @@ private:
 
     Ptr<Sprite> _sprite;
     bool _keepAspect = false;
+    /// With its proportions kept, the sprite covers the rectangle and overflows it.
+    bool _cover = false;
     Fill _fill = Fill::Horizontal;
     float _fillAmount = 1;
     float _radius = 0;

@@ -56,7 +56,7 @@ void Painter::PaintTree(const SceneObject& object, float opacity, Rect clip) {
 void Painter::PaintGraphic(Graphic& graphic, float opacity, Rect clip) {
     const UiMesh& mesh = graphic.Mesh(_pixelsPerUnit);
     const Color tint = graphic.DrawnColor() * Color{1, 1, 1, opacity};
-    if (mesh.indices.empty() || tint.a <= 0) return;
+    const Color fade{1, 1, 1, graphic.FadedAlpha() * opacity};
 
     const Mat4& world = graphic.Owner()->LocalToWorld();
     const glm::mat2 axes(world);
@@ -67,11 +67,12 @@ void Painter::PaintGraphic(Graphic& graphic, float opacity, Rect clip) {
         const Vec2 position = origin + axes * vertex.position;
         min = glm::min(min, position);
         max = glm::max(max, position);
-        const Color color = vertex.color * (vertex.ownColor ? Color{1, 1, 1, tint.a} : tint);
+        const Color color = vertex.color * (vertex.ownColor ? fade : tint);
         _placed.push_back({Vec3(position, 0), vertex.uv, Rgba::From(color)});
     }
     const Rect visible = Intersection(Rect::FromMinMax(min, max), clip);
-    if (IsEmpty(visible)) return;
+    if (IsEmpty(visible) || std::ranges::all_of(_placed, [](const Vertex& v) { return v.color.a == 0; }))
+        return;
 
     Key key{graphic.DrawnTexture(), graphic.material, {}};
     if (!key.texture) key.texture = GlyphAtlas::GetTexture();

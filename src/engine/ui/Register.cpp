@@ -4,6 +4,7 @@
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FilePicker.h"
 #include "engine/ui/FrameRateOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -23,5 +24,5 @@ void RegisterEngineUi(engine::TypeRegistry& types) {
     types.Add<Image, RawImage, Text>();
     types.Add<RowLayout, ColumnLayout, FlowLayout, GridLayout, LayoutItem, SizeToContent>();
     types.Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, InputField>();
-    types.Add<ColorField, ColorPicker, Joystick, FrameRateOverlay>();
+    types.Add<ColorField, ColorPicker, Joystick, FilePicker, FrameRateOverlay>();
 }

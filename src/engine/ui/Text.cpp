@@ -78,7 +78,8 @@ void Text::OnBuildMesh(UiMesh& mesh) {
             const Vec2 pen(glyph.pen.x, std::round((glyph.pen.y - drop) * scale) / scale);
             const std::optional<Color> color = override ? override : glyph.color;
             mesh.AddQuad(Rect::FromMinMax(pen + image.quad.Min() * em, pen + image.quad.Max() * em), image.uv,
-                         color.value_or(Color::White()), color.has_value());
+                         color ? color->WithAlpha(color->a * GetColor().a) : Color::White(),
+                         color.has_value());
         }
     };
     if (_shadow.a > 0) addGlyphs(_drawnSize / 14, _shadow);
