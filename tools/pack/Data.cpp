@@ -6,12 +6,22 @@ namespace pack {
 
 void PackData(Project& project) {
     for (const Source& source : project.Sources("data", ".json"))
-        project.resources.Add(engine::Asset::kAssetKind, source.name, source.ReadJson());
+        project.resources.Add(engine::Asset::kAssetKind, source.name, project.Compose(source));
 }
 
 void PackTemplates(Project& project) {
     for (const Source& source : project.Sources("templates", ".json"))
-        project.resources.Add(engine::Bundle::kTemplateKind, source.name, source.ReadJson());
+        project.resources.Add(engine::Bundle::kTemplateKind, source.name, project.Compose(source));
+}
+
+void PackBundles(Project& project) {
+    for (const Source& source : project.Sources("bundles", ".json")) {
+        const std::string name = source.file.stem();
+        project.packageBundles.GetOrAdd(source.name + "/" + name)
+            .Add(engine::Bundle::kTemplateKind, name, project.Compose(source));
+        project.packageBundles.GetOrAdd(source.name + "/root")
+            .Add("manifest", "manifest", Json(Json::Members{{name, Json::Array()}}));
+    }
 }
 
 void PackFiles(Project& project) {

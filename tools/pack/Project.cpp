@@ -37,6 +37,45 @@ List<Source> Project::Sources(const Path& folder, std::string_view extension) co
     return sources;
 }
 
+void Merge(Json& whole, const Json& fragment) {
+    if (whole.IsNull()) {
+        whole = fragment;
+    } else if (whole.IsArray()) {
+        for (const Json& row : fragment.AsArray()) whole.Push(row);
+    } else if (whole.IsObject()) {
+        for (const auto& [key, value] : fragment.AsObject()) Merge(whole.Set(key, whole[key]), value);
+    } else if (whole != fragment) {
+        engine::Fail("{} contradicts {}", fragment.Dump(), whole.Dump());
+    }
+}
+
+Json Project::Compose(const Source& source) const {
+    Json json = source.ReadJson();
+    source.Blame([&] { Compose(json, 0); });
+    return json;
+}
+
+void Project::Compose(Json& json, int depth) const {
+    constexpr int kMaxDepth = 16;
+    if (json.IsArray())
+        for (Json& item : json.AsArray()) Compose(item, depth);
+    if (!json.IsObject()) return;
+    for (auto& member : json.AsObject()) Compose(member.second, depth);
+    const Json names = json["$from"];
+    if (!json.Remove("$from")) return;
+
+    Json whole;
+    for (const Json& name : names.AsArray()) {
+        if (depth == kMaxDepth) engine::Fail("the piece {} is made of itself", name.Dump());
+        Json piece =
+            Source{name.AsString(), _contentRoot / "pieces" / (name.AsString() + ".json")}.ReadJson();
+        Compose(piece, depth + 1);
+        Merge(whole, piece);
+    }
+    Merge(whole, json);
+    json = std::move(whole);
+}
+
 Bytes Project::Cached(std::string_view inputs, const std::function<Bytes()>& make) const {
     const Path file = _cacheRoot / engine::Digest::Md5(inputs);
     if (std::optional<Bytes> kept = engine::Files::Read(file)) return std::move(*kept);

@@ -50,6 +50,10 @@ public:
     /// The files with that extension (".json") in a folder of the content and below it, in order of name.
     List<Source> Sources(const Path& folder, std::string_view extension) const;
 
+    /// Reads a file in which any object can be built on shared pieces: {"$from": ["runner/legs"], ...} is
+    /// content/pieces/runner/legs.json with the object's own members merged into it.
+    Json Compose(const Source& source) const;
+
     /// The result of slow work, kept between builds under everything that it depends on. Safe from any
     /// thread.
     Bytes Cached(std::string_view inputs, const std::function<Bytes()>& make) const;
@@ -65,9 +69,14 @@ public:
     Map<std::string, Json> tables;
 
 private:
+    void Compose(Json& json, int depth) const;
+
     Path _contentRoot;
     Path _cacheRoot;
 };
+
+/// Lists grow, objects are merged member by member, and anything else may be given only once.
+void Merge(Json& whole, const Json& fragment);
 
 /// Runs `work(0)` to `work(count - 1)` on all cores, and passes on the first error.
 void InParallel(int count, const std::function<void(int)>& work);

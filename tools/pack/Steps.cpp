@@ -9,6 +9,7 @@ void Pack(Project& project, const Path& shareRoot) {
     PackTemplates(project);
     PackTranslations(project);
     PackLayouts(project);
+    PackBundles(project);
     ReadTables(project);
     PackThings(project);
     PackTables(project);

@@ -20,6 +20,9 @@ void PackTemplates(Project& project);
 void PackTranslations(Project& project);
 /// content/layouts, expanded with the kit, becomes built-in templates.
 void PackLayouts(Project& project);
+/// content/bundles/FOLDER/NAME.json is a template that becomes the loadable folder FOLDER/NAME of the
+/// package.
+void PackBundles(Project& project);
 /// Reads content/tables/NAME.json and merges the fragments in content/tables/NAME/ into it.
 void ReadTables(Project& project);
 /// Each file of content/things brings one placeable thing: its template, and its rows for every table.

@@ -6,19 +6,6 @@ namespace {
 constexpr auto kTableBundle = "storage/data/config_data";
 constexpr auto kBlockBundle = "storage/package/block/block_root";
 
-/// Lists grow, objects are merged member by member, and anything else may be given only once.
-void Merge(Json& whole, const Json& fragment) {
-    if (whole.IsNull()) {
-        whole = fragment;
-    } else if (whole.IsArray()) {
-        for (const Json& row : fragment.AsArray()) whole.Push(row);
-    } else if (whole.IsObject()) {
-        for (const auto& [key, value] : fragment.AsObject()) Merge(whole.Set(key, whole[key]), value);
-    } else if (whole != fragment) {
-        engine::Fail("{} contradicts {}", fragment.Dump(), whole.Dump());
-    }
-}
-
 void MergeIntoTable(Project& project, const std::string& table, const Json& fragment) {
     if (!project.tables.Contains(table)) engine::Fail("there is no table \"{}\"", table);
     Merge(project.tables.At(table), fragment);
@@ -50,7 +37,7 @@ void PackThings(Project& project) {
     BundleDraft& blocks = project.packageBundles.GetOrAdd(kBlockBundle);
     Map<std::int64_t, std::string> owners;
     for (const Source& source : project.Sources("things", ".json")) {
-        Json thing = source.ReadJson();
+        Json thing = project.Compose(source);
         source.Blame([&] {
             const Json id = thing["id"];
             if (!owners.TryAdd(id.AsInt(), source.name))
