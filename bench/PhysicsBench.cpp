@@ -1,0 +1,35 @@
+#include "engine/base/Time.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineTest.h"
+
+#include <benchmark/benchmark.h>
+
+namespace engine::test {
+namespace {
+
+/// A frame in which one body paces and probes among resting tiles. It should not grow with their number.
+void FrameWithRestingColliders(benchmark::State& state) {
+    EngineDriver driver;
+    Time::SetFixedDelta(1.0f / 120);
+    for (int i = 0; i < state.range(0); ++i) {
+        const Ref<SceneObject> tile = SceneObject::Create("tile");
+        tile->SetPosition({i / 10, -(i % 10), 0});
+        tile->AddComponent<BoxCollider>();
+    }
+    const Ref<SceneObject> runner = driver.Spawn(R"({"position": [50, 1.5, 0], "components": {
+        "Body": {"sleepThreshold": 0}, "CapsuleCollider": {"height": 2, "friction": 0}}})");
+    const Ref<Body> body = runner->GetComponent<Body>();
+    driver.Frames(2);
+
+    std::array<Hit, 16> hits;
+    int frame = 0;
+    for (auto _ : state) {
+        body->SetVelocity({frame++ / 60 % 2 ? -10 : 10, 0, 0});
+        benchmark::DoNotOptimize(Physics::BoxCast({runner->Position(), Vec3(0.5f)}, {0, -1, 0}, 1.5f, hits));
+        driver.Frames();
+    }
+}
+BENCHMARK(FrameWithRestingColliders)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace engine::test

@@ -1,0 +1,118 @@
+#include "PhysicsScene.h"
+
+namespace engine::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Witness : public Component {
+public:
+    std::vector<std::string> Take() { return std::exchange(_seen, {}); }
+
+    std::vector<Vec3> points;
+    int stays = 0;
+    bool diesOnEnter = false;
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        _seen.push_back("enter " + other.Owner()->Name());
+        if (diesOnEnter) Owner()->DestroyNow();
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { _seen.push_back("exit " + other.Owner()->Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        _seen.push_back("hit " + collision.collider->Owner()->Name());
+        points.assign(collision.points.begin(), collision.points.end());
+    }
+    void OnCollisionExit(const Collision& collision) override {
+        _seen.push_back("leave " + collision.collider->Owner()->Name());
+    }
+
+private:
+    std::vector<std::string> _seen;
+};
+
+class Contacts : public PhysicsScene {
+protected:
+    static Ref<Witness> Watch(const Ref<Component>& target) {
+        return target->Owner()->AddComponent<Witness>();
+    }
+};
+
+TEST_F(Contacts, DependOnBodiesAndTriggerFlags) {
+    enum Kind { Still, Kinematic, Locked };
+    const struct {
+        Kind kind;
+        bool isTrigger, otherIsTrigger;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {Still, true, true, {}},
+        {Still, false, false, {}},
+        {Kinematic, false, false, {}},
+        {Kinematic, false, true, {"enter mover", "exit mover"}},
+        {Kinematic, true, false, {"enter mover", "exit mover"}},
+        {Kinematic, true, true, {"enter mover", "exit mover"}},
+        {Locked, false, false, {"hit mover", "leave mover"}},
+    };
+    float y = 0;
+    for (const auto& [kind, isTrigger, otherIsTrigger, expected] : cases) {
+        y += 10;
+        const Ref<Witness> witness = Watch(Box("other", {0, y, 0}, otherIsTrigger));
+        SceneObject& mover = *Box("mover", {-3, y, 0}, isTrigger)->Owner();
+        if (kind == Kinematic) mover.AddComponent<Body>()->SetKinematic(true);
+        if (kind == Locked) mover.AddComponent<Body>()->SetLocks(Body::kLockX | Body::kLockY);
+        for (const float x : {-3.0f, -0.5f, 0.2f, 3.0f}) {
+            mover.SetPosition({x, y, 0});
+            Steps(2);
+        }
+        EXPECT_EQ(witness->Take(), expected) << "case at " << y;
+    }
+}
+
+TEST_F(Contacts, ReachTheBodysOwnerAndComponentsThatAreSwitchedOff) {
+    const Ref<Body> body = SceneObject::Create("body")->AddComponent<Body>();
+    body->SetUsesGravity(false);
+    const Ref<BoxCollider> hand = Box("hand", {});
+    hand->Owner()->SetParent(body->Owner());
+    const Ref<Witness> onBody = Watch(body), onHand = Watch(hand), onZone = Watch(Box("zone", {}, true));
+    onBody->SetEnabled(false);
+    Steps(3);
+    EXPECT_THAT(onBody->Take(), ElementsAre("enter zone"));
+    EXPECT_THAT(onHand->Take(), ElementsAre("enter zone"));
+    EXPECT_THAT(onZone->Take(), ElementsAre("enter hand"));
+    EXPECT_EQ(onZone->stays, 2);
+
+    hand->SetEnabled(false);
+    Steps();
+    EXPECT_THAT(onZone->Take(), IsEmpty());
+    hand->SetEnabled(true);
+    Steps();
+    EXPECT_THAT(onZone->Take(), ElementsAre("enter hand"));
+}
+
+TEST_F(Contacts, APlatformCarriesOnlyWhileItIsSolidAndNotIgnored) {
+    const Ref<BoxCollider> platform = Box("platform", {}), floor = Box("floor", {0, -5, 0});
+    const Ref<Body> runner = Runner({0.2f, 2, 0});
+    const Ref<Witness> witness = Watch(runner);
+    Physics::IgnoreCollision(*floor, *runner->Owner()->GetComponent<CapsuleCollider>());
+    Steps(60);
+    EXPECT_THAT(witness->Take(), ElementsAre("hit platform"));
+    EXPECT_THAT(witness->points, ElementsAre(Vec3(0.2f, 0.5f, 0)));
+
+    platform->SetTrigger(true);
+    Steps(120);
+    EXPECT_THAT(witness->Take(), ElementsAre("leave platform", "enter platform", "exit platform"));
+    EXPECT_LT(runner->Owner()->Position().y, -10);
+}
+
+TEST_F(Contacts, AHookMayDestroyItsObject) {
+    const Ref<Witness> coin = Watch(Box("coin", {}, true));
+    coin->diesOnEnter = true;
+    Runner({0, 0.5f, 0}, true);
+    Frames(5);
+    EXPECT_FALSE(coin);
+}
+
+} // namespace
+} // namespace engine::test
