@@ -1,0 +1,232 @@
+#pragma once
+
+#include "levels/LevelType.h"
+#include "levels/files/LocalLevelHandler.h"
+#include "levels/play/LevelResults.h"
+#include "shell/game/ManagerBase.h"
+
+namespace ZemCore {
+class CoreObject;
+class TimerDelay;
+} // namespace ZemCore
+
+namespace Script {
+
+class EditStartPoint;
+class LevelConfigData;
+class LevelPlayTrickBase;
+class StageConfigData;
+struct LevelValidateResult;
+
+enum class LevelCreateType { Empty, ByMusic };
+
+/// Owns the life of the open level, in play and in the editor, and announces each step of it. It also
+/// creates, copies, renames and deletes the player's own levels.
+class LevelManager : public ManagerBase {
+public:
+    using IdEvent = Event<const std::string&>;
+
+    static LevelManager* GetInstance();
+
+    /// A play, in order: before the records are read; when objects and music are in; when the start delay has
+    /// run out.
+    IdEvent LevelBeforePlayEvent;
+    Event<> LevelPlayEvent;
+    Event<> LevelPlayInitedEvent;
+    Event<> LevelStartEvent;
+    Event<> LevelReplayEvent;
+    Event<> LevelPauseEvent;
+    Event<> LevelResumeEvent;
+    Event<const LevelPassInfo&> LevelPassEvent;
+    Event<const LevelFailInfo&> LevelFailEvent;
+    /// With the physics step to go back to, or -1.
+    Event<int> LevelReviveEvent;
+    Event<> LevelAfterReviveEvent;
+    /// Before the stage is cleared.
+    Event<> LevelPlayQuitEvent;
+
+    Event<Color> BackgroundColorToEvent;
+    Event<> BackgroundChangedEvent;
+
+    /// An edit, in order: before the records are read; when the stage is built.
+    Event<> LevelEditEvent;
+    Event<> LevelEditInitedEvent;
+    /// A test run starts or stops.
+    Event<bool> LevelEditPlayEvent;
+    Event<> LevelEditPlayInitedEvent;
+    Event<> LevelEditQuitEvent;
+    Event<> LevelBeforeSaveEvent;
+    Event<> LevelSaveEvent;
+    IdEvent LevelCanBeUploadedEvent;
+    Event<> LevelAudioSavedEvent;
+
+    Event<LevelCreateType> LevelCreatedEvent;
+    Event<> LevelRenameEvent;
+    /// With the original's id and the copy's, which is empty if there is no copy.
+    Event<const std::string&, const std::string&> LevelCopyComplete;
+    IdEvent LevelDeleteEvent;
+    Event<const LevelValidateResult&> LevelValidateEvent;
+    IdEvent LevelUploadSuccessEvent;
+    IdEvent DownloadRemoteLevelSuccessEvent;
+    IdEvent DownloadRemoteLevelFailedEvent;
+
+    /// Outlasts a quit.
+    LevelType CurrentLevelType = LevelType::Local;
+    /// From the first `LevelStartEvent` until the quit.
+    bool IsLevelStarted = false;
+    Ptr<LevelPlayTrickBase> CurrentTrick;
+    Color BackgroundColor = Color::White();
+
+    // Handlers
+
+    template <class T>
+    T* GetHandler(LevelType type) const {
+        return _levelLoaderDictionary.ValueOr(type).template Cast<T>().Get();
+    }
+    LevelHandlerBase* GetLevelHandlerByType(LevelType type) const {
+        return GetHandler<LevelHandlerBase>(type);
+    }
+    LocalLevelHandler* GetLocalLevelHandler() const {
+        return GetHandler<LocalLevelHandler>(LevelType::Local);
+    }
+    /// Null while no level is open.
+    LevelHandlerBase* GetLevelHandler() const { return _currentLevelHandler; }
+
+    // The open level. Without one the records are null, the mode is `None`, and the rest throws.
+
+    const std::string& GetCurrentLevelId() const { return Open().LevelId; }
+    Ptr<LevelInfo> GetCurrentLevelInfo() const;
+    Ptr<LevelStageData> GetCurrentLevelStageData() const;
+    Ptr<LevelPlayerData> GetCurrentLevelPlayerData() const;
+    LevelMode GetLevelMode() const;
+    float GetCurrentLevelPlayerSpeed() const;
+    /// The speed and the music's time at which a run from x = 0 reaches that x.
+    void GetLevelStartInfo(float startPosition, float& startSpeed, float& startMusicTime) const;
+    void SetCurrentSpeedLevel(int level) const { GetCurrentLevelPlayerData()->SpeedLevel = level; }
+    void SetCurrentGravity(float gravity) const { GetCurrentLevelPlayerData()->Gravity = gravity; }
+    void SetCurrentJumpSpeed(float height) const { GetCurrentLevelPlayerData()->JumpHeight = height; }
+
+    Vec2 GetBornPoint() const;
+    Vec2 GetPlayBornPoint() const { return GetCurrentLevelStageData()->BornPoint; }
+    Vec2 GetEditBornPoint() const;
+    float GetCameraMoveLine() const;
+    /// Shows the start marker with its lower left corner there.
+    void SetEditPoint(Vec2 point);
+
+    void CreateBackground(int id, Ptr<BackgroundInfo> info) { SetBackground(id, std::move(info)); }
+    void SetBackground(int id, Ptr<BackgroundInfo> info);
+    void BackgroundColorTo(Color color);
+
+    // Playing
+
+    /// A level with a missing or damaged file is refused with an alert, and no event is raised.
+    void PlayLevel(LevelType levelType, const std::string& id, Ptr<LevelPlayTrickBase> playTrick);
+    /// The length holds for every later start too. It counts game time.
+    void SetLevelStartDelay(float delayTime, bool startNow);
+    float GetLevelStartDelay() const;
+    void StopStartDelay();
+    void PassLevel(const LevelPassInfo& info);
+    void FailLevel(const LevelFailInfo& info);
+    void ReplayLevel();
+    /// False unless the runner is dead and a revive is allowed.
+    bool ReviveLevel(int frame);
+    /// Asks nothing.
+    bool ReviveLevel();
+    bool IsLevelPaused() const { return _isLevelPause; }
+    void PauseLevel(bool isDispatchEvent = true);
+    void ResumeLevel(bool isDispatchEvent = true);
+    /// After that many real seconds, during which other resumes are ignored.
+    void ResumeLevel(float time, bool isDispatchEvent);
+    void QuitLevel();
+    void ClearStage();
+
+    // Editing
+
+    /// Refuses a damaged level as `PlayLevel` does.
+    void EditLevel(const std::string& id);
+    /// Saves nothing.
+    void QuitEditLevel();
+    void PlayEditLevel(bool startOrStop);
+    void PlayEditLevelInited() const { LevelEditPlayInitedEvent(); }
+    /// A save that fails says so in an alert, leaves the level marked as modified, and raises no
+    /// `LevelSaveEvent`.
+    bool SaveLevel();
+    void LevelCanBeUpload(bool canBe);
+    void ChangeBackground(int id, Ptr<BackgroundInfo> info);
+    void SaveMusic(Ptr<AudioSavedInfo> record);
+    void SetMusicTime(float start, float end, Ptr<AudioSavedInfo> record = {});
+    /// Keeps the level's length and the stage's width up to date with an object's right edge.
+    void SetColumnCount(int column, bool forceSet = false);
+
+    // The player's own levels
+
+    List<std::string> GetLevelFileList() const { return GetLocalLevelHandler()->GetLevelFileList(); }
+    Map<std::string, Ptr<LevelInfo>> GetAllLevelInfo() const {
+        return GetLocalLevelHandler()->GetAllLevelInfo();
+    }
+    LevelMode GetLevelMode(LevelType type, const std::string& id) const;
+    LevelMode GetLevelMode(const std::string& id) const { return GetLevelMode(CurrentLevelType, id); }
+    bool IsLevelMusicExisted(const std::string& id) const;
+    void SaveInfo(Ptr<LevelInfo> info) const;
+    /// Opens the new level in the editor, or says in an alert that it cannot be written.
+    void CreateLevel(const std::string& name, LevelMode mode) { CreateLevel(name, nullptr, mode); }
+    void CreateLevel(const std::string& name, Ptr<AudioSavedInfo> music, LevelMode mode);
+    /// An empty name keeps the original's.
+    void CopyLocalLevel(const std::string& id, const std::string& newName);
+    /// `None` keeps the mode.
+    void RenameLevel(const std::string& id, const std::string& newName,
+                     LevelMode levelMode = LevelMode::None);
+    void DeleteLocalLevel(const std::string& id);
+    void DeleteRemoteLevel(const std::string& id) const;
+    void DownloadRemoteLevelComplete(const std::string& id) const { DownloadRemoteLevelSuccessEvent(id); }
+    void DownloadRemoteLevelFailed(const std::string& id) const { DownloadRemoteLevelFailedEvent(id); }
+
+protected:
+    void OnMade() override;
+    void OnGameInited() override;
+
+private:
+    LevelHandlerBase& Open() const { return engine::Required(_currentLevelHandler); }
+    /// Runs the work at once, or when the previous level's objects are gone.
+    void AfterDeletion(Action<> work);
+    static void Refuse(const std::string& term);
+    void DropTrick();
+    void CloseLevel();
+    void OnBackgroundContentCreated();
+    void UpdateBornObjectPosition();
+
+    void DoLoadLevel(LevelType levelType, const std::string& id, const Ptr<LevelPlayTrickBase>& playTrick);
+    void OnLevelLoaded();
+    void OnLevelStart();
+    void RestartStartDelay();
+    bool CanPause() const;
+    void LiftPause();
+
+    void DoEditLevel(const std::string& id);
+    void EditLevelLoadedComplete();
+    void SaveAudioWaveData() const;
+    void UpdateLevelInfo() const;
+    void CreateLevelData() const;
+    void HandleLevelResource() const;
+    void SetAndSaveBackground(int id, const Ptr<BackgroundInfo>& info);
+    void CaculateRightMaxEdge() const;
+    void UpdateRightMaxColumn() const;
+
+    void DoCreateLevel(const std::string& name, LevelMode mode, const Ptr<AudioSavedInfo>& music);
+    bool InitNewLevelData(const std::string& id, const std::string& name, LevelMode mode,
+                          const Ptr<AudioSavedInfo>& music) const;
+    Task CheckCopyComplete(std::string id, std::string newId, std::string newName);
+    bool AdoptCopy(const std::string& id, const std::string& newId, const std::string& newName) const;
+
+    Map<LevelType, Ptr<LevelHandlerBase>> _levelLoaderDictionary;
+    LevelHandlerBase* _currentLevelHandler = nullptr;
+    Ptr<StageConfigData> _stageConfigData;
+    Ptr<LevelConfigData> _levelConfigData;
+    Ptr<EditStartPoint> _editStartPoint;
+    Ptr<TimerDelay> _startDelay;
+    /// Set while a delayed resume counts down.
+    Ptr<TimerDelay> _resumeDelay;
+    bool _isLevelPause = false;
+};
+
+} // namespace Script

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "levels/files/LevelRecords.h"
+
+namespace Script {
+
+/// Reads and writes the level folders below one root, which follows the account. An id that is no plain name,
+/// or any id before the first login, names no folder.
+class LevelFileHandler : public Counted {
+public:
+    const std::string& GetRootPath() const { return _root; }
+    /// Both are empty for an id that names no folder.
+    std::string GetLevelDirectoryPath(std::string_view levelId) const;
+    std::string GetLevelFile(std::string_view id, std::string_view fileName) const;
+    virtual bool IsLevelDirectoryExist(const std::string& levelId) const;
+    virtual void DeleteLevel(const std::string& id);
+
+    /// Null for a missing file; a fresh record for a damaged one.
+    template <class T>
+    Ptr<T> GetLevelDataFromFileName(std::string_view id, std::string_view fileName) const {
+        try {
+            return Read<T>(id, fileName);
+        } catch (const engine::Error&) {
+            return Make<T>();
+        }
+    }
+    virtual Ptr<LevelInfo> GetLevelInfo(const std::string& levelId) const;
+    virtual Ptr<LevelStageData> GetLevelStageData(const std::string& levelId) const;
+    virtual Ptr<LevelPlayerData> GetLevelPlayerData(const std::string& levelId) const;
+    Ptr<LevelCustomBlock> GetCustomBlockData(const std::string& levelId) const;
+    /// Whether the file is there and holds a record.
+    template <class T>
+    bool IsFileIntact(std::string_view id, std::string_view fileName) const {
+        try {
+            return static_cast<bool>(Read<T>(id, fileName));
+        } catch (const engine::Error&) {
+            return false;
+        }
+    }
+    /// The same for all the files that a play needs.
+    bool IsLevelIntact(const std::string& id) const;
+
+    /// False, with the old file left whole, if the level has no folder or the write fails.
+    template <class T>
+    bool SaveLevelFile(std::string_view fileName, const std::string& id, const Ptr<T>& data) const {
+        return data && WriteText(fileName, id, engine::ToJsonText(data));
+    }
+
+protected:
+    void OnMade() override;
+    virtual void OnGameInited();
+    virtual void OnLoginSuccess();
+
+    /// Throws for a damaged file.
+    template <class T>
+    Ptr<T> Read(std::string_view id, std::string_view fileName) const {
+        return engine::FromJson<Ptr<T>>(ReadJson(id, fileName));
+    }
+
+    std::string _root;
+
+private:
+    engine::Json ReadJson(std::string_view id, std::string_view fileName) const;
+    bool WriteText(std::string_view fileName, const std::string& id, std::string_view text) const;
+};
+
+} // namespace Script

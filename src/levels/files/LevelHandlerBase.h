@@ -1,0 +1,59 @@
+#pragma once
+
+#include "levels/files/LevelFileHandler.h"
+
+namespace Script {
+
+/// Loads one of its levels into the game: the records, then the objects a batch per frame, then the music.
+class LevelHandlerBase : public LevelFileHandler {
+public:
+    static constexpr int AsyncLoadCount = 300;
+
+    std::string LevelId;
+    /// All objects of the latest load exist.
+    bool HasLoaded = false;
+
+    /// Before each batch, and after it with the share of the objects that exist.
+    Event<> LevelObjectLoadEvent;
+    Event<float> LevelObjectLoadProgressEvent;
+    Event<> LevelObjectLoadedEvent;
+    Event<> AudioLoadedEvent;
+    /// The level is ready to play.
+    Event<> LevelLoadedEvent;
+
+    void LoadLevel(const std::string& id);
+    virtual void LoadLevelData(const std::string& id);
+    virtual void LoadLevelObject(const std::string& id);
+    virtual void LoadLevelAudio();
+    /// Gives up a load that is under way.
+    void StopLoading();
+    virtual void Clear();
+
+    using LevelFileHandler::GetCustomBlockData, LevelFileHandler::GetLevelInfo,
+        LevelFileHandler::GetLevelPlayerData, LevelFileHandler::GetLevelStageData;
+    /// The loaded records.
+    const Ptr<LevelInfo>& GetLevelInfo() const { return _levelInfo; }
+    const Ptr<LevelStageData>& GetLevelStageData() const { return _levelStageData; }
+    const Ptr<LevelPlayerData>& GetLevelPlayerData() const { return _levelPlayerData; }
+    /// Read anew at each call.
+    Ptr<LevelCustomBlock> GetCustomBlockData() const { return GetCustomBlockData(LevelId); }
+
+protected:
+    Ptr<LevelInfo> _levelInfo;
+    Ptr<LevelStageData> _levelStageData;
+    Ptr<LevelPlayerData> _levelPlayerData;
+
+private:
+    Task CreateObjects(Ptr<LevelStageData> stage);
+    void OnAudioLoaded();
+
+    TaskHandle _loading;
+};
+
+/// The built-in levels of the adventure.
+class InternalLevelHandler : public LevelHandlerBase {
+protected:
+    void OnLoginSuccess() override;
+};
+
+} // namespace Script
