@@ -37,13 +37,13 @@ List<Source> Project::Sources(const Path& folder, std::string_view extension) co
     return sources;
 }
 
-void Merge(Json& whole, const Json& fragment) {
+void MergeFragment(Json& whole, const Json& fragment) {
     if (whole.IsNull()) {
         whole = fragment;
     } else if (whole.IsArray()) {
         for (const Json& row : fragment.AsArray()) whole.Push(row);
     } else if (whole.IsObject()) {
-        for (const auto& [key, value] : fragment.AsObject()) Merge(whole.Set(key, whole[key]), value);
+        for (const auto& [key, value] : fragment.AsObject()) MergeFragment(whole.Set(key, whole[key]), value);
     } else if (whole != fragment) {
         engine::Fail("{} contradicts {}", fragment.Dump(), whole.Dump());
     }
@@ -70,9 +70,9 @@ void Project::Compose(Json& json, int depth) const {
         Json piece =
             Source{name.AsString(), _contentRoot / "pieces" / (name.AsString() + ".json")}.ReadJson();
         Compose(piece, depth + 1);
-        Merge(whole, piece);
+        MergeFragment(whole, piece);
     }
-    Merge(whole, json);
+    MergeFragment(whole, json);
     json = std::move(whole);
 }
 

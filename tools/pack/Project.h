@@ -76,7 +76,7 @@ private:
 };
 
 /// Lists grow, objects are merged member by member, and anything else may be given only once.
-void Merge(Json& whole, const Json& fragment);
+void MergeFragment(Json& whole, const Json& fragment);
 
 /// Runs `work(0)` to `work(count - 1)` on all cores, and passes on the first error.
 void InParallel(int count, const std::function<void(int)>& work);

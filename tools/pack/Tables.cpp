@@ -8,7 +8,7 @@ constexpr auto kBlockBundle = "storage/package/block/block_root";
 
 void MergeIntoTable(Project& project, const std::string& table, const Json& fragment) {
     if (!project.tables.Contains(table)) engine::Fail("there is no table \"{}\"", table);
-    Merge(project.tables.At(table), fragment);
+    MergeFragment(project.tables.At(table), fragment);
 }
 
 /// Puts the thing's source id wherever its file says "$id".
