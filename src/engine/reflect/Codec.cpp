@@ -128,7 +128,8 @@ void Inherit(TypeInfo& derived, const TypeInfo& base, void* (*upcast)(void*)) {
              [&field, upcast](const void* self) { return field.write(upcast(const_cast<void*>(self))); },
              [&field, upcast](void* to, const void* from, const CloneMap& clones) {
                  field.copy(upcast(to), upcast(const_cast<void*>(from)), clones);
-             }});
+             },
+             field.writtenOnlyIfSet});
     for (const MethodInfo& method : base.methods)
         derived.methods.push_back(
             {method.name, [&method, upcast](const Json& argument, ReadContext& context) {

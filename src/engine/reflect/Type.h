@@ -34,6 +34,14 @@ public:
         return *this;
     }
 
+    /// A field that is left out of the writing while it is null or the whole number 0.
+    template <class V, class Owner>
+    Type& FieldIfSet(const char* name, V Owner::* member) {
+        Field(name, member);
+        _info.fields.back().writtenOnlyIfSet = true;
+        return *this;
+    }
+
     template <class R, class Owner>
     Type& Method(const char* name, R (Owner::*method)()) {
         _info.methods.push_back({name, [method](const Json&, ReadContext&) {

@@ -29,7 +29,11 @@ void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const 
 Json TypeInfo::Write(const void* object) const {
     Json::Members members;
     members.reserve(fields.size());
-    for (const FieldInfo& field : fields) members.emplace_back(field.name, field.write(object));
+    for (const FieldInfo& field : fields) {
+        Json value = field.write(object);
+        if (field.writtenOnlyIfSet && (value.IsNull() || value == Json(0))) continue;
+        members.emplace_back(field.name, std::move(value));
+    }
     return members;
 }
 

@@ -36,6 +36,7 @@ struct FieldInfo {
     std::function<void(void*, const Json&, ReadContext&)> read;
     std::function<Json(const void*)> write;
     std::function<void(void* to, const void* from, const CloneMap&)> copy;
+    bool writtenOnlyIfSet = false;
 };
 
 struct MethodInfo {
