@@ -2,12 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FilePicker.h"
 
 namespace ZemCore {
 
 void KeyboardRecognizer::OnFrame() {
     const Ref<engine::EventSystem> ui = engine::EventSystem::Current();
-    const bool typing = ui && ui->IsTyping();
+    const bool typing = (ui && ui->IsTyping()) || engine::FilePicker::IsOpen();
     // One receiver's fault must not swallow the release of another key.
     for (const engine::KeyEvent& event : engine::Input::KeyEvents())
         if (event.key != engine::Key::None) engine::Guarded("Key", [&] { Report(event, typing); });

@@ -8,7 +8,8 @@ struct KeyEvent;
 
 namespace ZemCore {
 
-/// Turns key events into reports of one shared record. Keys typed into a text field are not reported.
+/// Turns key events into reports of one shared record. Keys meant for a text field or the file picker are
+/// left out.
 class KeyboardRecognizer : public engine::Component {
 public:
     Event<const KeyboardInfo&> KeyDownEvent;

@@ -1,5 +1,6 @@
 #include "shell/game/GameSetting.h"
 
+#include "audio/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Bundle.h"
 #include "engine/files/Preferences.h"
@@ -74,14 +75,14 @@ float GameSetting::SoundEffectVolume() {
 }
 
 void GameSetting::SetSoundVolume(float volume) {
-    // TODO: hand the stored volume to AudioManager::SetSoundVolume.
     StoreVolume(Option::SoundVolume, volume);
+    AudioManager::GetInstance()->SetSoundVolume(SoundVolume());
     Announce(Option::SoundVolume);
 }
 
 void GameSetting::SetSoundEffect(float volume) {
-    // TODO: hand the stored volume to AudioManager::SetSoundEffectVolume.
     StoreVolume(Option::SoundEffectVolume, volume);
+    AudioManager::GetInstance()->SetSoundEffectVolume(SoundEffectVolume());
     Announce(Option::SoundEffectVolume);
 }
 

@@ -1,3 +1,4 @@
+#include "audio/AudioManager.h"
 #include "core/utils/IDGenerator.h"
 #include "core/utils/SystemUtil.h"
 #include "engine/files/Files.h"
@@ -79,7 +80,7 @@ std::int64_t LocalStorageManager::GetAllUserAudioSize() const {
 void LocalStorageManager::DeleteAllUserAudio() const {
     fs::remove_all(GetUserAudioPath());
     fs::create_directories(GetUserAudioPath());
-    // TODO: call AudioManager::DeleteAllLocalAudio.
+    AudioManager::GetInstance()->DeleteAllLocalAudio();
     ClearAllUserAudioEvent();
 }
 
