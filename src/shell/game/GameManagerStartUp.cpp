@@ -1,4 +1,5 @@
 #include "account/GamePlatform.h"
+#include "audio/AudioManager.h"
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@
 #include "shell/game/RestrictWordFilterModule.h"
 #include "shell/game/states/GameState.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script {
 
@@ -79,7 +81,7 @@ void GameManager::InitManager() {
     AddManager(DataConfigManager::GetInstance());
     // TODO: ObjectManager
     AddManager(LocalStorageManager::GetInstance());
-    // TODO: AudioManager
+    AddManager(AudioManager::GetInstance());
 
     // TODO: NetManager
 
@@ -129,7 +131,7 @@ void GameManager::InitModule() {
 
     // TODO: StageModule
 
-    // TODO: UIModule
+    AddModule(Make<UIModule>());
 
     // TODO: RewardModule
 

@@ -1,5 +1,6 @@
 #include "shell/game/GameManager.h"
 #include "shell/game/states/GameState.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script {
 
@@ -49,21 +50,21 @@ void GameState::OnWheelScroll(float delta) {
 }
 
 void GameState::OnKeyDown(const KeyboardInfo& info) {
-    // TODO: if (!info.GetIsModifier() && !RequireModule<UIModule>().OnKeyDown(info.DownKey)) return;
+    if (!info.GetIsModifier() && !RequireModule<UIModule>().OnKeyDown(info.DownKey)) return;
     if (_currentState == Empty) return;
     _current->OnKeyDown(info);
     if (!_heldKeys.Contains(info.DownKey)) _heldKeys.push_back(info.DownKey);
 }
 
 void GameState::OnKeyUp(const KeyboardInfo& info) {
-    // TODO: if (!info.GetIsModifier() && !RequireModule<UIModule>().OnKeyUp(info.UpKey)) return;
+    if (!info.GetIsModifier() && !RequireModule<UIModule>().OnKeyUp(info.UpKey)) return;
     if (_currentState == Empty) return;
     _current->OnKeyUp(info);
     _heldKeys.Remove(info.UpKey);
 }
 
 void GameState::OnKeyHeld(const KeyboardInfo& info) {
-    // TODO: if (!info.GetIsModifier() && !RequireModule<UIModule>().OnKeyHeld(info.DownKey)) return;
+    if (!info.GetIsModifier() && !RequireModule<UIModule>().OnKeyHeld(info.DownKey)) return;
     if (_currentState != Empty && _heldKeys.Contains(info.DownKey)) _current->OnKeyHeld(info);
 }
 

@@ -1,0 +1,54 @@
+#include "shell/ui/EditorPanelController.h"
+
+#include "core/events/CoreEvents.h"
+#include "core/ui/UICanvas.h"
+#include "shell/game/events/PanelEvents.h"
+
+namespace Script {
+
+void EditorPanelController::Init(const UICanvas& canvas) {
+    UIEventCenter& events = *canvas.GetUiEventCenter();
+    events.AddEventListener(UIAddedEvent::UIAdded, {this, &EditorPanelController::OnUIAdded});
+    events.AddEventListener(PanelShowHideEvent::ShowPanel, {this, &EditorPanelController::OnShow});
+    events.AddEventListener(PanelShowHideEvent::HidePanel, {this, &EditorPanelController::OnHide});
+    for (const Ref<UIElementBase>& element : canvas.GetUiList()) Register(element);
+}
+
+void EditorPanelController::Register(Ref<UIElementBase> element) {
+    if (const auto panel = element.As<CommonPanel>()) _commonPanels.TryAdd(*panel->GetType().id, panel);
+}
+
+void EditorPanelController::OnUIAdded(const CoreEvent& event) {
+    Register(event.Cast<UIAddedEvent>().UiElement);
+}
+
+void EditorPanelController::OnShow(const CoreEvent& event) {
+    OnHide(event);
+    _showList.push_back(event.Cast<PanelShowHideEvent>().TargetPanel);
+}
+
+void EditorPanelController::OnHide(const CoreEvent& event) {
+    _showList.Remove(event.Cast<PanelShowHideEvent>().TargetPanel);
+}
+
+Ref<CommonPanel> EditorPanelController::ShowPanel(std::type_index type) {
+    const Ref<CommonPanel> panel = _commonPanels.ValueOr(type);
+    if (!panel) return {};
+    panel->Show();
+    panel->Owner()->SetAsLastSibling();
+    return panel;
+}
+
+bool EditorPanelController::OnKeyDown(const std::string& key) {
+    if (_showList.empty()) return true;
+    _showList.back()->OnKeyDown(key);
+    return false;
+}
+
+bool EditorPanelController::OnKeyUp(const std::string& key) {
+    if (_showList.empty()) return true;
+    _showList.back()->OnKeyUp(key);
+    return false;
+}
+
+} // namespace Script

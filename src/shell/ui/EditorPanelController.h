@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/ui/CommonPanel.h"
+
+#include <typeindex>
+
+namespace Script {
+
+/// Knows the first panel of each class, and the stack of those that are shown.
+class EditorPanelController : public Counted, public IEditorKeyboardEventHandler {
+public:
+    void Init(const UICanvas& canvas);
+
+    /// Both look for exactly `T`, and give an empty handle until it has been loaded.
+    template <class T>
+    Ref<T> GetPanel() const {
+        return _commonPanels.ValueOr(typeid(T)).template As<T>();
+    }
+    /// Shows the panel in front of the others.
+    template <class T>
+    Ref<T> ShowPanel() {
+        return ShowPanel(typeid(T)).template As<T>();
+    }
+    bool HasPanelShown() const { return !_showList.empty(); }
+
+    /// While any panel is shown, the top one gets the key and uses it up.
+    bool OnKeyDown(const std::string& key) override;
+    bool OnKeyUp(const std::string& key) override;
+
+private:
+    Ref<CommonPanel> ShowPanel(std::type_index type);
+    void Register(Ref<UIElementBase> element);
+    void OnUIAdded(const CoreEvent& event);
+    void OnShow(const CoreEvent& event);
+    void OnHide(const CoreEvent& event);
+
+    Map<std::type_index, Ref<CommonPanel>> _commonPanels;
+    List<Ref<CommonPanel>> _showList;
+};
+
+} // namespace Script

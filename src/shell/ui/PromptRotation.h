@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/ui/GameUIMono.h"
+
+namespace engine {
+class Image;
+class Sprite;
+} // namespace engine
+
+namespace ZemCore {
+class TimerDelay;
+}
+
+namespace Script {
+
+class LoadPrompt;
+
+/// The busy spinner with its tips. While it shows, keys reach nobody. Until it has been loaded nothing is
+/// shown.
+class PromptRotation : public GameUIMono {
+public:
+    Ref<Script::LoadPrompt> LoadPrompt;
+    List<Ptr<engine::Sprite>> SpriteList;
+    Ref<engine::Image> Icon;
+
+    static void Describe(engine::Type<PromptRotation>& type);
+
+    static bool IsShow();
+    static void Show();
+    /// Runs the work once the spinner has had time to appear, unless it is hidden or given other work first.
+    static void Show(Action<> delayExe);
+    /// Hides again after that much game time, if it was not showing already.
+    static void Show(float duration);
+    static void Hide();
+
+    int GetLayerIndex() const override { return UILayerIndex::kTop; }
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+private:
+    Task RunDelayed(Action<> work);
+
+    int _index = 0;
+    float _currentTime = 0;
+    bool _isShow = false;
+    Ptr<TimerDelay> _delay;
+    TaskHandle _pending;
+};
+
+} // namespace Script

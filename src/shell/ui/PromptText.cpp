@@ -1,0 +1,80 @@
+#include "shell/ui/PromptText.h"
+
+#include "core/ui/UICanvas.h"
+#include "engine/anim/TweenPlayer.h"
+#include "engine/render/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/ui/UText.h"
+
+namespace Script {
+
+namespace {
+Ref<PromptText> Message() { return SharedElement<PromptText>(); }
+
+float HeightOf(PromptTextPosition position) {
+    if (position == PromptTextPosition::Up) return 0.8f;
+    return position == PromptTextPosition::Center ? 0.5f : 0.3f;
+}
+} // namespace
+
+void PromptText::Describe(engine::Type<PromptText>& type) {
+    type.Field("ScreenText", &PromptText::ScreenText).Field("showTween", &PromptText::showTween);
+}
+
+void PromptText::OnInited() {
+    GameUIMono::OnInited();
+    SharedElement<PromptText>() = this;
+    _originalFontSize = ScreenText->FontSize();
+    showTween->onComplete += {this, &PromptText::Hide};
+    Hide();
+}
+
+void PromptText::Show(const std::string& text, float screenPercent, float duration) {
+    const Ref<PromptText> message = Message();
+    if (!message) return;
+    message->ScreenText->SetText(text);
+    message->ScreenText->SetFontSize(message->_originalFontSize);
+    message->ShowAt(screenPercent, duration);
+}
+
+void PromptText::ShowWithKey(const std::string& textKey, float screenPercent, float duration,
+                             const List<std::string>& keyParams) {
+    const Ref<PromptText> message = Message();
+    if (!message) return;
+    message->ScreenText->SetText(textKey);
+    message->ScreenText->SetTerm(textKey, keyParams);
+    message->ShowAt(screenPercent, duration);
+}
+
+void PromptText::ShowWithKey(const std::string& textKey, PromptTextPosition position, float duration,
+                             const List<std::string>& keyParams) {
+    ShowWithKey(textKey, HeightOf(position), duration, keyParams);
+}
+
+void PromptText::ShowWithKey(const std::string& textKey, int addFontSize, PromptTextPosition position,
+                             float duration, const List<std::string>& keyParams) {
+    ShowWithKey(textKey, position, duration, keyParams);
+    if (const Ref<PromptText> message = Message())
+        message->ScreenText->SetFontSize(message->_originalFontSize + addFontSize);
+}
+
+void PromptText::ShowAt(float screenPercent, float duration) {
+    Vec2 point;
+    _canvas->ScreenPointToUIPoint(Vec2(engine::Display::Size()) * Vec2(0.5f, engine::Clamp01(screenPercent)),
+                                  point);
+    GetRectTransform()->SetAnchoredPosition(point);
+    Owner()->SetActive(true);
+    showTween->duration = duration;
+    showTween->Restart();
+}
+
+void PromptText::Close() {
+    if (const Ref<PromptText> message = Message()) message->Hide();
+}
+
+void PromptText::Hide() {
+    Owner()->SetActive(false);
+    ScreenText->SetFontSize(_originalFontSize);
+}
+
+} // namespace Script

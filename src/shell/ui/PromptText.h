@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/ui/GameUIMono.h"
+
+namespace engine {
+class TweenPlayer;
+}
+
+namespace Script {
+
+class UText;
+
+enum class PromptTextPosition { Up, Center, Down };
+
+/// The shared short-lived message; each call replaces the last. `screenPercent` is its height on the screen,
+/// from 0 to 1. The calls do nothing until it has been loaded.
+class PromptText : public GameUIMono {
+public:
+    static constexpr float kDuration = 1.5f;
+
+    Ref<UText> ScreenText;
+    Ref<engine::TweenPlayer> showTween;
+
+    static void Describe(engine::Type<PromptText>& type);
+
+    static void Show(const std::string& text, float screenPercent = 0.8f, float duration = kDuration);
+    static void ShowWithKey(const std::string& textKey, float screenPercent = 0.8f,
+                            float duration = kDuration, const List<std::string>& keyParams = {});
+    static void ShowWithKey(const std::string& textKey, PromptTextPosition position,
+                            float duration = kDuration, const List<std::string>& keyParams = {});
+    /// The larger font stays until the message is hidden, or replaced by a plain text.
+    static void ShowWithKey(const std::string& textKey, int addFontSize, PromptTextPosition position,
+                            float duration = kDuration, const List<std::string>& keyParams = {});
+    static void Close();
+    void Hide();
+
+    int GetLayerIndex() const override { return UILayerIndex::kTop; }
+
+protected:
+    void OnInited() override;
+
+private:
+    void ShowAt(float screenPercent, float duration);
+
+    int _originalFontSize = 0;
+};
+
+} // namespace Script

@@ -1,0 +1,92 @@
+#include "shell/ui/ReadyUI.h"
+
+#include "engine/anim/Animator.h"
+
+namespace Script {
+
+using engine::Time;
+
+namespace {
+void ShowOnly(std::span<const Ref<SceneObject>> pictures, int index) {
+    for (int i = 0; const Ref<SceneObject>& picture : pictures) picture->SetActive(i++ == index);
+}
+} // namespace
+
+void ReadyUI::Describe(engine::Type<ReadyUI>& type) {
+    type.Field("readyToGoTime", &ReadyUI::readyToGoTime)
+        .Field("goToStartTime", &ReadyUI::goToStartTime)
+        .Field("resumeIntervalTime", &ReadyUI::resumeIntervalTime)
+        .Field("playParent", &ReadyUI::playParent)
+        .Field("playObjs", &ReadyUI::playObjs)
+        .Field("resumeParent", &ReadyUI::resumeParent)
+        .Field("resumeObj", &ReadyUI::resumeObj);
+}
+
+void ReadyUI::OnInited() {
+    MainUI::OnInited();
+    // TODO: join TutorialModule::TutorialEvent with OnTutorial, and LevelManager's LevelReplayEvent and
+    // LevelReviveEvent with PlayShow.
+    for (const auto& animator : Owner()->GetComponentsInChildren<engine::Animator>(engine::Among::All))
+        animator->clock = engine::AnimationClock::Unscaled;
+    Hide();
+}
+
+void ReadyUI::Hide() {
+    Owner()->SetActive(false);
+    _isOpenResume = false;
+}
+
+void ReadyUI::OnTutorial(int step) {
+    if (step < 0) return DoPlayShow();
+    // TODO: hold the level with LevelManager::SetLevelStartDelay(100'000'000, false), and join
+    // TutorialModule::TutorialEndEvent with OnTutorialEnd.
+}
+
+void ReadyUI::OnTutorialEnd() {
+    // TODO: leave TutorialModule::TutorialEndEvent.
+    DoPlayShow();
+}
+
+void ReadyUI::DoPlayShow() {
+    // TODO: LevelManager::SetLevelStartDelay(readyToGoTime + goToStartTime, true).
+    PlayShow();
+}
+
+void ReadyUI::PlayShow() {
+    // TODO: show nothing while LevelManager::CurrentTrick is a LevelPlayUploadTrick.
+    Show();
+    playParent->SetActive(true);
+    resumeParent->SetActive(false);
+    StopAllTasks();
+    StartTask(ReadySequence());
+}
+
+Task ReadyUI::ReadySequence() {
+    ShowOnly(playObjs, 0);
+    co_await engine::Seconds(readyToGoTime);
+    ShowOnly(playObjs, 1);
+    co_await engine::Seconds(goToStartTime);
+    Hide();
+}
+
+void ReadyUI::ResumeShow() {
+    Show();
+    playParent->SetActive(false);
+    resumeParent->SetActive(true);
+    _resumeIndex = 0;
+    ShowResume();
+    _isOpenResume = true;
+    // TODO: LevelManager::ResumeLevel(resumeIntervalTime * 3, true).
+}
+
+void ReadyUI::ShowResume() {
+    _lastTime = Time::UnscaledNow();
+    ShowOnly(resumeObj, _resumeIndex);
+}
+
+void ReadyUI::OnFrame() {
+    if (!_isOpenResume || Time::UnscaledNow() - _lastTime < resumeIntervalTime) return;
+    ++_resumeIndex < std::ssize(resumeObj) ? ShowResume() : Hide();
+}
+
+} // namespace Script
