@@ -50,10 +50,12 @@ void Render(Engine& engine, const Ref<SceneObject>& layout, const Options& optio
         if (std::ranges::count(options.hidden, node.Name())) node.SetActive(false);
     }
 
+    if (root->GetComponent<Canvas>()) root->SetParent({}, Keep::Local);
     canvas->SetActive(true);
     for (int frame = 0; frame < 10; ++frame) engine.Frame(0.1);
     Files::Replace(file, engine.Capture().EncodePng());
     fmt::print("{}\n", file.string());
+    root->DestroyNow();
     canvas->DestroyNow();
 }
 

@@ -2,6 +2,7 @@
 #include "audio/AudioManager.h"
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
+#include "economy/currency/CurrencyModule.h"
 #include "engine/Engine.h"
 #include "engine/files/Archive.h"
 #include "engine/render/Camera.h"
@@ -141,7 +142,7 @@ void GameManager::InitModule() {
     AddModule(Make<HotKeyModule>());
     AddModule(Make<ResourceModule>());
 
-    // TODO: CurrencyModule
+    AddModule(Make<CurrencyModule>());
     AddModule(Make<PlayerItem>());
     // TODO: ShopModule, RemoteMusicModule
 
