@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Script {
+
+enum class WeaponStateDefine { None, Sword, Shoot, Pickaxe };
+
+} // namespace Script

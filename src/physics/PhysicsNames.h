@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace Script {
+
+/// The tags by which physics items know what they have touched.
+struct PhysicsTag {
+    static constexpr const char* Player = "Player";
+    static constexpr const char* EndPoint = "EndPoint";
+    static constexpr const char* ReviveCheckPoint = "ReviveCheckPoint";
+    static constexpr const char* GiantRockIgnorer = "GiantRockIgnorer";
+};
+
+/// The layers by which the runner's probes choose what they see.
+struct PhysicsLayer {
+    static constexpr const char* Player = "Player";
+    /// What the runner stands on and is stopped by.
+    static constexpr const char* Ground = "Ground";
+    /// What it stands on, but runs into rather than stopping in front of.
+    static constexpr const char* OpenGround = "Ground & Ignore CapsuleCast";
+    /// What it neither stands on nor stops in front of, as hazards.
+    static constexpr const char* IgnoreCapsuleCast = "Ignore CapsuleCast";
+    static constexpr const char* Boss = "Boss";
+    static constexpr const char* Bullet = "Bullet";
+    static constexpr const char* Rope = "Rope";
+    static constexpr const char* Spring = "Spring";
+    static constexpr const char* Trigger = "PhysicsTrigger";
+};
+
+inline constexpr Vec3 kUp{0, 1, 0};
+/// The upward part of a unit vector that is 45 degrees off the vertical.
+inline constexpr float kDiagonal = 0.7071f;
+
+bool IsPlayer(const engine::Collider& collider);
+/// The same, but in Free mode the box at the player's feet does not count: it is wider than the figure.
+bool IsPlayerBody(const engine::Collider& collider);
+/// From -1 when `object` is straight below `from`, to 1 when it is straight above.
+float Elevation(const SceneObject& object, const SceneObject& from);
+/// The take-off speed that rises so high under the present gravity.
+float SpeedToRise(float height);
+
+} // namespace Script
