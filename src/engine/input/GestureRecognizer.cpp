@@ -41,7 +41,9 @@ void GestureRecognizer::OnDisabled() {
 void GestureRecognizer::Track(const Touch& touch) {
     for (Finger& finger : _fingers)
         if (finger.touch.id == touch.id) return void(finger.touch = touch);
-    if (touch.phase != TouchPhase::Began || (touchFilter && !touchFilter(touch.id, touch.position))) return;
+    if (touch.phase != TouchPhase::Began ||
+        (filtersTouches && touchFilter && !touchFilter(touch.id, touch.position)))
+        return;
 
     const Finger& finger = _fingers.emplace_back(Finger{.touch = touch,
                                                         .startTime = Time::Now(),

@@ -29,6 +29,7 @@ public:
     Ref<Camera> camera;
     /// Asked with the id and position of each new touch; one that it refuses is ignored until it lifts.
     std::function<bool(int, Vec2)> touchFilter;
+    bool filtersTouches = true;
     int maxDrags = 2;
     /// How far a finger may stray and still tap, in centimetres.
     float tapTolerance = 0.02f;
