@@ -4,6 +4,14 @@
 
 namespace Script {
 
+class LoadingScreen;
+
+/// The folders of the two builds on the update servers.
+inline constexpr const char* kPhonePlatform = "android";
+inline constexpr const char* kDesktopPlatform = "win64";
+/// A zip of the data root's layout.
+inline constexpr const char* kPackageFileName = "source.qvp";
+
 /// Makes the resources in the data root ready, behind a screen of its own, while start-up waits.
 class LoadingManagerBase : public Counted {
 public:
@@ -18,6 +26,12 @@ protected:
     LoadingManagerBase();
 
     void DispatchLoadingCompleteEvent() const { LoadCompleteEvent(); }
+    /// Puts a built-in screen on the canvas and binds it to this manager.
+    Ref<LoadingScreen> ShowScreen(std::string_view resource);
+    /// On the application's task runner.
+    static void Start(Task task);
+    /// Records the data root's resource version; false if that cannot be written.
+    static bool WriteNewVersion(int version);
 };
 
 } // namespace Script

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "editor/handles/OperationHandleBase.h"
+#include "editor/state/StateParams.h"
+
+namespace Script {
+
+/// Draws a saved group as separate objects, laid out as recorded around the press. A member that cannot be
+/// made is left out.
+class MultipleDraw : public OperationHandleBase, public IDrawBlock {
+public:
+    explicit MultipleDraw(BlockRecords blockDataList) : _blockDataStringList(std::move(blockDataList)) {}
+
+    bool Create(Vec2 point) override;
+    bool CanLocateImmediately() const override { return false; }
+    void Locate(Vec2 screenPoint) override;
+    void StartDrag(Vec2 screenPoint) override;
+    void EndDrag(Vec2 screenPoint) override { Locate(screenPoint); }
+    void Drag(Vec2 screenPoint) override;
+    void DragDraw(Vec2 /*screenPoint*/) override {}
+    void Dispose() override;
+    bool IsAreaInRange(Vec2 point) const override {
+        return OperationHandleBase::IsAreaInRange(point, _bounds.Size());
+    }
+    void RemoveLocated() override {}
+    void Lift() override;
+    Link<IEditable> GetDrawObject() const override { return {}; }
+
+private:
+    void RemoveUnLocated();
+
+    BlockRecords _blockDataStringList;
+    EditObjects _list;
+    List<Vec2> _dragDelta;
+    /// Empty between strokes.
+    Bounds _bounds;
+};
+
+} // namespace Script

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/objects/CoreObject.h"
+#include "core/objects/StageContainerBase.h"
+#include "levels/stage/BackgroundInfo.h"
+
+namespace Script {
+
+/// What lies behind the grid: the template of a source id.
+class Background : public CoreObject {
+public:
+    explicit Background(int srcId);
+
+    Color GetBackgroundInitColor() const { return _initColor; }
+    int GetLayerIndex() const override { return -1; }
+
+protected:
+    std::string GetContainerName() const override { return "Background"; }
+    void ContentUpdated() override;
+
+    Color _initColor = Color::White();
+};
+
+/// A background tiled from a picture in the level's folder. Without that picture it is the bare template.
+class CustomBackground : public Background {
+public:
+    CustomBackground(int srcId, Ptr<BackgroundInfo> imageData)
+        : Background(srcId), _imageData(std::move(imageData)) {}
+
+protected:
+    void ContentUpdated() override;
+
+private:
+    Ptr<BackgroundInfo> _imageData;
+};
+
+/// Holds the one background, and brings back its first colour whenever a run is over.
+class ForeBackgroundContainer : public StageContainerBase {
+public:
+    /// A new background is on the stage.
+    Event<> BackgroundBuildEvent;
+
+    /// Replaces the current one; with an `info`, by a custom one.
+    Ptr<Background> BuildBackground(int srcId, Ptr<BackgroundInfo> info);
+    const Ptr<Background>& GetBackground() const { return _background; }
+
+protected:
+    std::string GetContainerName() const override { return "ForeBackground"; }
+    void Inited() override;
+
+private:
+    void RestoreColor();
+
+    Ptr<Background> _background;
+};
+
+} // namespace Script

@@ -1,0 +1,73 @@
+#include "levels/stage/StageGizmos.h"
+
+#include "core/stage/Stage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
+#include "physics/GLDraw.h"
+
+namespace Script {
+namespace {
+
+constexpr int kColumnsPerLabel = 10;
+constexpr float kLabelRow = 1.5f;
+
+} // namespace
+
+void StageAudioProcessorGizmos::AddGizmosRenderer(Ref<SceneObject> object) {
+    StageGizmosBase::AddGizmosRenderer(object);
+    _glDrawer = object->AddComponent<GLDraw>();
+    _glDrawer->SetTransformationMatrix(object->LocalToWorld());
+    _glDrawer->SetColor({0, 1, 0, 1});
+}
+
+void StageAudioProcessorGizmos::ProcessTrack(AudioProcessor::TapList processList) {
+    GetAudioProcessor().SetTapTimeList(std::move(processList));
+    DrawLines();
+}
+
+void StageAudioProcessorGizmos::ClearLines() { _glDrawer->Clear(); }
+
+void LevelTimeLengthRender::Show() {
+    Hide();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    _screenWidthInWorldSpace = 2 * camera->size * camera->Aspect();
+    _firstNumber = 0;
+    while (_labels.Count() * kColumnsPerLabel < CurrentStageConfig().DefaultColumnCount) {
+        const Ref<SceneObject> label = SceneObject::Create("Label", Owner());
+        const auto text = label->AddComponent<engine::TextRenderer>();
+        text->SetSize(0.62f);
+        text->SetBold(true);
+        text->color = Color::FromBytes(164, 173, 214);
+        Place(label, _labels.Count());
+        _labels.push_back(label);
+    }
+}
+
+void LevelTimeLengthRender::Hide() {
+    for (const Ref<SceneObject>& label : std::exchange(_labels, {})) label->Destroy();
+}
+
+void LevelTimeLengthRender::Place(const Ref<SceneObject>& label, int number) {
+    label->SetPosition({number * kColumnsPerLabel, kLabelRow, 0});
+    label->GetComponent<engine::TextRenderer>()->SetText(std::to_string(number));
+}
+
+void LevelTimeLengthRender::OnFrame() {
+    if (_labels.empty()) return;
+    const float pastFirst = engine::Camera::Main()->Owner()->Position().x - _firstNumber * kColumnsPerLabel;
+    if (pastFirst > _screenWidthInWorldSpace) {
+        Place(_labels.front(), _firstNumber++ + _labels.Count());
+        std::ranges::rotate(_labels, _labels.begin() + 1);
+    } else if (pastFirst < 0) {
+        Place(_labels.back(), --_firstNumber);
+        std::ranges::rotate(_labels, _labels.end() - 1);
+    }
+}
+
+void StageGizmosLevelTimeLength::AddGizmosRenderer(Ref<SceneObject> object) {
+    StageGizmosBase::AddGizmosRenderer(object);
+    _render = object->AddComponent<LevelTimeLengthRender>();
+    Show();
+}
+
+} // namespace Script

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "levels/LevelMode.h"
+#include "shell/game/GameModuleBase.h"
+
+namespace ZemCore {
+class GameCamera;
+}
+
+namespace Script {
+
+class GameCameraData;
+class LevelInfo;
+
+/// Chooses the camera's controller, zoom and bloom for the level at hand, and steps the editor's zoom.
+class ViewModule : public GameModuleBase {
+public:
+    /// Half the view's height in play.
+    float GetPlayCameraSize(LevelMode mode) const;
+    float GetPlayCameraSize() const;
+
+    void ZoomOut();
+    void ZoomIn();
+    /// 0 for a zoom level that has no percentage.
+    int GetLevelPercent() const;
+    void ShowScale() const;
+    /// Back to the zoom at which the current level is played.
+    void ResetScale();
+    /// Sets the bloom and returns the camera to its start. Does nothing before the first level.
+    void ResetView();
+    void EnableCameraByMode(LevelMode mode);
+
+protected:
+    void OnInited() override;
+
+private:
+    void OnBeforePlay(const std::string& levelId);
+    void OnLevelPlay();
+    void OnEditLevel();
+    void OnEditPlayLevel(bool isStart);
+    void OnGameStateChange(GameStateDefine state);
+
+    GameCamera* _gameCamera = nullptr;
+    Ptr<GameCameraData> _gameCameraData;
+    Ptr<LevelInfo> _levelInfo;
+};
+
+} // namespace Script

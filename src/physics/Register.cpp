@@ -1,0 +1,5 @@
+#include "physics/GLDraw.h"
+
+using namespace Script;
+
+void RegisterPhysics(engine::TypeRegistry& types) { types.Add<GLDraw, GLDrawQuad>(); }
