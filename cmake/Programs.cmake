@@ -50,7 +50,7 @@ file(GLOB_RECURSE game_test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${support_sources})
 add_test_program(engine_tests tests/main.cpp ${engine_test_sources})
 add_test_program(game_tests ${game_test_sources})
-target_link_libraries(engine_tests PRIVATE engine_libraries)
+target_link_libraries(engine_tests PRIVATE engine_libraries server_libraries)
 
 file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(hollowmere_bench ${bench_sources})

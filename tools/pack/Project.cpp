@@ -76,6 +76,11 @@ void Project::Compose(Json& json, int depth) const {
     json = std::move(whole);
 }
 
+void Project::AddRows(const std::string& table, const Json& fragment) {
+    if (!tables.Contains(table)) engine::Fail("there is no table \"{}\"", table);
+    MergeFragment(tables.At(table), fragment);
+}
+
 Bytes Project::Cached(std::string_view inputs, const std::function<Bytes()>& make) const {
     const Path file = _cacheRoot / engine::Digest::Md5(inputs);
     if (std::optional<Bytes> kept = engine::Files::Read(file)) return std::move(*kept);

@@ -58,6 +58,9 @@ public:
     /// thread.
     Bytes Cached(std::string_view inputs, const std::function<Bytes()>& make) const;
 
+    /// Merges the fragment into a table. Throws for an unknown table.
+    void AddRows(const std::string& table, const Json& fragment);
+
     /// The built-in resources.
     BundleDraft resources;
     /// The bundles and the plain files of the resource package, by their path below the data root.
