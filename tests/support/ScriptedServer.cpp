@@ -1,0 +1,55 @@
+#include "support/ScriptedServer.h"
+
+#include "engine/files/Files.h"
+#include "shell/config/GameConfigInfo.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+struct ScriptedServer::State {
+    httplib::Server server;
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::mutex mutex;
+    std::map<std::string, std::pair<std::string, int>> replies;
+    engine::List<Request> requests;
+    std::jthread listener;
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(mutex);
+        requests.push_back({request.target, request.get_header_value("Content-Type"), request.body});
+        response.status = 404;
+        for (std::size_t start = 0; start < request.path.size(); ++start)
+            if (const auto found = replies.find(request.path.substr(start)); found != replies.end()) {
+                response.status = found->second.second;
+                return response.set_content(found->second.first, "application/octet-stream");
+            }
+    }
+};
+
+ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
+    const auto answer = std::bind_front(&State::Answer, _state.get());
+    _state->server.Get(".*", answer).Post(".*", httplib::Server::Handler(answer));
+    _state->listener = std::jthread([this] { _state->server.listen_after_bind(); });
+    while (!_state->server.is_running()) std::this_thread::yield();
+}
+
+ScriptedServer::~ScriptedServer() { _state->server.stop(); }
+
+void ScriptedServer::Reply(const std::string& pathEnding, std::string body, int status) {
+    const std::scoped_lock lock(_state->mutex);
+    _state->replies[pathEnding] = {std::move(body), status};
+}
+
+engine::List<ScriptedServer::Request> ScriptedServer::TakeRequests() {
+    const std::scoped_lock lock(_state->mutex);
+    return std::exchange(_state->requests, {});
+}
+
+std::string ScriptedServer::Origin() const { return fmt::format("http://127.0.0.1:{}", _state->port); }
+
+std::filesystem::path ScriptedServer::DeploymentFile() const {
+    const std::filesystem::path file = _folder.Path() / "servers.json";
+    engine::Files::Replace(file, engine::ToJsonText(Script::GameConfigInfo::ForOrigin(Origin())));
+    return file;
+}
