@@ -9,6 +9,10 @@ class GestureHandler : public engine::Component {
 public:
     bool IsProcessNext = true;
 
+    static void Describe(engine::Type<GestureHandler>& type) {
+        type.Field("IsProcessNext", &GestureHandler::IsProcessNext);
+    }
+
     /// Whether the receiver goes on with its own work afterwards.
     virtual bool ProcessNext() { return IsProcessNext; }
 };
