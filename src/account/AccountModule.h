@@ -80,7 +80,7 @@ public:
     int GetBoard() const;
     /// As `GetId`, but it also holds while a relogin is pending, so that files keep going to the same
     /// folders.
-    std::string GetStorageId() const { return _isReloginning ? _reloginId : GetId(); }
+    std::string GetStorageId() const { return _isReloginning ? CurrentAccount->Id : GetId(); }
     static DeviceInfo GetDeviceInformation();
 
     void SetLevel(int level);
@@ -117,7 +117,6 @@ private:
 
     Ptr<AuthCallbackMsg> _lastLoginMsg;
     Ptr<RequestMessage> _pendingLogin;
-    std::string _reloginId;
     int _reloginCount = 0;
     bool _isReloginning = false;
     Ptr<RegisterRequest> _registerRequest;

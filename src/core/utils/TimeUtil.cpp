@@ -32,6 +32,14 @@ TimeUtil::LocalTime TimeUtil::ConvertTimeStampToLocalTime(std::int64_t utcTime, 
                      milliseconds(std::clamp(utcTime, kEarliest, kLatest)));
 }
 
+TimeUtil::LocalTime TimeUtil::LocalNow() {
+    const milliseconds now(GetTimeStamp());
+    const std::time_t whole = floor<seconds>(now).count();
+    std::tm local{};
+    localtime_r(&whole, &local);
+    return LocalTime(now + seconds(local.tm_gmtoff));
+}
+
 std::string TimeUtil::Format(LocalTime time, const char* pattern) {
     const std::time_t whole = floor<seconds>(time).time_since_epoch().count();
     std::tm fields{};

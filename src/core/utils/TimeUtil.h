@@ -15,6 +15,7 @@ public:
     static std::int64_t GetTimeStamp(std::chrono::system_clock::time_point time, int startYear = 1970);
     /// With the offset from UTC that held at the start of that year.
     static LocalTime ConvertTimeStampToLocalTime(std::int64_t utcTime, int startYear = 1970);
+    static LocalTime LocalNow();
     /// With the fields of `strftime`: "%Y-%m-%d".
     static std::string Format(LocalTime time, const char* pattern);
 

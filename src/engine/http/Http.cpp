@@ -62,7 +62,8 @@ public:
         // A file that could be read has no status of its own.
         _response.status = result == CURLE_OK && status == 0 ? 200 : static_cast<int>(status);
         _response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
-        if (result != CURLE_OK) _response.error = curl_easy_strerror(result);
+        if (result != CURLE_OK && (_request.awaitReply || !_isWritten))
+            _response.error = curl_easy_strerror(result);
         return std::move(_response);
     }
 
@@ -141,12 +142,14 @@ private:
         self->_meter.received = got;
         if (toGet > 0) self->_meter.download = static_cast<float>(got) / toGet;
         if (toSend > 0) self->_meter.upload = static_cast<float>(sent) / toSend;
-        return 0;
+        self->_isWritten = toSend > 0 && sent == toSend;
+        return self->_isWritten && !self->_request.awaitReply;
     }
 
     const HttpRequest& _request;
     Meter& _meter;
     HttpResponse _response;
+    bool _isWritten = false;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<curl_mime, curl_mime_free> _form;
     Owned<CURL, curl_easy_cleanup> _curl;

@@ -35,6 +35,8 @@ struct HttpRequest {
     /// Lets the address be a "file://" one. Never for an address that came from outside.
     bool allowFile = false;
     std::size_t maxBytes = 512 << 20;
+    /// Without it the request ends, with no error and no status, as soon as its body has been written.
+    bool awaitReply = true;
 };
 
 struct HttpResponse {

@@ -1,3 +1,4 @@
+#include "account/AccountModule.h"
 #include "account/GamePlatform.h"
 #include "audio/AudioManager.h"
 #include "core/application/GameApplication.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "net/analytics/DataAnalysisCenter.h"
+#include "net/protocol/NetManager.h"
 #include "net/resources/LoadingManagerBase.h"
 #include "net/resources/ResourceModule.h"
 #include "shell/config/DataConfigManager.h"
@@ -57,8 +60,7 @@ void GameManager::AbortStartUp(std::string_view reason) {
 void GameManager::Init() { RunOrAbort({this, &GameManager::BeginStartUp}); }
 
 void GameManager::BeginStartUp() {
-    // TODO: create the DataAnalysisCenter as AnalysisCenter.
-
+    AnalysisCenter = Make<DataAnalysisCenter>();
     GamePlatform::Init();
     GameSetting::Init();
     InitGameSetting();
@@ -72,7 +74,7 @@ void GameManager::InitGameSetting() { engine::Display::SetKeepAwake(true); }
 void GameManager::InitLoadingManager() {
     _loadingManager = Make<BuiltInLoader>();
 
-    // TODO: give the loader to DataAnalysisCenter::SetLoader.
+    AnalysisCenter->SetLoader(_loadingManager);
 
     _loadingManager->LoadCompleteEvent += {this, &GameManager::LoadingComplete};
 }
@@ -84,7 +86,7 @@ void GameManager::InitManager() {
     AddManager(LocalStorageManager::GetInstance());
     AddManager(AudioManager::GetInstance());
 
-    // TODO: NetManager
+    AddManager(NetManager::GetInstance());
 
     // TODO: LevelManager
 }
@@ -110,7 +112,7 @@ void GameManager::FinishStartUp() {
     GameApplicationInited();
     InitModule();
     InitState();
-    // TODO: DataAnalysisCenter::Init.
+    AnalysisCenter->Init();
     GameInitedEvent();
 }
 
@@ -128,7 +130,7 @@ void GameManager::GameApplicationInited() {
 
 void GameManager::InitModule() {
     AddModule(Make<RestrictWordFilterModule>());
-    // TODO: AccountModule
+    AddModule(Make<AccountModule>());
 
     // TODO: StageModule
 

@@ -1,5 +1,6 @@
 #include "shell/game/HotKeyModule.h"
 
+#include "account/AccountModule.h"
 #include "shell/storage/LocalStorageManager.h"
 
 namespace Script {
@@ -23,7 +24,7 @@ Event<>& HotKeyModule::HotKeyChangedEvent() { return engine::RunState<Bindings>(
 HotKeyUserData& HotKeyModule::Data() { return *engine::RunState<Bindings>().data; }
 
 void HotKeyModule::OnInited() {
-    // TODO: join AccountModule::LoginSuccessedEvent with OnLogin.
+    GetModule<AccountModule>()->LoginSuccessedEvent += {this, &HotKeyModule::OnLogin};
 }
 
 void HotKeyModule::InitKeys() {

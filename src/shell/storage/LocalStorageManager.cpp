@@ -1,5 +1,6 @@
 #include "shell/storage/LocalStorageManager.h"
 
+#include "account/AccountModule.h"
 #include "engine/files/Files.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/storage/LocalStorageInitializer.h"
@@ -14,7 +15,7 @@ LocalStorageManager* LocalStorageManager::GetInstance() { return &engine::Single
 void LocalStorageManager::OnGameModuleInited() {
     _localStorageInitializer = Make<LocalStorageInitializer>();
     fs::create_directories(GameConfigData::GetUserDataPath());
-    // TODO: join AccountModule::LoginSuccessedEvent with OnLoginSuccess.
+    GetModule<AccountModule>()->LoginSuccessedEvent += {this, &LocalStorageManager::OnLoginSuccess};
 }
 
 void LocalStorageManager::OnLoginSuccess() {
@@ -28,9 +29,8 @@ void LocalStorageManager::CreateUserDirectory() const {
 }
 
 std::string LocalStorageManager::GetUserDirectory() const {
-    // TODO: take the id from AccountModule: that of the logged-in account, or of the one whose relogin is
-    // pending.
-    const std::string accountId;
+    const AccountModule* account = GetModule<AccountModule>();
+    const std::string accountId = account ? account->GetStorageId() : "";
     const std::optional<std::string> folder = JoinInside(GameConfigData::GetUserDataPath(), accountId);
     if (!folder) engine::Fail("\"{}\" cannot name an account's folder", accountId);
     return *folder;

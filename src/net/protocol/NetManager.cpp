@@ -1,0 +1,212 @@
+#include "net/protocol/NetManager.h"
+
+#include "account/AccountModule.h"
+#include "core/application/GameApplication.h"
+#include "core/timers/Timer.h"
+#include "engine/files/Compression.h"
+#include "engine/http/Network.h"
+#include "net/messages/AccountMessages.h"
+#include "net/protocol/NetError.h"
+#include "net/protocol/NetErrorCode.h"
+#include "net/resources/Fetch.h"
+#include "shell/config/GameConfigData.h"
+
+namespace Script {
+
+using engine::Json;
+
+namespace {
+
+constexpr int kMaxQueued = 31;
+constexpr float kTimeout = 8;
+/// The program is closing, and waits no longer than this for the logout to be written.
+constexpr float kFarewellTimeout = 1;
+constexpr std::size_t kMaxReplyBytes = 16 << 20;
+
+std::string GetSendString(const RequestMessage& message) {
+    return Json(Json::Members{{"cmd", static_cast<int>(message.GetCmdID())},
+                              {"errCode", 0},
+                              {"err", nullptr},
+                              {"token", nullptr},
+                              {"message", message.ToJson()}})
+        .Dump();
+}
+
+/// Throws for a post that failed, or whose body cannot be unpacked.
+std::string GetResponseBody(const engine::HttpResponse& response) {
+    using engine::Compression;
+    if (!response.IsSuccess()) throw engine::Error(FailureText(response));
+
+    std::string encoding = response.Header("Content-Encoding");
+    for (char& letter : encoding)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const bool isGzip = encoding.find("gzip") != std::string::npos;
+    if (!isGzip && encoding.find("deflate") == std::string::npos) return response.Text();
+    const auto format = isGzip ? Compression::Format::Gzip : Compression::Format::RawDeflate;
+    return std::string(engine::AsText(Compression::Decompress(response.body, format, kMaxReplyBytes)));
+}
+
+AccountModule* Account() { return GameManager::GetInstance()->GetModule<AccountModule>(); }
+
+/// A listener's fault must not hold up the queue.
+void Raise(const Event<>& event) { engine::Guarded("Network event", event); }
+
+} // namespace
+
+NetManager* NetManager::GetInstance() { return &engine::Singleton<NetManager>(); }
+
+bool NetManager::IsNetWorkAvailable() { return engine::Network::Reach() != engine::Reach::None; }
+bool NetManager::IsDataNetwork() { return engine::Network::Reach() == engine::Reach::Carrier; }
+
+std::string NetManager::WithSession(const std::string& address) {
+    return address + ";jsessionid=" + (Account() ? Account()->GetJSession() : "");
+}
+
+void NetManager::OnGameLoaded() {
+    NetError::Init();
+    _gameApplication->ApplicationQuitEvent += {this, &NetManager::OnQuit};
+    Timer::AddUpdateEvent({this, &NetManager::OnCheckReceiveData});
+}
+
+void NetManager::RegisterHandler(Link<INetCallbackHandler> handler) {
+    if (handler) _callbackHandlerDictionary.Set(handler->GetCmdId(), handler);
+}
+
+bool NetManager::SendCmdRequest(Ptr<RequestMessage> messageData) {
+    if (!messageData->IsHandleNetEvent()) {
+        if (!IsNetWorkAvailable()) return false;
+        SendOneMessage(messageData);
+    } else if (!IsNetWorkAvailable()) {
+        _currentMessage = messageData;
+        Raise(NetworkUnavailableEvent);
+        return false;
+    } else {
+        if (_sendMessageQueue.Count() >= kMaxQueued) engine::Fail("add to send message queue overflow");
+        _sendMessageQueue.push_back(std::move(messageData));
+        PostHead();
+    }
+    return true;
+}
+
+void NetManager::ReSend() {
+    if (HasMessageInQueue())
+        PostHead();
+    else if (_currentMessage)
+        SendCmdRequest(_currentMessage);
+}
+
+void NetManager::ClearQueue() {
+    _currentMessage = nullptr;
+    _sendMessageQueue.clear();
+    Raise(QueueClearedEvent);
+}
+
+void NetManager::Discard(const Ptr<RequestMessage>& message) {
+    if (!IsInFlight(message)) _sendMessageQueue.Remove(message);
+}
+
+bool NetManager::IsHead(const Ptr<RequestMessage>& message) const {
+    return HasMessageInQueue() && _sendMessageQueue.front() == message;
+}
+
+bool NetManager::IsInFlight(const Ptr<RequestMessage>& message) const {
+    return std::ranges::any_of(_posts, [&](const Post& post) { return post.message == message; });
+}
+
+void NetManager::PostHead() {
+    if (!HasMessageInQueue() || IsInFlight(_sendMessageQueue.front())) return;
+    _currentMessage = _sendMessageQueue.front();
+    SendOneMessage(_currentMessage);
+    Raise(NetworkSendEvent);
+}
+
+void NetManager::SendOneMessage(const Ptr<RequestMessage>& message) {
+    engine::HttpRequest request{
+        .url = WithSession(GameConfigData::GetGameServer("client")),
+        .headers = {{"Content-Type", "application/json"}, {"Accept-Encoding", "gzip,deflate"}},
+        .body = GetSendString(*message),
+        .timeout = _hasQuit ? kFarewellTimeout : kTimeout,
+        .maxBytes = kMaxReplyBytes,
+        .awaitReply = !_hasQuit};
+    if (_hasQuit)
+        engine::Http::Perform(request);
+    else
+        _posts.push_back({message, engine::Http::Send(std::move(request))});
+}
+
+void NetManager::OnCheckReceiveData() {
+    // By index, as concluding one post can start others. Those are never done in the same frame.
+    for (int i = 0; i < _posts.Count();) {
+        if (_posts[i].transfer->IsDone())
+            Conclude(Post(_posts[i]));
+        else
+            ++i;
+    }
+}
+
+void NetManager::Conclude(const Post& post) {
+    // A command posted beside the queue, or cleared from it, has no say in it.
+    const bool isQueued = IsHead(post.message);
+    std::optional<std::string> body;
+    try {
+        body = GetResponseBody(post.transfer->Response());
+    } catch (const engine::Error& error) {
+        engine::Log::Warning("Command {} failed: {}", static_cast<int>(post.message->GetCmdID()),
+                             error.what());
+    }
+
+    // It counts as in flight until it is dealt with, so that a handler's own commands wait behind it.
+    if (body) ReceiveMessage(*body, isQueued);
+    std::erase_if(_posts, [&](const Post& other) { return other.transfer == post.transfer; });
+    if (!isQueued || !IsHead(post.message)) return;
+
+    if (_currentMessage == post.message) _currentMessage = nullptr;
+    body ? SendNextCmdRequest() : Raise(NetworkSendErrorEvent);
+}
+
+void NetManager::SendNextCmdRequest() {
+    _sendMessageQueue.RemoveAt(0);
+    PostHead();
+}
+
+void NetManager::ReceiveMessage(const std::string& text, bool isQueued) {
+    Json reply;
+    Link<INetCallbackHandler> handler;
+    Verdict verdict = Verdict::Refused;
+    try {
+        reply = Json::Parse(text);
+        handler = _callbackHandlerDictionary.ValueOr(CmdId{engine::FromJson<int>(reply["cmd"])});
+        if (handler) verdict = Judge(reply, *handler);
+    } catch (const std::exception&) {
+        // The reason may quote the reply, which may hold a secret.
+        engine::Log::Warning("A reply of the game server cannot be read");
+    }
+
+    if (isQueued) Raise(verdict == Verdict::Accepted ? NetworkReceiveEvent : ReceiveDataErrorEvent);
+    if (isQueued && verdict == Verdict::SessionLost) Raise(UserSessionNullEvent);
+    if (verdict != Verdict::Accepted) return;
+    try {
+        handler->ProcessMessage(reply.Find("message"));
+    } catch (const std::exception& error) {
+        engine::Log::Warning("The reply to command {} was not taken in: {}", reply["cmd"].Dump(),
+                             error.what());
+    }
+}
+
+NetManager::Verdict NetManager::Judge(const Json& reply, INetCallbackHandler& handler) {
+    const int code = engine::FromJson<int>(reply["errCode"]);
+    if (code == 0) return Verdict::Accepted;
+    if (NetErrorCode{code} == NetErrorCode::USER_SESSION_NULL && Account() && Account()->HasLogin)
+        return Verdict::SessionLost;
+    const std::string text = engine::FromJson<NullableString>(reply["err"]);
+    return handler.ProcessError(code, text) ? Verdict::Accepted : Verdict::Refused;
+}
+
+void NetManager::OnQuit() {
+    if (std::exchange(_hasQuit, true)) return;
+    if (!HasMessageInQueue() && IsNetWorkAvailable()) SendOneMessage(Make<LogoutMessage>());
+    _currentMessage = nullptr;
+    _sendMessageQueue.clear();
+}
+
+} // namespace Script
