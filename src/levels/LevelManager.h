@@ -207,7 +207,7 @@ private:
     void SaveAudioWaveData() const;
     void UpdateLevelInfo() const;
     void CreateLevelData() const;
-    void HandleLevelResource() const;
+    bool HandleLevelResource() const;
     void SetAndSaveBackground(int id, const Ptr<BackgroundInfo>& info);
     void CaculateRightMaxEdge() const;
     void UpdateRightMaxColumn() const;

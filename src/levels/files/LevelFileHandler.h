@@ -9,6 +9,8 @@ namespace Script {
 class LevelFileHandler : public Counted {
 public:
     const std::string& GetRootPath() const { return _root; }
+    /// The names of all folders in the root, in order.
+    List<std::string> GetLevelIds() const;
     /// Both are empty for an id that names no folder.
     std::string GetLevelDirectoryPath(std::string_view levelId) const;
     std::string GetLevelFile(std::string_view id, std::string_view fileName) const;
@@ -50,6 +52,8 @@ protected:
     void OnMade() override;
     virtual void OnGameInited();
     virtual void OnLoginSuccess();
+    /// Moves the root down into that folder, which is made if it is missing.
+    void EnterSubFolder(std::string_view name);
 
     /// Throws for a damaged file.
     template <class T>

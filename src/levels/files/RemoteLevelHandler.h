@@ -7,6 +7,7 @@ namespace Script {
 /// The levels that have been downloaded.
 class RemoteLevelHandler : public LevelHandlerBase {
 public:
+    static bool Decompress(std::span<const std::uint8_t> fileData, const std::string& targetPath);
     /// Unpacks a level's package. One that cannot be unpacked leaves no folder.
     bool SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data, bool isOverrideExisting);
     /// Changes an uploaded level on the server. A failure comes with a text for the player.

@@ -21,7 +21,8 @@ protected:
 
 private:
     LevelPlayNormalTrick& _trick;
-    bool _isPassed = false;
+    /// Passed or stopped.
+    bool _isOver = false;
 };
 
 /// Passes at the end point, or just past the level's last column.

@@ -43,6 +43,7 @@ protected:
     virtual float GetReviveDelay() const { return 2; }
     virtual void ReviveFromReviveCheckPoint(Ptr<ReviveCheckPoint> reviveBlock, int frame);
     virtual void ClearWhenQuit();
+    void StopReviveDelay();
 
     const LevelType _levelType;
     std::string _author;

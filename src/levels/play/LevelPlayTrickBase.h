@@ -4,7 +4,8 @@
 
 namespace ZemCore {
 class GameCamera;
-}
+class StageGizmosTrack;
+} // namespace ZemCore
 
 namespace Script {
 
@@ -24,6 +25,9 @@ public:
     virtual void Destroy();
 
 protected:
+    /// How many cells the view begins behind the start point.
+    static constexpr float kCameraLead = 1.5f;
+
     LevelPlayTrickBase();
 
     virtual void InitCamera(Vec2 startPoint);
@@ -40,7 +44,9 @@ protected:
     void FollowPlayer() const;
     /// Stops the runner, the camera and the music, and takes the runner out of view.
     void Park() const;
+    float MusicEndTime() const;
     static GameCamera& Camera();
+    static StageGizmosTrack& Track();
 
     LevelManager* const _levelManager;
     const Ptr<Player> _player;

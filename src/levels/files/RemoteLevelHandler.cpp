@@ -1,0 +1,80 @@
+#include "levels/files/RemoteLevelHandler.h"
+
+#include "engine/files/Archive.h"
+#include "engine/text/Localization.h"
+#include "net/protocol/NetError.h"
+#include "net/protocol/NetManager.h"
+#include "shell/ui/PromptRotation.h"
+
+namespace Script {
+
+namespace {
+
+constexpr float kLongestSpin = 10;
+/// A package may be 5 MiB, and records shrink well.
+constexpr engine::ArchiveLimits kPackageLimits{.totalBytes = 128 << 20, .entries = 4000};
+
+/// The reason for the player if the server refused, or its reply cannot be read.
+std::optional<std::string> RefusalIn(const Bytes& reply) {
+    try {
+        const int code = engine::FromJson<int>(engine::Json::Parse(engine::AsText(reply))["errCode"]);
+        return code == 0 ? std::nullopt : std::optional(NetError::GetTranslateErrorMessage(code, ""));
+    } catch (const engine::Error& error) {
+        return engine::Localization::Translate("解析数据出错:") + error.what();
+    }
+}
+
+} // namespace
+
+void RemoteLevelHandler::OnLoginSuccess() {
+    LevelFileHandler::OnLoginSuccess();
+    EnterSubFolder("remote");
+}
+
+bool RemoteLevelHandler::Decompress(std::span<const std::uint8_t> fileData, const std::string& targetPath) {
+    try {
+        engine::Archive::Unpack(fileData, targetPath, kPackageLimits);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Warning("Cannot unpack a level: {}", error.what());
+        return false;
+    }
+}
+
+bool RemoteLevelHandler::SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data,
+                                         bool isOverrideExisting) {
+    if (!isOverrideExisting && IsLevelDirectoryExist(id)) return true;
+    const std::string folder = GetLevelDirectoryPath(id);
+    if (folder.empty() || !Decompress(data, folder)) {
+        DeleteLevel(id);
+        return false;
+    }
+    if (IsFileIntact<LevelInfo>(id, LevelFileName::kInfo)) {
+        const Ptr<LevelInfo> info = GetLevelInfo(id);
+        info->RemoteId = id;
+        SaveLevelFile(LevelFileName::kInfo, id, info);
+    }
+    return true;
+}
+
+void RemoteLevelHandler::ModifyRemoteInfo(const std::string& id, const std::string& desc,
+                                          std::optional<Bytes> thumb,
+                                          Action<bool, const std::string&> result) const {
+    const Ptr<Uploader> uploader = NetManager::GetInstance()->SendUploadRequest(
+        "game/editGame", {{"file_game_image_l", {LevelFileName::kLargeThumb, std::move(thumb)}}},
+        {{"gameId", id}, {"description", desc}});
+    if (!uploader) return result(false, engine::Localization::Translate("网络连接不可用"));
+
+    PromptRotation::Show(kLongestSpin);
+    uploader->UploadErrorEvent += [result](const std::string& error) {
+        PromptRotation::Hide();
+        result(false, error);
+    };
+    uploader->UploadCompleteEvent += [result](const Bytes& reply) {
+        PromptRotation::Hide();
+        const std::optional<std::string> refusal = RefusalIn(reply);
+        result(!refusal, refusal.value_or(""));
+    };
+}
+
+} // namespace Script
