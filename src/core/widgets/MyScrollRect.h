@@ -22,14 +22,6 @@ public:
         ScrollView::OnEndDrag(event);
         OnEndDragEvent();
     }
-    /// A turn of the wheel counts as a whole drag, so that lists that page at a drag's end do so under the
-    /// wheel.
-    void OnScroll(engine::PointerEvent& event) override {
-        OnBeginDragEvent();
-        ScrollView::OnScroll(event);
-        OnDragEvent();
-        OnEndDragEvent();
-    }
 };
 
 } // namespace ZemCore
