@@ -5,7 +5,6 @@
 #include "core/camera/GameCamera.h"
 #include "economy/currency/CurrencyModule.h"
 #include "engine/Engine.h"
-#include "engine/files/Archive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "net/analytics/DataAnalysisCenter.h"
 #include "net/protocol/NetManager.h"
-#include "net/resources/LoadingManagerBase.h"
+#include "net/resources/MobileResourceLoader.h"
 #include "net/resources/ResourceModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/FeedbackModule.h"
@@ -29,18 +28,6 @@
 namespace Script {
 
 namespace {
-
-// TODO: MobileResourceLoader takes the place of this loader.
-class BuiltInLoader : public LoadingManagerBase {
-    void Load() override { GameApplication::Current().GetTaskExecutor()->StartTask(Unpack()); }
-
-    Task Unpack() {
-        co_await engine::NextFrame();
-        engine::Archive::Unpack(engine::Files::Read(engine::Platform::BuiltInRoot() / "source.qvp").value(),
-                                engine::Platform::DataRoot());
-        DispatchLoadingCompleteEvent();
-    }
-};
 
 /// A game that is half started is of no use, so a failing step ends the run.
 void RunOrAbort(const Action<>& steps) {
@@ -72,7 +59,7 @@ void GameManager::BeginStartUp() {
 void GameManager::InitGameSetting() { engine::Display::SetKeepAwake(true); }
 
 void GameManager::InitLoadingManager() {
-    _loadingManager = Make<BuiltInLoader>();
+    _loadingManager = Make<MobileResourceLoader>();
 
     AnalysisCenter->SetLoader(_loadingManager);
 
