@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include "account/AccountModule.h"
 #include "audio/AndroidAudio.h"
 #include "audio/RemoteAudioFileManager.h"
 #include "engine/audio/AudioSource.h"
@@ -40,7 +41,7 @@ void AudioManager::OnGameApplicationInited() {
 }
 
 void AudioManager::OnGameModuleInited() {
-    // TODO: join AccountModule::LoginSuccessedEvent with OnLoginSuccess.
+    GetModule<AccountModule>()->LoginSuccessedEvent += {this, &AudioManager::OnLoginSuccess};
 }
 
 void AudioManager::OnLoginSuccess() {

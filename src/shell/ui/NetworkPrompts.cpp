@@ -1,6 +1,8 @@
 #include "shell/ui/NetworkPrompts.h"
 
+#include "account/AccountModule.h"
 #include "engine/text/Localization.h"
+#include "net/protocol/NetManager.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/PromptWaiting.h"
@@ -21,14 +23,17 @@ void ResendOrQuitLevel(AlertCloseType /*answer*/) {
     // TODO: NetManager::ReSend for OK, else LevelManager::QuitLevel.
 }
 
-void ResendOrGiveUp(AlertCloseType /*answer*/) {
-    // TODO: NetManager::ReSend for OK, else NetManager::ClearQueue.
+void ResendOrGiveUp(AlertCloseType answer) {
+    answer == AlertCloseType::OK ? NetManager::GetInstance()->ReSend()
+                                 : NetManager::GetInstance()->ClearQueue();
 }
 } // namespace
 
 void NetworkPrompts::FollowAccount() {
-    // TODO: join AccountModule's LoginSuccessedEvent with OnHandleEvent, LogoutEvent with OnLogout, and
-    // ReloginSuccessEvent with PromptWaiting::Hide.
+    AccountModule& account = RequireModule<AccountModule>();
+    account.LoginSuccessedEvent += {this, &NetworkPrompts::OnHandleEvent};
+    account.LogoutEvent += {this, &NetworkPrompts::OnLogout};
+    account.ReloginSuccessEvent += &PromptWaiting::Hide;
 }
 
 void NetworkPrompts::OnHandleEvent() {
@@ -39,10 +44,17 @@ void NetworkPrompts::OnLogout() {
     if (std::exchange(_handleNetError, false)) Listen(false);
 }
 
-void NetworkPrompts::Listen(bool /*listen*/) {
-    // TODO: join or leave NetManager's NetworkUnavailableEvent, NetworkSendErrorEvent, UserSessionNullEvent
-    // and NetworkSendEvent with the handlers below, and NetworkReceiveEvent and ReceiveDataErrorEvent with
-    // OnReceiveData.
+void NetworkPrompts::Listen(bool listen) {
+    const auto follow = [&](Event<>& event, void (NetworkPrompts::*handler)()) {
+        listen ? event += {this, handler} : event -= {this, handler};
+    };
+    NetManager& net = *NetManager::GetInstance();
+    follow(net.NetworkUnavailableEvent, &NetworkPrompts::OnNetworkUnavailable);
+    follow(net.NetworkSendErrorEvent, &NetworkPrompts::OnNetworkSendError);
+    follow(net.UserSessionNullEvent, &NetworkPrompts::OnUserSessionNull);
+    follow(net.NetworkSendEvent, &NetworkPrompts::OnSendData);
+    follow(net.NetworkReceiveEvent, &NetworkPrompts::OnReceiveData);
+    follow(net.ReceiveDataErrorEvent, &NetworkPrompts::OnReceiveData);
 }
 
 void NetworkPrompts::OnSendData() { PromptWaiting::Show(kIndicatorDelay); }
@@ -67,7 +79,7 @@ void NetworkPrompts::OnNetworkSendError() {
 
 void NetworkPrompts::OnUserSessionNull() {
     PromptText::Show(Localization::Translate("与服务器链接丢失，正在重新登陆"), 0.8f, 3);
-    // TODO: AccountModule::ReLogin.
+    RequireModule<AccountModule>().ReLogin();
 }
 
 } // namespace Script
