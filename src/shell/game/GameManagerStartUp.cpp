@@ -14,6 +14,7 @@
 #include "net/protocol/NetManager.h"
 #include "net/resources/MobileResourceLoader.h"
 #include "net/resources/ResourceModule.h"
+#include "objects/model/ObjectManager.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/FeedbackModule.h"
 #include "shell/game/GameManager.h"
@@ -69,7 +70,7 @@ void GameManager::InitLoadingManager() {
 void GameManager::InitManager() {
     InitLoadingManager();
     AddManager(DataConfigManager::GetInstance());
-    // TODO: ObjectManager
+    AddManager(ObjectManager::GetInstance());
     AddManager(LocalStorageManager::GetInstance());
     AddManager(AudioManager::GetInstance());
 

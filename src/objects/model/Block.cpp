@@ -1,0 +1,26 @@
+#include "objects/model/Block.h"
+
+#include "engine/physics/Physics.h"
+
+namespace Script {
+
+void Block::InitContainer() {
+    CollidableObject::InitContainer();
+    _container->SetLayer(engine::Layers::Named("Ground"));
+}
+
+void Block::ContentUpdated() {
+    CollidableObject::ContentUpdated();
+    _collider->friction = 0;
+}
+
+void Block::EnterEditState() { _collider->SetEnabled(false); }
+void Block::EnterPlayState() { _collider->SetEnabled(true); }
+
+void EndPoint::ContentUpdated() {
+    CollidableObject::ContentUpdated();
+    _collider->SetTrigger(true);
+    _container->SetTag("EndPoint");
+}
+
+} // namespace Script

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/objects/CommonObject.h"
+#include "objects/model/EditingInterfaces.h"
+#include "objects/model/ObjectInterfaces.h"
+#include "shell/config/tables/AudioConfigData.h"
+#include "shell/game/GameStateDefine.h"
+
+namespace Script {
+
+class EditorRenderer;
+
+/// The base of every level object: it follows the game between editing and play, and can be selected, copied
+/// and bound into a group.
+class EditObject : public CommonObject,
+                   public IGroupableBlock,
+                   public IEditable,
+                   public ICopyable,
+                   public ISelectable,
+                   public IDragable,
+                   public IErasable {
+public:
+    explicit EditObject(Ptr<EditObjectData> data) : CommonObject(std::move(data)) {}
+
+    /// Its single selection has changed.
+    Event<bool, Ptr<EditObject>> SelectedEvent;
+
+    /// For movers and bullets.
+    Vec3 bodySize, velocity, normalizedVelocity;
+    float acceleratedVelocity = 0;
+    float gravity = 0;
+
+    void NotifyGameStateChanged(GameStateDefine nowState) { OnGameStateChangedEvent(nowState); }
+    void InitWithState(GameStateDefine state);
+
+    bool IsSelected() const { return _isSelected; }
+    bool IsMultiSelected() const { return _isMultiSelected; }
+    void Select();
+    void MultiSelect();
+    /// Clears one of the two selections, the single one first.
+    void CancelSelect();
+    void SetSelectedFrameVisible(bool visible);
+
+    /// A new, registered object that floats until it is put down; empty if this one cannot be copied.
+    Ptr<EditObject> Copy();
+    void Copied();
+    void Paste();
+    void SetIsCopied(bool isCopied);
+
+    /// A member of a group has neither cells nor a frame of its own.
+    bool IsBinding() const { return CanGroup() && Record().IsBinding; }
+    void SetBinding(bool binding) { Record().IsBinding = binding; }
+    void CalculateLocation() override;
+
+    /// Removes it from the level after that much game time.
+    void DelayDestroy(float delayTime);
+    void Destroy() override;
+
+    /// Whether it is in the way of a move from `a` to `b`, and where.
+    virtual bool LineBlock(Vec3 /*a*/, Vec3 /*b*/, Vec3& /*intersection*/) const { return false; }
+
+    template <class T = EditObjectData>
+    T& Record() const {
+        return engine::Required(dynamic_cast<T*>(_objectData.Get()));
+    }
+
+protected:
+    void InitContainer() override;
+    void ContentUpdated() override;
+    void CheckState() override { InitWithState(CurrentGameState()); }
+    void OnLifted() override;
+    void OnLocated() override;
+
+    virtual void AddObjectRenderer();
+    virtual void OnGameStateChangedEvent(GameStateDefine state);
+    virtual void EnterEditState() {}
+    virtual void EnterGamePlayState() { EnterPlayState(); }
+    virtual void EnterEditPlayState() { EnterPlayState(); }
+    virtual void EnterPlayState() {}
+    virtual void OnSelected();
+    virtual void OnMultiSelected() {}
+
+    static GameStateDefine CurrentGameState();
+    /// The sounds that the audio table gives its source.
+    void LoadSound(BlockAudioEvent event = BlockAudioEvent::Enter) const;
+    void PlaySound(BlockAudioEvent event = BlockAudioEvent::Enter) const;
+
+    Ref<EditorRenderer> _editorRenderer;
+
+private:
+    Task RemoveAfter(float seconds);
+    void SetDepth(float z) { SetPosition(Vec3(Vec2(GetPosition()), z)); }
+
+    GameStateDefine _lastState = GameStateDefine::Empty;
+    TaskHandle _delayedRemoval;
+    float _originalZ = 0;
+    bool _isSelected = false;
+    bool _isMultiSelected = false;
+};
+
+/// Lies in a layer of its own, so it can share cells with blocks.
+class Decoration : public EditObject {
+public:
+    using EditObject::EditObject;
+    int GetLayerIndex() const override { return 1; }
+};
+
+} // namespace Script

@@ -1,0 +1,187 @@
+#include "objects/model/ObjectManager.h"
+
+#include "core/application/GameApplicationConfig.h"
+#include "core/resources/GameResourceConfig.h"
+#include "engine/physics/Physics.h"
+#include "objects/logic/player/Player.h"
+#include "objects/model/EditStartPoint.h"
+#include "objects/model/ViewComponents.h"
+#include "shell/config/ConfigDataName.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/EditSourceListData.h"
+#include "shell/config/tables/LevelConfigData.h"
+
+namespace Script {
+namespace {
+
+template <class T>
+void ListIfItIsOne(ObjectManager::Objects<T>& list, const Ptr<EditObject>& object) {
+    if (const Ptr<T> match = object.As<T>()) list.Add(object->GetId(), match);
+}
+
+/// Visits the objects that are listed now and still are when their turn comes. One that fails spoils no
+/// other.
+template <class T, class F>
+void ForEach(const ObjectManager::Objects<T>& list, F visit) {
+    const auto ids = list.Keys();
+    for (const int id : std::vector<int>(ids.begin(), ids.end()))
+        if (const Ptr<T> object = list.ValueOr(id)) engine::Guarded("level object", [&] { visit(*object); });
+}
+
+} // namespace
+
+void ObjectManager::OnGameLoaded() {
+    _editSourceList = DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>(
+        ConfigDataName::EditSourceListData);
+    _objectFactory.emplace();
+    _gameManager->GameStateChangedEvent += {this, &ObjectManager::OnGameStateChangedEvent};
+}
+
+void ObjectManager::InitBlockCategory() {
+    // TODO: the seven object categories
+}
+
+Ptr<Player> ObjectManager::GetPlayer() {
+    if (!_mainPlayer) {
+        _mainPlayer = Factory().GetPlayer();
+        PlayerCreatedEvent();
+    }
+    return _mainPlayer;
+}
+
+Ptr<EditStartPoint> ObjectManager::GetEditStartPoint() {
+    if (!_editStartPoint) {
+        const auto record = Make<EditObjectData>();
+        record->Id = -100;
+        record->SrcId = DataConfigManager::GetInstance()
+                            ->GetConfigData<LevelConfigData>(ConfigDataName::LevelData)
+                            ->DefaultStartPointSrcId;
+        _editStartPoint = _gameApplication->GetObjectHolder()->CreateObject<EditStartPoint>(record);
+    }
+    return _editStartPoint;
+}
+
+Ptr<ObjectResourceItemData> ObjectManager::GetObjectData(int srcId) const {
+    return _gameApplication->GameApplicationConfig()->GameResourceConfigData->ObjectResourceData.At(srcId);
+}
+
+ObjectType ObjectManager::TypeOfSource(int srcId) const {
+    if (const auto row = _editSourceList->GetEditSourceItemData(srcId)) return row->Type;
+    engine::Log::Warning("there is no source {}", srcId);
+    return ObjectType::Other;
+}
+
+Ptr<EditObject> ObjectManager::GetObject(int srcId, const std::string& objectData, bool isBinding) {
+    return Factory().CreateObject(TypeOfSource(srcId), objectData, isBinding);
+}
+
+Ptr<EditObject> ObjectManager::CreateObject(int srcId, const std::string& dataString) {
+    const ObjectType type = TypeOfSource(srcId);
+    return AddEditObject(type, Factory().CreateObject(type, dataString, false));
+}
+
+Ptr<EditObject> ObjectManager::CreateObject(int srcId, Ptr<EditObjectData> record) {
+    const ObjectType type = TypeOfSource(srcId);
+    return AddEditObject(type, Factory().CreateObject(type, std::move(record), false));
+}
+
+Ptr<EditObject> ObjectManager::CreateObject(int srcId, Vec3 position) {
+    const ObjectType type = TypeOfSource(srcId);
+    return AddEditObject(type, Factory().CreateObject(type, srcId, position));
+}
+
+Ptr<EditObject> ObjectManager::AddEditObject(ObjectType type, Ptr<EditObject> object) {
+    if (!object) return {};
+    _editObject.Add(object->GetId(), object);
+    _objectTypeDictionary.GetOrAdd(type).Add(object->GetId(), object);
+    ++_countBySource.GetOrAdd(object->GetSrcId());
+    std::apply([&](auto&... lists) { (ListIfItIsOne(lists, object), ...); }, _sideLists);
+    CreateObjectEvent(object);
+    return object;
+}
+
+void ObjectManager::RemoveObject(Ptr<CoreObject> object) {
+    if (!object || !_editSourceList->GetEditSourceItemData(object->GetSrcId())) return;
+    const int id = object->GetId();
+    for (auto& [type, objects] : _objectTypeDictionary)
+        if (objects.Remove(id)) --_countBySource.GetOrAdd(object->GetSrcId());
+    std::apply([id](auto&... lists) { (lists.Remove(id), ...); }, _sideLists);
+    _gameApplication->GetObjectHolder()->RemoveObject(object);
+    if (_editObject.Remove(id)) ObjectRemovedEvent(object.Cast<EditObject>());
+}
+
+void ObjectManager::DestroyEditObject() {
+    ForEach(_editObject,
+            [this](EditObject& object) { _gameApplication->GetObjectHolder()->RemoveObject(&object); });
+    ClearObjectDictionary();
+}
+
+void ObjectManager::DestroyEditObjectAsync(int countPerFrame) {
+    _isAsyncDeleting = true;
+    if (_editObject.Count() > countPerFrame) {
+        _gameApplication->GetTaskExecutor()->StartTask(DestroyInSteps(std::max(1, countPerFrame)));
+    } else {
+        DestroyEditObject();
+        FinishDestroying();
+    }
+}
+
+Task ObjectManager::DestroyInSteps(int countPerFrame) {
+    while (!_editObject.empty()) {
+        for (int count = 0; count < countPerFrame && !_editObject.empty(); ++count) {
+            const auto [id, object] = *_editObject.begin();
+            _editObject.Remove(id);
+            engine::Guarded("level object",
+                            [&] { _gameApplication->GetObjectHolder()->RemoveObject(object); });
+        }
+        co_await engine::EndOfFrame();
+    }
+    ClearObjectDictionary();
+    FinishDestroying();
+}
+
+void ObjectManager::FinishDestroying() {
+    _isAsyncDeleting = false;
+    AsyncDestroyObjectComplete();
+}
+
+void ObjectManager::ClearObjectDictionary() {
+    _countBySource.clear();
+    for (auto& [type, objects] : _objectTypeDictionary) objects.clear();
+    _editObject.clear();
+    _sideLists = {};
+}
+
+void ObjectManager::OnGameStateChangedEvent(GameStateDefine nowState) {
+    if (_mainPlayer) _mainPlayer->NotifyGameStateChanged(nowState);
+    ForEach(_editObject, [nowState](EditObject& object) { object.NotifyGameStateChanged(nowState); });
+}
+
+void ObjectManager::Restore() {
+    const GameStateDefine state = _gameManager->GetCurrentState();
+    if (state != GameStateDefine::EditPlay && state != GameStateDefine::GamePlay) return;
+    const auto restore = std::mem_fn(state == GameStateDefine::EditPlay ? &IRestorable::RestoreToEdit
+                                                                        : &IRestorable::RestoreToPlay);
+    restore(*GetPlayer());
+    ForEach(Listed<IRestorable>(), restore);
+}
+
+void ObjectManager::Revive(int minFrameCount) {
+    GetPlayer()->Revive();
+    ForEach(Listed<IReviveRestore>(), [minFrameCount](IReviveRestore& object) {
+        if (object.GetTriggeredFrame() >= minFrameCount) object.RestoreToPlay();
+    });
+}
+
+List<Ptr<CoreObject>> ObjectManager::AttackChecksIn(Bounds bounds, int maxSize) const {
+    List<Ref<engine::Collider>> colliders(maxSize);
+    colliders.resize(engine::Physics::OverlapBox(bounds, colliders, {.triggers = engine::Triggers::Ignore}));
+    List<Ptr<CoreObject>> found;
+    for (const Ref<engine::Collider>& collider : colliders)
+        if (const auto check = collider->Owner()->GetComponent<AttackCheckComponent>();
+            check && check->GetCoreObject() != _mainPlayer)
+            found.push_back(check->GetCoreObject());
+    return found;
+}
+
+} // namespace Script

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "objects/model/ObjectFactory.h"
+#include "shell/game/ManagerBase.h"
+
+namespace ZemCore {
+struct ObjectResourceItemData;
+}
+
+namespace Script {
+
+class EditStartPoint;
+
+/// Owns the objects of the open level, and tells them of every change between editing and play. The player
+/// and the editor's start point are not among them, and last for the whole run.
+class ObjectManager : public ManagerBase {
+public:
+    /// By run-time id, in the order of registration.
+    template <class T>
+    using Objects = Map<int, Ptr<T>>;
+
+    static ObjectManager* GetInstance() { return &engine::Singleton<ObjectManager>(); }
+
+    Event<Ptr<EditObject>> CreateObjectEvent;
+    /// Not raised when a whole level is cleared.
+    Event<Ptr<EditObject>> ObjectRemovedEvent;
+    Event<> PlayerCreatedEvent;
+    Event<> AsyncDestroyObjectComplete;
+
+    /// Both are made when they are first asked for.
+    Ptr<Player> GetPlayer();
+    Ptr<EditStartPoint> GetEditStartPoint();
+
+    /// These build and register an object; empty for an unknown source or a broken record.
+    Ptr<EditObject> CreateObject(int srcId, const std::string& dataString);
+    Ptr<EditObject> CreateObject(int srcId, Ptr<EditObjectData> record);
+    Ptr<EditObject> CreateObject(int srcId, Vec3 position);
+    /// Builds one without registering it, as for the member of a group.
+    Ptr<EditObject> GetObject(int srcId, const std::string& objectData, bool isBinding);
+    template <class T>
+    Ptr<T> CreateObjectData(ObjectType type, const std::string& dataString) const {
+        return _objectFactory->GetObjectData(type, dataString).template As<T>();
+    }
+    Ptr<EditObject> AddEditObject(ObjectType type, Ptr<EditObject> object);
+    /// Unregisters and destroys it.
+    void RemoveObject(Ptr<CoreObject> object);
+
+    void DestroyEditObject();
+    /// Nothing may use the manager's lists while `IsAsyncDeleting`.
+    void DestroyEditObjectAsync(int countPerFrame);
+    bool IsAsyncDeleting() const { return _isAsyncDeleting; }
+
+    /// For a replay.
+    void Restore();
+    /// Revives the player, and restores what was set off in that step of the level or later.
+    void Revive(int minFrameCount);
+
+    /// The source's size and template. Throws for an unknown one.
+    Ptr<ObjectResourceItemData> GetObjectData(int srcId) const;
+    const ObjectFactory& Factory() const { return _objectFactory.value(); }
+    Ptr<EditObject> FindObjectById(int objId) const { return _editObject.ValueOr(objId); }
+    auto GetEditObjects() const { return _editObject.Values(); }
+    int GetEditObjectCount() const { return _editObject.Count(); }
+    int GetCurrentObjectCountById(int sourceId) const { return _countBySource.ValueOr(sourceId); }
+    const Objects<EditObject>& GetObjectListByType(ObjectType type) {
+        return _objectTypeDictionary.GetOrAdd(type);
+    }
+    template <class T>
+    Objects<T> GetObjectList() const {
+        Objects<T> found;
+        for (const auto& [id, object] : _editObject)
+            if (const Ptr<T> match = object.As<T>()) found.Add(id, match);
+        return found;
+    }
+    const Objects<IHorizontalTrigger>& GetHorizontalTriggers() const { return Listed<IHorizontalTrigger>(); }
+    const Objects<IWeaponPoint>& GetWeaponPoints() const { return Listed<IWeaponPoint>(); }
+    const Objects<ILootable>& GetLootBlocks() const { return Listed<ILootable>(); }
+    const Objects<ICustomSkinBlock>& GetCustomSkinObjects() const { return Listed<ICustomSkinBlock>(); }
+
+    /// Looks at no more than `maxSize` solid colliders.
+    template <class T>
+    List<Ptr<T>> GetAttackableObjectsInRangeExceptPlayer(Bounds bounds, int maxSize) const {
+        List<Ptr<T>> found;
+        for (const Ptr<CoreObject>& object : AttackChecksIn(bounds, maxSize))
+            if (const Ptr<T> match = object.As<T>()) found.push_back(match);
+        return found;
+    }
+
+protected:
+    void OnGameLoaded() override;
+    void OnGameApplicationInited() override { InitBlockCategory(); }
+
+private:
+    template <class T>
+    const Objects<T>& Listed() const {
+        return std::get<Objects<T>>(_sideLists);
+    }
+    void InitBlockCategory();
+    void OnGameStateChangedEvent(GameStateDefine nowState);
+    /// `Other`, with a log line, for an unknown source.
+    ObjectType TypeOfSource(int srcId) const;
+    List<Ptr<CoreObject>> AttackChecksIn(Bounds bounds, int maxSize) const;
+    Task DestroyInSteps(int countPerFrame);
+    void FinishDestroying();
+    void ClearObjectDictionary();
+
+    std::optional<ObjectFactory> _objectFactory;
+    Ptr<EditSourceListData> _editSourceList;
+    Ptr<Player> _mainPlayer;
+    Ptr<EditStartPoint> _editStartPoint;
+    Objects<EditObject> _editObject;
+    Map<ObjectType, Objects<EditObject>> _objectTypeDictionary;
+    Map<int, int> _countBySource;
+    std::tuple<Objects<IRestorable>, Objects<IReviveRestore>, Objects<ICustomSkinBlock>,
+               Objects<IHorizontalTrigger>, Objects<IWeaponPoint>, Objects<ILootable>>
+        _sideLists;
+    bool _isAsyncDeleting = false;
+};
+
+} // namespace Script

@@ -1,0 +1,36 @@
+#include "objects/model/records/PlatformRecords.h"
+
+namespace Script {
+
+void UpDownPlatformData::Describe(engine::Type<UpDownPlatformData>& type) {
+    type.Base<PlatformData>().Field("DirectionIndex", &UpDownPlatformData::DirectionIndex);
+}
+
+void FloatingPlatformData::Describe(engine::Type<FloatingPlatformData>& type) {
+    type.Base<PlatformData>().Field("direction", &FloatingPlatformData::direction);
+}
+
+void EditablePlatformData::Describe(engine::Type<EditablePlatformData>& type) {
+    type.Base<PlatformData>()
+        .Field("StartPoint", &EditablePlatformData::StartPoint)
+        .Field("Length", &EditablePlatformData::Length);
+}
+
+void StretchableWallData::Describe(engine::Type<StretchableWallData>& type) {
+    type.Base<PlatformData>()
+        .Field("Row", &StretchableWallData::Row)
+        .Field("Column", &StretchableWallData::Column)
+        .Field("StartPoint", &StretchableWallData::StartPoint);
+}
+
+void RopeData::Describe(engine::Type<RopeData>& type) {
+    type.Base<CollidableObjectData>()
+        .Field("StartPoint", &RopeData::StartPoint)
+        .Field("EndPoint", &RopeData::EndPoint);
+}
+
+void OnewayDoorData::Describe(engine::Type<OnewayDoorData>& type) {
+    type.Base<CollidableObjectData>().Field("passDirection", &OnewayDoorData::passDirection);
+}
+
+} // namespace Script

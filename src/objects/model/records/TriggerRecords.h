@@ -1,0 +1,79 @@
+#pragma once
+
+#include "objects/model/records/ParkourRecords.h"
+
+namespace Script {
+
+struct SoundTriggerData : BeatData {};
+
+struct VoiceData : CollidableObjectData {
+    NullableString VoiceFileName;
+
+    static void Describe(engine::Type<VoiceData>& type);
+};
+
+struct ShakeData : EditObjectData {};
+struct TwinkleData : EditObjectData {};
+struct SpeedBlockData : EditObjectData {};
+struct FlyEntryData : CollidableObjectData {};
+struct HumanEntryData : CollidableObjectData {};
+struct CombatEntryData : CollidableObjectData {};
+struct CombatExitData : CollidableObjectData {};
+struct ShootoutModeEntryData : CollidableObjectData {};
+struct KeyData : CollidableObjectData {};
+
+struct TextBlockData : EditObjectData, IPanelEditableData {
+    NullableString BlockText = "";
+    Color TextColor;
+    int FontSize = 0;
+    bool SingleLine = true;
+
+    static void Describe(engine::Type<TextBlockData>& type);
+};
+
+struct ColorBlockData : EditObjectData, IPanelEditableData {
+    Color currentColor = Color::White();
+    Color prevColor = Color::White();
+    /// How long the background takes to change.
+    float fadeOutLength = 1;
+
+    static void Describe(engine::Type<ColorBlockData>& type);
+};
+
+struct CameraZoomingBlockData : CollidableObjectData, IPanelEditableData {
+    float duration = 2;
+    /// The view's size is divided by it.
+    float zoomingRate = 1;
+
+    static void Describe(engine::Type<CameraZoomingBlockData>& type);
+};
+
+struct DecoDirectionData : EditObjectData {
+    int DirectionIndex = 0;
+
+    static void Describe(engine::Type<DecoDirectionData>& type);
+    static constexpr int kDirections = 8;
+    /// Throws for an index that is none of the eight.
+    float GetAngle() const {
+        if (DirectionIndex < 0 || DirectionIndex >= kDirections)
+            engine::Fail("there is no direction {}", DirectionIndex);
+        return DirectionIndex * 360.0f / kDirections;
+    }
+    void IncreaceIndex() { DirectionIndex = DirectionIndex >= kDirections - 1 ? 0 : DirectionIndex + 1; }
+};
+
+enum class PortalPair { None, A, B };
+
+struct PortalData : CollidableObjectData {
+    /// Two portals of one group are a pair.
+    int GroupFlag = -1;
+    PortalPair PairFlag = PortalPair::A;
+
+    static void Describe(engine::Type<PortalData>& type);
+    bool HasGroup() const { return GroupFlag >= 0; }
+    Vec3 Size() const override { return HasGroup() ? Vec3(1, 2, 1) : CollidableObjectData::Size(); }
+};
+
+struct PortalWithKeyData : PortalData {};
+
+} // namespace Script
