@@ -39,6 +39,10 @@ inline constexpr float kDiagonal = 0.7071f;
 bool IsPlayer(const engine::Collider& collider);
 /// The same, but in Free mode the box at the player's feet does not count: it is wider than the figure.
 bool IsPlayerBody(const engine::Collider& collider);
+/// Only the capsules, which are there throughout a run: the box at the feet comes and goes with the ground.
+bool IsPlayerCore(const engine::Collider& collider);
+/// A volume that only waits for the player, and is in nothing's way.
+bool IsSensor(const engine::Collider& collider);
 /// From -1 when `object` is straight below `from`, to 1 when it is straight above.
 float Elevation(const SceneObject& object, const SceneObject& from);
 /// The take-off speed that rises so high under the present gravity.

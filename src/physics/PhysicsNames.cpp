@@ -1,0 +1,33 @@
+#include "physics/PhysicsNames.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "physics/player/PlayerController.h"
+
+namespace Script {
+
+bool IsPlayer(const engine::Collider& collider) { return collider.Owner()->Tag() == PhysicsTag::Player; }
+
+bool IsPlayerBody(const engine::Collider& collider) {
+    return IsPlayer(collider) && !(dynamic_cast<const engine::BoxCollider*>(&collider) &&
+                                   PlayerController::Instance()->IsFreeMode());
+}
+
+bool IsPlayerCore(const engine::Collider& collider) {
+    return IsPlayer(collider) && dynamic_cast<const engine::CapsuleCollider*>(&collider);
+}
+
+bool IsSensor(const engine::Collider& collider) {
+    // TODO: an object with a PlayerEnterComponent is one too.
+    return static_cast<bool>(collider.Owner()->GetComponent<PhysicsTriggerHandler>());
+}
+
+float Elevation(const SceneObject& object, const SceneObject& from) {
+    return engine::Normalized(object.Position() - from.Position()).y;
+}
+
+float SpeedToRise(float height) {
+    return std::sqrt(std::max(0.0f, -2 * engine::Physics::Gravity().y * height));
+}
+
+} // namespace Script

@@ -1,0 +1,20 @@
+#include "physics/PhysicsTriggerHandler.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "physics/PhysicsNames.h"
+
+namespace Script {
+
+void PhysicsTriggerHandler::OnAttached() {
+    boxCollider = Owner()->AddComponent<engine::BoxCollider>();
+    boxCollider->SetTrigger(true);
+    Owner()->SetLayer(engine::Layers::Named(PhysicsLayer::Trigger));
+}
+
+void PhysicsTriggerHandler::OnEnabled() { boxCollider->SetEnabled(true); }
+
+void PhysicsTriggerHandler::OnDisabled() {
+    if (boxCollider) boxCollider->SetEnabled(false);
+}
+
+} // namespace Script

@@ -1,0 +1,90 @@
+#include "physics/items/PhysicsItemBeatBlock.h"
+
+#include "core/application/GameApplication.h"
+#include "core/camera/GameCamera.h"
+#include "core/objects/CoreObject.h"
+#include "engine/render/Renderer.h"
+#include "physics/PhysicsNames.h"
+#include "physics/player/PlayerController.h"
+
+namespace Script {
+
+namespace {
+
+float LeftViewLine() { return GameApplication::Current().AppCamera()->GetLeftViewLine(); }
+
+} // namespace
+
+void PhysicsItemBeatBlock::Init(CoreObject* coreObject) {
+    PhysicsItemBase::Init(coreObject);
+    _settings = coreObject->GetConfigData<PhysicsBeatBlockSettings>();
+    const Ref<PhysicsTriggerHandler> volume = CreateTriggerObject(_settings->center, _settings->size, false);
+    volume->onTriggerEnter +=
+        {this, [this](engine::Collider& other) { _isPlayerStay |= IsPlayerCore(other); }};
+    volume->onTriggerExit +=
+        {this, [this](engine::Collider& other) { _isPlayerStay &= !IsPlayerCore(other); }};
+    _ring = Owner()->FindDeep("effect_trigger");
+    _perfectEffect = Owner()->FindDeep("perfect_trigger");
+    _goodEffect = Owner()->FindDeep("good_trigger");
+    _notBadEffect = Owner()->FindDeep("notbad_trigger");
+}
+
+void PhysicsItemBeatBlock::SetTarget(Ref<SceneObject> target) {
+    _target = target;
+    _triggerObject->SetPosition(target->Position());
+    _triggerObject->SetRotation(target->Rotation());
+}
+
+void PhysicsItemBeatBlock::OnEnabled() {
+    if (const auto player = PlayerController::Instance())
+        player->onJump += {this, &PhysicsItemBeatBlock::Grade};
+    if (_target) ShowTriggerObject(_target->Position(), _target->Rotation());
+}
+
+void PhysicsItemBeatBlock::OnDisabled() {
+    if (const auto player = PlayerController::Instance())
+        player->onJump -= {this, &PhysicsItemBeatBlock::Grade};
+    HideTriggerObject();
+    StopAllTasks();
+    for (const Ref<SceneObject>& effect : {_ring, _perfectEffect, _goodEffect, _notBadEffect})
+        if (effect) effect->SetActive(false);
+    _shouldCheckJump = true;
+    _isPlayerStay = false;
+}
+
+float PhysicsItemBeatBlock::DistanceToGo() const {
+    return _target->Position().x - LeftViewLine() - _settings->offset;
+}
+
+void PhysicsItemBeatBlock::OnFrame() {
+    const Ref<PlayerController> player = PlayerController::Instance();
+    if (!player || !player->IsGameStarted() || _ring->IsActiveSelf() ||
+        DistanceToGo() >= _settings->withinDistance)
+        return;
+    _ring->SetActive(true);
+    StartTask(CloseRing());
+    onActivate();
+}
+
+Task PhysicsItemBeatBlock::CloseRing() {
+    const Ptr<engine::Material> material = _ring->GetComponent<engine::Renderer>()->OwnMaterial();
+    for (;;) {
+        const float share = engine::Clamp01(DistanceToGo() / _settings->withinDistance);
+        const float diameter = 2 * engine::Lerp(_settings->minRadius, _settings->maxRadius, share);
+        _ring->SetLocalScale({diameter, diameter, 1});
+        material->SetColor("_TintColor", Color::White().WithAlpha(1 - share));
+        if (share == 0) co_return;
+        co_await engine::NextFrame();
+    }
+}
+
+void PhysicsItemBeatBlock::Grade() {
+    if (!_isPlayerStay || !std::exchange(_shouldCheckJump, false)) return;
+    const Vec3 player = PlayerController::Instance()->Position();
+    const float miss = glm::distance(_target->Position(),
+                                     {LeftViewLine() + _settings->checkPointOffset, player.y, player.z});
+    const bool good = miss > _settings->perfectValue && miss < _settings->goodValue;
+    (miss < _settings->perfectValue ? _perfectEffect : good ? _goodEffect : _notBadEffect)->SetActive(true);
+}
+
+} // namespace Script

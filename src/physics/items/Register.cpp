@@ -1,0 +1,6 @@
+#include "physics/items/PhysicsRotate.h"
+
+void RegisterPhysicsItems(engine::TypeRegistry& types) {
+    using namespace Script;
+    types.Add<PhysicsRotate, PhysicsRotateSelf>();
+}
