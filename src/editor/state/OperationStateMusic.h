@@ -16,16 +16,11 @@ protected:
     void OnKeyDelete() override {}
 
 private:
-    struct SpeedChange {
-        float x;
-        float speed;
-    };
-
     void CaculateLeftSpeedBlock(float startPosition);
     void CheckSpeed();
 
-    /// Those ahead of the line, nearest first.
-    std::deque<SpeedChange> _leftSpeedBlocks;
+    /// The x of each one ahead of the line, nearest first.
+    std::deque<float> _leftSpeedBlocks;
 };
 
 } // namespace Script

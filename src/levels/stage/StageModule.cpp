@@ -12,6 +12,8 @@
 #include "levels/stage/EffectModule.h"
 #include "levels/stage/Ground.h"
 #include "levels/stage/StageGizmos.h"
+#include "objects/model/EditStartPoint.h"
+#include "objects/model/ObjectManager.h"
 #include "screens/SettingUserData.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/StageConfigData.h"
@@ -33,9 +35,7 @@ void StoreSetting(bool SettingUserData::* option, bool value) {
     LocalStorageManager::GetInstance()->SaveUserData(SettingUserData::kKey, settings);
 }
 
-void ShowStartPoint(bool /*visible*/) {
-    // TODO: show or hide ObjectManager::GetEditStartPoint.
-}
+void ShowStartPoint(bool visible) { ObjectManager::GetInstance()->GetEditStartPoint()->SetVisible(visible); }
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "shell/game/ManagerBase.h"
 
 namespace ZemCore {
-struct ObjectResourceItemData;
+class ObjectResourceItemData;
 }
 
 namespace Script {

@@ -1,0 +1,110 @@
+#include "levels/stage/ViewModule.h"
+
+#include "core/application/GameApplication.h"
+#include "core/camera/CameraController.h"
+#include "core/camera/GameCamera.h"
+#include "core/ui/UICanvas.h"
+#include "engine/render/Bloom.h"
+#include "engine/render/Camera.h"
+#include "levels/LevelManager.h"
+#include "levels/stage/FreeCameraController.h"
+#include "objects/logic/player/Player.h"
+#include "objects/model/ObjectManager.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/GameCameraData.h"
+#include "shell/game/GameSetting.h"
+#include "shell/game/events/ToolBarEvents.h"
+
+namespace Script {
+
+void ViewModule::OnInited() {
+    _gameCamera = _gameApplication->AppCamera().Get();
+    _gameCamera->AddCameraController<FreeCameraController>(false);
+    // TODO: add the SpaceShooterCameraController, disabled, and enable it for Shooter levels.
+    _gameCameraData = GetManager<DataConfigManager>()->GetConfigData<GameCameraData>("camera_data");
+
+    LevelManager& levels = *LevelManager::GetInstance();
+    levels.LevelEditInitedEvent += {this, &ViewModule::OnEditLevel};
+    levels.LevelEditPlayEvent += {this, &ViewModule::OnEditPlayLevel};
+    levels.LevelPlayInitedEvent += {this, &ViewModule::OnLevelPlay};
+    levels.LevelBeforePlayEvent += {this, &ViewModule::OnBeforePlay};
+    _gameManager->GameStateChangedEvent += {this, &ViewModule::OnGameStateChange};
+    _gameCamera->DisableAllCameraController();
+}
+
+float ViewModule::GetPlayCameraSize(LevelMode mode) const {
+    return _gameCameraData->ZoomSizeList[_gameCameraData->GetPlayZoomLevel(mode) - 1];
+}
+
+float ViewModule::GetPlayCameraSize() const {
+    return GetPlayCameraSize(LevelManager::GetInstance()->GetLevelMode());
+}
+
+void ViewModule::ZoomOut() {
+    _gameCamera->SetLevel(_gameCamera->GetViewLevel() + 1);
+    ShowScale();
+}
+
+void ViewModule::ZoomIn() {
+    _gameCamera->SetLevel(std::max(_gameCamera->GetViewLevel() - 1, 1));
+    ShowScale();
+}
+
+int ViewModule::GetLevelPercent() const {
+    constexpr std::array kPercents{50, 55, 60, 65, 75, 80, 85, 100, 115, 135, 165, 200};
+    const int level = _gameCamera->GetViewLevel();
+    return level >= 1 && level <= std::ssize(kPercents) ? kPercents[level - 1] : 0;
+}
+
+void ViewModule::ShowScale() const {
+    if (const int percent = GetLevelPercent())
+        _gameApplication->AppUiCanvas()->GetUiEventCenter()->DispatchEvent(StageScaleEvent(percent));
+}
+
+void ViewModule::ResetScale() {
+    _gameCamera->SetLevel(_gameCameraData->GetPlayZoomLevel(LevelManager::GetInstance()->GetLevelMode()));
+}
+
+void ViewModule::ResetView() {
+    if (!_levelInfo) return;
+    _gameCamera->GetCamera()->Owner()->GetComponent<engine::Bloom>()->SetEnabled(
+        _levelInfo->IsBloomOn && GameSetting::VisualQuality() > 0);
+    _gameCamera->ResetCameraStartPoint();
+}
+
+void ViewModule::EnableCameraByMode(LevelMode mode) {
+    if (mode == LevelMode::Free)
+        _gameCamera->EnableCameraController<FreeCameraController>(true);
+    else
+        _gameCamera->EnableCameraController<CameraController>(true);
+}
+
+void ViewModule::OnBeforePlay(const std::string& levelId) {
+    EnableCameraByMode(LevelManager::GetInstance()->GetLevelMode(levelId));
+}
+
+void ViewModule::OnLevelPlay() {
+    _levelInfo = LevelManager::GetInstance()->GetCurrentLevelInfo();
+    ResetScale();
+    ResetView();
+}
+
+void ViewModule::OnEditLevel() {
+    _levelInfo = LevelManager::GetInstance()->GetCurrentLevelInfo();
+    ObjectManager::GetInstance()->GetPlayer()->SetMode(_levelInfo->Mode);
+    EnableCameraByMode(_levelInfo->Mode);
+    ResetView();
+}
+
+void ViewModule::OnEditPlayLevel(bool isStart) {
+    _levelInfo = LevelManager::GetInstance()->GetCurrentLevelInfo();
+    if (!isStart) return;
+    ResetView();
+    EnableCameraByMode(_levelInfo->Mode);
+}
+
+void ViewModule::OnGameStateChange(GameStateDefine state) {
+    if (state == GameStateDefine::Empty) _gameCamera->DisableAllCameraController();
+}
+
+} // namespace Script
