@@ -18,8 +18,8 @@ bool IsPlayerCore(const engine::Collider& collider) {
 }
 
 bool IsSensor(const engine::Collider& collider) {
-    // TODO: an object with a PlayerEnterComponent is one too.
-    return static_cast<bool>(collider.Owner()->GetComponent<PhysicsTriggerHandler>());
+    return collider.Owner()->GetComponent<PhysicsTriggerHandler>() ||
+           collider.Owner()->GetComponent<PlayerEnterComponent>();
 }
 
 float Elevation(const SceneObject& object, const SceneObject& from) {

@@ -5,6 +5,8 @@
 #include "objects/model/EditorRenderer.h"
 #include "objects/model/ObjectManager.h"
 #include "objects/model/ViewComponents.h"
+#include "screens/SettingUserData.h"
+#include "shell/storage/LocalStorageManager.h"
 
 namespace Script {
 
@@ -14,6 +16,21 @@ void EditObject::LoadSound(BlockAudioEvent event) const {
 }
 void EditObject::PlaySound(BlockAudioEvent event) const {
     AudioManager::GetInstance()->PlayBlockEffect(GetSrcId(), event);
+}
+
+bool EditObject::AreSignsShown() {
+    // The record is read from its file each time, and a level being opened asks for hundreds of objects a
+    // frame.
+    struct Asked {
+        int frame = -1;
+        bool shown = true;
+    };
+    Asked& asked = engine::RunState<Asked>();
+    if (std::exchange(asked.frame, engine::Time::FrameCount()) != engine::Time::FrameCount())
+        asked.shown = LocalStorageManager::GetInstance()
+                          ->GetUserData<SettingUserData>(SettingUserData::kKey)
+                          ->isSignToggleOn;
+    return asked.shown;
 }
 
 void EditObject::InitContainer() {

@@ -81,6 +81,8 @@ protected:
     virtual void OnMultiSelected() {}
 
     static GameStateDefine CurrentGameState();
+    /// The player's setting for the editor's handle icons and name labels.
+    static bool AreSignsShown();
     /// The sounds that the audio table gives its source.
     void LoadSound(BlockAudioEvent event = BlockAudioEvent::Enter) const;
     void PlaySound(BlockAudioEvent event = BlockAudioEvent::Enter) const;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "objects/model/CollidableObject.h"
+
+namespace Script {
+
+/// Something that the player picks up and carries through a level.
+class IGameItem {
+public:
+    virtual ~IGameItem() = default;
+    virtual int GetItemId() const = 0;
+
+    Event<Ptr<IGameItem>> GetGameItemEvent;
+};
+
+/// A pick-up of such an item. A replay brings it back; a revive does not.
+class GameItemBlockBase : public CollidableObject, public IRestorable, public IGameItem {
+public:
+    using CollidableObject::CollidableObject;
+
+    bool CanGroup() const override { return false; }
+    bool CanCopy() const override { return false; }
+    void RestoreToEdit() override { Restore(false); }
+    void RestoreToPlay() override { Restore(true); }
+    void Destroy() override;
+
+protected:
+    void ContentUpdated() override;
+    void EnterEditState() override { _zone->SetEnabled(false); }
+    void EnterPlayState() override { _zone->SetEnabled(true); }
+    /// It has been taken.
+    virtual void OnDropItem() {}
+
+private:
+    void OnTaken();
+    void Restore(bool collectable);
+
+    Ref<PlayerEnterComponent> _zone;
+};
+
+} // namespace Script
