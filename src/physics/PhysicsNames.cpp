@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "objects/model/ContactComponents.h"
 #include "physics/player/PlayerController.h"
 
 namespace Script {
