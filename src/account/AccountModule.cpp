@@ -22,8 +22,7 @@ void AccountModule::OnMade() {
     NetManager& net = *NetManager::GetInstance();
     net.RegisterHandler(this);
     net.NetworkSendErrorEvent += {this, &AccountModule::OnLoginSendError};
-    net.ReceiveDataErrorEvent += {this, &AccountModule::OnUnusableReply};
-    net.QueueClearedEvent += {this, &AccountModule::CancelRelogin};
+    net.CommandDoneEvent += {this, &AccountModule::OnCommandDone};
 }
 
 std::string AccountModule::GetNickName() const {

@@ -102,7 +102,7 @@ private:
     void SetLoginData(const LoginCallbackMessage& reply);
     void RememberLogin(const LoginCallbackMessage& reply) const;
     void OnLoginSendError();
-    void OnUnusableReply();
+    void OnCommandDone(const Ptr<RequestMessage>& message);
     /// Null without an account, or for one without a role.
     Net::RoleData* Role() const { return CurrentAccount ? CurrentAccount->roleData.Get() : nullptr; }
 

@@ -125,9 +125,9 @@ void AccountModule::OnLoginSendError() {
     if (!_isReloginning) NetManager::GetInstance()->Discard(std::exchange(_pendingLogin, nullptr));
 }
 
-void AccountModule::OnUnusableReply() {
-    if (_pendingLogin && NetManager::GetInstance()->CurrentMessage() == _pendingLogin)
-        ProcessError(kUnusableReply, "");
+void AccountModule::OnCommandDone(const Ptr<RequestMessage>& message) {
+    // Still pending, so it was given up or its reply could not be read.
+    if (message == _pendingLogin) ProcessError(kUnusableReply, "");
 }
 
 bool AccountModule::ProcessError(int code, const std::string& /*errorMessage*/) {

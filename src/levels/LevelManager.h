@@ -178,6 +178,20 @@ public:
                      LevelMode levelMode = LevelMode::None);
     void DeleteLocalLevel(const std::string& id);
     void DeleteRemoteLevel(const std::string& id) const;
+
+    // Uploads and downloads
+
+    /// Each may be empty. `complete` gets the server's reply, which may be a refusal.
+    struct UploadListeners {
+        Action<float> progress;
+        Action<const Bytes&> complete;
+        Action<const std::string&> error;
+    };
+    /// Sends nothing if `LevelValidateEvent` says that the package is too large.
+    void UploadLevel(Ptr<LevelInfo> levelInfo, const std::string& labels, const std::string& sysLabels,
+                     UploadListeners listeners);
+    void UploadMusic(Ptr<LevelInfo> levelInfo, UploadListeners listeners) const;
+    static Map<std::string, std::string> GetLevelRecordFields(const LevelInfo& info);
     void DownloadRemoteLevelComplete(const std::string& id) const { DownloadRemoteLevelSuccessEvent(id); }
     void DownloadRemoteLevelFailed(const std::string& id) const { DownloadRemoteLevelFailedEvent(id); }
 
@@ -215,6 +229,7 @@ private:
     void DoCreateLevel(const std::string& name, LevelMode mode, const Ptr<AudioSavedInfo>& music);
     bool InitNewLevelData(const std::string& id, const std::string& name, LevelMode mode,
                           const Ptr<AudioSavedInfo>& music) const;
+    void OnLevelUpLoadComplete(const Bytes& reply) const;
     Task CheckCopyComplete(std::string id, std::string newId, std::string newName);
     bool AdoptCopy(const std::string& id, const std::string& newId, const std::string& newName) const;
 

@@ -4,7 +4,7 @@
 
 namespace Script {
 
-class RewardData;
+struct RewardData;
 
 /// Counts the rewards placed in the level, and those collected in this run. A revive keeps the latter.
 class RewardModule : public GameModuleBase {

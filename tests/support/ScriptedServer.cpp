@@ -11,18 +11,28 @@ struct ScriptedServer::State {
     httplib::Server server;
     int port = server.bind_to_any_port("127.0.0.1");
     std::mutex mutex;
-    std::map<std::string, std::pair<std::string, int>> replies;
+    struct Canned {
+        std::string body;
+        int status = 0;
+        std::string encoding;
+    };
+    std::map<std::string, Canned> replies;
     engine::List<Request> requests;
     std::jthread listener;
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(mutex);
-        requests.push_back({request.target, request.get_header_value("Content-Type"), request.body});
+        requests.push_back({request.target,
+                            request.get_header_value("Content-Type"),
+                            request.body,
+                            {request.headers.begin(), request.headers.end()}});
         response.status = 404;
-        for (std::size_t start = 0; start < request.path.size(); ++start)
+        for (std::size_t start = 0; start <= request.path.size(); ++start)
             if (const auto found = replies.find(request.path.substr(start)); found != replies.end()) {
-                response.status = found->second.second;
-                return response.set_content(found->second.first, "application/octet-stream");
+                const Canned& reply = found->second;
+                response.status = reply.status;
+                if (!reply.encoding.empty()) response.set_header("Content-Encoding", reply.encoding);
+                return response.set_content(reply.body, "application/octet-stream");
             }
     }
 };
@@ -36,9 +46,10 @@ ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
 
 ScriptedServer::~ScriptedServer() { _state->server.stop(); }
 
-void ScriptedServer::Reply(const std::string& pathEnding, std::string body, int status) {
+void ScriptedServer::Reply(const std::string& pathEnding, std::string body, int status,
+                           std::string encoding) {
     const std::scoped_lock lock(_state->mutex);
-    _state->replies[pathEnding] = {std::move(body), status};
+    _state->replies[pathEnding] = {std::move(body), status, std::move(encoding)};
 }
 
 engine::List<ScriptedServer::Request> ScriptedServer::TakeRequests() {

@@ -3,6 +3,7 @@
 #include "engine/base/List.h"
 #include "support/TempFolder.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,13 +15,14 @@ public:
         std::string target;
         std::string contentType;
         std::string body;
+        std::map<std::string, std::string> headers;
     };
 
     ScriptedServer();
     ~ScriptedServer();
 
     /// For a GET or a POST to any path with that ending. The longest ending wins.
-    void Reply(const std::string& pathEnding, std::string body, int status = 200);
+    void Reply(const std::string& pathEnding, std::string body, int status = 200, std::string encoding = {});
     /// Those since the last call, oldest first.
     engine::List<Request> TakeRequests();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "core/ui/UIEventCenter.h"
 
 namespace ZemCore {
 class GameCamera;
@@ -46,6 +46,7 @@ protected:
     void Park() const;
     float MusicEndTime() const;
     static GameCamera& Camera();
+    static UIEventCenter& UiEvents();
     static StageGizmosTrack& Track();
 
     LevelManager* const _levelManager;

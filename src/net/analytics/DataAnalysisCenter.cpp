@@ -6,6 +6,7 @@
 #include "core/utils/TimeUtil.h"
 #include "engine/base/Platform.h"
 #include "engine/files/Preferences.h"
+#include "levels/LevelManager.h"
 #include "net/analytics/AnalysisMsg.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/Fetch.h"
@@ -36,7 +37,18 @@ void DataAnalysisCenter::Init() {
     GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(
         StartGamePanelEvent::StartGamePanelButtonClick, {this, &DataAnalysisCenter::OnMainPanelClick});
     RequireModule<UIModule>().FirstUIInitedEvent += {this, [this] { SendStartup(AnalysisType::GameInited); }};
-    // TODO: report LevelManager's create, edit, delete and download events through SendDataAnalysis.
+
+    LevelManager& levels = *LevelManager::GetInstance();
+    const auto report = [this](const char* operation) {
+        return Action<const std::string&>(
+            this, [=, this](const std::string& id) { SendDataAnalysis(operation, id.empty() ? "0" : id); });
+    };
+    levels.LevelCreatedEvent += {this, [=] { report("creategame")(""); }};
+    levels.LevelEditInitedEvent +=
+        {this, [=, &levels] { report("editgame")(levels.GetCurrentLevelInfo()->RemoteId); }};
+    levels.LevelDeleteEvent += report("delgame");
+    levels.DownloadRemoteLevelSuccessEvent += report("downgamesuccess");
+    levels.DownloadRemoteLevelFailedEvent += report("downgamefail");
 }
 
 void DataAnalysisCenter::SetLoader(const Ptr<LoadingManagerBase>& loader) {
@@ -95,7 +107,7 @@ bool DataAnalysisCenter::Send(AnalysisMsg message) {
 }
 
 void DataAnalysisCenter::SendDataAnalysis(std::string_view operation, std::string gameId) {
-    // TODO: take the current level's id for an empty one.
+    if (gameId.empty()) gameId = LevelManager::GetInstance()->GetCurrentLevelId();
     const std::string address =
         fmt::format("{}?accId={}&oper={}&gameId={}",
                     NetManager::WithSession(GameConfigData::GetDataAnalysisServer("/game/printout")),

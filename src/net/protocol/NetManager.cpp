@@ -49,7 +49,9 @@ std::string GetResponseBody(const engine::HttpResponse& response) {
 AccountModule* Account() { return GameManager::GetInstance()->GetModule<AccountModule>(); }
 
 /// A listener's fault must not hold up the queue.
-void Raise(const Event<>& event) { engine::Guarded("Network event", event); }
+void Raise(const auto& event, const auto&... arguments) {
+    engine::Guarded("Network event", [&] { event(arguments...); });
+}
 
 } // namespace
 
@@ -96,9 +98,11 @@ void NetManager::ReSend() {
 }
 
 void NetManager::ClearQueue() {
-    _currentMessage = nullptr;
-    _sendMessageQueue.clear();
-    Raise(QueueClearedEvent);
+    List<Ptr<RequestMessage>> dropped = std::exchange(_sendMessageQueue, {});
+    if (const Ptr<RequestMessage> held = std::exchange(_currentMessage, nullptr);
+        held && !dropped.Contains(held))
+        dropped.push_back(held);
+    for (const Ptr<RequestMessage>& message : dropped) Raise(CommandDoneEvent, message);
 }
 
 void NetManager::Discard(const Ptr<RequestMessage>& message) {
@@ -165,7 +169,9 @@ void NetManager::Conclude(const Post& post) {
 }
 
 void NetManager::SendNextCmdRequest() {
+    const Ptr<RequestMessage> done = _sendMessageQueue.front();
     _sendMessageQueue.RemoveAt(0);
+    Raise(CommandDoneEvent, done);
     PostHead();
 }
 

@@ -23,7 +23,8 @@ public:
     Event<> NetworkSendErrorEvent;
     /// Follows a data error: the server no longer knows the session of the account that is logged in.
     Event<> UserSessionNullEvent;
-    Event<> QueueClearedEvent;
+    /// A command has left the queue, answered or not, after its handler has had its say.
+    Event<const Ptr<RequestMessage>&> CommandDoneEvent;
 
     /// False without a network; the command is then held for `ReSend`. Throws if the queue is full.
     bool SendCmdRequest(Ptr<RequestMessage> messageData);

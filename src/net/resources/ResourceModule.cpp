@@ -7,6 +7,7 @@
 #include "engine/text/Unicode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/LevelManager.h"
 #include "net/resources/ImageCacheHandle.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
@@ -56,7 +57,8 @@ SpritePtr NumberedIcon(const char* folder, const List<const char*>& names, auto 
 void ResourceModule::OnInited() {
     CheckAndCreate(AudioPath(""));
     CheckAndCreate(GetImagePathFromCache(""));
-    // TODO: ClearLevelImageCache on LevelManager::LevelEditQuitEvent and LevelManager::LevelPlayQuitEvent.
+    LevelManager::GetInstance()->LevelEditQuitEvent += &ClearLevelImageCache;
+    LevelManager::GetInstance()->LevelPlayQuitEvent += &ClearLevelImageCache;
 }
 
 SpritePtr ResourceModule::CreateSprite(ImageCacheType type, const std::string& path, Rect rect) {

@@ -1,20 +1,29 @@
 #include "account/AccountModule.h"
 #include "account/GamePlatform.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioProcessor.h"
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "economy/currency/CurrencyModule.h"
+#include "editor/state/EditAction.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "levels/LevelManager.h"
+#include "levels/RewardModule.h"
+#include "levels/stage/EffectModule.h"
+#include "levels/stage/StageModule.h"
+#include "levels/stage/ViewModule.h"
 #include "net/analytics/DataAnalysisCenter.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/MobileResourceLoader.h"
 #include "net/resources/ResourceModule.h"
 #include "objects/model/ObjectManager.h"
+#include "physics/EffectManager.h"
+#include "screens/revive/ReviveModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/FeedbackModule.h"
 #include "shell/game/GameManager.h"
@@ -73,10 +82,10 @@ void GameManager::InitManager() {
     AddManager(ObjectManager::GetInstance());
     AddManager(LocalStorageManager::GetInstance());
     AddManager(AudioManager::GetInstance());
-
     AddManager(NetManager::GetInstance());
-
-    // TODO: LevelManager
+    AddManager(LevelManager::GetInstance());
+    AudioProcessor::Instance();
+    EffectManager::OnTwinkleManagerInit();
 }
 
 void GameManager::CreateApplication() {
@@ -112,23 +121,21 @@ void GameManager::InitGameApplication() {
 }
 
 void GameManager::GameApplicationInited() {
-    // TODO: EditAction::Init with the application.
+    EditAction::Init();
     GameApplicationInitedEvent();
 }
 
 void GameManager::InitModule() {
     AddModule(Make<RestrictWordFilterModule>());
     AddModule(Make<AccountModule>());
-
-    // TODO: StageModule
-
+    AddModule(Make<StageModule>());
     AddModule(Make<UIModule>());
-
-    // TODO: RewardModule
+    AddModule(Make<RewardModule>());
 
     // TODO: SystemModule
 
-    // TODO: ViewModule, EffectModule
+    AddModule(Make<ViewModule>());
+    AddModule(Make<EffectModule>());
     AddModule(Make<HotKeyModule>());
     AddModule(Make<ResourceModule>());
 
@@ -142,7 +149,8 @@ void GameManager::InitModule() {
 
     // TODO: GameRequestModule
 
-    // TODO: ReviveModule, MailModule, TutorialModule
+    AddModule(Make<ReviveModule>());
+    // TODO: MailModule, TutorialModule
     AddModule(Make<FeedbackModule>());
     // TODO: Praise, GameItemModule, LootModule, AdsModule
     GameModuleInited();

@@ -1,6 +1,7 @@
 #include "shell/storage/UserCustomImageManagerData.h"
 
 #include "engine/files/Files.h"
+#include "levels/files/LevelSourceHandler.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/UserCustomImageData.h"
@@ -87,12 +88,8 @@ void UserCustomImageManagerData::SaveAndDeleteselessResources() {
 void UserCustomImageManagerData::CopyImagesToLevel(const std::string& levelId) const {
     const Ptr<LevelMapCustomImageData> level = GetLevelData(levelId);
     if (!level) return;
-    // TODO: ask the local level handler for the level's folder.
-    const auto account =
-        std::filesystem::path(LocalStorageManager::GetInstance()->GetUserDirectory()).filename();
-    const auto folder =
-        JoinInside(GameConfigData::GetLevelFilePath((account / "local").string()), levelId + "/image")
-            .value();
+    const std::string folder = LevelSourceHandler(LevelType::Local, levelId).GetImageDirectoryPath();
+    if (folder.empty()) return;
     std::filesystem::create_directories(folder);
 
     const Ptr<UserCustomImageData> library = ReadLibrary();

@@ -2,6 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "levels/LevelManager.h"
 #include "shell/ui/PromptText.h"
 
 namespace Script {
@@ -28,7 +29,7 @@ void GameItemCount::OnInited() {
 }
 
 void GameItemCount::OnPlayState() {
-    // TODO: SetVisible(LevelManager::GetLevelMode() == LevelMode::Free).
+    SetVisible(LevelManager::GetInstance()->GetLevelMode() == LevelMode::Free);
 }
 
 void GameItemCount::ShowCount(int itemId, int count) {

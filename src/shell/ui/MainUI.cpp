@@ -1,6 +1,7 @@
 #include "shell/ui/MainUI.h"
 
 #include "core/events/UIEventDispatcher.h"
+#include "levels/LevelManager.h"
 #include "shell/game/GameManager.h"
 
 namespace Script {
@@ -9,7 +10,7 @@ void MainUI::OnInited() {
     GameUIMono::OnInited();
     _gameManager->GameStateChangedEvent += {this, &MainUI::OnGameStateChangedEvent};
     OnEmptyState();
-    // TODO: join LevelManager::LevelPlayInitedEvent with OnPlayState.
+    LevelManager::GetInstance()->LevelPlayInitedEvent += {this, &MainUI::OnPlayState};
     UIEventDispatcher::GetInstance()->AddMainUI(this);
 }
 

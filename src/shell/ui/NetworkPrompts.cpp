@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "engine/text/Localization.h"
+#include "levels/LevelManager.h"
 #include "net/protocol/NetManager.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptText.h"
@@ -14,13 +15,12 @@ using engine::Localization;
 namespace {
 constexpr float kIndicatorDelay = 0.5f;
 
-bool IsLevelRunning() {
-    // TODO: LevelManager::IsLevelStarted.
-    return false;
-}
+bool IsLevelRunning() { return LevelManager::GetInstance()->IsLevelStarted; }
 
-void ResendOrQuitLevel(AlertCloseType /*answer*/) {
-    // TODO: NetManager::ReSend for OK, else LevelManager::QuitLevel.
+void ResendOrQuitLevel(AlertCloseType answer) {
+    if (answer == AlertCloseType::OK) return NetManager::GetInstance()->ReSend();
+    LevelManager::GetInstance()->QuitLevel();
+    RequireModule<AccountModule>().CancelRelogin();
 }
 
 void ResendOrGiveUp(AlertCloseType answer) {

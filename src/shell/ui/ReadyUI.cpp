@@ -1,6 +1,8 @@
 #include "shell/ui/ReadyUI.h"
 
 #include "engine/anim/Animator.h"
+#include "levels/LevelManager.h"
+#include "levels/play/LevelPlayUploadTrick.h"
 
 namespace Script {
 
@@ -24,8 +26,12 @@ void ReadyUI::Describe(engine::Type<ReadyUI>& type) {
 
 void ReadyUI::OnInited() {
     MainUI::OnInited();
-    // TODO: join TutorialModule::TutorialEvent with OnTutorial, and LevelManager's LevelReplayEvent and
-    // LevelReviveEvent with PlayShow.
+    LevelManager& levels = *LevelManager::GetInstance();
+    // TODO: join TutorialModule::TutorialEvent with OnTutorial, in place of this first listener.
+    levels.LevelPlayInitedEvent += {this, &ReadyUI::DoPlayShow};
+    levels.LevelReplayEvent += {this, &ReadyUI::PlayShow};
+    levels.LevelReviveEvent += {this, &ReadyUI::PlayShow};
+    levels.LevelPlayQuitEvent += {this, &ReadyUI::Hide};
     for (const auto& animator : Owner()->GetComponentsInChildren<engine::Animator>(engine::Among::All))
         animator->clock = engine::AnimationClock::Unscaled;
     Hide();
@@ -38,8 +44,8 @@ void ReadyUI::Hide() {
 
 void ReadyUI::OnTutorial(int step) {
     if (step < 0) return DoPlayShow();
-    // TODO: hold the level with LevelManager::SetLevelStartDelay(100'000'000, false), and join
-    // TutorialModule::TutorialEndEvent with OnTutorialEnd.
+    LevelManager::GetInstance()->SetLevelStartDelay(100'000'000, false);
+    // TODO: join TutorialModule::TutorialEndEvent with OnTutorialEnd.
 }
 
 void ReadyUI::OnTutorialEnd() {
@@ -48,12 +54,12 @@ void ReadyUI::OnTutorialEnd() {
 }
 
 void ReadyUI::DoPlayShow() {
-    // TODO: LevelManager::SetLevelStartDelay(readyToGoTime + goToStartTime, true).
+    LevelManager::GetInstance()->SetLevelStartDelay(readyToGoTime + goToStartTime, true);
     PlayShow();
 }
 
 void ReadyUI::PlayShow() {
-    // TODO: show nothing while LevelManager::CurrentTrick is a LevelPlayUploadTrick.
+    if (LevelManager::GetInstance()->CurrentTrick.As<LevelPlayUploadTrick>()) return;
     Show();
     playParent->SetActive(true);
     resumeParent->SetActive(false);
@@ -76,7 +82,7 @@ void ReadyUI::ResumeShow() {
     _resumeIndex = 0;
     ShowResume();
     _isOpenResume = true;
-    // TODO: LevelManager::ResumeLevel(resumeIntervalTime * 3, true).
+    LevelManager::GetInstance()->ResumeLevel(resumeIntervalTime * 3, true);
 }
 
 void ReadyUI::ShowResume() {

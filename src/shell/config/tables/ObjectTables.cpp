@@ -1,3 +1,4 @@
+#include "levels/LevelManager.h"
 #include "shell/config/tables/BossConfigData.h"
 #include "shell/config/tables/CollidableObjectConfigData.h"
 #include "shell/config/tables/GameItemConfigData.h"
@@ -81,8 +82,7 @@ Ptr<engine::Asset> PhysicConfigData::GetConfigData(int srcId, LevelMode mode) co
 }
 
 Ptr<engine::Asset> PhysicConfigData::GetConfigData(int srcId) const {
-    // TODO: use LevelManager::GetLevelMode.
-    return GetConfigData(srcId, LevelMode::None);
+    return GetConfigData(srcId, LevelManager::GetInstance()->GetLevelMode());
 }
 
 void BossConfigItem::Describe(engine::Type<BossConfigItem>& type) {

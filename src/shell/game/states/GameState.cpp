@@ -2,6 +2,8 @@
 
 #include "core/application/GameApplication.h"
 #include "core/ui/UICanvas.h"
+#include "editor/state/GameStateEdit.h"
+#include "levels/LevelManager.h"
 #include "shell/game/events/ToolBarEvents.h"
 #include "shell/game/states/GameStateMoveStage.h"
 
@@ -11,8 +13,7 @@ using enum GameStateDefine;
 
 GameState::GameState() {
     _states.Add(Empty, Make<GameStateEmpty>());
-    // TODO: GameStateEdit, an IEditGestureHandler.
-    _states.Add(Edit, Make<GameStateEmpty>());
+    _states.Add(Edit, Make<GameStateEdit>());
     // TODO: GameStateGamePlay and GameStateEditPlay, both IPlayGestureHandlers. When the player has died in a
     // test run, stop the run.
     _states.Add(GamePlay, Make<GameStateEmpty>());
@@ -23,8 +24,14 @@ GameState::GameState() {
 void GameState::OnMade() {
     EnterState(Empty);
 
-    // TODO: follow LevelManager: created and edit -> Edit; play -> GamePlay; edit-play -> EditPlay or Edit;
-    // both quits -> Empty.
+    LevelManager& levels = *LevelManager::GetInstance();
+    const auto entering = [this](GameStateDefine state) { return [=, this] { EnterState(state); }; };
+    levels.LevelCreatedEvent += {this, entering(Edit)};
+    levels.LevelEditEvent += {this, entering(Edit)};
+    levels.LevelPlayEvent += {this, entering(GamePlay)};
+    levels.LevelEditPlayEvent += {this, [this](bool start) { EnterState(start ? EditPlay : Edit); }};
+    levels.LevelEditQuitEvent += {this, entering(Empty)};
+    levels.LevelPlayQuitEvent += {this, entering(Empty)};
 
     UIEventCenter& events = *GameApplication::Current().AppUiCanvas()->GetUiEventCenter();
     events.AddEventListener(EditPlayEvent::EditPlay, {this, &GameState::OnEditorRun});
@@ -47,8 +54,8 @@ void GameState::EnterState(GameStateDefine target) {
     _heldKeys.clear();
 }
 
-void GameState::OnEditorRun(const CoreEvent& /*event*/) {
-    // TODO: for an EditPlayEvent, call LevelManager::PlayEditLevel with its IsRun.
+void GameState::OnEditorRun(const CoreEvent& event) {
+    if (const auto* run = event.As<EditPlayEvent>()) LevelManager::GetInstance()->PlayEditLevel(run->IsRun);
 }
 
 void GameState::OnMoveStage(const CoreEvent& event) {

@@ -1,0 +1,203 @@
+#include "audio/AudioManager.h"
+#include "core/application/GameApplication.h"
+#include "core/stage/Stage.h"
+#include "editor/state/EditAction.h"
+#include "engine/files/Files.h"
+#include "levels/LevelManager.h"
+#include "levels/RewardModule.h"
+#include "levels/files/LevelSourceHandler.h"
+#include "levels/play/LevelEditPlayTrick.h"
+#include "levels/stage/StageGizmos.h"
+#include "levels/stage/StageModule.h"
+#include "objects/model/ObjectManager.h"
+#include "screens/revive/ReviveModule.h"
+#include "shell/config/tables/StageConfigData.h"
+#include "shell/game/GameVersion.h"
+#include "shell/storage/FileExtension.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/ui/PromptRotation.h"
+
+namespace Script {
+
+namespace {
+/// The right-most column of a level without objects.
+constexpr int kEmptyLength = 5;
+} // namespace
+
+void LevelManager::EditLevel(const std::string& id) {
+    if (id.empty()) return;
+    PromptRotation::Show();
+    AfterDeletion({this, [=, this] { DoEditLevel(id); }});
+}
+
+void LevelManager::DoEditLevel(const std::string& id) {
+    LocalLevelHandler& handler = *GetLocalLevelHandler();
+    if (!handler.IsLevelIntact(id) || !handler.IsFileIntact<LevelEditData>(id, LevelFileName::kEdit))
+        return Refuse("level_damaged");
+
+    DropTrick();
+    CurrentLevelType = LevelType::Local;
+    _currentLevelHandler = &handler;
+    // Listeners ask for the level's mode, and must not be told that of the level before.
+    handler.LoadLevelData(id);
+    LevelEditEvent();
+    handler.LoadLevelObject(id);
+    SetEditPoint(handler.GetLevelEditData()->EditBornPoint);
+    RequireModule<StageModule>().StageInitedEvent += {this, &LevelManager::EditLevelLoadedComplete};
+}
+
+void LevelManager::EditLevelLoadedComplete() {
+    RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
+    engine::Guarded("Opening the level", LevelEditInitedEvent);
+    SaveAudioWaveData();
+    PromptRotation::Hide();
+}
+
+void LevelManager::SaveAudioWaveData() const {
+    LocalLevelHandler& handler = *GetLocalLevelHandler();
+    handler.GetLevelStageData()->AudioWaveForm = AudioManager::GetInstance()->GetAudioData();
+    handler.SaveLevelStageData(GetCurrentLevelId(), handler.GetLevelStageData());
+}
+
+void LevelManager::QuitEditLevel() {
+    RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
+    LiftPause();
+    engine::Guarded("Closing the level", LevelEditQuitEvent);
+    CloseLevel();
+}
+
+void LevelManager::PlayEditLevel(bool startOrStop) {
+    if (!startOrStop) LiftPause();
+    LevelEditPlayEvent(startOrStop);
+    if (!startOrStop) return;
+    DropTrick();
+    CurrentTrick = Make<LevelEditPlayTrick>();
+    CurrentTrick->Start();
+}
+
+bool LevelManager::SaveLevel() {
+    LevelBeforeSaveEvent();
+    EditAction::ClearSelect();
+    UpdateLevelInfo();
+    CreateLevelData();
+    if (!HandleLevelResource() || !GetLocalLevelHandler()->Save()) {
+        Refuse("level_save_failed");
+        return false;
+    }
+    EditAction::SaveLevel();
+    LevelCanBeUpload(false);
+    LevelSaveEvent();
+    return true;
+}
+
+void LevelManager::UpdateLevelInfo() const {
+    LevelInfo& info = *GetLocalLevelHandler()->GetLevelInfo();
+    const RewardModule& rewards = RequireModule<RewardModule>();
+    info.SpecialRewardCount = rewards.GetTotalSpecialRewardCount();
+    info.RewardCount = rewards.GetTotalRewardCount();
+    info.ReviveCheckPointCount = RequireModule<ReviveModule>().GetLocalReviveCheckPointCount();
+    info.Version = GameVersion::LocalVersion().ToString();
+}
+
+void LevelManager::CreateLevelData() const {
+    LevelStageData& stage = *GetLocalLevelHandler()->GetLevelStageData();
+    List<ObjectSaveData> objects;
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+        objects.push_back({object->GetSrcId(), object->GetDataString()});
+    stage.ObjectDataList = std::move(objects);
+    const auto taps = _gameApplication->AppStage()->GetGizmos<StageAudioProcessorGizmos>();
+    stage.AudioProcesserList = taps->GetProcessList();
+    stage.AudioTapOffset = taps->GetTapOffset();
+}
+
+bool LevelManager::HandleLevelResource() const {
+    const LevelSourceHandler level;
+    List<engine::Path> used;
+    for (const auto& block : ObjectManager::GetInstance()->GetCustomSkinObjects().Values()) {
+        const std::string name = "custom/" + block->GetSkinFullName() + FileExtension::IMAGE;
+        const engine::Path file = level.GetImagePath(name);
+        if (file.empty() || used.Contains(file)) continue;
+        used.push_back(file);
+        // Where the account no longer has the picture, the level keeps its own copy.
+        const std::optional<Bytes> picture = LocalStorageManager::GetInstance()->GetUserImage(name);
+        if (picture && !engine::Files::TryReplace(file, *picture)) return false;
+    }
+
+    const engine::Path folder = level.GetImageDirectoryPath("custom");
+    std::error_code ignored;
+    if (used.empty()) std::filesystem::remove_all(folder, ignored);
+    for (const engine::Path& name : engine::Files::Below(folder))
+        if (!used.Contains(folder / name)) std::filesystem::remove(folder / name, ignored);
+    return true;
+}
+
+void LevelManager::LevelCanBeUpload(bool canBe) {
+    LocalLevelHandler& handler = *GetLocalLevelHandler();
+    const Ptr<LevelEditData> edit =
+        handler.GetLevelEditData() ? handler.GetLevelEditData() : Make<LevelEditData>();
+    edit->CanBeUpload = canBe;
+    if (!canBe) {
+        handler.GetLevelInfo()->RemoteId = "";
+        handler.SaveLevelInfo(handler.GetLevelInfo());
+    }
+    handler.SaveLevelEditData(GetCurrentLevelId(), edit);
+    if (canBe) LevelCanBeUploadedEvent(GetCurrentLevelId());
+}
+
+void LevelManager::ChangeBackground(int id, Ptr<BackgroundInfo> info) {
+    const LevelStageData& stage = *GetCurrentLevelStageData();
+    if (info ? info->Equals(stage.BackgroundInfo) : id == stage.BackgroundSrcId) return;
+    SetAndSaveBackground(id, info);
+    EditAction::ChangeBackground(id);
+}
+
+void LevelManager::SetAndSaveBackground(int id, const Ptr<BackgroundInfo>& info) {
+    LevelStageData& stage = *GetCurrentLevelStageData();
+    stage.BackgroundSrcId = id;
+    stage.BackgroundInfo = info;
+    for (const std::string& name : info ? info->ImageName : List<std::string>())
+        if (const std::optional<Bytes> picture =
+                LocalStorageManager::GetInstance()->GetUserImage("background/" + name))
+            LevelSourceHandler().SaveImage(*picture, "background/" + name);
+    SetBackground(id, info);
+}
+
+void LevelManager::SaveMusic(Ptr<AudioSavedInfo> record) {
+    if (!record) return;
+    GetCurrentLevelInfo()->AudioSavedInfoData = std::move(record);
+    SaveInfo(GetCurrentLevelInfo());
+    SaveAudioWaveData();
+    LevelAudioSavedEvent();
+}
+
+void LevelManager::SetMusicTime(float start, float end, Ptr<AudioSavedInfo> record) {
+    AudioSavedInfo& music = *GetCurrentLevelInfo()->AudioSavedInfoData;
+    music.StartTime = start;
+    music.EndTime = end;
+    record ? SaveMusic(std::move(record)) : SaveInfo(GetCurrentLevelInfo());
+}
+
+void LevelManager::SetColumnCount(int column, bool forceSet) {
+    if (!forceSet && column <= GetCurrentLevelStageData()->MaxRightColumn) return;
+    CaculateRightMaxEdge();
+    UpdateRightMaxColumn();
+}
+
+void LevelManager::CaculateRightMaxEdge() const {
+    Vec2 corner{};
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (const Vec2 candidate = object->GetViewRect().Max(); candidate.x > corner.x) corner = candidate;
+
+    int& column = GetCurrentLevelStageData()->MaxRightColumn;
+    column = kEmptyLength;
+    if (corner.x == 0) return;
+    column = engine::ToInt(_gameApplication->AppStage()->GetGridPositionAtPosition({corner, 0}).x);
+    GetCurrentLevelInfo()->Length = column;
+}
+
+void LevelManager::UpdateRightMaxColumn() const {
+    _gameApplication->AppStage()->SetColumnCount(GetCurrentLevelStageData()->MaxRightColumn +
+                                                 _stageConfigData->ExtendCount);
+}
+
+} // namespace Script

@@ -1,0 +1,142 @@
+#include "audio/AudioManager.h"
+#include "core/timers/TimerDelay.h"
+#include "levels/LevelManager.h"
+#include "levels/play/LevelPlayTrickBase.h"
+#include "levels/play/LevelTime.h"
+#include "objects/logic/player/Player.h"
+#include "objects/model/ObjectManager.h"
+#include "screens/revive/ReviveModule.h"
+#include "shell/ui/PromptRotation.h"
+
+namespace Script {
+
+void LevelManager::PlayLevel(LevelType levelType, const std::string& id, Ptr<LevelPlayTrickBase> playTrick) {
+    if (CurrentTrick != playTrick) DropTrick();
+    CurrentTrick = playTrick;
+    const Action<> load(this, [=, this] {
+        if (CurrentTrick == playTrick) DoLoadLevel(levelType, id, playTrick);
+    });
+    PromptRotation::Show(Action<>(this, [=, this] { AfterDeletion(load); }));
+}
+
+void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
+                               const Ptr<LevelPlayTrickBase>& playTrick) {
+    LevelHandlerBase& handler = engine::Required(GetLevelHandlerByType(levelType));
+    if (!handler.IsLevelIntact(id)) {
+        DropTrick();
+        return Refuse("level_damaged");
+    }
+
+    _currentLevelHandler = &handler;
+    CurrentLevelType = levelType;
+    LevelBeforePlayEvent(id);
+    LevelPlayEvent();
+    handler.LevelLoadedEvent += {this, &LevelManager::OnLevelLoaded};
+    handler.LoadLevel(id);
+    SetEditPoint(handler.GetLevelStageData()->BornPoint);
+    playTrick->Start();
+}
+
+void LevelManager::OnLevelLoaded() {
+    Open().LevelLoadedEvent -= {this, &LevelManager::OnLevelLoaded};
+    PromptRotation::Hide();
+    AudioManager::GetInstance()->StopMainUIAudio();
+    LevelPlayInitedEvent();
+    RestartStartDelay();
+}
+
+void LevelManager::OnLevelStart() {
+    IsLevelStarted = true;
+    LevelStartEvent();
+}
+
+void LevelManager::SetLevelStartDelay(float delayTime, bool startNow) {
+    _startDelay->Reset(std::max(delayTime, 0.0f), [this] { OnLevelStart(); });
+    if (startNow) _startDelay->Start();
+}
+
+float LevelManager::GetLevelStartDelay() const { return _startDelay->DelayTime(); }
+
+void LevelManager::StopStartDelay() { _startDelay->Stop(); }
+
+void LevelManager::RestartStartDelay() {
+    _startDelay->Stop();
+    _startDelay->Start();
+}
+
+void LevelManager::PassLevel(const LevelPassInfo& info) {
+    StopStartDelay();
+    LevelPassEvent(info);
+}
+
+void LevelManager::FailLevel(const LevelFailInfo& info) {
+    StopStartDelay();
+    LevelFailEvent(info);
+}
+
+void LevelManager::ReplayLevel() {
+    RestartStartDelay();
+    LevelReplayEvent();
+}
+
+bool LevelManager::ReviveLevel(int frame) {
+    if (!ObjectManager::GetInstance()->GetPlayer()->IsDead() || !RequireModule<ReviveModule>().GetCanRevive())
+        return false;
+    LevelTime::ResetFrame(frame);
+    LevelReviveEvent(frame);
+    LevelAfterReviveEvent();
+    return true;
+}
+
+bool LevelManager::ReviveLevel() {
+    LevelTime::ResetFrame(0);
+    LevelReviveEvent(-1);
+    LevelAfterReviveEvent();
+    return true;
+}
+
+bool LevelManager::CanPause() const {
+    const GameStateDefine state = _gameManager->GetCurrentState();
+    return state != GameStateDefine::Empty && state != GameStateDefine::Edit;
+}
+
+void LevelManager::PauseLevel(bool isDispatchEvent) {
+    if (!CanPause() || _isLevelPause) return;
+    engine::Time::SetScale(0);
+    _isLevelPause = true;
+    AudioManager::GetInstance()->Pause();
+    if (isDispatchEvent) LevelPauseEvent();
+}
+
+void LevelManager::ResumeLevel(bool isDispatchEvent) {
+    if (!CanPause() || _resumeDelay || !_isLevelPause) return;
+    LiftPause();
+    if (isDispatchEvent) LevelResumeEvent();
+}
+
+void LevelManager::ResumeLevel(float time, bool isDispatchEvent) {
+    if (_resumeDelay || !_isLevelPause) return;
+    const auto resume = [=, this] {
+        _resumeDelay = nullptr;
+        ResumeLevel(isDispatchEvent);
+    };
+    _resumeDelay = Make<TimerDelay>(time, resume, true);
+    _resumeDelay->Start();
+}
+
+void LevelManager::LiftPause() {
+    if (const Ptr<TimerDelay> pending = std::exchange(_resumeDelay, nullptr)) pending->Stop();
+    if (!std::exchange(_isLevelPause, false)) return;
+    engine::Time::SetScale(1);
+    AudioManager::GetInstance()->Replay();
+}
+
+void LevelManager::QuitLevel() {
+    LiftPause();
+    StopStartDelay();
+    IsLevelStarted = false;
+    engine::Guarded("Quitting the level", LevelPlayQuitEvent);
+    CloseLevel();
+}
+
+} // namespace Script

@@ -1,0 +1,99 @@
+#include "levels/play/LevelPlayUploadTrick.h"
+
+#include "audio/AudioManager.h"
+#include "levels/LevelManager.h"
+#include "levels/RewardModule.h"
+#include "objects/logic/ReviveCheckPoint.h"
+#include "objects/model/ObjectManager.h"
+#include "screens/revive/ReviveModule.h"
+#include "shell/game/events/PlayEvents.h"
+
+namespace Script {
+
+namespace {
+bool HasEverySpecialReward() {
+    const RewardModule& rewards = RequireModule<RewardModule>();
+    return rewards.GetSpecialRewardCount() == rewards.GetTotalSpecialRewardCount();
+}
+} // namespace
+
+bool LevelPlayUploadTrick::IsProcessCompletePanel() const {
+    return _reviveList.empty() && HasEverySpecialReward();
+}
+
+void LevelPlayUploadTrick::Announce(UploadLevelTestType phase) {
+    UploadLevelTestEvent event(UploadLevelTestEvent::UploadLevelStart);
+    event.TestType = phase;
+    event.LevelTrick = this;
+    UiEvents().DispatchEvent(event);
+}
+
+void LevelPlayUploadTrick::ListCheckPoints() {
+    _reviveList.clear();
+    for (const auto& point :
+         ObjectManager::GetInstance()->GetObjectListByType(ObjectType::ReviveCheckPoint).Values())
+        _reviveList.push_back(point.Cast<ReviveCheckPoint>());
+    std::ranges::stable_sort(_reviveList, {}, [](const auto& point) { return point->GetPosition().x; });
+    _totalReviveCount = _reviveList.Count();
+}
+
+void LevelPlayUploadTrick::OnLevelInited() {
+    LevelPlayNormalTrick::OnLevelInited();
+    ListCheckPoints();
+    HasRevivePoint = !_reviveList.empty();
+    HasReward = RequireModule<RewardModule>().GetTotalSpecialRewardCount() != 0;
+    Announce(UploadLevelTestType::ThroughAll);
+}
+
+void LevelPlayUploadTrick::OnLevelPass(const LevelPassInfo& levelPassInfo) {
+    LevelPlayNormalTrick::OnLevelPass(levelPassInfo);
+    // Only the first run has to find everything: a revive puts it all back.
+    if (!_isCheckingRevivePoint &&
+        !(HasEverySpecialReward() && RequireModule<ReviveModule>().HasTriggerAll()))
+        return _levelManager->ReplayLevel();
+
+    if (_reviveList.empty()) {
+        _levelManager->LevelCanBeUpload(true);
+        UiEvents().DispatchEvent(ProcessCompleteEvent(false, nullptr));
+    } else {
+        TestNextCheckPoint();
+    }
+    AudioManager::GetInstance()->StopPlay();
+}
+
+void LevelPlayUploadTrick::TestNextCheckPoint() {
+    StopReviveDelay();
+    _isCheckingRevivePoint = true;
+    _currentCheckPoint = _reviveList.front();
+    _reviveList.RemoveAt(0);
+    _levelManager->ReviveLevel();
+    _levelManager->BackgroundColorTo(_currentCheckPoint->TriggeredBackgroundColor);
+    Announce(UploadLevelTestType::StartFromRevivePoint);
+}
+
+void LevelPlayUploadTrick::OnLevelRevive(int /*frame*/) {
+    ReviveFromReviveCheckPoint(_currentCheckPoint, -1);
+}
+
+void LevelPlayUploadTrick::OnPlayerDie() {
+    LevelPlayNormalTrick::OnPlayerDie();
+    StopReviveDelay();
+}
+
+void LevelPlayUploadTrick::OnPlayerDieComplete() {
+    LevelPlayNormalTrick::OnPlayerDieComplete();
+    if (!_isCheckingRevivePoint) return _levelManager->ReplayLevel();
+    Announce(UploadLevelTestType::StartFromRevivePoint);
+    _levelManager->ReviveLevel();
+}
+
+void LevelPlayUploadTrick::OnLevelReplay() {
+    _isCheckingRevivePoint = false;
+    _currentCheckPoint = nullptr;
+    RequireModule<ReviveModule>().ResetAll();
+    ListCheckPoints();
+    Announce(UploadLevelTestType::ThroughAll);
+    LevelPlayNormalTrick::OnLevelReplay();
+}
+
+} // namespace Script
