@@ -5,5 +5,6 @@
 namespace Script {
 
 Ptr<Role> LogicObjectComp::role() const { return _object.As<Role>(); }
+float LogicObjectComp::GetFaceAngle() const { return role() ? role()->getFaceAngle() : 0; }
 
 } // namespace Script

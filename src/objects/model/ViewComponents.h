@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/CoreRenderer.h"
+#include "physics/bullets/LinearShotBehaviour.h"
 
 namespace Script {
 
@@ -8,12 +9,13 @@ class EditObject;
 class Role;
 
 /// Leads from a container back to its level object.
-class LogicObjectComp : public engine::Component {
+class LogicObjectComp : public engine::Component, public IShooter {
 public:
     void setEditObject(Ptr<EditObject> object) { _object = std::move(object); }
     const Ptr<EditObject>& GetEditObject() const { return _object; }
     /// Empty unless the object is one.
     Ptr<Role> role() const;
+    float GetFaceAngle() const override;
 
 private:
     Ptr<EditObject> _object;
