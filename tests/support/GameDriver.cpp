@@ -15,6 +15,12 @@ GameDriver& GameDriver::Restart() {
     return *this;
 }
 
+GameDriver& GameDriver::EnterAsGuest() {
+    Click("GuestLoginBtn");
+    WaitFor("StartGamePanel");
+    return *this;
+}
+
 engine::Vec2 GameDriver::CellOnScreen(engine::Vec2i cell) const {
     return engine::Camera::Main()->WorldToScreen({engine::Vec2(cell) + 0.5f, 0});
 }

@@ -13,6 +13,8 @@ public:
 
     /// Quits and starts again on the same data root.
     GameDriver& Restart();
+    /// From the start of the program to the start menu.
+    GameDriver& EnterAsGuest();
     /// Quits, so that a test can change the files before `Restart`.
     void Quit() { _application.reset(); }
 

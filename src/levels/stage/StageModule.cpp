@@ -12,9 +12,11 @@
 #include "levels/stage/EffectModule.h"
 #include "levels/stage/Ground.h"
 #include "levels/stage/StageGizmos.h"
+#include "objects/logic/ReviveCheckPoint.h"
 #include "objects/model/EditStartPoint.h"
 #include "objects/model/ObjectManager.h"
 #include "screens/SettingUserData.h"
+#include "screens/revive/ReviveModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/StageConfigData.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -157,7 +159,9 @@ void StageModule::OnPlayLevelInited() {
 }
 
 void StageModule::OnLevelRevive() {
-    // TODO: bring back the TriggeredBackgroundColor of ReviveModule::GetLastTriggeredPoint, if it differs.
+    const Ptr<ReviveCheckPoint> point = GetModule<ReviveModule>()->GetLastTriggeredPoint();
+    if (point && point->TriggeredBackgroundColor != Levels().BackgroundColor)
+        Levels().BackgroundColorTo(point->TriggeredBackgroundColor);
 }
 
 void StageModule::ClearStage() {

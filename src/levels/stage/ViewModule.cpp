@@ -10,6 +10,7 @@
 #include "levels/stage/FreeCameraController.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/ObjectManager.h"
+#include "physics/player/SpaceShooterCameraController.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/GameCameraData.h"
 #include "shell/game/GameSetting.h"
@@ -20,7 +21,7 @@ namespace Script {
 void ViewModule::OnInited() {
     _gameCamera = _gameApplication->AppCamera().Get();
     _gameCamera->AddCameraController<FreeCameraController>(false);
-    // TODO: add the SpaceShooterCameraController, disabled, and enable it for Shooter levels.
+    _gameCamera->AddCameraController<SpaceShooterCameraController>(false);
     _gameCameraData = GetManager<DataConfigManager>()->GetConfigData<GameCameraData>("camera_data");
 
     LevelManager& levels = *LevelManager::GetInstance();
@@ -75,6 +76,8 @@ void ViewModule::ResetView() {
 void ViewModule::EnableCameraByMode(LevelMode mode) {
     if (mode == LevelMode::Free)
         _gameCamera->EnableCameraController<FreeCameraController>(true);
+    else if (mode == LevelMode::Shooter)
+        _gameCamera->EnableCameraController<SpaceShooterCameraController>(true);
     else
         _gameCamera->EnableCameraController<CameraController>(true);
 }

@@ -6,6 +6,7 @@
 #include "core/timers/Timer.h"
 #include "core/ui/UICanvas.h"
 #include "engine/input/Input.h"
+#include "levels/stage/EffectModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/UIConfigData.h"
 #include "shell/ui/IEditObjectPanel.h"
@@ -50,9 +51,10 @@ void UIModule::OnCheckTouchEffect() {
     using engine::Input, engine::MouseButton;
     if (!Input::WasPressed(MouseButton::Left) && !Input::WasPressed(MouseButton::Right)) return;
     const GameCamera& camera = *_gameApplication->AppCamera();
-    [[maybe_unused]] const Vec2 offset =
+    const Vec2 offset =
         Vec2(camera.GetPositionFromScreenPoint(Input::PointerPosition())) - camera.GetViewBounds().Center();
-    // TODO: EffectModule::PlayCameraEffect(ClickScreenEffect, offset, Top, true).
+    GetModule<EffectModule>()->PlayCameraEffect(EffectDefine::ClickScreenEffect, offset,
+                                                CameraEffectDepthDefine::Top);
 }
 
 void UIModule::AddUI(int id) { _uiCanvas->AddUI(id); }
