@@ -14,4 +14,14 @@ struct LootData {
     Vec2 Position;
 };
 
+/// An item that a broken object can drop.
+class ILootItem {
+public:
+    virtual ~ILootItem() = default;
+    virtual void SetLootData(const LootData& data) = 0;
+    virtual const LootData& GetLootData() const = 0;
+    /// Puts it into the level.
+    virtual void Create() = 0;
+};
+
 } // namespace Script

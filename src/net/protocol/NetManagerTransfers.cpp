@@ -2,6 +2,7 @@
 #include "net/protocol/NetManager.h"
 #include "net/resources/Fetch.h"
 #include "shell/config/GameConfigData.h"
+#include "shell/game/SystemModule.h"
 
 namespace Script {
 
@@ -38,7 +39,7 @@ Ptr<Uploader> NetManager::SendUploadRequest(const std::string& relativePath,
                                             Map<std::string, UploadFile> dataFields,
                                             Map<std::string, std::string> otherFields, Values objectParams) {
     if (!RequireNetwork()) return nullptr;
-    // TODO: have SystemModule send its heartbeat.
+    if (const auto* system = GetModule<SystemModule>()) system->SendHeartSync();
     const Ptr<Uploader> uploader = Make<Uploader>();
     uploader->Url = WithSession(GameConfigData::GetUploadFileServer(relativePath));
     uploader->Fields = std::move(otherFields);

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "levels/items/IGameItem.h"
 #include "objects/model/CollidableObject.h"
 
 namespace Script {
 
-/// Something that the player picks up and carries through a level.
-class IGameItem {
-public:
-    virtual ~IGameItem() = default;
-    virtual int GetItemId() const = 0;
-
-    Event<Ptr<IGameItem>> GetGameItemEvent;
-};
-
-/// A pick-up of such an item. A replay brings it back; a revive does not.
+/// A pick-up of an in-level item. A replay brings it back; a revive does not.
 class GameItemBlockBase : public CollidableObject, public IRestorable, public IGameItem {
 public:
     using CollidableObject::CollidableObject;

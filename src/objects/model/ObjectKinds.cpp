@@ -5,6 +5,7 @@
 #include "objects/logic/Enemy.h"
 #include "objects/logic/Flamethrower.h"
 #include "objects/logic/GiantBlock.h"
+#include "objects/logic/ModeEntries.h"
 #include "objects/logic/ReviveCheckPoint.h"
 #include "objects/logic/Reward.h"
 #include "objects/logic/Springs.h"
@@ -28,6 +29,12 @@ void ObjectFactory::RegisterObject() {
     AddObjectFactory<Flamethrower, FlamethrowerData>(ObjectType::Flamethrower);
     AddObjectFactory<BreakableStone, BreakableStoneData>(ObjectType::BreakableStone);
     AddObjectFactory<JumpPoint, JumpPointData>(ObjectType::JumpPoint);
+    AddObjectFactory<FlyEntry, FlyEntryData>(ObjectType::FlyEntry);
+    AddObjectFactory<HumanEntry, HumanEntryData>(ObjectType::HumanEntry);
+    AddObjectFactory<CombatEntry, CombatEntryData>(ObjectType::CombatEntry);
+    AddObjectFactory<CombatExit, CombatExitData>(ObjectType::CombatExit);
+    AddObjectFactory<ShootoutModeEntry, ShootoutModeEntryData>(ObjectType::ShootoutModeEntry);
+    AddObjectFactory<Pickaxe, CollidableObjectData>(ObjectType::Pickaxe);
     AddObjectFactory<BeatBlock, BeatData>(ObjectType::BeatBlock);
     AddObjectFactory<SuperSpring, SuperSpringData>(ObjectType::SuperSpring);
     AddObjectFactory<ReviveCheckPoint, CollidableObjectData>(ObjectType::ReviveCheckPoint);

@@ -29,6 +29,13 @@
 #include "shell/game/GameManager.h"
 #include "shell/game/GameSetting.h"
 #include "shell/game/HotKeyModule.h"
+#include "levels/items/GameItemModule.h"
+#include "economy/rewards/LootModule.h"
+#include "economy/rewards/AdsModule.h"
+#include "physics/blink/PhysicsIndependentBlink.h"
+#include "shell/game/GameRequestModule.h"
+#include "shell/game/PlayerControlModule.h"
+#include "shell/game/SystemModule.h"
 #include "shell/game/PlayerItem.h"
 #include "shell/game/RestrictWordFilterModule.h"
 #include "shell/game/states/GameState.h"
@@ -86,6 +93,7 @@ void GameManager::InitManager() {
     AddManager(LevelManager::GetInstance());
     AudioProcessor::Instance();
     EffectManager::OnTwinkleManagerInit();
+    PhysicsIndependentBlink::Init();
 }
 
 void GameManager::CreateApplication() {
@@ -132,7 +140,7 @@ void GameManager::InitModule() {
     AddModule(Make<UIModule>());
     AddModule(Make<RewardModule>());
 
-    // TODO: SystemModule
+    AddModule(Make<SystemModule>());
 
     AddModule(Make<ViewModule>());
     AddModule(Make<EffectModule>());
@@ -143,16 +151,19 @@ void GameManager::InitModule() {
     AddModule(Make<PlayerItem>());
     // TODO: ShopModule, RemoteMusicModule
 
-    // TODO: PlayerControlModule
+    AddModule(Make<PlayerControlModule>());
 
     // TODO: FriendModule, DrassingMirror
 
-    // TODO: GameRequestModule
+    AddModule(Make<GameRequestModule>());
 
     AddModule(Make<ReviveModule>());
     // TODO: MailModule, TutorialModule
     AddModule(Make<FeedbackModule>());
-    // TODO: Praise, GameItemModule, LootModule, AdsModule
+    // TODO: Praise
+    AddModule(Make<GameItemModule>());
+    AddModule(Make<LootModule>());
+    AddModule(Make<AdsModule>());
     GameModuleInited();
 }
 

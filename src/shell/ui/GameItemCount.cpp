@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
+#include "levels/items/GameItemModule.h"
 #include "shell/ui/PromptText.h"
 
 namespace Script {
@@ -23,8 +24,15 @@ void GameItemCount::Describe(engine::Type<GameItemCount>& type) {
 
 void GameItemCount::OnInited() {
     MainUI::OnInited();
-    // TODO: on GameItemModule's GetItemEvent and UseItemEvent, ShowCount(item's Id, GetItemCount(Id)); join
-    // LevelManager's LevelPlayEvent, LevelReplayEvent and LevelEditQuitEvent with OnClear.
+    GameItemModule& items = RequireModule<GameItemModule>();
+    const Action<const GameItemData&> recount{this, [this, &items](const GameItemData& item) { ShowCount(item.Id, items.GetItemCount(item.Id)); }};
+    items.GetItemEvent += recount;
+    items.UseItemEvent += recount;
+    LevelManager& levels = *LevelManager::GetInstance();
+    levels.LevelPlayEvent += {this, &GameItemCount::OnClear};
+    levels.LevelReplayEvent += {this, &GameItemCount::OnClear};
+    levels.LevelEditPlayEvent += {this, &GameItemCount::OnClear};
+    levels.LevelEditQuitEvent += {this, &GameItemCount::OnClear};
     OnClear();
 }
 

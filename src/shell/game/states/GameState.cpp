@@ -6,6 +6,7 @@
 #include "levels/LevelManager.h"
 #include "shell/game/events/ToolBarEvents.h"
 #include "shell/game/states/GameStateMoveStage.h"
+#include "shell/game/states/PlayStates.h"
 
 namespace Script {
 
@@ -14,10 +15,8 @@ using enum GameStateDefine;
 GameState::GameState() {
     _states.Add(Empty, Make<GameStateEmpty>());
     _states.Add(Edit, Make<GameStateEdit>());
-    // TODO: GameStateGamePlay and GameStateEditPlay, both IPlayGestureHandlers. When the player has died in a
-    // test run, stop the run.
-    _states.Add(GamePlay, Make<GameStateEmpty>());
-    _states.Add(EditPlay, Make<GameStateEmpty>());
+    _states.Add(GamePlay, Make<GameStateGamePlay>());
+    _states.Add(EditPlay, Make<GameStateEditPlay>());
     _states.Add(MoveStage, Make<GameStateMoveStage>());
 }
 

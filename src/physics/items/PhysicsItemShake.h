@@ -1,0 +1,26 @@
+#pragma once
+
+#include "physics/settings/TriggerSettings.h"
+
+namespace engine { class BoxCollider; }
+
+namespace Script {
+
+/// Shakes the camera when the player enters its box or, without one, draws level with it. That disables it.
+class PhysicsItemShake : public engine::Component {
+public:
+    void SetSettings(Ptr<PhysicsShakeSettings> settings);
+    void Shake();
+
+protected:
+    void OnEnabled() override;
+    void OnFrame() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    Ptr<PhysicsShakeSettings> _settings;
+    Ref<engine::BoxCollider> _triggerComp;
+    float _halfWidth = 0.5f;
+};
+
+} // namespace Script

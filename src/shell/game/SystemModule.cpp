@@ -1,0 +1,107 @@
+#include "shell/game/SystemModule.h"
+
+#include "account/AccountModule.h"
+#include "core/timers/Timer.h"
+#include "core/timers/TimerDelay.h"
+#include "core/utils/SystemUtil.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/text/Localization.h"
+#include "levels/LevelManager.h"
+#include "levels/files/RemoteLevelHandler.h"
+#include "net/messages/AccountMessages.h"
+#include "net/protocol/NetManager.h"
+#include "net/resources/ResourceModule.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/game/events/PanelEvents.h"
+#include "core/application/GameApplication.h"
+#include "core/ui/UICanvas.h"
+#include "engine/ui/FilePicker.h"
+#include "shell/ui/Alert.h"
+
+namespace Script {
+
+namespace {
+
+constexpr std::int64_t kCacheLimit = 1 << 30;
+
+std::filesystem::path DownloadedLevels() { return LevelManager::GetInstance()->GetHandler<RemoteLevelHandler>(LevelType::Remote)->GetLevelDirectoryPath(""); }
+
+void Ask(const char* question, Action<> onYes) {
+    Alert::Show(engine::Localization::Translate(question), AlertShowType::OK_Cancel, [onYes](AlertCloseType answer) {
+        if (answer == AlertCloseType::OK) onYes();
+    });
+}
+
+} // namespace
+
+void SystemModule::OnInited() {
+    NetManager::GetInstance()->RegisterHandler(this);
+    AccountModule& account = RequireModule<AccountModule>();
+    account.LoginSuccessedEvent += {this, &SystemModule::OnLoginSuccess};
+    account.LogoutEvent += {this, &SystemModule::OnLogout};
+    Timer::AddUpdateEvent({this, &SystemModule::CheckQuitKey});
+    _gameApplication->AppUiCanvas()->GetUiEventCenter()->AddEventListener(PanelShowHideEvent::HidePanel, {this, [this] { _panelClosedFrame = engine::Time::FrameCount(); }});
+}
+
+void SystemModule::OnLoginSuccess() {
+    Timer::RemoveUpdateEvent({this, &SystemModule::HeartSyncTimer});
+    Timer::AddUpdateEvent({this, &SystemModule::HeartSyncTimer});
+    Make<TimerDelay>(1.0f, Action<>(this, &SystemModule::CheckCacheSize), false)->Start();
+}
+
+void SystemModule::OnLogout() { Timer::RemoveUpdateEvent({this, &SystemModule::HeartSyncTimer}); }
+
+void SystemModule::HeartSyncTimer(float dt) {
+    if (_currentTime > HEART_SYNC_DURATION) {
+        _currentTime = std::fmod(_currentTime, HEART_SYNC_DURATION);
+        SendHeartSync();
+    }
+    _currentTime += dt;
+}
+
+void SystemModule::SendHeartSync() const {
+    NetManager& net = *NetManager::GetInstance();
+    if (!net.HasMessageInQueue()) net.SendCmdRequest(Make<HeartSyncMessage>());
+}
+
+void SystemModule::ProcessMessage(const engine::Json* message) {
+    const engine::Json* online = message ? message->Find("online") : nullptr;
+    if (online && online->AsInt() <= 0) RequireModule<AccountModule>().ReLogin();
+}
+
+std::int64_t SystemModule::GetCachedLevelSize() const { return SystemUtil::GetDirectorySize(DownloadedLevels()); }
+
+std::int64_t SystemModule::GetCachedImageSize() const { return SystemUtil::GetDirectorySize(GameConfigData::GetTempFolderPath("image")); }
+
+std::int64_t SystemModule::GetCachedAudioSize() const { return SystemUtil::GetDirectorySize(GameConfigData::GetTempFolderPath("audio")); }
+
+void SystemModule::CleanCachedLevel() const { CleanDirectory(DownloadedLevels()); }
+
+void SystemModule::CleanCachedImage() const {
+    ResourceModule::ClearUIImageCache();
+    CleanDirectory(GameConfigData::GetTempFolderPath("image"));
+}
+
+void SystemModule::CleanCachedAudio() const { CleanDirectory(GameConfigData::GetTempFolderPath("audio")); }
+
+void SystemModule::CleanDirectory(const std::filesystem::path& path) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+}
+
+void SystemModule::CheckCacheSize() {
+    if (GetCachedLevelSize() + GetCachedImageSize() + GetCachedAudioSize() <= kCacheLimit) return;
+    Ask("当前缓存数据大于1G,是否清理,或者您可以在设置界面->清理缓存中选择您要清理的内容", [] {
+        // TODO: show the CleanAndRepair panel.
+    });
+}
+
+void SystemModule::CheckQuitKey() {
+    // On a desktop Escape is also the way out of panels and into the editor's menu, so the question waits a frame to see whether the key was used.
+    const bool used = engine::Platform::Form() == engine::Form::Desktop && (_panelClosedFrame + 1 >= engine::Time::FrameCount() || _gameManager->GetCurrentState() != GameStateDefine::Empty);
+    if (_escapePressed && !used) Ask("是否退出游戏?", &engine::Engine::Quit);
+    _escapePressed = engine::Input::WasPressed(engine::Key::Escape) && !engine::Input::IsEnteringText() && !engine::FilePicker::IsOpen() && !LevelManager::GetInstance()->IsLevelStarted;
+}
+
+} // namespace Script
