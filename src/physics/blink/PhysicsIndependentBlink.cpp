@@ -35,7 +35,7 @@ struct BlinkPool : Counted {
 
 BlinkPool& Pool() { return engine::Singleton<BlinkPool>(); }
 
-bool Retire(const Ref<Blink>& blink) {
+bool EndBlink(const Ref<Blink>& blink) {
     blink->SetEnabled(false);
     blink->Destroy();
     return true;
@@ -45,7 +45,8 @@ bool Retire(const Ref<Blink>& blink) {
 
 Color WithBrightness(Color color, float value) {
     const float brightest = std::max({color.r, color.g, color.b});
-    return brightest > 0 ? (color * (value / brightest)).WithAlpha(color.a) : Color{value, value, value, color.a};
+    return brightest > 0 ? (color * (value / brightest)).WithAlpha(color.a)
+                         : Color{value, value, value, color.a};
 }
 
 void PhysicsIndependentBlink::Init() { Pool(); }
@@ -63,7 +64,8 @@ Ref<Blink> PhysicsIndependentBlink::Create(const BlinkCacheData& data, bool isCo
     return blink;
 }
 
-void PhysicsIndependentBlink::AddOrCreate(const std::string& id, const BlinkCacheData& data, Ref<engine::Renderer> renderer) {
+void PhysicsIndependentBlink::AddOrCreate(const std::string& id, const BlinkCacheData& data,
+                                          Ref<engine::Renderer> renderer) {
     Ref<Blink> blink = Pool().blinks.Find([&](const Ref<Blink>& other) { return other->_id == id; });
     if (!blink) blink = Create(data, false);
     blink->_id = id;
@@ -71,13 +73,17 @@ void PhysicsIndependentBlink::AddOrCreate(const std::string& id, const BlinkCach
 }
 
 void PhysicsIndependentBlink::Clear() {
-    if (std::erase_if(Pool().blinks, Retire) > 0) ClearedEvent()();
+    if (std::erase_if(Pool().blinks, EndBlink) > 0) ClearedEvent()();
 }
 
-void PhysicsIndependentBlink::ClearAllContinuousBlockBlinks() { std::erase_if(Pool().continuousBlockBlinks, Retire); }
+void PhysicsIndependentBlink::ClearAllContinuousBlockBlinks() {
+    std::erase_if(Pool().continuousBlockBlinks, EndBlink);
+}
 
 void PhysicsIndependentBlink::ClearContinuousBlockBlinks(int sourceId) {
-    std::erase_if(Pool().continuousBlockBlinks, [=](const Ref<Blink>& blink) { return blink->continuousBlockSourceId == sourceId && Retire(blink); });
+    std::erase_if(Pool().continuousBlockBlinks, [=](const Ref<Blink>& blink) {
+        return blink->continuousBlockSourceId == sourceId && EndBlink(blink);
+    });
 }
 
 void PhysicsIndependentBlink::OnLateFrame() {
@@ -91,12 +97,16 @@ void PhysicsIndependentBlink::OnLateFrame() {
 Color PhysicsIndependentBlink::ColorNow() const {
     if (_data.enableAudioBlink && Pool().update) {
         const float loudness = AudioProcessor::Instance().GetRMS();
-        return _data.useSecondColor ? engine::Lerp(_data.color, _data.secondColor, loudness) : WithBrightness(_data.color, _data.blinkMinValue + loudness * _data.blinkMaxValue);
+        return _data.useSecondColor
+                   ? engine::Lerp(_data.color, _data.secondColor, loudness)
+                   : WithBrightness(_data.color, _data.blinkMinValue + loudness * _data.blinkMaxValue);
     }
     const double running = engine::Time::Precise() - _startTime - _data.blinkStartOffset;
     if (_data.blinkDuration <= 0 || running <= 0) return _data.StartColor();
-    const double share = std::fmod(running, _data.blinkDuration + std::max(0.0f, _data.blinkDelay)) / _data.blinkDuration;
-    return engine::Lerp(_data.StartColor(), _data.EndColor(), static_cast<float>(1 - std::abs(2 * share - 1)));
+    const double share =
+        std::fmod(running, _data.blinkDuration + std::max(0.0f, _data.blinkDelay)) / _data.blinkDuration;
+    return engine::Lerp(_data.StartColor(), _data.EndColor(),
+                        static_cast<float>(1 - std::abs(2 * share - 1)));
 }
 
 } // namespace Script
