@@ -50,6 +50,9 @@ void AddToStore(Project& project, Json& index, const Job& track) {
     const std::string key = track.name + "_" + md5;
     const std::int64_t crc = crc32_z(0, engine::AsBytes(key).data(), key.size());
     project.packageFiles.Add(kMusicStore + md5 + ".mp3", track.file);
+    if (Json& defaults = project.tables.At("level_data");
+        defaults["DefaultEditMusicName"] == Json(track.name))
+        defaults.Set("DefaultEditMusicMd5", md5);
     index.Set(key, Json::Members{
                        {"AudioResourceId", -crc},
                        {"Name", track.name},

@@ -4,13 +4,13 @@ namespace pack {
 
 void Pack(Project& project, const Path& shareRoot) {
     PackArt(project);
+    ReadTables(project);
     PackSounds(project);
     PackData(project);
     PackTemplates(project);
     PackTranslations(project);
     PackLayouts(project);
     PackBundles(project);
-    ReadTables(project);
     PackThings(project);
     PackTables(project);
     PackFiles(project);

@@ -191,14 +191,19 @@ void GameStateEdit::OnLongPress(Vec2 point, Ref<SceneObject> selection, float el
 void GameStateEdit::OnWheelScroll(float delta) { _currentState->OnWheelScroll(delta); }
 
 void GameStateEdit::OnKeyDown(const KeyboardInfo& info) {
+    // A key counts as held only from its first repeat on, which is too late for a short press.
+    if (!info.GetIsModifier()) ActOnHeld({info.DownKey});
     if (!_isDragging) _currentState->OnKeyDown(info);
 }
 
 void GameStateEdit::OnKeyHeld(const KeyboardInfo& info) {
+    if (!info.GetIsModifier()) ActOnHeld(info.DownList);
+}
+
+void GameStateEdit::ActOnHeld(const List<std::string>& keys) {
     using enum HotKeyActionDefine;
-    if (info.GetIsModifier()) return;
     const auto is = [&](HotKeyActionDefine action) {
-        return HotKeyModule::IsEditorKeyByAction(action, info.DownKey);
+        return std::ranges::any_of(keys, std::bind_front(HotKeyModule::IsEditorKeyByAction, action));
     };
     if (is(EmptyState)) SetEmpty();
     const Vec2 way(is(CameraMoveLeft) ? -1 : is(CameraMoveRight), is(CameraMoveUp) ? 1 : -is(CameraMoveDown));

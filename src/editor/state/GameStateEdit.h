@@ -48,6 +48,7 @@ private:
     void JoinUiEvents();
     void OnPaletteRequest(const CoreEvent& event);
     void OnCopyPaste();
+    void ActOnHeld(const List<std::string>& keys);
     void OnEditQuit();
     void OnCreateObject(Ptr<EditObject> object);
 

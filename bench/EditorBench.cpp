@@ -1,0 +1,41 @@
+#include "editor/EditingGame.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Script;
+
+/// Blocks ten deep, starting to the right of the view.
+void Fill(EditingGame& game, std::int64_t count) {
+    for (int index = static_cast<int>(count) - 1; index >= 0; --index) {
+        const Vec3 centre(40.5f + index / 10, 2.5f + index % 10, 0);
+        EditAction::MoveObject(EditAction::CreateObject(EditingGame::kBlock, centre), centre);
+    }
+    game.Run(1);
+}
+
+/// With 20,000 objects this may take at most twice as long as with 1,000.
+void PlaceSelectAndErase(benchmark::State& state) {
+    EditingGame game;
+    Fill(game, state.range());
+    for (auto _ : state) {
+        game.Pick(EditingGame::kBlock);
+        game.ClickCell({8, 6});
+        game.PutToolAway();
+        game.ClickCell({8, 6});
+        game.Raise(EraseEvent(true));
+        game.ClickCell({8, 6});
+    }
+}
+BENCHMARK(PlaceSelectAndErase)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+/// Under half a second.
+void SaveLargeLevel(benchmark::State& state) {
+    EditingGame game;
+    Fill(game, 20000);
+    for (auto _ : state) benchmark::DoNotOptimize(game.Levels().SaveLevel());
+}
+BENCHMARK(SaveLargeLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

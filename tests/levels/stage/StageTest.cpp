@@ -1,0 +1,150 @@
+#include "core/stage/Stage.h"
+#include "editor/EditingGame.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/files/LevelSourceHandler.h"
+#include "levels/stage/Background.h"
+#include "levels/stage/BackgroundController.h"
+#include "levels/stage/BackgroundItem.h"
+#include "levels/stage/EffectModule.h"
+#include "levels/stage/StageModule.h"
+#include "physics/EffectManager.h"
+#include "physics/settings/BeatSettings.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/BackgroundUIConfigData.h"
+
+namespace Script {
+namespace {
+
+using engine::Renderer;
+
+Ref<SceneObject> BackgroundContent() {
+    return GameApplication::Current()
+        .AppStage()
+        ->GetContainer<ForeBackgroundContainer>()
+        ->GetBackground()
+        ->GetContent();
+}
+
+/// Whether a layer's pictures together span the view's width.
+bool SpansView(const BackgroundItem& layer) {
+    const Rect view = EditingGame::View().GetViewBounds();
+    List<Ref<Renderer>> pictures = layer.Owner()->GetComponentsInChildren<Renderer>();
+    std::ranges::sort(pictures, {},
+                      [](const Ref<Renderer>& picture) { return picture->WorldBounds().Min().x; });
+    float reached = view.x;
+    for (const Ref<Renderer>& picture : pictures)
+        if (picture->WorldBounds().Min().x <= reached)
+            reached = std::max(reached, picture->WorldBounds().Max().x);
+    return reached >= view.Max().x;
+}
+
+bool IsSolid(Vec2 point) {
+    return engine::Physics::RaycastFirst({{point, -20}}, 40, {engine::Layers::Mask({"Ground"})}).has_value();
+}
+
+TEST(Stage, EveryLayerOfEveryBackgroundKeepsCoveringAMovingView) {
+    EditingGame game;
+    const Vec3 start = game.View().GetPosition();
+    for (const auto& row : DataConfigManager::GetInstance()->GetBackgroundUIData()->backgroundDatas) {
+        game.View().MoveTo(start);
+        game.Levels().CreateBackground(row->ResourceId, {});
+        const auto controller = BackgroundContent()->GetComponent<BackgroundController>();
+        EXPECT_EQ(game.Levels().BackgroundColor, controller->InitColor);
+        for (const float move : {3.0f, 17.0f, 41.0f, 900.0f, -35.0f, -700.0f}) {
+            game.View().Move({move, 0});
+            controller->PlayMove({move, 0, 0}, false);
+            for (const auto& layer : BackgroundContent()->GetComponentsInChildren<BackgroundItem>())
+                EXPECT_TRUE(!layer->IsLoopX || SpansView(*layer))
+                    << row->Info << " " << layer->Owner()->Name() << " " << move;
+        }
+    }
+}
+
+TEST(Stage, ACustomBackgroundTilesItsPictureWithinBounds) {
+    EditingGame game;
+    LevelSourceHandler().SaveImage(engine::Picture({400, 1200}).EncodePng(), "background/tall");
+    const auto layersAt = [&](float scale) {
+        const auto info = Make<BackgroundInfo>();
+        info->Scale = scale;
+        info->HSpeed = 0.4f;
+        info->ImageName = {"tall"};
+        game.Levels().CreateBackground(1009, info);
+        return BackgroundContent()->GetComponentsInChildren<BackgroundItem>();
+    };
+    const auto layers = layersAt(1);
+    EXPECT_EQ(layers.Count(), 13) << "ten views of 15 units, in rows of 12";
+    EXPECT_FLOAT_EQ(layers.back()->speedMutil, 0.2f);
+    EXPECT_TRUE(SpansView(*layers.back()));
+
+    EXPECT_LE(layersAt(0.002f).Count(), 128);
+    game.ExpectError("Render is error");
+    EXPECT_EQ(layersAt(0).Count(), 1);
+}
+
+TEST(Stage, TheGroundStaysUnderATestRunAndGoesWithIt) {
+    EditingGame game;
+    game.Levels().SetEditPoint({3, 2});
+    EXPECT_FALSE(IsSolid({5.5f, 1.5f}));
+    game.Levels().PlayEditLevel(true);
+    for (int second = 0; second < 8; ++second) {
+        game.Run(1);
+        const Rect view = game.View().GetViewBounds();
+        for (float x = std::max(view.x, 3.0f) + 0.01f; x < view.Max().x; ++x)
+            ASSERT_TRUE(IsSolid({x, 1.5f})) << x;
+    }
+    EXPECT_GT(game.View().GetPosition().x, 50);
+    EXPECT_FALSE(IsSolid({-0.5f, 5})) << "only a Free level has a start wall";
+
+    const float x = game.View().GetPosition().x;
+    game.Levels().PlayEditLevel(false);
+    EXPECT_FALSE(IsSolid({x, 1.5f}));
+}
+
+TEST(Stage, AFreeLevelHasAWallAndGroundToItsEnd) {
+    EditingGame game(LevelMode::Free);
+    game.Levels().PlayEditLevel(true);
+    EXPECT_TRUE(IsSolid({-0.5f, 2.2f}));
+    EXPECT_TRUE(IsSolid({-0.5f, 31}));
+    EXPECT_TRUE(IsSolid({2990.5f, 1.5f}));
+}
+
+TEST(Stage, TheGridChoiceIsKeptForTheAccount) {
+    EditingGame game;
+    const std::string id = game.Levels().GetCurrentLevelId();
+    RequireModule<StageModule>().GridVisible(false, true);
+    RequireModule<StageModule>().HandleVisible(false, false);
+
+    game.Restart().EnterAsGuest();
+    game.Open([&] { game.Levels().EditLevel(id); });
+    EXPECT_FALSE(RequireModule<StageModule>().GetGridVisible());
+    EXPECT_TRUE(RequireModule<StageModule>().GetHandleVisible());
+}
+
+TEST(Stage, AnEffectIsReusedUntilTheLevelIsLeft) {
+    EditingGame game;
+    EffectModule& effects = RequireModule<EffectModule>();
+    const auto dust = effects.PlayStageEffect(EffectDefine::JumpDust, {1, 1});
+    EXPECT_EQ(effects.PlayStageEffect(EffectDefine::JumpDust, {7, 3}), dust);
+    const Ref<SceneObject> object = dust->GetEffectObject();
+    EXPECT_EQ(object->Position(), Vec3(7, 3, 0));
+    EXPECT_TRUE(effects.PlayStageEffect(EffectDefine::DigEffect, {})->GetEffectObject());
+
+    game.Levels().QuitEditLevel();
+    EXPECT_FALSE(object);
+}
+
+TEST(Stage, AShakeEndsAtRestAndAColourFadesToItsTarget) {
+    EditingGame game;
+    EffectManager::Shake(1, 0.1f, 3);
+    EffectManager::ColorTo({1, 0, 0, 1}, 0.5f);
+    game.Run(0.15);
+    EXPECT_NE(game.View().GetCameraContainer()->Position(), Vec3());
+    EXPECT_GT(game.Levels().BackgroundColor.g, 0);
+    game.Run(0.6);
+    EXPECT_EQ(game.View().GetCameraContainer()->Position(), Vec3());
+    EXPECT_EQ(game.Levels().BackgroundColor, (Color{1, 0, 0, 1}));
+}
+
+} // namespace
+} // namespace Script
