@@ -9,8 +9,11 @@
 #include "objects/logic/ReviveCheckPoint.h"
 #include "objects/logic/Reward.h"
 #include "objects/logic/Springs.h"
+#include "objects/logic/Turret.h"
+#include "objects/logic/boss/BossBlock.h"
 #include "objects/model/Block.h"
 #include "objects/model/ObjectFactory.h"
+#include "objects/model/records/RoleRecords.h"
 #include "objects/model/records/SkinRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 
@@ -29,6 +32,9 @@ void ObjectFactory::RegisterObject() {
     AddObjectFactory<Flamethrower, FlamethrowerData>(ObjectType::Flamethrower);
     AddObjectFactory<BreakableStone, BreakableStoneData>(ObjectType::BreakableStone);
     AddObjectFactory<JumpPoint, JumpPointData>(ObjectType::JumpPoint);
+    AddObjectFactory<Turret, TurretData>(ObjectType::Turret);
+    AddObjectFactory<BossBlock, BossBlockJsonData>(ObjectType::Boss);
+    AddObjectFactory<EditableBoss, BossBlockJsonData>(ObjectType::EditableBoss);
     AddObjectFactory<FlyEntry, FlyEntryData>(ObjectType::FlyEntry);
     AddObjectFactory<HumanEntry, HumanEntryData>(ObjectType::HumanEntry);
     AddObjectFactory<CombatEntry, CombatEntryData>(ObjectType::CombatEntry);

@@ -1,12 +1,15 @@
 #include "shell/game/SystemModule.h"
 
 #include "account/AccountModule.h"
+#include "core/application/GameApplication.h"
 #include "core/timers/Timer.h"
 #include "core/timers/TimerDelay.h"
+#include "core/ui/UICanvas.h"
 #include "core/utils/SystemUtil.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/FilePicker.h"
 #include "levels/LevelManager.h"
 #include "levels/files/RemoteLevelHandler.h"
 #include "net/messages/AccountMessages.h"
@@ -14,10 +17,9 @@
 #include "net/resources/ResourceModule.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/game/events/PanelEvents.h"
-#include "core/application/GameApplication.h"
-#include "core/ui/UICanvas.h"
-#include "engine/ui/FilePicker.h"
 #include "shell/ui/Alert.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script {
 
@@ -25,12 +27,17 @@ namespace {
 
 constexpr std::int64_t kCacheLimit = 1 << 30;
 
-std::filesystem::path DownloadedLevels() { return LevelManager::GetInstance()->GetHandler<RemoteLevelHandler>(LevelType::Remote)->GetLevelDirectoryPath(""); }
+std::filesystem::path DownloadedLevels() {
+    return LevelManager::GetInstance()
+        ->GetHandler<RemoteLevelHandler>(LevelType::Remote)
+        ->GetLevelDirectoryPath("");
+}
 
 void Ask(const char* question, Action<> onYes) {
-    Alert::Show(engine::Localization::Translate(question), AlertShowType::OK_Cancel, [onYes](AlertCloseType answer) {
-        if (answer == AlertCloseType::OK) onYes();
-    });
+    Alert::Show(engine::Localization::Translate(question), AlertShowType::OK_Cancel,
+                [onYes](AlertCloseType answer) {
+                    if (answer == AlertCloseType::OK) onYes();
+                });
 }
 
 } // namespace
@@ -41,7 +48,8 @@ void SystemModule::OnInited() {
     account.LoginSuccessedEvent += {this, &SystemModule::OnLoginSuccess};
     account.LogoutEvent += {this, &SystemModule::OnLogout};
     Timer::AddUpdateEvent({this, &SystemModule::CheckQuitKey});
-    _gameApplication->AppUiCanvas()->GetUiEventCenter()->AddEventListener(PanelShowHideEvent::HidePanel, {this, [this] { _panelClosedFrame = engine::Time::FrameCount(); }});
+    _gameApplication->AppUiCanvas()->GetUiEventCenter()->AddEventListener(
+        PanelShowHideEvent::HidePanel, {this, [this] { _panelClosedFrame = engine::Time::FrameCount(); }});
 }
 
 void SystemModule::OnLoginSuccess() {
@@ -70,11 +78,17 @@ void SystemModule::ProcessMessage(const engine::Json* message) {
     if (online && online->AsInt() <= 0) RequireModule<AccountModule>().ReLogin();
 }
 
-std::int64_t SystemModule::GetCachedLevelSize() const { return SystemUtil::GetDirectorySize(DownloadedLevels()); }
+std::int64_t SystemModule::GetCachedLevelSize() const {
+    return SystemUtil::GetDirectorySize(DownloadedLevels());
+}
 
-std::int64_t SystemModule::GetCachedImageSize() const { return SystemUtil::GetDirectorySize(GameConfigData::GetTempFolderPath("image")); }
+std::int64_t SystemModule::GetCachedImageSize() const {
+    return SystemUtil::GetDirectorySize(GameConfigData::GetTempFolderPath("image"));
+}
 
-std::int64_t SystemModule::GetCachedAudioSize() const { return SystemUtil::GetDirectorySize(GameConfigData::GetTempFolderPath("audio")); }
+std::int64_t SystemModule::GetCachedAudioSize() const {
+    return SystemUtil::GetDirectorySize(GameConfigData::GetTempFolderPath("audio"));
+}
 
 void SystemModule::CleanCachedLevel() const { CleanDirectory(DownloadedLevels()); }
 
@@ -98,10 +112,18 @@ void SystemModule::CheckCacheSize() {
 }
 
 void SystemModule::CheckQuitKey() {
-    // On a desktop Escape is also the way out of panels and into the editor's menu, so the question waits a frame to see whether the key was used.
-    const bool used = engine::Platform::Form() == engine::Form::Desktop && (_panelClosedFrame + 1 >= engine::Time::FrameCount() || _gameManager->GetCurrentState() != GameStateDefine::Empty);
-    if (_escapePressed && !used) Ask("是否退出游戏?", &engine::Engine::Quit);
-    _escapePressed = engine::Input::WasPressed(engine::Key::Escape) && !engine::Input::IsEnteringText() && !engine::FilePicker::IsOpen() && !LevelManager::GetInstance()->IsLevelStarted;
+    // The question waits a frame, to see whether the key has had another use.
+    if (_escapePressed && !WasEscapeUsed()) Ask("是否退出游戏?", &engine::Engine::Quit);
+    _escapePressed = engine::Input::WasPressed(engine::Key::Escape) && !engine::Input::IsEnteringText() &&
+                     !engine::FilePicker::IsOpen() && !LevelManager::GetInstance()->IsLevelStarted;
+}
+
+bool SystemModule::WasEscapeUsed() const {
+    // On a desktop Escape is also the way out of panels and into the editor's menu.
+    if (engine::Platform::Form() == engine::Form::Phone) return false;
+    return _panelClosedFrame + 1 >= engine::Time::FrameCount() ||
+           _gameManager->GetCurrentState() != GameStateDefine::Empty ||
+           RequireModule<UIModule>().GetPanelController()->ShownCount() > 1;
 }
 
 } // namespace Script

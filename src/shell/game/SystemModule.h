@@ -5,7 +5,8 @@
 
 namespace Script {
 
-/// Keeps the login alive, minds the size of the caches, and offers to quit when Escape is pressed outside a level.
+/// Keeps the login alive, minds the size of the caches, and offers to quit when Escape is pressed outside a
+/// level.
 class SystemModule : public GameModuleBase, public INetCallbackHandler {
 public:
     static constexpr float HEART_SYNC_DURATION = 400;
@@ -36,6 +37,7 @@ private:
     void HeartSyncTimer(float dt);
     void CheckCacheSize();
     void CheckQuitKey();
+    bool WasEscapeUsed() const;
 
     float _currentTime = 0;
     bool _escapePressed = false;

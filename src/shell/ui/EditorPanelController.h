@@ -22,6 +22,7 @@ public:
         return ShowPanel(typeid(T)).template As<T>();
     }
     bool HasPanelShown() const { return !_showList.empty(); }
+    int ShownCount() const { return _showList.Count(); }
 
     /// While any panel is shown, the top one gets the key and uses it up.
     bool OnKeyDown(const std::string& key) override;
