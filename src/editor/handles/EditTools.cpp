@@ -1,5 +1,6 @@
 #include "editor/handles/EditTools.h"
 
+#include "editor/state/EditAction.h"
 #include "editor/state/GameStateEdit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,10 +23,17 @@ void EditRotationBar::SetVisible(bool visible) {
 }
 
 void EditRotationBar::OnTap(Vec2 /*point*/) {
-    if (IsEnabled() && std::exchange(_isDown, false)) TapEvent();
+    if (!IsEnabled() || !std::exchange(_isDown, false)) return;
+    EditAction::SetIsLevelModified(true);
+    TapEvent();
 }
 
 bool EditRotationBar::ProcessNext() { return GameStateEdit::CurrentState() == OperationStateDefine::Erase; }
+
+void EditMoveDirectionBar::OnTap(Vec2 /*point*/) {
+    EditAction::SetIsLevelModified(true);
+    TapEvent();
+}
 
 void EditMoveDirectionBar::SetEnabled(bool visible) {
     Owner()->GetComponent<engine::Renderer>()->SetEnabled(visible);

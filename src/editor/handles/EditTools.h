@@ -52,7 +52,7 @@ public:
     /// Shows it and makes it touchable, or neither.
     void SetEnabled(bool visible);
     void SetRotation(float angle);
-    void OnTap(Vec2 /*point*/) override { TapEvent(); }
+    void OnTap(Vec2 point) override;
     bool ProcessNext() override { return false; }
 
 protected:
