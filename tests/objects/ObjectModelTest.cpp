@@ -1,0 +1,109 @@
+#include "core/objects/ObjectHolder.h"
+#include "editor/EditingGame.h"
+#include "shell/config/ConfigDataName.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/EditSourceListData.h"
+
+namespace Script {
+namespace {
+
+using engine::Json;
+using testing::HasSubstr;
+
+class ObjectModel : public testing::Test, public EditingGame {
+protected:
+    static ObjectManager& Objects() { return *ObjectManager::GetInstance(); }
+    static ObjectHolder& Registry() { return *GameApplication::Current().GetObjectHolder(); }
+};
+
+Json Stored(EditObjectData& record) {
+    record.OnBeforeSerialize();
+    return Json::Parse(engine::TypeRegistry::Get().Of(typeid(record)).Write(&record).Dump());
+}
+
+/// Every flag and fraction gets another value, so that a field that is written but not read shows.
+Json Altered(Json record) {
+    for (auto& [key, value] : record.AsObject())
+        if (value.IsBool())
+            value = !value.AsBool();
+        else if (value.IsNumber() && value.Dump().find('.') != std::string::npos)
+            value = value.AsDouble() + 0.25;
+    return record;
+}
+
+TEST_F(ObjectModel, EveryThingIsBuiltAndItsRecordSurvivesWritingAndReading) {
+    const auto sources = DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>(
+        ConfigDataName::EditSourceListData);
+    int checked = 0;
+    for (const auto& source : sources->SourceList) {
+        const engine::TypeInfo* kind = Objects().Factory().GetObjectDataType(source->Type);
+        if (!kind) continue;
+        SCOPED_TRACE(fmt::format("source {}, a {}", source->SrcId, kind->name));
+        const Ptr<EditObject> object = Objects().CreateObject(source->SrcId, Vec3(20.5f, 8.5f, 0));
+        ASSERT_TRUE(object);
+        Frames(2);
+
+        const Json fresh = Stored(object->Record<EditObjectData>());
+        EXPECT_FALSE(fresh.Find("Id"));
+        EXPECT_THAT(fresh.Dump(), HasSubstr(R"("ConfigData":null)"));
+        EXPECT_EQ(Stored(*ReadObjectRecord(*kind, fresh)).Dump(), fresh.Dump());
+
+        const Json altered = Altered(fresh);
+        const Json reread = Stored(*ReadObjectRecord(*kind, altered));
+        for (const auto& [key, value] : altered.AsObject())
+            if (value.IsNumber())
+                EXPECT_NEAR(reread[key].AsDouble(), value.AsDouble(), 1e-4) << key;
+            else
+                EXPECT_EQ(reread[key].Dump(), value.Dump()) << key;
+
+        Objects().RemoveObject(object);
+        EXPECT_TRUE(Registry().GetObjectAtRefGrid(20, 8).empty());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ObjectModel, ABrokenRecordDropsThatObjectAndLeavesNoTrace) {
+    const std::string there = R"("Position": {"x": 20.5, "y": 8.5, "z": 0})";
+    const std::pair<int, std::string> cases[] = {
+        {kBlock, "{" + there},
+        {kBlock, "[]"},
+        {kBlock, R"({"SrcId": 1, "Position": "here"})"},
+        {kBlock, R"({"SrcId": 1, "Position": {"x": 1e30, "y": 0, "z": 0}})"},
+        {kBlock, R"({"SrcId": 987654, )" + there + "}"},
+        {987654, R"({"SrcId": 987654, )" + there + "}"},
+    };
+    const int before = Objects().GetEditObjectCount();
+    for (const auto& [source, record] : cases) {
+        SCOPED_TRACE(record);
+        const std::size_t logged = LogText().size();
+        EXPECT_FALSE(Objects().CreateObject(source, record));
+        EXPECT_GT(LogText().size(), logged);
+        EXPECT_EQ(Objects().GetEditObjectCount(), before);
+        EXPECT_EQ(Objects().GetCurrentObjectCountById(source), 0);
+        EXPECT_TRUE(Registry().GetObjectAtRefGrid(20, 8).empty());
+    }
+}
+
+TEST_F(ObjectModel, ALevelIsTakenDownAFewObjectsAFrame) {
+    const int before = Registry().GetGridObjectCount();
+    for (int column = 20; column < 30; ++column) Objects().CreateObject(kBlock, Vec3(column + 0.5f, 8.5f, 0));
+    const auto completions = std::make_shared<int>();
+    Objects().AsyncDestroyObjectComplete += [completions] { ++*completions; };
+
+    Objects().DestroyEditObjectAsync(3);
+    Frames();
+    EXPECT_TRUE(Objects().IsAsyncDeleting());
+    EXPECT_GT(Registry().GetGridObjectCount(), before);
+    EXPECT_LT(Registry().GetGridObjectCount(), before + 10);
+
+    Frames(10);
+    EXPECT_FALSE(Objects().IsAsyncDeleting());
+    EXPECT_EQ(*completions, 1);
+    EXPECT_EQ(Objects().GetEditObjectCount(), 0);
+    EXPECT_EQ(Objects().GetCurrentObjectCountById(kBlock), 0);
+    EXPECT_LE(Registry().GetGridObjectCount(), before);
+}
+
+} // namespace
+} // namespace Script
