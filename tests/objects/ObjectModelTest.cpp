@@ -13,7 +13,9 @@ using testing::HasSubstr;
 class ObjectModel : public testing::Test, public EditingGame {
 protected:
     static ObjectManager& Objects() { return *ObjectManager::GetInstance(); }
-    static ObjectHolder& Registry() { return *GameApplication::Current().GetObjectHolder(); }
+    static auto Registered() {
+        return std::ranges::distance(GameApplication::Current().GetObjectHolder()->GetAllObjects());
+    }
 };
 
 Json Stored(EditObjectData& record) {
@@ -34,6 +36,7 @@ Json Altered(Json record) {
 TEST_F(ObjectModel, EveryThingIsBuiltAndItsRecordSurvivesWritingAndReading) {
     const auto sources = DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>(
         ConfigDataName::EditSourceListData);
+    const auto before = Registered();
     int checked = 0;
     for (const auto& source : sources->SourceList) {
         const engine::TypeInfo* kind = Objects().Factory().GetObjectDataType(source->Type);
@@ -57,7 +60,7 @@ TEST_F(ObjectModel, EveryThingIsBuiltAndItsRecordSurvivesWritingAndReading) {
                 EXPECT_EQ(reread[key].Dump(), value.Dump()) << key;
 
         Objects().RemoveObject(object);
-        EXPECT_TRUE(Registry().GetObjectAtRefGrid(20, 8).empty());
+        EXPECT_EQ(Registered(), before);
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -73,20 +76,20 @@ TEST_F(ObjectModel, ABrokenRecordDropsThatObjectAndLeavesNoTrace) {
         {kBlock, R"({"SrcId": 987654, )" + there + "}"},
         {987654, R"({"SrcId": 987654, )" + there + "}"},
     };
-    const int before = Objects().GetEditObjectCount();
+    const auto before = Registered();
     for (const auto& [source, record] : cases) {
         SCOPED_TRACE(record);
         const std::size_t logged = LogText().size();
         EXPECT_FALSE(Objects().CreateObject(source, record));
         EXPECT_GT(LogText().size(), logged);
-        EXPECT_EQ(Objects().GetEditObjectCount(), before);
+        EXPECT_EQ(Registered(), before);
         EXPECT_EQ(Objects().GetCurrentObjectCountById(source), 0);
-        EXPECT_TRUE(Registry().GetObjectAtRefGrid(20, 8).empty());
     }
 }
 
 TEST_F(ObjectModel, ALevelIsTakenDownAFewObjectsAFrame) {
-    const int before = Registry().GetGridObjectCount();
+    Objects().DestroyEditObject();
+    const auto before = Registered();
     for (int column = 20; column < 30; ++column) Objects().CreateObject(kBlock, Vec3(column + 0.5f, 8.5f, 0));
     const auto completions = std::make_shared<int>();
     Objects().AsyncDestroyObjectComplete += [completions] { ++*completions; };
@@ -94,15 +97,14 @@ TEST_F(ObjectModel, ALevelIsTakenDownAFewObjectsAFrame) {
     Objects().DestroyEditObjectAsync(3);
     Frames();
     EXPECT_TRUE(Objects().IsAsyncDeleting());
-    EXPECT_GT(Registry().GetGridObjectCount(), before);
-    EXPECT_LT(Registry().GetGridObjectCount(), before + 10);
+    EXPECT_EQ(Registered(), before + 4);
 
     Frames(10);
     EXPECT_FALSE(Objects().IsAsyncDeleting());
     EXPECT_EQ(*completions, 1);
     EXPECT_EQ(Objects().GetEditObjectCount(), 0);
     EXPECT_EQ(Objects().GetCurrentObjectCountById(kBlock), 0);
-    EXPECT_LE(Registry().GetGridObjectCount(), before);
+    EXPECT_EQ(Registered(), before);
 }
 
 } // namespace
