@@ -12,12 +12,14 @@
 #include "net/messages/RewardMessages.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
+#include "screens/ContactPanel.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/PortraitConfigData.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/game/events/EconomyEvents.h"
 #include "shell/game/events/PanelEvents.h"
+#include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -80,7 +82,7 @@ void StartGamePanel::BindButtons() {
     ShareBtn->onClick +=
         {this, [this] { _eventCenter->DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kMenuShare}, "")); }};
     // TODO: FeedbackBtn shows MobileFeedbackPanel, PresentBtn AnnouncementPanel and MailBtn MailPanel.
-    // TODO: qqGroup shows ContactPanel.
+    qqGroup->onClick += {this, [this] { _panelController->ShowPanel<ContactPanel>(); }};
     // TODO: the layout disables each button until its screen exists.
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
 #include "engine/base/Run.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -99,11 +100,13 @@ void EventSystem::ProcessKeys() {
 void EventSystem::ProcessMouse() {
     const Vec2 position = Input::PointerPosition();
     const Ref<SceneObject> hovered = TopmostAt(position);
+    // On a phone this pointer is a finger, which is over nothing once it has been lifted.
+    const bool hovers = Platform::Form() == Form::Desktop || Input::IsHeld(MouseButton::Left);
     for (const int index : {0, 1, 2}) {
         Pointer& pointer = Track(-1 - index, position, hovered);
         const auto button = static_cast<MouseButton>(index);
         pointer.event.button = static_cast<PointerButton>(index);
-        if (button == MouseButton::Left) Hover(pointer, hovered);
+        if (button == MouseButton::Left) Hover(pointer, hovers ? hovered : nullptr);
         if (Input::WasPressed(button)) Press(pointer);
         if (pointer.down) Drag(pointer);
         if (pointer.down && !Input::IsHeld(button)) Release(pointer);

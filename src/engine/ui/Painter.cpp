@@ -4,7 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Shapes.h"
 
 namespace engine {
 namespace {
@@ -15,6 +15,14 @@ Rect Intersection(Rect a, Rect b) {
 }
 
 bool IsEmpty(Rect rect) { return !(rect.width > 0 && rect.height > 0); }
+
+/// Cutting the triangles, where a scissor would need a batch for each mask.
+void CutToClip(UiMesh& mesh, Rect area, Rect clip) {
+    if (area.x < clip.x) mesh = Cut(mesh, clip.Min(), {1, 0});
+    if (area.y < clip.y) mesh = Cut(mesh, clip.Min(), {0, 1});
+    if (area.Max().x > clip.Max().x) mesh = Cut(mesh, clip.Max(), {-1, 0});
+    if (area.Max().y > clip.Max().y) mesh = Cut(mesh, clip.Max(), {0, -1});
+}
 
 } // namespace
 
@@ -28,7 +36,7 @@ const DrawList& Painter::Paint(const List<Ref<Canvas>>& canvases) {
     _list.Clear();
     for (Batch& batch : std::span(_batches).first(std::exchange(_batchCount, 0))) {
         _list.Use(batch.key.texture, batch.key.material);
-        _list.SetClip(batch.key.clip);
+
         _list.AddTriangles(batch.vertices, batch.indices);
         batch.key = {};
         batch.covered.clear();
@@ -54,34 +62,37 @@ void Painter::PaintTree(const SceneObject& object, float opacity, Rect clip) {
 }
 
 void Painter::PaintGraphic(Graphic& graphic, float opacity, Rect clip) {
-    const UiMesh& mesh = graphic.Mesh(_pixelsPerUnit);
+    const Rect area = Place(graphic, opacity);
+    const Rect visible = Intersection(area, clip);
+    const auto isClear = [](const UiVertex& vertex) { return vertex.color.a <= 0; };
+    if (IsEmpty(visible) || std::ranges::all_of(_placed.vertices, isClear)) return;
+    if (clip != _screen) CutToClip(_placed, area, clip);
+
+    const Ptr<Texture> texture = graphic.DrawnTexture();
+    Batch& batch = BatchFor({texture ? texture : GlyphAtlas::GetTexture(), graphic.material}, visible);
+    batch.covered.push_back(visible);
+    for (const int index : _placed.indices)
+        batch.indices.push_back(static_cast<int>(batch.vertices.size()) + index);
+    for (const UiVertex& vertex : _placed.vertices)
+        batch.vertices.push_back({Vec3(vertex.position, 0), vertex.uv, Rgba::From(vertex.color)});
+}
+
+Rect Painter::Place(Graphic& graphic, float opacity) {
+    _placed = graphic.Mesh(_pixelsPerUnit);
     const Color tint = graphic.DrawnColor() * Color{1, 1, 1, opacity};
     const Color fade{1, 1, 1, graphic.FadedAlpha() * opacity};
-
     const Mat4& world = graphic.Owner()->LocalToWorld();
     const glm::mat2 axes(world);
     const Vec2 origin = graphic.SnapsToPixels() ? glm::round(Vec2(world[3])) : Vec2(world[3]);
-    Vec2 min(kInfinity), max(-kInfinity);
-    _placed.clear();
-    for (const UiVertex& vertex : mesh.vertices) {
-        const Vec2 position = origin + axes * vertex.position;
-        min = glm::min(min, position);
-        max = glm::max(max, position);
-        const Color color = vertex.color * (vertex.ownColor ? fade : tint);
-        _placed.push_back({Vec3(position, 0), vertex.uv, Rgba::From(color)});
-    }
-    const Rect visible = Intersection(Rect::FromMinMax(min, max), clip);
-    if (IsEmpty(visible) || std::ranges::all_of(_placed, [](const Vertex& v) { return v.color.a == 0; }))
-        return;
 
-    Key key{graphic.DrawnTexture(), graphic.material, {}};
-    if (!key.texture) key.texture = GlyphAtlas::GetTexture();
-    if (clip != _screen && !(clip.Contains(min) && clip.Contains(max))) key.clip = clip;
-    Batch& batch = BatchFor(key, visible);
-    batch.covered.push_back(visible);
-    for (const int index : mesh.indices)
-        batch.indices.push_back(static_cast<int>(batch.vertices.size()) + index);
-    batch.vertices.insert(batch.vertices.end(), _placed.begin(), _placed.end());
+    Vec2 min(kInfinity), max(-kInfinity);
+    for (UiVertex& vertex : _placed.vertices) {
+        vertex.position = origin + axes * vertex.position;
+        vertex.color = vertex.color * (vertex.ownColor ? fade : tint);
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return _placed.vertices.empty() ? Rect() : Rect::FromMinMax(min, max);
 }
 
 Painter::Batch& Painter::BatchFor(const Key& key, Rect area) {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 class Canvas;
-class Graphic;
-class SceneObject;
 
 /// Turns canvases into a draw list. A graphic joins the earliest batch of its texture that it can reach
 /// without passing anything it overlaps, so that alternating text and sprites cost few draw calls.
@@ -19,7 +17,7 @@ private:
     struct Key {
         Ptr<Texture> texture;
         Ptr<Material> material;
-        std::optional<Rect> clip;
+
         bool operator==(const Key&) const = default;
     };
     struct Batch {
@@ -31,12 +29,14 @@ private:
 
     void PaintTree(const SceneObject& object, float opacity, Rect clip);
     void PaintGraphic(Graphic& graphic, float opacity, Rect clip);
+    /// Puts the graphic's mesh, in pixels and final colours, into `_placed`, and returns its bounds.
+    Rect Place(Graphic& graphic, float opacity);
     Batch& BatchFor(const Key& key, Rect area);
 
     /// Those beyond the count are kept for their memory.
     std::vector<Batch> _batches;
     int _batchCount = 0;
-    std::vector<Vertex> _placed;
+    UiMesh _placed;
     Rect _screen;
     float _pixelsPerUnit = 1;
     DrawList _list;

@@ -14,7 +14,9 @@ void GameConfigInfo::Describe(engine::Type<GameConfigInfo>& type) {
         .Field("HelpUrl", &GameConfigInfo::HelpUrl)
         .Field("InternalNoticeUrl", &GameConfigInfo::InternalNoticeUrl)
         .Field("ThirdPartLoginUrl", &GameConfigInfo::ThirdPartLoginUrl)
-        .Field("WebUrl", &GameConfigInfo::WebUrl);
+        .Field("WebUrl", &GameConfigInfo::WebUrl)
+        .Field("GroupNumber", &GameConfigInfo::GroupNumber)
+        .Field("GroupLink", &GameConfigInfo::GroupLink);
 }
 
 GameConfigInfo GameConfigInfo::ForOrigin(const std::string& origin) {

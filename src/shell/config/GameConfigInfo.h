@@ -21,6 +21,8 @@ struct GameConfigInfo {
     Map<std::string, std::string> ThirdPartLoginUrl;
     /// The web server, without a "/" at the end.
     std::string WebUrl;
+    /// The number of the players' group, and the page on which to join it.
+    std::string GroupNumber, GroupLink;
 
     static void Describe(engine::Type<GameConfigInfo>& type);
 

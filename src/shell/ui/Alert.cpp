@@ -73,6 +73,12 @@ void Alert::SetTerm(const std::string& key, const List<std::string>& termParams)
     Message->SetTerm(key, termParams);
 }
 
+void Alert::Confirm(const std::string& localizeKey, Action<> goOn, const List<std::string>& termParams) {
+    ShowWithKey(localizeKey, AlertShowType::OK_Cancel, termParams, [goOn](AlertCloseType answer) {
+        if (answer == AlertCloseType::OK) goOn();
+    });
+}
+
 void Alert::SetReturnButton(const std::string& localizeKey) {
     const auto label = ReturnBtn->Owner()->GetComponentInChildren<engine::Localize>(engine::Among::All);
     label->SetTerm(engine::Localization::Find(localizeKey) ? localizeKey : "common_confirm");

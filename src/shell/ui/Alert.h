@@ -37,6 +37,10 @@ public:
                                   const List<std::string>& termParams = {}, Callback closeAction = {},
                                   AlertStyle alertStyle = AlertStyle::Default);
 
+    /// Asks with OK and Cancel, and goes on only after OK.
+    static void Confirm(const std::string& localizeKey, Action<> goOn,
+                        const List<std::string>& termParams = {});
+
     /// Relabels the single button, for this showing. An empty or unknown term stands for "common_confirm".
     void SetReturnButton(const std::string& localizeKey);
     void SetStyle(AlertStyle style);

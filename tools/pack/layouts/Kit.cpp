@@ -17,6 +17,10 @@ std::string Normalised(std::string_view name) {
     return engine::unicode::ToLower(engine::unicode::Replace(name, "_", ""));
 }
 
+std::string NameOf(const Json& node, const std::string& fallback) {
+    return engine::unicode::Replace(node.Find("name") ? node["name"].AsString() : fallback, "/", "_");
+}
+
 } // namespace
 
 Kit::Kit(const Project& project) : _theme(Source{"theme", project.ContentRoot() / "theme.json"}.ReadJson()) {
@@ -37,13 +41,13 @@ Json Kit::Expand(const Json& layout) const {
 }
 
 Json Kit::ExpandNode(Json node, const Json& parentComponents, Names& names, int depth) const {
-    const bool authored = node.Find("name") && !node.Find(kInnerKey);
-    const Json label = node.Find("name") ? node["name"] : (node.Find("use") ? node["use"] : Json("node"));
-    const std::string name = engine::unicode::Replace(label.AsString(), "/", "_");
+    std::string name = NameOf(node, node.Find("use") ? node["use"].AsString() : "node");
     try {
         while (node.Find("use") && ++depth < kMaxDepth) node = ApplyPiece(node);
         if (depth >= kMaxDepth) Fail("the pieces use each other without end");
 
+        name = NameOf(node, name);
+        const bool authored = node.Find("name") && !node.Find(kInnerKey);
         const Json children = node["children"], script = node["script"];
         for (const char* key : {"children", "script", kInnerKey}) node.Remove(key);
         node.Set("name", name);

@@ -115,6 +115,9 @@ void MarkInnerNames(Json& piece) {
 Json Instantiate(const Json& piece, const Json& use) {
     const Json arguments = ArgumentsOf(piece, use);
     Json node = Substitution(arguments).Of(piece["node"]);
+    // A size replaces the piece's own width and height, which would otherwise hold over it.
+    if (use.Find("size"))
+        for (const char* length : {"width", "height"}) node.Remove(length);
     if (const Json* parts = use.Find("parts"))
         for (const auto& [part, patch] : parts->AsObject()) Patch(node, part, patch);
     for (const auto& [key, value] : use.AsObject())

@@ -1,0 +1,157 @@
+#include "editor/palette/PCResourceDragItem.h"
+
+#include "core/utils/ImageUtil.h"
+#include "editor/palette/ConstDataPageID.h"
+#include "editor/palette/CustomImages.h"
+#include "editor/palette/Tips.h"
+#include "engine/files/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "levels/files/LevelSourceHandler.h"
+#include "net/resources/ResourceModule.h"
+#include "objects/model/ObjectManager.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/config/tables/ResourcesConfigData.h"
+#include "shell/storage/LocalStorageManager.h"
+
+namespace Script {
+namespace {
+
+using engine::Localization;
+
+/// As "1x2"; empty for a source that has no resource.
+std::string SizeTextOf(int srcId) {
+    const auto resource = ObjectManager::GetInstance()->GetObjectData(srcId);
+    if (!resource) return {};
+    return fmt::format("{}x{}", engine::unicode::FormatFloat(resource->GetSize().x),
+                       engine::unicode::FormatFloat(resource->GetSize().y));
+}
+
+std::string KindTextOf(ModelType kind) {
+    switch (kind) {
+    case ModelType::Boss: return Localization::Translate("custom_module_boss");
+    case ModelType::Decorte: return Localization::Translate("custom_module_decorte");
+    case ModelType::Physics: return Localization::Translate("custom_module_physics");
+    }
+    return {};
+}
+
+} // namespace
+
+void PCResourceDragItem::Describe(engine::Type<PCResourceDragItem>& type) {
+    type.Field("DragImage", &PCResourceDragItem::DragImage)
+        .Field("typeImage", &PCResourceDragItem::typeImage)
+        .Field("toggle", &PCResourceDragItem::toggle)
+        .Field("physicTypeSprite", &PCResourceDragItem::physicTypeSprite)
+        .Field("decorateTypeSprite", &PCResourceDragItem::decorateTypeSprite)
+        .Field("bossTypeSprite", &PCResourceDragItem::bossTypeSprite);
+}
+
+void PCResourceDragItem::OnCreated() { toggle->onValueChanged += {this, &PCResourceDragItem::OnValueChange}; }
+
+void PCResourceDragItem::OnValueChange(bool on) {
+    on&& _itemData && _itemData->SrcId != 0 ? ClickEvent(this) : CancleEvent(this);
+}
+
+bool PCResourceDragItem::IsSelected() const { return toggle->IsOn(); }
+void PCResourceDragItem::CloseToggle() { toggle->SetIsOn(false); }
+
+void PCResourceDragItem::SetData(Ptr<EditSourcePageItemData> data) {
+    _itemData = std::move(data);
+    _isSpecialBtn = false;
+    UpdateView();
+}
+
+void PCResourceDragItem::SetSprite(Ptr<engine::Sprite> sprite) {
+    Reset();
+    DragImage->SetSprite(std::move(sprite));
+    DragImage->Owner()->SetActive(true);
+    Owner()->SetActive(true);
+    _isSpecialBtn = true;
+}
+
+void PCResourceDragItem::UpdateView() {
+    const bool isSource = _itemData && !_itemData->IsEmpty();
+    if (!isSource) CloseToggle();
+    toggle->SetInteractable(isSource);
+    Owner()->SetActive(isSource);
+    typeImage->Owner()->SetActive(false);
+    const Ptr<engine::Sprite> thumbnail = isSource ? LoadThumbnail() : nullptr;
+    DragImage->SetSprite(thumbnail);
+    DragImage->Owner()->SetActive(static_cast<bool>(thumbnail));
+    if (!isSource) return;
+    ShowBadge();
+    _editSourceData = {thumbnail, SizeTextOf(_itemData->SrcId), _itemData->NameKey,
+                       _itemData->DescriptionKey};
+}
+
+std::string PCResourceDragItem::ThumbnailPath() const {
+    const EditSourcePageItemData& entry = *_itemData;
+    // The names of bought groups' pictures come from other players.
+    if (entry.PageId == ConstDataPageID::LIBRARIES || entry.PageId == ConstDataPageID::STORE_PAGE_ID)
+        return JoinInside(LocalStorageManager::GetInstance()->GetUserImagePath(), entry.Thumb).value_or("");
+    if (entry.PageId != ConstDataPageID::CUSTOM_PAGE_ID || entry.type == CustomType::Voice)
+        return entry.ThumbPath();
+    if (entry.type == CustomType::Other)
+        return LevelSourceHandler(LevelType::Local, "").GetImagePath(entry.Thumb);
+    return entry.type == CustomType::Image ? std::string(entry.Thumb) : "";
+}
+
+Ptr<engine::Sprite> PCResourceDragItem::LoadThumbnail() const {
+    const std::string path = ThumbnailPath();
+    if (!engine::Files::Exists(path)) return {};
+    if (_itemData->PageId == ConstDataPageID::CUSTOM_PAGE_ID && _itemData->type != CustomType::Image)
+        ResourceModule::RemoveSprite(ImageCacheType::SourceMaterial, path);
+    return ResourceModule::CreateSprite(ImageCacheType::SourceMaterial, path,
+                                        DragImage->Rectangle().LocalRect());
+}
+
+void PCResourceDragItem::ShowBadge() {
+    const Ptr<UserCustomImageDataItem> image = ImageOf(*_itemData);
+    if (!image) return;
+    typeImage->SetSprite(image->type == ModelType::Boss
+                             ? bossTypeSprite
+                             : (image->type == ModelType::Decorte ? decorateTypeSprite : physicTypeSprite));
+    typeImage->Owner()->SetActive(true);
+}
+
+void PCResourceDragItem::OnPointerClick(engine::PointerEvent& event) {
+    if (event.button == engine::PointerButton::Left && _isSpecialBtn) onSpecialClick();
+    if (event.button != engine::PointerButton::Right) return;
+    CloseShared<Tips>();
+    if (!OnRightClick || !_itemData) return;
+    toggle->SetIsOn(true);
+    OnRightClick(this);
+}
+
+void PCResourceDragItem::OnPointerEnter(engine::PointerEvent&) {
+    if (!_itemData) return;
+    if (_itemData->type == CustomType::Image)
+        ShowCustomImageTips();
+    else if (!_itemData->NameKey.empty() && Tips::Instance())
+        Tips::Instance()->Show(_editSourceData, Rectangle());
+}
+
+void PCResourceDragItem::OnPointerExit(engine::PointerEvent&) {
+    CloseShared<Tips>();
+    CloseShared<TipsInformation>();
+}
+
+void PCResourceDragItem::ShowCustomImageTips() {
+    const Ptr<UserCustomImageDataItem> image = ImageOf(*_itemData);
+    if (!image || !TipsInformation::Instance()) return;
+    const auto model =
+        DataConfigManager::GetInstance()->GetCustomModelListConfigData()->GetDataById(image->originId);
+    const std::string size =
+        fmt::format("{}:{}*{}", engine::unicode::ToLower(Localization::Translate("custom_symbol_size")),
+                    image->width, image->height);
+    const Ptr<engine::Sprite> icon =
+        model ? ImageUtil::CreateSprite(model->IconPath(), Rect{0, 0, 120, 120}) : nullptr;
+    TipsInformation::Instance()->Show(image->name, size, KindTextOf(image->type), icon, Rectangle());
+}
+
+} // namespace Script

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/UiComponent.h"
+#include "shell/config/EditSourceData.h"
+#include "shell/config/tables/EditSourcePageListData.h"
+
+namespace engine {
+class Image;
+class Toggle;
+} // namespace engine
+
+namespace Script {
+
+/// One tile of the palette: free and hidden, a source that can be picked, or a special button.
+class PCResourceDragItem : public engine::UiComponent,
+                           public engine::IPointerEnterHandler,
+                           public engine::IPointerClickHandler,
+                           public engine::IPointerExitHandler {
+public:
+    using Callback = Action<Ref<PCResourceDragItem>>;
+
+    Ref<engine::Image> DragImage;
+    /// The badge that tells the kind of a custom image.
+    Ref<engine::Image> typeImage;
+    Ptr<engine::Sprite> physicTypeSprite, decorateTypeSprite, bossTypeSprite;
+    Ref<engine::Toggle> toggle;
+
+    /// It was picked; its pick ended; it was clicked with the right button.
+    Callback ClickEvent, CancleEvent, OnRightClick;
+    Action<> onSpecialClick;
+
+    static void Describe(engine::Type<PCResourceDragItem>& type);
+
+    const Ptr<EditSourcePageItemData>& ItemData() const { return _itemData; }
+    void SetData(Ptr<EditSourcePageItemData> data);
+    void Reset() { SetData({}); }
+    /// Makes it a special button.
+    void SetSprite(Ptr<engine::Sprite> sprite);
+    bool IsSpecialBtn() const { return _isSpecialBtn; }
+    bool IsFree() const { return !_itemData && !_isSpecialBtn; }
+    bool IsSelected() const;
+    void CloseToggle();
+
+    void OnPointerEnter(engine::PointerEvent& event) override;
+    void OnPointerClick(engine::PointerEvent& event) override;
+    void OnPointerExit(engine::PointerEvent& event) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnValueChange(bool on);
+    void UpdateView();
+    std::string ThumbnailPath() const;
+    Ptr<engine::Sprite> LoadThumbnail() const;
+    void ShowBadge();
+    void ShowCustomImageTips();
+
+    Ptr<EditSourcePageItemData> _itemData;
+    IResourceData _editSourceData;
+    bool _isSpecialBtn = false;
+};
+
+} // namespace Script

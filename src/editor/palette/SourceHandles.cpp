@@ -1,0 +1,83 @@
+#include "editor/palette/SourceHandles.h"
+
+#include "editor/palette/CustomImages.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/storage/LocalStorageFileName.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/PaletteUserData.h"
+#include "shell/ui/PromptText.h"
+
+namespace Script {
+namespace {
+
+Ptr<EditSourcePageListData> Pages() { return DataConfigManager::GetInstance()->GetEditSourcePageListData(); }
+
+Ptr<FavoritesUserData> ReadFavorites() {
+    return LocalStorageManager::GetInstance()->GetUserData<FavoritesUserData>(
+        LocalStorageFileName::FavoritesDataFile);
+}
+
+void Save(const Ptr<FavoritesUserData>& favorites) {
+    LocalStorageManager::GetInstance()->SaveUserData(LocalStorageFileName::FavoritesDataFile, favorites);
+}
+
+void ChangeFavoriteImage(void (UserCustomImageData::*change)(int), const EditSourcePageItemData& entry) {
+    const Ptr<UserCustomImageData> images = CustomImages();
+    (*images.*change)(ImageIdOf(entry));
+    images->Save();
+}
+
+} // namespace
+
+void SourceConfigurationHandle::Show(int pageId) {
+    if (const Ptr<EditSourcePageData> page = Pages()->GetPageData(pageId))
+        for (const Record& record : page->Data) SourceConvertHandle::Show(record);
+}
+
+void SourceConfigurationHandle::Show(std::span<const int> pageIds) {
+    for (const int pageId : pageIds) Show(pageId);
+}
+
+void SourceConfigurationHandle::ShowAll() {
+    const List<int> pageIds = Pages()->GetPageNumList();
+    if (!pageIds.empty()) Show(std::span(pageIds).subspan(1));
+}
+
+void SourceCustomImageHandle::ReloadData() {
+    for (const auto& image : CustomImages()->GetResourceDatas()) Show(EntryFor(*image));
+}
+
+void SourceCustomImageHandle::Delete(Record record) { CustomImages()->DeleteResource(ImageIdOf(*record)); }
+
+void SourceCustomImageHandle::CheckCancelSelect() {
+    SourceConvertHandle::CheckCancelSelect();
+    const auto image = PickedRecord() ? ImageOf(*PickedRecord()) : nullptr;
+    if (image && image->type == ModelType::Boss) SetEmpty();
+}
+
+void SourceFavoritesHandle::ReloadData() {
+    const Ptr<FavoritesUserData> favorites = ReadFavorites();
+    for (const Record& record : favorites->datas) Show(record);
+    for (const auto& image : CustomImages()->GetFavoriteDatas()) Show(EntryFor(*image));
+}
+
+void SourceFavoritesHandle::Add(Record record) {
+    const Ptr<FavoritesUserData> favorites = ReadFavorites();
+    if (favorites->GetData(record->SrcId))
+        return PromptText::ShowWithKey("source_page_fav_existed", PromptTextPosition::Down);
+    PromptText::ShowWithKey("source_page_fav_success", PromptTextPosition::Down);
+    if (record->type == CustomType::Image)
+        return ChangeFavoriteImage(&UserCustomImageData::AddFavorite, *record);
+    favorites->datas.push_back(record);
+    Save(favorites);
+}
+
+void SourceFavoritesHandle::Delete(Record record) {
+    if (record->type == CustomType::Image)
+        return ChangeFavoriteImage(&UserCustomImageData::DeleteFavorite, *record);
+    const Ptr<FavoritesUserData> favorites = ReadFavorites();
+    if (const Record stored = favorites->GetData(record->SrcId); stored && favorites->datas.Remove(stored))
+        Save(favorites);
+}
+
+} // namespace Script

@@ -1,0 +1,114 @@
+// The palette's life and the events that it follows. Its tabs, pages and pool are in SourceListPages.cpp.
+
+#include "editor/palette/SourceList.h"
+
+#include "account/AccountModule.h"
+#include "core/widgets/PageToggle.h"
+#include "editor/palette/ConstDataPageID.h"
+#include "editor/palette/GroupHandles.h"
+#include "editor/palette/SourceHandles.h"
+#include "editor/palette/SourceListEvent.h"
+#include "editor/state/GameStateEdit.h"
+#include "engine/render/Sprite.h"
+#include "levels/LevelManager.h"
+#include "net/resources/ResourceModule.h"
+#include "shell/game/events/EconomyEvents.h"
+#include "shell/game/events/EditorEvents.h"
+#include "shell/game/events/PaletteEvents.h"
+#include "shell/game/events/ToolBarEvents.h"
+
+namespace Script {
+
+void SourceList::Describe(engine::Type<SourceList>& type) {
+    type.Field("commonXToggle", &SourceList::commonXToggle)
+        .Field("pCResourceDragItem", &SourceList::pCResourceDragItem)
+        .Field("albumBlockSprite", &SourceList::albumBlockSprite)
+        .Field("librarySprite", &SourceList::librarySprite)
+        .Field("storeSprite", &SourceList::storeSprite);
+}
+
+void SourceList::OnInited() {
+    MainUI::OnInited();
+    InitHandle();
+    commonXToggle->Owner()->SetActive(false);
+    pCResourceDragItem->Owner()->SetActive(false);
+    JoinEvents();
+    if (RequireModule<AccountModule>().HasLogin) OnLogin();
+}
+
+void SourceList::InitHandle() {
+    const auto add = [this](Record record) { return AddItem(std::move(record)); };
+    _configurationHandle = Make<SourceConfigurationHandle>(add);
+    _libraryHandle = Make<SourceLibraryHandle>(add);
+    _playerShopSourceHandle = Make<SourcePlayerShopHandle>(add);
+    _imageSourceHandle = Make<SourceCustomImageHandle>(add);
+    _favoritesHandle = Make<SourceFavoritesHandle>(add);
+}
+
+List<Ptr<SourceConvertHandle>> SourceList::Handles() const {
+    return {_configurationHandle, _libraryHandle, _playerShopSourceHandle, _imageSourceHandle,
+            _favoritesHandle};
+}
+
+void SourceList::JoinEvents() {
+    _eventCenter->AddEventListener(CustomBlockEvent::CustomBlockConfirm,
+                                   {this, [this] { ReloadPage(ConstDataPageID::CUSTOM_PAGE_ID); }});
+    _eventCenter->AddEventListener(PlayerShopEvent::PlayerShopDownloadComplete,
+                                   {this, [this] { ReloadPage(ConstDataPageID::STORE_PAGE_ID); }});
+    _eventCenter->AddEventListener(PlayerShopEvent::PlayerShopBuyOfficial,
+                                   {this, &SourceList::OnPlayerShopBuyOfficial});
+    _eventCenter->AddEventListener(SourceListEvent::SOURCELISTEVENT, {this, &SourceList::OnSourceList});
+    _eventCenter->AddEventListener(EraseEvent::Erase, {this, &SourceList::OnStartErase});
+    GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &SourceList::OnMusicEditor});
+    GameStateEdit::AddEditEvent(NewObjectDrawEvent::NewObjectLocated, {this, &SourceList::OnDrawNewObject});
+    LevelManager::GetInstance()->LevelEditQuitEvent += {this, &SourceList::ResetLastClickItem};
+    LevelManager::GetInstance()->LevelEditInitedEvent += {this, &SourceList::Refresh};
+    RequireModule<AccountModule>().LoginSuccessedEvent += {this, &SourceList::OnLogin};
+}
+
+void SourceList::OnLogin() {
+    ResourceModule::ClearCache(ImageCacheType::SourceMaterial);
+    CreateToggles();
+    ResetLastClickItem();
+    ReloadPage(0);
+}
+
+void SourceList::OnEditState() {
+    MainUI::OnEditState();
+    ResetLastClickItem();
+    UpdateOfficalStoreMaterials();
+}
+
+void SourceList::OnEditPlayState() {
+    MainUI::OnEditPlayState();
+    ResetLastClickItem();
+}
+
+void SourceList::ResetLastClickItem() {
+    if (_currentHandle) _currentHandle->SetEmpty();
+}
+
+void SourceList::OnSourceList(const CoreEvent& event) { SetVisible(event.Cast<SourceListEvent>().isShow); }
+
+void SourceList::OnDrawNewObject() {
+    if (_currentHandle) _currentHandle->CheckCancelSelect();
+}
+
+void SourceList::OnMusicEditor(const CoreEvent& event) {
+    const OperationStateDefine state = event.Cast<OperationStateEvent>().State;
+    if (state == OperationStateDefine::Empty || state == OperationStateDefine::EditorMusic)
+        ResetLastClickItem();
+}
+
+void SourceList::OnStartErase(const CoreEvent& event) {
+    if (event.Cast<EraseEvent>().IsErase) ResetLastClickItem();
+}
+
+void SourceList::OnPlayerShopBuyOfficial() {
+    UpdateOfficalStoreMaterials();
+    if (!_officalStoreMaterials.empty()) ReloadPage(ConstDataPageID::OFFICIAL_STORE_ID);
+}
+
+void SourceList::AddFavorites(Record record) { _favoritesHandle->Add(std::move(record)); }
+
+} // namespace Script

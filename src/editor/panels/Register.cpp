@@ -1,0 +1,7 @@
+#include "editor/panels/EditHelpPanel.h"
+#include "editor/panels/QuitEditPanel.h"
+#include "editor/panels/SettingPanel.h"
+
+void RegisterEditorPanels(engine::TypeRegistry& types) {
+    types.Add<Script::EditHelpPanel, Script::QuitEditPanel, Script::SettingPanel>();
+}

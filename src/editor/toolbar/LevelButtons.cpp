@@ -1,0 +1,68 @@
+#include "editor/toolbar/LevelButtons.h"
+
+#include "core/events/UIEventDispatcher.h"
+#include "core/widgets/PageToggle.h"
+#include "editor/panels/EditHelpPanel.h"
+#include "editor/panels/SettingPanel.h"
+#include "editor/state/EditAction.h"
+#include "levels/LevelManager.h"
+#include "shell/game/events/EditorEvents.h"
+#include "shell/game/events/ToolBarEvents.h"
+#include "shell/ui/Alert.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/PromptText.h"
+#include "shell/ui/UIModule.h"
+
+namespace Script {
+
+void SaveLevelBtn::OnClick() {
+    constexpr int kLargerBy = 10;
+    if (LevelManager::GetInstance()->SaveLevel())
+        PromptText::ShowWithKey("setting_key_success", kLargerBy, PromptTextPosition::Up);
+}
+
+void ReturnBtn::OnClick() {
+    EditAction::IsLevelModified() ? Alert::Confirm("setting_quit_info", {this, &ReturnBtn::Leave}) : Leave();
+}
+
+void ReturnBtn::Leave() {
+    _eventCenter->DispatchEvent(LevelEditEvent(LevelEditEvent::Leave));
+    LevelManager::GetInstance()->QuitEditLevel();
+}
+
+void SettingBtn::OnClick() {
+    UIEventDispatcher::GetInstance()->Dispatch(UICoreEvent(UICoreEvent::OPEN, typeid(SettingPanel)));
+}
+
+void HelpBtn::OnClick() { _panelController->ShowPanel<EditHelpPanel>(); }
+
+void EditMusicBtn::OnClick() { _eventCenter->DispatchEvent(MusicEditEvent(MusicEditEvent::StartEditMusic)); }
+
+void SelectBackgroundBtn::OnClick() {
+    // TODO: open BackgroundSettingPanel, and list the layout editor/background_button.
+}
+
+void RedoBtn::OnClick() {
+    // TODO: when a DebugModule is registered, show or hide its panel.
+}
+
+void UnfoldBtn::Describe(engine::Type<UnfoldBtn>& type) {
+    type.Field("toggle", &UnfoldBtn::toggle).Field("parent", &UnfoldBtn::parent);
+}
+
+void UnfoldBtn::OnInited() {
+    MainUI::OnInited();
+    toggle->onValueChanged += {this, &UnfoldBtn::OnChanged};
+    RequireModule<UIModule>().AllUIInitedEvent += {this, &UnfoldBtn::OnAll};
+    parent->SetActive(false);
+}
+
+void UnfoldBtn::OnAll() {
+    const UIEventDispatcher& widgets = *UIEventDispatcher::GetInstance();
+    const Ref<MainUI> buttons[] = {widgets.GetMainUI<SettingBtn>(), widgets.GetMainUI<SelectBackgroundBtn>(),
+                                   widgets.GetMainUI<HelpBtn>(), widgets.GetMainUI<EditMusicBtn>()};
+    for (const Ref<MainUI>& button : buttons)
+        if (button) button->Owner()->SetParent(parent);
+}
+
+} // namespace Script

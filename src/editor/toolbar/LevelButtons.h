@@ -1,0 +1,90 @@
+#pragma once
+
+#include "editor/toolbar/ToolButton.h"
+
+namespace ZemCore {
+class PageToggle;
+}
+
+namespace Script {
+
+// The buttons that concern the level as a whole, or open a panel.
+
+class SaveLevelBtn : public ToolButton {
+public:
+    SaveLevelBtn() : ToolButton(UIAudioEvent::EDIT) {}
+
+protected:
+    void OnClick() override;
+};
+
+/// Leaves the editor, asking first if there are unsaved changes.
+class ReturnBtn : public ToolButton {
+public:
+    ReturnBtn() : ToolButton(UIAudioEvent::RETURN) {}
+
+protected:
+    void OnClick() override;
+
+private:
+    void Leave();
+};
+
+class SettingBtn : public ToolButton {
+public:
+    SettingBtn() : ToolButton(UIAudioEvent::EDIT, HotKeyActionDefine::Setting) {}
+
+protected:
+    void OnClick() override;
+};
+
+class HelpBtn : public ToolButton {
+public:
+    HelpBtn() : ToolButton(UIAudioEvent::CLICK) {}
+
+protected:
+    void OnClick() override;
+};
+
+class EditMusicBtn : public ToolButton {
+public:
+    EditMusicBtn() : ToolButton(UIAudioEvent::EDIT) {}
+
+protected:
+    void OnClick() override;
+};
+
+class SelectBackgroundBtn : public ToolButton {
+public:
+    SelectBackgroundBtn() : ToolButton(UIAudioEvent::CLICK) {}
+
+protected:
+    void OnClick() override;
+};
+
+/// Shows or hides the debug panel, where there is one.
+class RedoBtn : public ToolButton {
+public:
+    RedoBtn() : ToolButton(UIAudioEvent::EDIT) {}
+
+protected:
+    void OnClick() override;
+};
+
+/// Folds out a container, into which it gathers the buttons for settings, background, help and music.
+class UnfoldBtn : public MainUI {
+public:
+    Ref<PageToggle> toggle;
+    Ref<SceneObject> parent;
+
+    static void Describe(engine::Type<UnfoldBtn>& type);
+
+protected:
+    void OnInited() override;
+
+private:
+    void OnAll();
+    void OnChanged(bool on) { parent->SetActive(on); }
+};
+
+} // namespace Script

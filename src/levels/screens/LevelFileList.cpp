@@ -1,0 +1,169 @@
+#include "levels/screens/LevelFileList.h"
+
+#include "account/AccountModule.h"
+#include "engine/input/OpenUrl.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "levels/LevelManager.h"
+#include "levels/screens/CopyName.h"
+#include "levels/screens/LevelFileListItem.h"
+#include "net/messages/PlayerMessages.h"
+#include "net/protocol/NetManager.h"
+#include "net/resources/ResourceModule.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/game/events/EditorEvents.h"
+#include "shell/game/events/PanelEvents.h"
+#include "shell/ui/Alert.h"
+#include "shell/ui/UISound.h"
+
+namespace Script {
+
+void LevelFileList::Describe(engine::Type<LevelFileList>& type) {
+    type.Base<CommonPanel>()
+        .Field("ListItem", &LevelFileList::ListItem)
+        .Field("Content", &LevelFileList::Content)
+        .Field("closeBtn", &LevelFileList::closeBtn)
+        .Field("pcDownloadObj", &LevelFileList::pcDownloadObj)
+        .Field("ProducerLevelNum", &LevelFileList::ProducerLevelNum)
+        .Field("ProducerHeadIcon", &LevelFileList::ProducerHeadIcon)
+        .Field("ProducerSignObj", &LevelFileList::ProducerSignObj);
+}
+
+void LevelFileList::OnInited() {
+    CommonPanel::OnInited();
+    ListItem->Owner()->SetActive(false);
+    _eventCenter->AddEventListener(LevelEditEvent::Return, {this, &LevelFileList::OnReturn});
+    _eventCenter->AddEventListener(StartGamePanelEvent::StartGamePanelButtonClick,
+                                   {this, &LevelFileList::OnStartGameButtonClick});
+    _eventCenter->AddEventListener(LevelEditEvent::Leave, {this, &LevelFileList::Show});
+    closeBtn->onClick += {this, &LevelFileList::OnClose};
+    if (pcDownloadObj) pcDownloadObj->onClick += {this, &LevelFileList::OnLink};
+
+    LevelManager& levels = *LevelManager::GetInstance();
+    levels.LevelPlayInitedEvent += {this, &LevelFileList::OnLevelInited};
+    levels.LevelRenameEvent += {this, &LevelFileList::Refresh};
+    levels.LevelEditInitedEvent += {this, &LevelFileList::Hide};
+    levels.LevelCreatedEvent += {this, &LevelFileList::Hide};
+    levels.LevelCopyComplete += {this, &LevelFileList::LevelCopyComplete};
+    RequireModule<AccountModule>().LogoutEvent += {this, &LevelFileList::ClearData};
+    // TODO: the upload prompt, and the upload screen after LevelCanBeUploadedEvent.
+}
+
+void LevelFileList::OnShow() {
+    AccountModule& account = RequireModule<AccountModule>();
+    account.OnProducerLevelSuccess -= {this, &LevelFileList::ProcessMessage};
+    account.OnProducerLevelSuccess += {this, &LevelFileList::ProcessMessage};
+    const auto request = Make<ProducerLevelMessage>();
+    request->accId = account.GetIndex();
+    NetManager::GetInstance()->SendCmdRequest(request);
+
+    Refresh();
+    const auto role = account.CurrentAccount->roleData;
+    ProducerSignObj->SetActive(role && role->isContractor != 0);
+}
+
+void LevelFileList::Refresh() {
+    List<Ptr<LevelInfo>> levels;
+    levels.Append(LevelManager::GetInstance()->GetLocalLevelHandler()->GetAllLevelInfo().Values());
+    std::ranges::stable_sort(levels, std::greater(),
+                             [](const Ptr<LevelInfo>& level) { return level->CreateTime; });
+    while (_listItems.Count() < std::min(levels.Count() + 1, kCreateLevelMax)) AddEmptyItem();
+
+    // Once the list is full, the row that creates levels shows one too.
+    const int first = levels.Count() >= kCreateLevelMax ? 0 : 1;
+    for (int i = 0; i < levels.Count() && _listItems.HasIndex(first + i); ++i) {
+        _listItems[first + i]->SetData(levels[i]);
+        _listItems[first + i]->Owner()->SetAsLastSibling();
+    }
+}
+
+Ref<LevelFileListItem> LevelFileList::AddEmptyItem() {
+    const Ref<LevelFileListItem> item = engine::Instantiate(ListItem, Content);
+    item->Owner()->SetName(fmt::format("file_item{}", _index++));
+    item->Owner()->SetActive(true);
+    item->DeleteHistoryFileAction = {this, &LevelFileList::ShowDeletePanel};
+    item->CopyLevelEvent = {this, &LevelFileList::OnCopyLevel};
+    return _listItems.emplace_back(item);
+}
+
+void LevelFileList::ClearData() {
+    for (const Ref<LevelFileListItem>& item : std::exchange(_listItems, {})) item->Owner()->DestroyNow();
+}
+
+void LevelFileList::ShowDeletePanel(Ref<LevelFileListItem> item) {
+    Alert::Confirm("alert_confirm_delete_level", {this, [this, item] { OnDeleteFile(item); }});
+}
+
+void LevelFileList::OnDeleteFile(Ref<LevelFileListItem> item) {
+    const bool wasFull = static_cast<bool>(_listItems.front()->GetLevelInfo());
+    LevelManager::GetInstance()->DeleteLocalLevel(item->GetLevelInfo()->Id);
+    _listItems.Remove(item);
+    item->Owner()->DestroyNow();
+    if (!wasFull) return;
+    ClearData();
+    Refresh();
+}
+
+void LevelFileList::OnCopyLevel(Ptr<LevelInfo> level) {
+    if (_listItems.Count() >= kCreateLevelMax && _listItems.front()->GetLevelInfo())
+        return engine::Log::Info("已达到最大关卡限制，请删除一些关卡后再复制");
+    Alert::Confirm("level_copy_tile", [level] {
+        LevelManager& levels = *LevelManager::GetInstance();
+        levels.CopyLocalLevel(level->Id, NameOfCopy(level->Name, levels.GetLevelFileList()));
+    });
+}
+
+void LevelFileList::LevelCopyComplete(const std::string& /*oldId*/, const std::string& newId) {
+    if (newId.empty() || _listItems.empty()) return;
+    const Ref<LevelFileListItem> createRow = _listItems.front();
+    const Ref<LevelFileListItem> row = _listItems.Count() >= kCreateLevelMax ? createRow : AddEmptyItem();
+    row->Owner()->SetSiblingIndex(0);
+    createRow->Owner()->SetSiblingIndex(0);
+    row->SetData(LevelManager::GetInstance()->GetLocalLevelHandler()->GetLevelInfo(newId));
+}
+
+void LevelFileList::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) {
+    RequireModule<AccountModule>().OnProducerLevelSuccess -= {this, &LevelFileList::ProcessMessage};
+    ResourceModule::SetProducerHeadIconByLevel(reply->isContractor == 1 ? -1 : reply->level,
+                                               ProducerHeadIcon);
+    ProducerLevelNum->SetText(fmt::format("Lv  {}", reply->level));
+    // TODO: open the report of experience gained since the last visit, or else the level-up screen; and let a
+    // click on the standing open the creator's level screen.
+}
+
+void LevelFileList::OnClose() {
+    PlayUISound(UIAudioEvent::RETURN);
+    _eventCenter->DispatchEvent(LevelListPanelEvent(LevelListPanelEvent::CloseLevelListPanel));
+    Hide();
+}
+
+void LevelFileList::OnLink() {
+    engine::OpenUrl(
+        engine::Localization::Translate("pc_download_link", {"web", GameConfigData::Info().WebUrl}));
+}
+
+void LevelFileList::OnReturn() {
+    PlayUISound(UIAudioEvent::RETURN);
+    Show();
+}
+
+void LevelFileList::OnStartGameButtonClick(const CoreEvent& event) {
+    if (event.Cast<StartGamePanelEvent>().ClickedButton == StartGamePanelButton::MyLevel) Show();
+}
+
+void LevelFileList::OnLevelInited() {
+    Hide();
+    LevelManager& levels = *LevelManager::GetInstance();
+    levels.LevelPlayQuitEvent -= {this, &LevelFileList::OnPlayQuit};
+    if (levels.CurrentLevelType == LevelType::Local)
+        levels.LevelPlayQuitEvent += {this, &LevelFileList::OnPlayQuit};
+}
+
+void LevelFileList::OnPlayQuit() {
+    LevelManager::GetInstance()->LevelPlayQuitEvent -= {this, &LevelFileList::OnPlayQuit};
+    Show();
+}
+
+} // namespace Script

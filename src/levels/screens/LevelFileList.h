@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shell/ui/CommonPanel.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Script {
+
+class LevelFileListItem;
+class LevelInfo;
+struct ProducerLevelDataCallbackMessage;
+
+/// The player's own levels, newest first below the row that creates one, and the player's standing as a
+/// creator.
+class LevelFileList : public CommonPanel {
+public:
+    /// The pattern of the rows.
+    Ref<LevelFileListItem> ListItem;
+    Ref<SceneObject> Content;
+    Ref<engine::Button> closeBtn, pcDownloadObj;
+    Ref<engine::Text> ProducerLevelNum;
+    Ref<engine::Image> ProducerHeadIcon;
+    /// The mark of a contractor.
+    Ref<SceneObject> ProducerSignObj;
+
+    static void Describe(engine::Type<LevelFileList>& type);
+    void Refresh();
+
+protected:
+    void OnInited() override;
+    void OnShow() override;
+    void OnKeyClose() override { OnClose(); }
+
+private:
+    static constexpr int kCreateLevelMax = 100;
+
+    Ref<LevelFileListItem> AddEmptyItem();
+    void ClearData();
+    void ShowDeletePanel(Ref<LevelFileListItem> item);
+    void OnDeleteFile(Ref<LevelFileListItem> item);
+    void OnCopyLevel(Ptr<LevelInfo> level);
+    void LevelCopyComplete(const std::string& oldId, const std::string& newId);
+    void ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply);
+
+    void OnClose();
+    void OnLink();
+    void OnReturn();
+    void OnStartGameButtonClick(const CoreEvent& event);
+    void OnLevelInited();
+    void OnPlayQuit();
+
+    /// In the order of their making. The first is the one that creates a level, until the list is full.
+    List<Ref<LevelFileListItem>> _listItems;
+    int _index = 1;
+};
+
+} // namespace Script

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "levels/files/LevelInfo.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Script {
+
+/// One row of the player's own levels. Without a level it offers to create one.
+class LevelFileListItem : public engine::Component {
+public:
+    Ref<engine::Button> createLevelBtn, playBtn, deleteBtn, editBtn, renameBtn, copyLevelBtn;
+    /// All that concerns a level.
+    Ref<SceneObject> levelControls;
+    Ref<engine::Text> DateTxT, LevelNameTxt;
+    /// Its parent shows only for a level that has been uploaded.
+    Ref<engine::Text> remoteIdText;
+    Ref<engine::Image> levelIcon;
+    std::array<Ref<engine::Image>, 3> rewardImages;
+    List<Ref<SceneObject>> respawns;
+
+    Action<Ref<LevelFileListItem>> DeleteHistoryFileAction, ClickFileListItemEvent;
+    Action<Ptr<LevelInfo>> CopyLevelEvent;
+
+    static void Describe(engine::Type<LevelFileListItem>& type);
+
+    void SetData(Ptr<LevelInfo> level);
+    const Ptr<LevelInfo>& GetLevelInfo() const { return _levelInfo; }
+    void SetRewardTotal(int total) { SetReward(total, total); }
+    /// The stars beyond `current` are grey.
+    void SetReward(int current, int total);
+    void SetRespawn(int count);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void SetFileName(const std::string& name);
+    void EnableButton(bool hasLevel);
+    void ShowThumbnail();
+
+    void OnPlay();
+    void OnEdit();
+    void DoEditLevel();
+    void OnDel();
+    void Rename();
+    void OnCopyLevel() { CopyLevelEvent(_levelInfo); }
+    void OnCreateLevel();
+    void OnOption();
+
+    Ptr<LevelInfo> _levelInfo;
+};
+
+} // namespace Script

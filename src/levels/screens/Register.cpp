@@ -1,0 +1,7 @@
+#include "levels/screens/CreateLevelInfoPanel.h"
+#include "levels/screens/LevelFileList.h"
+#include "levels/screens/LevelFileListItem.h"
+
+void RegisterLevelsScreens(engine::TypeRegistry& types) {
+    types.Add<Script::CreateLevelInfoPanel, Script::LevelFileList, Script::LevelFileListItem>();
+}
