@@ -88,7 +88,7 @@ public:
     /// Empty if the settings are no `T`.
     template <class T>
     Ptr<T> GetConfigData() const {
-        return _objectData->ConfigData.As<T>();
+        return Settings().As<T>();
     }
 
 protected:
@@ -96,6 +96,8 @@ protected:
     void OnMade() override { CreateContainer(); }
 
     virtual std::string GetContainerName() const { return std::to_string(_objectData->Id); }
+    /// What `GetConfigData` looks at.
+    virtual Ptr<Counted> Settings() const { return _objectData->ConfigData; }
     virtual std::string GetContentName() const { return "Body"; }
     virtual void InitContainer();
     /// These two apply `Visible()` and `Enabled()`.

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "levels/play/LevelTime.h"
+#include "objects/logic/EditorAids.h"
 #include "physics/GLDraw.h"
 #include "physics/items/PhysicsItemBeatBlock.h"
 
@@ -37,12 +38,7 @@ void BeatBlock::EnterEditState() {
     _item->SetEnabled(false);
     _handleIcon->GetComponent<engine::Renderer>()->SetEnabled(AreSignsShown());
     _handleIcon->SetActive(true);
-    if (_glDraw) return;
-    _glDraw = _container->AddComponent<GLDraw>();
-    _glDraw->SetColor({0, 1, 1, 1});
-    _glDraw->SetTarget(_target);
-    _glDraw->SetPoints({{0, -100, -1}, {0, 100, -1}});
-    _glDraw->SetEnabled(false);
+    if (!_glDraw) _glDraw = AddGuideLine(*_container, _target, {0, 1, 1, 1});
 }
 
 void BeatBlock::EnterPlayState() {

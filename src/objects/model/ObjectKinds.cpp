@@ -1,7 +1,9 @@
 #include "objects/logic/BeatBlock.h"
 #include "objects/logic/Breakables.h"
 #include "objects/logic/CollectableBlock.h"
+#include "objects/logic/ContinuousBlock.h"
 #include "objects/logic/Damager.h"
+#include "objects/logic/Decorations.h"
 #include "objects/logic/Enemy.h"
 #include "objects/logic/Flamethrower.h"
 #include "objects/logic/GiantBlock.h"
@@ -11,8 +13,21 @@
 #include "objects/logic/Springs.h"
 #include "objects/logic/Turret.h"
 #include "objects/logic/boss/BossBlock.h"
+#include "objects/logic/platforms/EditablePlatform.h"
+#include "objects/logic/platforms/OnewayDoor.h"
+#include "objects/logic/platforms/PlatformV2.h"
+#include "objects/logic/platforms/Rope.h"
+#include "objects/logic/platforms/StretchableWall.h"
+#include "objects/logic/portals/Portal.h"
+#include "objects/logic/triggers/CameraZoomingBlock.h"
+#include "objects/logic/triggers/ColorBlock.h"
+#include "objects/logic/triggers/Shake.h"
+#include "objects/logic/triggers/SoundBlocks.h"
+#include "objects/logic/triggers/SpeedBlock.h"
+#include "objects/logic/triggers/TextBlocks.h"
 #include "objects/model/Block.h"
 #include "objects/model/ObjectFactory.h"
+#include "objects/model/records/PlatformRecords.h"
 #include "objects/model/records/RoleRecords.h"
 #include "objects/model/records/SkinRecords.h"
 #include "objects/model/records/TriggerRecords.h"
@@ -46,6 +61,29 @@ void ObjectFactory::RegisterObject() {
     AddObjectFactory<ReviveCheckPoint, CollidableObjectData>(ObjectType::ReviveCheckPoint);
     AddObjectFactory<AttackEffectBlock, CollidableObjectData>(ObjectType::AttackEffect);
     AddObjectFactory<CollectableBlock, CollectableBlockData>(ObjectType::CollectableBlock);
+    AddObjectFactory<ContinuousBlock, ContinuousBlockData>(ObjectType::ContinuousBlock);
+    AddObjectFactory<Platform, PlatformData>(ObjectType::Platform);
+    AddObjectFactory<UpDownPlatform, UpDownPlatformData>(ObjectType::UpDownPlatform);
+    AddObjectFactory<PlatformV2, PlatformData>(ObjectType::PlatformV2);
+    AddObjectFactory<FloatingPlatform, FloatingPlatformData>(ObjectType::FloatingPlatform);
+    AddObjectFactory<EditablePlatform, EditablePlatformData>(ObjectType::EditablePlatform);
+    AddObjectFactory<StretchableWall, StretchableWallData>(ObjectType::StretchableWall);
+    AddObjectFactory<Rope, RopeData>(ObjectType::Rope);
+    AddObjectFactory<OnewayDoor, OnewayDoorData>(ObjectType::OnewayDoor);
+    AddObjectFactory<Portal, PortalData>(ObjectType::Portal);
+    AddObjectFactory<PortalWithKey, PortalWithKeyData>(ObjectType::PortalWithKey);
+    AddObjectFactory<Key, KeyData>(ObjectType::Key);
+    AddObjectFactory<ColorBlock, ColorBlockData>(ObjectType::ColorBlock);
+    AddObjectFactory<SpeedBlock, SpeedBlockData>(ObjectType::SpeedBlock);
+    AddObjectFactory<Shake, ShakeData>(ObjectType::Shake);
+    AddObjectFactory<SoundTrigger, SoundTriggerData>(ObjectType::SoundTrigger);
+    AddObjectFactory<Voice, VoiceData>(ObjectType::Voice);
+    AddObjectFactory<CameraZoomingBlock, CameraZoomingBlockData>(ObjectType::CameraZoomingBlock);
+    AddObjectFactory<TextBlock, TextBlockData>(ObjectType::TextBlock);
+    AddObjectFactory<BottomTextBlock, TextBlockData>(ObjectType::BottomTextBlock);
+    AddObjectFactory<TriggerTextBlock, TextBlockData>(ObjectType::TriggerText);
+    AddObjectFactory<DecoDirection, DecoDirectionData>(ObjectType::DecoDirection);
+    AddObjectFactory<Twinkle, TwinkleData>(ObjectType::Twinkle);
 }
 
 } // namespace Script

@@ -6,6 +6,10 @@
 #include "objects/logic/player/Player.h"
 #include "objects/model/EditStartPoint.h"
 #include "objects/model/ViewComponents.h"
+#include "objects/model/categories/ContinuousBlockCategory.h"
+#include "objects/model/categories/PanelEditableBlockCategory.h"
+#include "objects/model/categories/PlayCategories.h"
+#include "objects/model/categories/PortalCategory.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourceListData.h"
@@ -38,7 +42,12 @@ void ObjectManager::OnGameLoaded() {
 }
 
 void ObjectManager::InitBlockCategory() {
-    // TODO: the seven object categories
+    Make<ContinuousBlockCategory>();
+    Make<PanelEditableBlockCategory>();
+    Make<BackgroundBlockCategory>();
+    Make<PortalCategory>();
+    Make<WeaponPointCategory>();
+    Make<LootBlockCategory>();
 }
 
 Ptr<Player> ObjectManager::GetPlayer() {

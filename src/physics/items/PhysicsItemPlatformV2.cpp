@@ -8,7 +8,6 @@ namespace Script {
 void PhysicsItemPlatformV2::Init(CoreObject* coreObject, Vec3 size, Vec3 center) {
     Init(coreObject);
     Owner()->SetLayer(engine::Layers::Named(PhysicsLayer::Ground));
-    // TODO: let the object's CustomMoveBehaviour carry the player (bindMainPlayer).
     Owner()->GetOrAddComponent<engine::Body>()->SetKinematic(true);
 
     _colliderComp = Owner()->GetComponent<engine::BoxCollider>();

@@ -1,0 +1,152 @@
+#include "objects/logic/platforms/CustomMoveBehaviour.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Hit.h"
+#include "objects/logic/player/Player.h"
+#include "physics/PhysicsNames.h"
+
+namespace Script {
+
+using engine::Time;
+
+void CustomMoveBehaviour::Node::Describe(engine::Type<Node>& type) {
+    type.Field("command", &Node::command).Field("param1", &Node::param1).Field("param2", &Node::param2);
+}
+
+void CustomMoveBehaviour::Describe(engine::Type<CustomMoveBehaviour>& type) {
+    type.Field("activeMode", &CustomMoveBehaviour::_activeMode)
+        .Field("commands", &CustomMoveBehaviour::_commands)
+        .Field("triggerArea", &CustomMoveBehaviour::triggerArea);
+}
+
+void CustomMoveBehaviour::OnFirstFrame() {
+    _triggerEnabled = true;
+    if (triggerArea) triggerArea->SetTrigger(true);
+    if (triggerArea && triggerArea->Owner() == Owner())
+        engine::Log::Error("{}: the trigger area may not be the moved object itself", Owner()->Path());
+    SetTriggerAreaEnabled(true);
+    CheckBegin();
+}
+
+void CustomMoveBehaviour::SetTriggerAreaEnabled(bool enabled) {
+    if (triggerArea) triggerArea->SetEnabled(enabled && _activeMode >= ActiveMode::TRIGGER_ENTER);
+}
+
+bool CustomMoveBehaviour::MayBegin() const {
+    return !_executing && !_editState && _triggerEnabled && Owner()->IsActiveInHierarchy();
+}
+
+void CustomMoveBehaviour::CheckBegin() {
+    if (!MayBegin()) return;
+    if (_activeMode == ActiveMode::CREATE || (_triggered && _activeMode == ActiveMode::TRIGGER_ENTER))
+        BeginExecute();
+    else if (_triggered && _activeMode == ActiveMode::TRIGGER_STAY_1S && !_stay.IsRunning())
+        _stay = StartTask(BeginAfterStay());
+}
+
+Task CustomMoveBehaviour::BeginAfterStay() {
+    co_await engine::Seconds(1);
+    BeginExecute();
+}
+
+void CustomMoveBehaviour::BeginExecute() {
+    if (!MayBegin() || _commands.empty()) return;
+    SetTriggerAreaEnabled(false);
+    ResetPosition();
+    _executing = true;
+    _run = StartTask(ProcessCommands());
+}
+
+void CustomMoveBehaviour::EndExecute() {
+    if (!std::exchange(_executing, false)) return;
+    _run.Stop();
+    SetTriggerAreaEnabled(true);
+    EventEndExecute(false);
+}
+
+void CustomMoveBehaviour::AbandonRun() {
+    if (!_executing) return;
+    EndExecute();
+    ResetPosition();
+}
+
+void CustomMoveBehaviour::ResetState() {
+    EndExecute();
+    _triggered = false;
+    _stay.Stop();
+    ResetPosition();
+    CheckBegin();
+}
+
+void CustomMoveBehaviour::SetEditState(bool editState) {
+    if (std::exchange(_editState, editState) != editState) ResetState();
+}
+
+void CustomMoveBehaviour::SetActiveMode(ActiveMode mode) {
+    if (std::exchange(_activeMode, mode) == mode) return;
+    AbandonRun();
+    CheckBegin();
+}
+
+void CustomMoveBehaviour::SetCommands(List<Node> commands) {
+    AbandonRun();
+    _commands = std::move(commands);
+    CheckBegin();
+}
+
+void CustomMoveBehaviour::OnCollisionEnter(const engine::Collision& collision) {
+    Touch(*collision.collider, true);
+}
+
+void CustomMoveBehaviour::OnCollisionExit(const engine::Collision& collision) {
+    Touch(*collision.collider, false);
+}
+
+void CustomMoveBehaviour::Touch(const engine::Collider& other, bool touching) {
+    if (!IsPlayer(other)) return;
+    _triggered = touching;
+    if (touching) return CheckBegin();
+    _stay.Stop();
+    if (_activeMode == ActiveMode::TRIGGER_EXIT) BeginExecute();
+}
+
+Task CustomMoveBehaviour::ProcessCommands() {
+    const double start = Time::Precise();
+    for (const Node& node : List(_commands)) {
+        switch (node.command) {
+        case Command::NONE: break;
+        case Command::WAIT: co_await engine::Seconds(node.param1); break;
+        case Command::X_MOVE: co_await Travel({1, 0, 0}, node.param1, node.param2); break;
+        case Command::Y_MOVE: co_await Travel({0, 1, 0}, node.param1, node.param2); break;
+        case Command::SET_POS:
+            Owner()->SetLocalPosition(Owner()->LocalPosition() + Vec3(node.param1, node.param2, 0));
+            break;
+        case Command::RESET:
+            co_await engine::NextStep();
+            ResetPosition();
+            break;
+        }
+    }
+    // A looping list that never waits would otherwise never return.
+    if (Time::Precise() == start) co_await engine::NextStep();
+    EndExecute();
+    CheckBegin();
+}
+
+Task CustomMoveBehaviour::Travel(Vec3 axis, float distance, float speed) {
+    constexpr float kLeastStep = 0.001f;
+    const float length = std::abs(distance);
+    for (float done = 0; done < length;) {
+        const float step = std::min(std::max(speed * Time::FixedDelta(), kLeastStep), length - done);
+        done = step == length - done ? length : done + step;
+        const Vec3 offset = axis * std::copysign(step, distance);
+
+        Player* player = Player::CurrentPlayer();
+        if (_bindMainPlayer && _triggered && player && player->GetPosition().y >= Owner()->Position().y)
+            player->SetGroundMovement(Time::FrameCount(), offset);
+        Owner()->SetLocalPosition(Owner()->LocalPosition() + offset);
+        co_await engine::NextStep();
+    }
+}
+
+} // namespace Script

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Script {
+
+/// Moves its object through a list of commands, step by step, and can carry the player along. Every run
+/// begins where the object stood at first.
+class CustomMoveBehaviour : public engine::Component {
+public:
+    /// When a run begins. `CREATE` begins one at once, and another whenever it ends.
+    enum class ActiveMode { MANUAL, CREATE, TRIGGER_ENTER, TRIGGER_EXIT, TRIGGER_STAY_1S };
+    friend constexpr auto EnumNames(ActiveMode) {
+        return std::array{"MANUAL", "CREATE", "TRIGGER_ENTER", "TRIGGER_EXIT", "TRIGGER_STAY_1S"};
+    }
+    /// `WAIT` takes seconds, the moves a signed distance and a speed, and `SET_POS` an offset.
+    enum class Command { NONE, WAIT, RESET, X_MOVE, Y_MOVE, SET_POS };
+    friend constexpr auto EnumNames(Command) {
+        return std::array{"NONE", "WAIT", "RESET", "X_MOVE", "Y_MOVE", "SET_POS"};
+    }
+    struct Node {
+        Command command = Command::NONE;
+        float param1 = 0, param2 = 0;
+
+        static void Describe(engine::Type<Node>& type);
+    };
+
+    /// A run has ended or was stopped. The value is always false.
+    Event<bool> EventEndExecute;
+    /// Optional, and on another object. It is off during a run.
+    Ref<engine::Collider> triggerArea;
+
+    static void Describe(engine::Type<CustomMoveBehaviour>& type);
+
+    bool isExecuting() const { return _executing; }
+    void BeginExecute();
+    /// Leaves the object where it is.
+    void StopExecute() { EndExecute(); }
+    /// Back to the start, forgetting the player.
+    void ResetState();
+    void ResetPosition() { Owner()->SetLocalPosition(_initPos); }
+    /// Nothing runs while the level is being edited.
+    void SetEditState(bool editState);
+    void SetActiveMode(ActiveMode mode);
+    void SetCommands(List<Node> commands);
+    void EnableTrigger() { _triggerEnabled = true; }
+    void DisableTrigger() { _triggerEnabled = false; }
+    void bindMainPlayer(bool bind) { _bindMainPlayer = bind; }
+
+protected:
+    void OnCreated() override { _initPos = Owner()->LocalPosition(); }
+    void OnFirstFrame() override;
+    void OnTriggerEnter(engine::Collider& other) override { Touch(other, true); }
+    void OnTriggerExit(engine::Collider& other) override { Touch(other, false); }
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
+
+private:
+    bool MayBegin() const;
+    void CheckBegin();
+    void EndExecute();
+    void AbandonRun();
+    void Touch(const engine::Collider& other, bool touching);
+    void SetTriggerAreaEnabled(bool enabled);
+    Task BeginAfterStay();
+    Task ProcessCommands();
+    Task Travel(Vec3 axis, float distance, float speed);
+
+    ActiveMode _activeMode = ActiveMode::MANUAL;
+    List<Node> _commands;
+    Vec3 _initPos{};
+    bool _editState = false;
+    bool _executing = false;
+    bool _triggerEnabled = false;
+    bool _triggered = false;
+    bool _bindMainPlayer = false;
+    TaskHandle _run, _stay;
+};
+
+} // namespace Script

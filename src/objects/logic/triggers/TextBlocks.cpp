@@ -1,0 +1,71 @@
+#include "objects/logic/triggers/TextBlocks.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
+#include "objects/logic/EditorAids.h"
+#include "objects/model/ContactComponents.h"
+#include "objects/model/records/TriggerRecords.h"
+
+namespace Script {
+
+namespace {
+constexpr float kCellsPerPoint = 0.0125f;
+/// Far beyond what the panel allows, for the sake of levels from elsewhere.
+constexpr int kMaxFontSize = 1000, kMaxCharacters = 2000;
+} // namespace
+
+void TextBlock::ContentUpdated() {
+    Decoration::ContentUpdated();
+    _textMesh = _content->GetComponentInChildren<engine::TextRenderer>();
+    if (auto& record = Record<TextBlockData>(); record.BlockText.empty()) {
+        record.BlockText = engine::Localization::Translate("text_block");
+        record.FontSize = engine::RoundToInt(_textMesh->Size() / kCellsPerPoint);
+        record.TextColor = _textMesh->color;
+    }
+    InitText();
+    ShowHandleIcon(*_content, false);
+}
+
+void TextBlock::InitText() const {
+    const auto& record = Record<TextBlockData>();
+    _textMesh->SetText(engine::unicode::Substring(record.BlockText, 0, kMaxCharacters));
+    _textMesh->color = record.TextColor;
+    _textMesh->SetSize(static_cast<float>(engine::Clamp(record.FontSize, 1, kMaxFontSize)) * kCellsPerPoint);
+}
+
+void TextBlock::EnterEditState() { ShowHandleIcon(*_content, true, AreSignsShown()); }
+void TextBlock::EnterPlayState() { ShowHandleIcon(*_content, false); }
+void TextBlock::RestoreToEdit() { ShowHandleIcon(*_content, false); }
+
+TriggerTextBlock::TriggerTextBlock(Ptr<TextBlockData> data) : TextBlock(data) { data->SingleLine = false; }
+
+void TriggerTextBlock::ContentUpdated() {
+    TextBlock::ContentUpdated();
+    if (_playerEnterComponent) return;
+    // Deep enough to reach from the text's layer to the player's.
+    _container->AddComponent<engine::BoxCollider>()->SetSize({Vec2(GetSize()), 2});
+    _playerEnterComponent = _container->AddComponent<PlayerEnterComponent>();
+    _playerEnterComponent->PlayerEnterEvent += {this, [this] { _textMesh->SetEnabled(true); }};
+    _playerEnterComponent->PlayerLeaveEvent +=
+        {this, [this] { _textMesh->SetEnabled(!_playerEnterComponent->IsEnabled()); }};
+    Arm(false);
+}
+
+void TriggerTextBlock::EnterPlayState() {
+    TextBlock::EnterPlayState();
+    Arm(true);
+}
+
+void TriggerTextBlock::RestoreToEdit() {
+    TextBlock::RestoreToEdit();
+    Arm(false);
+}
+
+void TriggerTextBlock::Arm(bool armed) const {
+    _playerEnterComponent->SetEnabled(armed);
+    _textMesh->SetEnabled(!armed);
+}
+
+} // namespace Script

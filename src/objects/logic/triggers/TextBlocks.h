@@ -1,0 +1,63 @@
+#pragma once
+
+#include "objects/model/EditObject.h"
+#include "objects/model/ObjectInterfaces.h"
+
+namespace engine {
+class TextRenderer;
+}
+
+namespace Script {
+
+class PlayerEnterComponent;
+struct TextBlockData;
+
+/// Shows the maker's text in the level, in front of the other objects.
+class TextBlock : public Decoration, public IRestorable, public IPanelEditableObject {
+public:
+    using Decoration::Decoration;
+
+    /// Shows the record.
+    void InitText() const;
+
+    int GetLayerIndex() const override { return -1; }
+    void RestoreToEdit() override;
+    void RestoreToPlay() override {}
+    Ptr<IPanelEditableData> GetEditData() override { return _objectData.As<IPanelEditableData>(); }
+    void EditComplete(Ptr<IPanelEditableData> /*data*/) override { InitText(); }
+
+protected:
+    void ContentUpdated() override;
+    void EnterEditState() override;
+    void EnterPlayState() override;
+
+    Ref<engine::TextRenderer> _textMesh;
+};
+
+/// The same, behind everything.
+class BottomTextBlock : public TextBlock {
+public:
+    using TextBlock::TextBlock;
+
+    int GetLayerIndex() const override { return 2; }
+};
+
+/// In play its text shows only while the player stands in its area.
+class TriggerTextBlock : public TextBlock {
+public:
+    explicit TriggerTextBlock(Ptr<TextBlockData> data);
+
+    void RestoreToEdit() override;
+    void RestoreToPlay() override { Arm(true); }
+
+protected:
+    void ContentUpdated() override;
+    void EnterPlayState() override;
+
+private:
+    void Arm(bool armed) const;
+
+    Ref<PlayerEnterComponent> _playerEnterComponent;
+};
+
+} // namespace Script

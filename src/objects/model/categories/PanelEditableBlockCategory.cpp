@@ -1,0 +1,43 @@
+#include "objects/model/categories/PanelEditableBlockCategory.h"
+
+#include "core/application/GameApplication.h"
+#include "core/ui/UICanvas.h"
+#include "editor/state/EditAction.h"
+#include "editor/state/GameStateEdit.h"
+#include "shell/game/events/EditorEvents.h"
+
+namespace Script {
+
+PanelEditableBlockCategory::PanelEditableBlockCategory() {
+    _objectManager.CreateObjectEvent += {this, &PanelEditableBlockCategory::OnObjectCreated};
+    _objectManager.ObjectRemovedEvent += {this, &PanelEditableBlockCategory::OnObjectRemoved};
+    GameStateEdit::AddEditEvent(OperationStateEvent::EnterState,
+                                {this, &PanelEditableBlockCategory::OnOperationState});
+}
+
+void PanelEditableBlockCategory::OnObjectCreated(Ptr<EditObject> object) {
+    if (object.As<IPanelEditableObject>())
+        object->SelectedEvent += {this, &PanelEditableBlockCategory::OnSelected};
+}
+
+void PanelEditableBlockCategory::OnObjectRemoved(Ptr<EditObject> object) {
+    Announce(object == _currentObject ? nullptr : _currentObject);
+}
+
+void PanelEditableBlockCategory::OnSelected(bool isSelect, Ptr<EditObject> object) {
+    const bool none = GameStateEdit::CurrentState() != OperationStateDefine::Select ||
+                      (isSelect ? EditAction::GetSelectObjects().Count() >= 2 : object == _currentObject);
+    Announce(none ? nullptr : object);
+}
+
+void PanelEditableBlockCategory::OnOperationState(const CoreEvent& event) {
+    if (event.Cast<OperationStateEvent>().State != OperationStateDefine::Select) Announce(nullptr);
+}
+
+void PanelEditableBlockCategory::Announce(Ptr<EditObject> object) {
+    _currentObject = std::move(object);
+    GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->DispatchEvent(EditObjectPanelEvent(
+        EditObjectPanelEvent::PanelObjectSelected, _currentObject.As<IPanelEditableObject>()));
+}
+
+} // namespace Script
