@@ -52,8 +52,10 @@ void RenderIndex::Place(Renderer& renderer) {
 }
 
 std::vector<RenderIndex::Hit> RenderIndex::Find(const Bounds& view, LayerMask layers) {
-    for (const Ref<Renderer>& renderer : std::exchange(_touched, {}))
-        if (renderer) Place(*renderer);
+    // By index, and cleared in place: the list keeps its memory, and may grow on the way.
+    for (std::size_t i = 0; i < _touched.size(); ++i)
+        if (const Ref<Renderer> renderer = _touched[i]) Place(*renderer);
+    _touched.clear();
 
     std::vector<Hit> hits;
     const auto visit = [&](int proxy) {
