@@ -121,12 +121,13 @@ TEST_F(Accounts, ACancelledReloginEndsAsAFailedOne) {
     server.Reply("client;jsessionid=", "", 500);
     LoseSession();
     EXPECT_THAT(LocalStorageManager::GetInstance()->GetUserDirectory(), testing::EndsWith("wren"));
-    Click("Alert/CancelBtn");
-    EXPECT_THAT(Heard(), ElementsAre("in", "relogin failed"));
 
+    // The login screen comes back and tries the remembered login, which counts as a first one.
     AcceptLogin();
-    LogIn();
-    EXPECT_THAT(Heard(), ElementsAre("in"));
+    server.Reply("=SESSION", "{}");
+    Click("Alert/CancelBtn");
+    Settle();
+    EXPECT_THAT(Heard(), ElementsAre("in", "relogin failed", "in"));
 }
 
 TEST_F(Accounts, ASocialLoginUsesThePlatformsAuthorisation) {

@@ -3,6 +3,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/Time.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ void MusicStream::Play(int startMs, int endMs, bool loops) {
     Stop();
     if (!_clip) return;
     _voice = Voice::Play(_clip, {startMs / 1000.0, endMs / 1000.0}, _volume, loops);
+    // Started from a physics step, it keeps pace with the steps that this frame has yet to run.
+    if (Time::InStep()) _voice->Seek(_voice->Position() + Time::StepFraction() * Time::FixedDelta());
     _isEndDue = true;
 }
 

@@ -47,7 +47,10 @@ void Time::SetMaximumDelta(float seconds) { State().maximumDelta = seconds; }
 bool Time::InStep() { return State().inStep; }
 
 float Time::StepFraction() {
-    return std::clamp(static_cast<float>(State().now - State().stepTime) / State().fixedDelta, 0.0f, 1.0f);
+    // Inside a step, further ones may still be due.
+    const float steps =
+        std::max(static_cast<float>(State().now - State().stepTime) / State().fixedDelta, 0.0f);
+    return State().inStep ? steps : std::min(steps, 1.0f);
 }
 
 Calendar::time_point Time::UtcNow() { return State().began + Elapsed(); }

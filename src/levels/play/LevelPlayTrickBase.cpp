@@ -77,7 +77,13 @@ void LevelPlayTrickBase::InitPlayer() {
 void LevelPlayTrickBase::PlayAudio() const {
     float speed = 0, musicTime = 0;
     _levelManager->GetLevelStartInfo(GetStartPoint().x - StageConfig::HalfGridSize.x, speed, musicTime);
-    AudioManager::GetInstance()->PlayCurrentAudio(musicTime, MusicEndTime(), true);
+
+    // In a level longer than its music, the music has come round again by then.
+    AudioManager& audio = *AudioManager::GetInstance();
+    const float start = _levelManager->GetCurrentLevelInfo()->AudioSavedInfoData->StartTime;
+    const float end = MusicEndTime() > 0 ? MusicEndTime() : audio.GetLoadedAudioLength();
+    if (musicTime >= end && end > start) musicTime = start + std::fmod(musicTime - start, end - start);
+    audio.PlayCurrentAudio(musicTime, MusicEndTime(), true);
 }
 
 float LevelPlayTrickBase::MusicEndTime() const {

@@ -314,6 +314,8 @@ private:
     /// Signed in Free mode.
     float _speed = 0;
     float _speedRate = 1;
+    /// What rounding took from the last stride.
+    float _strideRemainder = 0;
     Vec3 _previousPosition{};
     Vec3 _currentVelocity{};
     /// The height from which the present fall began.

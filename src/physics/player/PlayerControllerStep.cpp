@@ -236,7 +236,11 @@ void PlayerController::RunForward() {
     }
 
     if (std::exchange(_isIdle, false) && _isGrounded) ReportMoving();
-    Owner()->SetPosition(Position() + Vec3(_speed * Time::FixedDelta() * _speedRate, 0, 0));
+    // Far into a level every stride is rounded the same way, which would take the runner off the music.
+    const Vec3 from = Position();
+    const float stride = _speed * Time::FixedDelta() * _speedRate + _strideRemainder;
+    Owner()->SetPosition(from + Vec3(stride, 0, 0));
+    _strideRemainder = stride - (Position().x - from.x);
     if (_isChasingCamera) ChaseCamera();
 }
 

@@ -1,0 +1,38 @@
+#include "engine/render/Graphics.h"
+#include "support/LevelGame.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Script {
+namespace {
+
+/// Frames of a run (logic, physics and draw list) through levels that differ in length only.
+void FrameOfALevel(benchmark::State& state) {
+    constexpr int kPerColumn = 8;
+    const int count = static_cast<int>(state.range(0));
+    HandMadeLevel level{.length = count / kPerColumn};
+    for (int i = 0; i < count; ++i) {
+        const int column = i / kPerColumn, row = i % kPerColumn;
+        row == 0 ? level.Put(LevelDriver::kCoin, column, 2)
+                 : level.Put(row == 1 ? LevelDriver::kSpikes : LevelDriver::kStone, column, 5 + row);
+    }
+    LevelDriver game;
+    game.Play(level);
+
+    std::vector<double> times;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        const auto before = std::chrono::steady_clock::now();
+        game.Frames();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        drawCalls = std::max(drawCalls, engine::Graphics::DrawCalls());
+    }
+    std::ranges::sort(times);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["draw_calls"] = drawCalls;
+}
+BENCHMARK(FrameOfALevel)->Arg(1000)->Arg(20000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Script

@@ -1,0 +1,139 @@
+#include "engine/base/Time.h"
+#include "levels/play/LevelPlayUploadTrick.h"
+#include "screens/revive/ReviveModule.h"
+#include "support/LevelGame.h"
+
+namespace Script {
+namespace {
+
+using testing::ElementsAre;
+
+using LevelPlay = LevelGame;
+constexpr float kSpeed = 10;
+
+/// How far the music is ahead of the runner, in seconds, on a track that loops.
+float MusicLead(float musicStart = 0) {
+    const float runner = (LevelDriver::Runner().GetPosition().x - 0.5f) / kSpeed + musicStart;
+    return std::remainder(LevelDriver::Music().GetCurrentAudioTime() - runner,
+                          LevelDriver::Music().GetLoadedAudioLength());
+}
+
+TEST_F(LevelPlay, ADeathRestartsTheRunAndAJumpPassesJustBeyondTheLastColumn) {
+    std::optional<LevelPassInfo> pass;
+    float passedAt = 0;
+    Levels().LevelPassEvent += [&](const LevelPassInfo& info) {
+        pass = info;
+        passedAt = Runner().GetPosition().x;
+    };
+    Play(HandMadeLevel{.length = 30}.Put(kCoin, 8, 2).Put(kSpikes, 20, 2));
+    EXPECT_TRUE(Music().IsPlaying());
+    Await(Levels().LevelFailEvent);
+    EXPECT_FALSE(Music().IsPlaying());
+
+    Await(Levels().LevelStartEvent);
+    WaitUntil("the spikes are near", [] { return Runner().GetPosition().x > 17.6f; });
+    Press(engine::Key::Space);
+    WaitUntil("the level is passed", [&] { return pass.has_value(); });
+    EXPECT_THAT(passedAt, testing::AllOf(testing::Gt(31), testing::Lt(31.1f)));
+    EXPECT_EQ(pass->AttemptCount, 2);
+    EXPECT_EQ(pass->GetTotalRewardCount, 1);
+}
+
+TEST_F(LevelPlay, RunnerAndMusicStayTogetherForThreeMinutes) {
+    for (const int frameRate : {30, 60}) {
+        SetFrameRate(frameRate);
+        Play({.length = 2900});
+        float worst = 0;
+        for (int frame = 0; frame < 180 * frameRate; ++frame, Frames())
+            worst = std::max(worst, std::abs(MusicLead()));
+        EXPECT_LE(worst, 0.017f) << frameRate;
+        Levels().QuitLevel();
+    }
+}
+
+TEST_F(LevelPlay, APauseFreezesRunnerAndMusicUntilTheCountdownEnds) {
+    Play({.length = 200, .start = {20, 2}, .musicStart = 3});
+    Run(1);
+    Levels().PauseLevel();
+    const float x = Runner().GetPosition().x;
+    Levels().ResumeLevel(3, true);
+    Levels().ResumeLevel(true);
+    Run(2.9);
+    EXPECT_EQ(Runner().GetPosition().x, x);
+    Run(1);
+    EXPECT_GT(Runner().GetPosition().x, x + 8);
+    EXPECT_NEAR(MusicLead(3), 0, 0.017f);
+
+    Levels().PauseLevel();
+    Levels().ResumeLevel(3, true);
+    Levels().QuitLevel();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(Music().IsPlaying());
+}
+
+TEST_F(LevelPlay, FiveDeathsWithoutInputPauseTheLevel) {
+    int deaths = 0;
+    Levels().LevelFailEvent += [&] { ++deaths; };
+    Play(HandMadeLevel().Put(kSpikes, 5, 2));
+    Await(Levels().LevelPauseEvent, 60);
+    EXPECT_EQ(deaths, 5);
+}
+
+TEST_F(LevelPlay, ObjectsArriveThreeHundredToAFrameAndMissingMusicStallsNothing) {
+    HandMadeLevel level{.musicMd5 = "../../missing"};
+    for (int i = 0; i < 650; ++i) level.Put(kStone, i / 10, 10 + i % 10);
+    Install(level);
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    List<int> counts;
+    WaitUntil("the level has started", [&] {
+        if (const int count = ObjectManager::GetInstance()->GetEditObjectCount(); !counts.Contains(count))
+            counts.push_back(count);
+        return Levels().IsLevelStarted;
+    });
+    EXPECT_THAT(counts, ElementsAre(0, 300, 600, 650));
+
+    // The next level waits for these to go.
+    Levels().QuitLevel();
+    Play(HandMadeLevel().Put(kStone, 5, 9));
+    EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 1);
+}
+
+TEST_F(LevelPlay, ALevelCannotNameASpeedThatDoesNotExist) {
+    Play({});
+    Levels().SetCurrentSpeedLevel(999);
+    EXPECT_EQ(Levels().GetCurrentLevelPlayerSpeed(), 7);
+}
+
+TEST_F(LevelPlay, AReviveCostsAPointAndGoesOnFromTheCheckPoint) {
+    ReviveModule& revives = RequireModule<ReviveModule>();
+    revives.SetRevivePoint(1);
+    Play(HandMadeLevel().Place(kCheckPoint, {15.5f, 3}).Put(kSpikes, 30, 2));
+    EXPECT_FALSE(Levels().ReviveLevel(-1));
+    Await(Levels().LevelFailEvent);
+    revives.Revive();
+    EXPECT_EQ(revives.GetRevivePoint(), 0);
+    EXPECT_EQ(Runner().GetPosition().x, 15.5f);
+
+    Run(2.5);
+    EXPECT_NEAR(MusicLead(), 0, 0.1f);
+    Await(Levels().LevelFailEvent);
+    EXPECT_FALSE(Levels().ReviveLevel(-1));
+}
+
+TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
+    const int points = RequireModule<ReviveModule>().GetRevivePoint();
+    List<float> revivedAt;
+    Levels().LevelAfterReviveEvent += [&] { revivedAt.push_back(Runner().GetPosition().x); };
+    Play(HandMadeLevel{.length = 30}
+             .Place(kCheckPoint, {20.5f, 3})
+             .Place(kCheckPoint, {10.5f, 3})
+             .Put(kMoonstone, 5, 2),
+         Make<LevelPlayUploadTrick>());
+    Await(Levels().LevelCanBeUploadedEvent, 40);
+    EXPECT_THAT(revivedAt, ElementsAre(10.5f, 20.5f));
+    EXPECT_TRUE(Local().GetLevelEditData("1")->CanBeUpload);
+    EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points);
+}
+
+} // namespace
+} // namespace Script
