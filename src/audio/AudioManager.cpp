@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "audio/AndroidAudio.h"
+#include "audio/AudioProcessor.h"
 #include "audio/RemoteAudioFileManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/files/Files.h"
@@ -136,8 +137,9 @@ void AudioManager::GetOutputData(std::span<float> sample, int channel) const {
 
 std::optional<List<float>> AudioManager::GetAudioData() const {
     if (!_audio) return {};
-    // TODO: for a player whose GetAudioInfo(0) gives samples, AudioProcessor::PreProcessRawData.
-    return List<float>();
+    const Ptr<AudioInfo> sound = _audio->GetAudioInfo(0);
+    return sound ? AudioProcessor::PreProcessRawData(sound->Data, sound->Frequency, sound->Channels)
+                 : List<float>();
 }
 
 } // namespace Script

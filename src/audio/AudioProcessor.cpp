@@ -177,17 +177,22 @@ void AudioProcessor::StartRecord() {
     if (!clip) return engine::Log::Warning("Microphone not found.");
     _sampleClip = clip;
     _audioSource = Owner()->GetOrAddComponent<engine::AudioSource>();
-    StartTask(Monitor());
+    _audioSource->Stop();
+    _audioSource->clip = clip;
 }
 
-Task AudioProcessor::Monitor() {
-    co_await engine::Until([] { return Microphone::Position() > 0; });
-    _audioSource->clip = _sampleClip;
+float AudioProcessor::GetRecordingPeak() const {
+    std::array<float, 256> latest{};
+    if (_sampleClip) _sampleClip->Read(latest, Microphone::Position() - std::ssize(latest));
+    return std::abs(std::ranges::max(latest, {}, [](float sample) { return std::abs(sample); }));
+}
+
+float AudioProcessor::PlayRecording() {
     _audioSource->Play();
+    return _sampleClip->Length();
 }
 
 void AudioProcessor::StopRecord() {
-    StopAllTasks();
     if (!Microphone::IsRecording()) return;
     Microphone::Stop();
     RestoreGameAudioSource();

@@ -69,6 +69,10 @@ public:
     /// Three seconds at most. Without a microphone it only warns.
     void StartRecord();
     void StopRecord();
+    /// How loud the latest moment of the recording is, from 0 to 1.
+    float GetRecordingPeak() const;
+    /// Returns its length.
+    float PlayRecording();
     void RestoreGameAudioSource();
     std::vector<float> GetSampleClipData() const;
     static Ptr<engine::AudioClip> GenerateSampleClip(const std::string& sampleName,
@@ -87,7 +91,6 @@ private:
     void OnEnterState(const CoreEvent& event);
     void OnGameLevelDestory();
     void HandleAudioWaveForm();
-    Task Monitor();
 
     TapList _tapTimes = Make<engine::Shared<List<float>>>();
     std::int64_t _offset = 0;

@@ -15,6 +15,8 @@ public:
     engine::Event<const std::string&> LoadedComplete;
     engine::Event<const std::string&> PlayComplete;
 
+    /// Empty until a load has succeeded.
+    const engine::Ptr<engine::AudioClip>& Track() const { return _stream->Clip(); }
     void LoadMuisc(const std::string& path);
     /// Loads the track, and plays it as soon as that is done.
     void PlayMusicByPath(const std::string& path, int start = 0, int end = 0, bool loop = false);

@@ -11,10 +11,11 @@ void AddAccounts(Service& service);
 void AddRegistration(Service& service);
 void AddProfiles(Service& service);
 void AddMail(Service& service);
+void AddMusic(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles,
-                                   &AddMail,     &AddUpdates,      &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddMail,
+                                   &AddMusic,    &AddUpdates,      &AddWebSite};
 
 } // namespace local_server

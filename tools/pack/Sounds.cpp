@@ -13,6 +13,8 @@ namespace {
 /// cache.
 constexpr int kSynthesiserVersion = 1;
 constexpr auto kMusicStore = "storage/audio/";
+/// Among the built-in files, from where the local server offers it.
+constexpr auto kServerMusic = "music/";
 
 struct Job {
     Source source;
@@ -72,11 +74,12 @@ void PackSounds(Project& project) {
     if (exists(kit.file)) common = kit.Blame([&] { return ReadStrictly<decltype(common)>(kit.ReadJson()); });
 
     List<Job> jobs;
-    for (const Source& source : project.Sources("music", ".json"))
-        source.Blame([&] {
-            jobs.push_back({source, source.name + ".mp3", kMusicStore, ReadScore(source.ReadJson(), common),
-                            SoundFormat::Mp3});
-        });
+    for (const auto& [folder, place] : {std::pair("music", kMusicStore), {"online_music", kServerMusic}})
+        for (const Source& source : project.Sources(folder, ".json"))
+            source.Blame([&] {
+                jobs.push_back({source, source.name + ".mp3", place, ReadScore(source.ReadJson(), common),
+                                SoundFormat::Mp3});
+            });
     for (const Source& source : project.Sources("sounds", ".json"))
         source.Blame([&] {
             const Json group = source.ReadJson();
@@ -96,7 +99,9 @@ void PackSounds(Project& project) {
 
     Json index = Json::Members();
     for (const Job& job : jobs) {
-        if (job.format == SoundFormat::Mp3)
+        if (job.folder == kServerMusic)
+            project.builtInFiles.Add(job.folder + job.name, job.file);
+        else if (job.format == SoundFormat::Mp3)
             AddToStore(project, index, job);
         else if (job.folder.empty())
             project.resources.Add(engine::AudioClip::kAssetKind, "sounds/" + job.source.name + "/" + job.name,

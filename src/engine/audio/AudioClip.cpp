@@ -8,11 +8,35 @@ namespace engine {
 namespace {
 /// Up to this many seconds are decoded in advance.
 constexpr double kLongestHeldAsSamples = 10;
+
+bool EndsEarly(std::string_view file) {
+    const auto byteAt = [&](std::size_t at) -> std::size_t { return at < file.size() ? file[at] & 0xFF : 0; };
+    if (file.starts_with("RIFF")) {
+        // A program that wrote to a pipe could not go back to fill in the size, and left a huge one.
+        const std::size_t size = byteAt(4) | byteAt(5) << 8 | byteAt(6) << 16 | byteAt(7) << 24;
+        return size > file.size() && size < 0x7FFF'0000;
+    }
+    constexpr std::size_t kLastPageFlag = 4;
+    if (file.starts_with("OggS")) return !(byteAt(file.rfind("OggS") + 5) & kLastPageFlag);
+
+    // An MP3 may count its bytes in its first frame, which follows the tags.
+    const std::size_t tags =
+        file.starts_with("ID3") ? 10 + (byteAt(6) << 21 | byteAt(7) << 14 | byteAt(8) << 7 | byteAt(9)) : 0;
+    const std::string_view frame = file.substr(std::min(tags, file.size()), 64);
+    const std::size_t mark = std::min(frame.find("Xing"), frame.find("Info"));
+    constexpr std::size_t kCountsFramesAndBytes = 3;
+    if (mark == frame.npos || (byteAt(tags + mark + 7) & kCountsFramesAndBytes) != kCountsFramesAndBytes)
+        return false;
+    const std::size_t at = tags + mark + 12;
+    return (byteAt(at) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3)) > file.size();
+}
+
 } // namespace
 
 Ptr<AudioClip> AudioClip::Decode(Bytes file) {
     if (file.empty()) Fail("the sound file is empty");
     const Ptr<AudioClip> clip = Make<AudioClip>();
+    clip->_isCutShort = EndsEarly(AsText(file));
     clip->_file = std::move(file);
 
     std::vector<float> samples;

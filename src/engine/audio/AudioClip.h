@@ -25,6 +25,8 @@ public:
     /// In seconds.
     float Length() const { return static_cast<float>(Duration()); }
     double Duration() const { return static_cast<double>(_frameCount) / _frequency; }
+    /// The file ends before its header says that it does. What there is of it can be played.
+    bool IsCutShort() const { return _isCutShort; }
     /// From the file's tags; often empty.
     const std::string& Artist() const { return _artist; }
 
@@ -40,6 +42,7 @@ private:
     int _channels = 1;
     int _frequency = 1;
     std::int64_t _frameCount = 0;
+    bool _isCutShort = false;
     std::string _artist;
     /// One of these two holds the sound.
     std::vector<float> _samples;

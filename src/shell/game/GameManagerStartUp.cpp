@@ -2,9 +2,12 @@
 #include "account/GamePlatform.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioProcessor.h"
+#include "audio/RemoteMusicModule.h"
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "economy/currency/CurrencyModule.h"
+#include "economy/rewards/AdsModule.h"
+#include "economy/rewards/LootModule.h"
 #include "editor/state/EditAction.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "levels/LevelManager.h"
 #include "levels/RewardModule.h"
+#include "levels/items/GameItemModule.h"
 #include "levels/stage/EffectModule.h"
 #include "levels/stage/StageModule.h"
 #include "levels/stage/ViewModule.h"
@@ -23,21 +27,18 @@
 #include "net/resources/ResourceModule.h"
 #include "objects/model/ObjectManager.h"
 #include "physics/EffectManager.h"
+#include "physics/blink/PhysicsIndependentBlink.h"
 #include "screens/revive/ReviveModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/FeedbackModule.h"
 #include "shell/game/GameManager.h"
+#include "shell/game/GameRequestModule.h"
 #include "shell/game/GameSetting.h"
 #include "shell/game/HotKeyModule.h"
-#include "levels/items/GameItemModule.h"
-#include "economy/rewards/LootModule.h"
-#include "economy/rewards/AdsModule.h"
-#include "physics/blink/PhysicsIndependentBlink.h"
-#include "shell/game/GameRequestModule.h"
 #include "shell/game/PlayerControlModule.h"
-#include "shell/game/SystemModule.h"
 #include "shell/game/PlayerItem.h"
 #include "shell/game/RestrictWordFilterModule.h"
+#include "shell/game/SystemModule.h"
 #include "shell/game/states/GameState.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/UIModule.h"
@@ -149,7 +150,8 @@ void GameManager::InitModule() {
 
     AddModule(Make<CurrencyModule>());
     AddModule(Make<PlayerItem>());
-    // TODO: ShopModule, RemoteMusicModule
+    // TODO: ShopModule
+    AddModule(Make<RemoteMusicModule>());
 
     AddModule(Make<PlayerControlModule>());
 
