@@ -25,6 +25,9 @@ public:
     explicit EditingGame(LevelMode mode = LevelMode::Parkour) {
         EnterAsGuest();
         Open([=] { Levels().CreateLevel("Run", mode); });
+        // A new level asks for its music first.
+        Click("DirectEditBtn");
+        Run(0.5);
     }
 
     static LevelManager& Levels() { return *LevelManager::GetInstance(); }

@@ -6,7 +6,7 @@
 namespace Script {
 
 /// A door that stops only what comes against its direction. The player's step opens it; it closes behind the
-/// player.
+/// player, and also when the player only came near.
 class PhysicsItemOnewayDoor : public engine::Component {
 public:
     /// The owner repeats this when the door is turned.
@@ -19,12 +19,16 @@ public:
     void close() { SetOpen(false); }
 
 protected:
+    void OnStep() override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
     void SetOpen(bool isOpen);
 
     Direction4x _passDirection = Direction4x::UP;
+    /// Until an open door that nobody stands in closes.
+    int _stepsLeft = 0;
 };
 
 } // namespace Script

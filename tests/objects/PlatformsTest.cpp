@@ -1,0 +1,181 @@
+#include "core/objects/ObjectHolder.h"
+#include "objects/BuildingGame.h"
+#include "objects/logic/platforms/CustomMoveBehaviour.h"
+#include "objects/model/records/BlockRecords.h"
+#include "objects/model/records/PlatformRecords.h"
+#include "physics/player/PlayerController.h"
+#include "physics/settings/PlatformSettings.h"
+#include "support/EngineTest.h"
+
+namespace Script {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kTurf = 10, kLedge = 40, kLift = 42, kBoardwalk = 43, kTerrace = 44, kDrifting = 45,
+              kLilyPad = 46, kRope = 48, kDoor = 49;
+
+TEST(ContinuousBlocks, JoinTheirNeighboursAndPartWhenOneGoes) {
+    BuildingGame game;
+    game.Pick(kTurf);
+    game.DragCells({8, 4}, {10, 4});
+    game.Put(game.kBlock, {11, 4});
+    const auto at = [](int column) {
+        return GameApplication::Current()
+            .ObjectHolder()
+            ->GetObjectAtRefGrid({column, 4}, 0)
+            .Cast<EditObject>();
+    };
+    const auto sides = [&](int column) { return at(column)->Record<ContinuousBlockData>().SideFlag; };
+    EXPECT_THAT((List<int>{sides(8), sides(9), sides(10)}), ElementsAre(11, 10, 14));
+    EXPECT_TRUE(at(8)->GetContent()->Find("Left") && !at(8)->GetContent()->Find("Right"));
+
+    EditAction::RemoveObject(at(9));
+    EXPECT_THAT((List<int>{sides(8), sides(10)}), ElementsAre(15, 15));
+}
+
+TEST(Stretching, ABoardwalkFollowsItsEndAndTakesTheCellsThatItCovers) {
+    BuildingGame game;
+    const auto walk = game.Put(kBoardwalk, {6, 5});
+    game.Put(game.kBlock, {10, 5});
+    game.DragEnd({8.5f, 5.5f}, {11.5f, 5.5f});
+    EXPECT_EQ(walk->GetViewRect(), Rect(6, 5, 6, 1));
+    EXPECT_EQ(GameApplication::Current().ObjectHolder()->GetObjectAtRefGrid({10, 5}, 0), walk);
+    EXPECT_TRUE(game.CentresOf(game.kBlock).empty());
+
+    game.DragEnd({6.5f, 5.5f}, {14.5f, 5.5f});
+    EXPECT_EQ(walk->GetViewRect(), Rect(10, 5, 2, 1)) << "an end stops at the least width";
+}
+
+TEST(Stretching, AWallAndARopeKeepToTheirLimits) {
+    BuildingGame game;
+    const auto wall = game.Put(kTerrace, {6, 3});
+    game.DragEnd({6.5f, 5.5f}, {4.5f, 7.5f});
+    EXPECT_EQ(wall->GetViewRect(), Rect(4, 3, 5, 5));
+    EXPECT_EQ(wall->GetContent()->ChildCount(), 25 + 5);
+    EXPECT_FLOAT_EQ(wall->Record<StretchableWallData>().ColliderCenter.y + wall->GetPosition().y, 7.8f);
+
+    const auto rope = game.Put(kRope, {11, 3});
+    game.DragEnd({13.5f, 3.5f}, {14.5f, 3.5f});
+    game.DragEnd({14.5f, 3.5f}, {14.5f, 9.5f});
+    EXPECT_THAT(rope->GetLocation(), ElementsAre(Vec2(11, 3), Vec2(12, 4), Vec2(13, 5), Vec2(14, 6)));
+}
+
+TEST(Handles, TurnTheirObjects) {
+    BuildingGame game;
+    const auto lift = game.Put(kLift, {6, 4}), door = game.Put(kDoor, {12, 4});
+    const auto tap = [&](const Ptr<EditObject>& object, const char* handle) {
+        game.ClickAt(game.OnScreen(object->GetContainer()->FindDeep(handle)->Position()));
+    };
+    for (const float direction : {1, -1}) {
+        tap(lift, "DirectionBar");
+        EXPECT_EQ(lift->GetConfigData<PhysicsPlatformSettings>()->moveDirection.y, direction);
+    }
+    for (const int direction : {2, 3, 0}) {
+        tap(door, "RotationBar");
+        EXPECT_EQ(door->Record<OnewayDoorData>().passDirection, direction);
+    }
+}
+
+TEST(Platforms, ALedgeIsPassedFromBelowAndCarriesFromAbove) {
+    BuildingGame game(LevelMode::Free);
+    game.Put(kLedge, {8, 3});
+    game.StartTest();
+    game.WalkTo(9);
+    game.HoldUntil(engine::Key::Space, [] { return false; }, 0.3);
+    game.Run(1);
+    EXPECT_NEAR(game.Feet().y, 4, 0.05);
+}
+
+TEST(Platforms, ADriftingLedgeCarriesTheRunnerAndRestsInTheEditor) {
+    BuildingGame game(LevelMode::Free);
+    const auto ledge = game.Put(kDrifting, {8, 4});
+    game.ClickAt(game.OnScreen(ledge->GetContainer()->FindDeep("RotationBar")->Position()));
+    game.StartTest();
+    const auto fromLedge = [&] { return game.Feet() - Vec2(ledge->GetContent()->Position()); };
+    game.Runner().SetPosition(Vec2(ledge->GetContent()->Position()) + Vec2(0, 1.6f));
+    game.Run(0.5);
+    const Vec2 stand = fromLedge();
+    game.Run(2);
+    EXPECT_LT(ledge->GetContent()->LocalPosition().x, -1);
+    EXPECT_LT(glm::distance(fromLedge(), stand), 0.1);
+
+    game.StopTest();
+    game.Run(1);
+    EXPECT_EQ(ledge->GetContent()->LocalPosition(), Vec3());
+}
+
+TEST(Platforms, ALilyPadSinksUnderTheRunnerAndGrowsBack) {
+    BuildingGame game(LevelMode::Free);
+    const Ref<SceneObject> pad = game.Put(kLilyPad, {8, 6})->GetContent();
+    game.StartTest();
+    game.Runner().SetPosition(9, 8.2f);
+    game.Run(2.5);
+    EXPECT_TRUE(pad->LocalScale().x < 0.1 && game.Feet().y < 2.1) << game.Feet().y;
+    game.Run(3.5);
+    EXPECT_EQ(std::pair(pad->LocalScale().x, pad->LocalPosition().y), std::pair(1.0f, 0.0f));
+}
+
+TEST(Platforms, ADoorStopsOneDirectionOnly) {
+    BuildingGame game(LevelMode::Free);
+    for (const int row : {2, 3}) game.Put(kDoor, {9, row});
+    game.StartTest();
+    game.WalkTo(12);
+    EXPECT_GT(game.Feet().x, 12);
+    game.WalkTo(7);
+    EXPECT_NEAR(game.Feet().x, 10.5, 0.1);
+}
+
+TEST(Platforms, ARopeIsCaughtSlidAndJumpedFrom) {
+    BuildingGame game;
+    const auto data = Make<RopeData>();
+    data->SrcId = kRope;
+    data->Position = {13.5f, 5.5f, 0};
+    data->EndPoint = {20, 0};
+    EditAction::UpdateLocation(ObjectManager::GetInstance()->CreateObject(kRope, engine::ToJsonText(data)));
+    game.StartTest();
+    game.WaitUntil("the runner is under the rope", [&] { return game.Feet().x > 12; });
+    game.Press(engine::Key::Space);
+    game.Run(1);
+    const float hanging = game.Feet().y;
+    game.Run(0.2);
+    EXPECT_TRUE(hanging > 2.5 && std::abs(game.Feet().y - hanging) < 0.01) << hanging;
+    game.Press(engine::Key::Space);
+    game.Run(0.15);
+    EXPECT_GT(game.Feet().y, hanging + 0.5);
+}
+
+TEST(DamagedRecords, AreDroppedWithoutATrace) {
+    BuildingGame game;
+    const std::pair<int, const char*> records[] = {
+        {kTurf, R"("SideFlag":16)"},    {kLift, R"("DirectionIndex":2)"},
+        {kBoardwalk, R"("Length":-1)"}, {kTerrace, R"("Row":0)"},
+        {kTerrace, R"("Row":100)"},     {kRope, R"("EndPoint":{"x":3500,"y":0})"},
+        {30, R"("DirectionIndex":8)"}};
+    for (const auto& [source, field] : records)
+        EXPECT_FALSE(ObjectManager::GetInstance()->CreateObject(
+            source, fmt::format(R"({{"SrcId":{},{}}})", source, field)))
+            << field;
+    EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 0);
+}
+
+using MoveCommands = engine::test::EngineTest;
+
+TEST_F(MoveCommands, LandExactlyAndALoopThatNeverWaitsStillYields) {
+    const auto once = Spawn(R"({"components": {"CustomMoveBehaviour": {"commands": [
+        {"command": "X_MOVE", "param1": -3, "param2": 7}, {"command": "SET_POS", "param2": 2}]}}})");
+    const auto loop = Spawn(
+        R"({"components": {"CustomMoveBehaviour": {"activeMode": "CREATE", "commands": [{"command": "Y_MOVE"}]}}})");
+    int ends = 0, rounds = 0;
+    once->GetComponent<CustomMoveBehaviour>()->EventEndExecute += [&] { ++ends; };
+    loop->GetComponent<CustomMoveBehaviour>()->EventEndExecute += [&] { ++rounds; };
+    Frames();
+    once->GetComponent<CustomMoveBehaviour>()->BeginExecute();
+    Run(1);
+    EXPECT_TRUE(engine::Approximately(once->Position(), Vec3(-3, 2, 0)));
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(rounds, 50, 1);
+}
+
+} // namespace
+} // namespace Script

@@ -1,0 +1,100 @@
+#include "levels/items/GameItemModule.h"
+#include "objects/BuildingGame.h"
+#include "objects/logic/portals/Portal.h"
+
+namespace Script {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kPortal = 70, kAmberPortal = 71, kAmberKey = 75;
+
+class PortalsTest : public testing::Test, public BuildingGame {
+public:
+    using Driver::Run;
+
+    PortalsTest() : BuildingGame(LevelMode::Free) {}
+
+    static List<Ptr<Portal>> Portals() {
+        const auto all = ObjectManager::GetInstance()->GetObjectList<Portal>();
+        return {all.Values().begin(), all.Values().end()};
+    }
+    static std::string Letters() {
+        std::string letters;
+        for (const Ptr<Portal>& portal : Portals()) letters += portal->GetEditFlag();
+        return letters;
+    }
+    /// On the ground, in the columns 8 and 30.
+    void PutPair(int source) {
+        Put(source, {8, 2});
+        EditAction::MoveObject(Portals().back(), {30.5f, 3, 0});
+    }
+};
+
+TEST_F(PortalsTest, PlacingMakesALetteredPairAndErasingOneEndErasesBoth) {
+    Put(kPortal, {8, 2});
+    EXPECT_THAT(CentresOf(kPortal), ElementsAre(Vec2(8.5f, 3), Vec2(9.5f, 3)));
+    Put(kPortal, {12, 2});
+    EditAction::RemoveObject(Portals()[1]);
+    EXPECT_EQ(Letters(), "BB");
+    for (int pair = 0; pair < 7; ++pair) Put(kPortal, {2 * pair, 6});
+    EXPECT_EQ(Letters(), "BBAACCDDEEFFGG**");
+}
+
+TEST_F(PortalsTest, StandingInOneCarriesThePlayerToTheOtherWithoutABounce) {
+    PutPair(kPortal);
+    StartTest();
+    WalkTo(8.3f);
+    Run(1);
+    WalkTo(5);
+    Run(3);
+    EXPECT_LT(Feet().x, 6) << "stepping out stops the countdown";
+
+    WalkTo(8.3f);
+    WaitFor("PortalMask");
+    Run(6);
+    EXPECT_NEAR(Feet().x, 30.5, 0.01);
+    EXPECT_TRUE(engine::Time::Scale() == 1 && !IsShown("PortalMask"));
+
+    WalkTo(33);
+    WalkTo(30.7f);
+    Run(3.5);
+    EXPECT_NEAR(Feet().x, 8.5, 0.01);
+}
+
+TEST_F(PortalsTest, AKeyedPairTakesOneKeyOnceEvenIfThePlayerStepsOutAgain) {
+    PutPair(kAmberPortal);
+    Put(kAmberKey, {12, 2});
+    StartTest();
+    StopTest();
+    StartTest();
+    WalkTo(8.3f);
+    Run(3);
+    EXPECT_TRUE(IsShown("NoKey") && Feet().x < 10);
+
+    WalkTo(12.5f);
+    EXPECT_EQ(RequireModule<GameItemModule>().GetItemCount(kAmberKey), 1);
+    WalkTo(8.7f);
+    WalkTo(5);
+    EXPECT_FALSE(RequireModule<GameItemModule>().HasItem(kAmberKey) || IsShown("portal_lock"));
+    WalkTo(8.3f);
+    Run(3.5);
+    EXPECT_NEAR(Feet().x, 30.5, 0.01);
+
+    StopTest();
+    EXPECT_TRUE(IsShown("portal_lock"));
+}
+
+TEST_F(PortalsTest, AnEndWithoutAPartnerStillResumesTheLevel) {
+    ObjectManager::GetInstance()->CreateObject(
+        kPortal, R"({"SrcId":70,"GroupFlag":2147483647,"PairFlag":2,"Position":{"x":8.5,"y":3}})");
+    Levels().LevelEditInitedEvent();
+    StartTest();
+    WalkTo(8.3f);
+    WaitFor("PortalMask");
+    Run(2);
+    EXPECT_TRUE(engine::Time::Scale() == 1 && Feet().x < 10);
+}
+
+} // namespace
+} // namespace Script
