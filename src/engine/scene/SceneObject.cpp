@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Run.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -65,10 +66,16 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActive() {
-    std::vector<Ref<Component>> affected;
+    // The list's memory is lent out, so that switching a pooled object allocates nothing.
+    struct Spare {
+        std::vector<Ref<Component>> list;
+    };
+    std::vector<Ref<Component>> affected = std::move(RunState<Spare>().list);
     MarkActive(_parent ? _parent->_activeInHierarchy : !_isTemplate, affected);
     for (const Ref<Component>& component : affected)
         if (component) component->Reconcile();
+    affected.clear();
+    RunState<Spare>().list = std::move(affected);
 }
 
 void SceneObject::MarkActive(bool parentActive, std::vector<Ref<Component>>& affected) {

@@ -65,14 +65,14 @@ void PhysicsItemAnimatorNPC::SetData(Ptr<AnimatorData> data) {
 void PhysicsItemAnimatorNPC::Activate() {
     _isActive = true;
     FollowCamera();
-    _collider->SetEnabled(true);
+    _collider->SetEnabled(!isPreview);
     _pathTask.Stop();
     if (_animatorData->animationPathPoints.Count() >= 2) _pathTask = StartTask(FollowPath());
     _prevPosition = Owner()->LocalPosition();
 }
 
 void PhysicsItemAnimatorNPC::FollowCamera() {
-    if (_isActive && !_animatorData->useWorldSpace)
+    if (_isActive && !isPreview && !_animatorData->useWorldSpace)
         Owner()->Parent()->SetPosition({Vec2(engine::Camera::Main()->Owner()->Position()), 0});
 }
 
@@ -85,18 +85,20 @@ void PhysicsItemAnimatorNPC::OnStep() {
 
 Task PhysicsItemAnimatorNPC::FollowPath() {
     const Ptr<AnimatorData> script = _animatorData;
-    const auto points = script->animationPathPoints;
+    // The editor changes the list between legs.
+    const auto& points = script->animationPathPoints;
     do {
         float time = 0;
         int nextEvent = 0;
         for (int leg = 1; leg < points.Count(); ++leg) {
-            const AnimationPathPoint& from = *points[leg - 1];
-            PlaceOnLeg(from, *points[leg], 0);
+            const Ptr<AnimationPathPoint> start = points[leg - 1], end = points[leg];
+            const AnimationPathPoint &from = *start, &to = *end;
+            PlaceOnLeg(from, to, 0);
             float elapsed = 0;
             do {
                 co_await engine::NextStep();
                 elapsed += Time::FixedDelta();
-                PlaceOnLeg(from, *points[leg], elapsed < from.duration ? elapsed / from.duration : 1);
+                PlaceOnLeg(from, to, elapsed < from.duration ? elapsed / from.duration : 1);
                 if (script->eventPoints.HasIndex(nextEvent) && time >= script->eventPoints[nextEvent]->time)
                     if (const AnimationEventPoint& event = *script->eventPoints[nextEvent++];
                         event.actionType == AnimationPanelActionType::Animation)
@@ -107,7 +109,7 @@ Task PhysicsItemAnimatorNPC::FollowPath() {
             onTweenComplete();
         }
         onPathComplete();
-    } while (script->loop);
+    } while (script->loop && points.Count() >= 2);
     onFinish();
 }
 

@@ -30,6 +30,8 @@ public:
     /// With the time along the path.
     Event<float> onUpdate;
     Event<> onDeath;
+    /// In the motion editor it keeps to its start position whatever the script says, and touches nothing.
+    bool isPreview = false;
 
     /// Throws if the script names a source that has no boss settings.
     void SetData(Ptr<AnimatorData> data);

@@ -1,0 +1,77 @@
+#include "engine/render/Camera.h"
+#include "levels/items/GameItemDigBlock.h"
+#include "levels/items/GameItemModule.h"
+#include "physics/RunningGame.h"
+
+namespace Script {
+namespace {
+
+using FreeMode = RunningGame;
+using ShooterMode = RunningGame;
+
+Vec2 OnScreen(Vec2 place) { return engine::Camera::Main()->WorldToScreen({place, 0}); }
+
+TEST_F(FreeMode, TheRunnerWalksBothWaysJumpsAsLongAsTheKeyIsHeldAndReachesTheEnd) {
+    constexpr int kEnd = 66;
+    Play(HandMadeLevel{.mode = kFree, .start = {10, 2}}.Place(kEnd, {20.5f, 3}));
+    Run(0.5);
+    const float start = At().x;
+    Hold(Key::A);
+    Run(0.5);
+    Release(Key::A);
+    Run(0.5);
+    const float stop = At().x;
+    EXPECT_LT(stop, start - 1.5f);
+    EXPECT_LT(Runner().GetFaceDirection(), 0);
+
+    Press(Key::Space);
+    const float hop = Peak(1.2);
+    Hold(Key::Space);
+    EXPECT_GT(Peak(0.6), hop + 1);
+    Release(Key::Space);
+    EXPECT_NEAR(At().x, stop, 0.01f);
+    Land();
+
+    Hold(Key::D);
+    Await(Levels().LevelPassEvent, 8);
+}
+
+TEST_F(FreeMode, PeatIsDugCountedOnceAndSetDownAgain) {
+    constexpr int kPickaxe = 605, kPeat = 7000;
+    const auto lumps = [] { return RequireModule<GameItemModule>().GetItemCount(GameItemDigBlock::kItemId); };
+    const auto blocks = [] { return ObjectManager::GetInstance()->GetCurrentObjectCountById(kPeat); };
+    Play(HandMadeLevel{.mode = kFree, .start = {5, 2}}.Put(kPickaxe, 8, 2).Place(kPeat, {12, 3}));
+    Hold(Key::D);
+    Run(2);
+    EXPECT_NEAR(At().x, 10.5f, 0.1f);
+    for (int swing = 0; swing < 3; ++swing, Run(0.4)) Press(Key::J);
+    Release(Key::D);
+    Run(1);
+    EXPECT_GT(At().x, 11);
+    ASSERT_EQ(lumps(), 1);
+
+    ClickAt(OnScreen({8.5f, 5.5f}));
+    EXPECT_EQ(blocks(), 2);
+    EXPECT_EQ(lumps(), 0);
+    Replay();
+    EXPECT_EQ(blocks(), 1);
+}
+
+TEST_F(ShooterMode, TheRunnerFollowsThePointerAndStopsAtWalls) {
+    HandMadeLevel level{.mode = kShooter, .start = {0, 4}};
+    for (int column = 0; column < 40; ++column) level.Put(kStone, column, 8);
+    Play(level);
+    Run(0.5);
+    const float start = At().y;
+    Drag(OnScreen(At()), OnScreen(At() + Vec2(0, 1.5f)));
+    Run(0.5);
+    EXPECT_NEAR(At().y, start + 1.5f, 0.3f);
+    Drag(OnScreen(At()), OnScreen(At() + Vec2(0, 4)));
+    Run(0.5);
+    EXPECT_NEAR(At().y, 7.4f, 0.2f);
+    EXPECT_GT(At().x, 8);
+    EXPECT_EQ(deaths, 0);
+}
+
+} // namespace
+} // namespace Script

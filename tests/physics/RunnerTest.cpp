@@ -1,0 +1,144 @@
+#include "core/timers/Timer.h"
+#include "levels/play/LevelTime.h"
+#include "physics/RunningGame.h"
+
+namespace Script {
+namespace {
+
+using Parkour = RunningGame;
+
+TEST_F(Parkour, AJumpRisesByTheJumpHeightAndOnlyFromTheGround) {
+    Play({.length = 200});
+    int jumps = 0;
+    float takeOff = 0;
+    Controller().onStartJumping += [&] {
+        ++jumps;
+        takeOff = Controller().Rigidbody().Velocity().y;
+    };
+    RunTo(5);
+    Press(Key::Space);
+    Run(0.1);
+    Press(Key::Space);
+    EXPECT_NEAR(Peak(1), 5.5f, 0.2f);
+    EXPECT_NEAR(takeOff, 18.71f, 0.01f);
+    EXPECT_EQ(jumps, 1);
+
+    Hold(Key::Space);
+    Run(1.3);
+    EXPECT_EQ(jumps, 4);
+}
+
+TEST_F(Parkour, ThePathIsTheSameAtEveryFrameRate) {
+    const auto pathAt = [this](int frameRate) {
+        SetFrameRate(frameRate);
+        Play(HandMadeLevel().Put(kSpring, 8, 2).Put(kStone, 15, 2).Put(kStone, 16, 2));
+        std::map<int, float> heights;
+        const Action<float> note = [&] { heights[LevelTime::GetFixedCountSinceStart()] = At().y; };
+        Timer::AddFixedUpdateEvent(note);
+        RunTo(30);
+        Timer::RemoveFixedUpdateEvent(note);
+        Levels().QuitLevel();
+        return heights;
+    };
+    const auto slow = pathAt(30), fast = pathAt(60);
+    for (int step = 10; step < 130; ++step) ASSERT_NEAR(slow.at(step), fast.at(step), 0.001f) << step;
+}
+
+TEST_F(Parkour, AWallHoldsTheRunnerUntilTheViewLeavesItBehind) {
+    Play(HandMadeLevel().Put(kStone, 20, 2).Put(kStone, 20, 3));
+    RunTo(19);
+    Run(0.3);
+    EXPECT_NEAR(At().x, 19.1f, 0.1f);
+    EXPECT_EQ(deaths, 0);
+    Await(Levels().LevelFailEvent, 2);
+}
+
+TEST_F(Parkour, AFoeDiesFromAboveAndKillsFromTheSide) {
+    Play(HandMadeLevel().Put(kBogling, 15, 2));
+    RunTo(10.6f);
+    Press(Key::Space);
+    RunTo(15.6f);
+    EXPECT_GT(Peak(0.4), 5.5f);
+    RunTo(25);
+    ASSERT_EQ(deaths, 0);
+
+    Replay();
+    Await(Levels().LevelFailEvent, 2);
+    EXPECT_NEAR(At().x, 14.7f, 0.4f);
+}
+
+TEST_F(Parkour, ASpringThrowsTheRunnerByItsDistance) {
+    Play(HandMadeLevel().Put(kSpring, 10, 2));
+    RunTo(9);
+    EXPECT_NEAR(Peak(1), 8, 0.4f);
+}
+
+TEST_F(Parkour, ABeatGradesOnlyTheFirstJumpOfARun) {
+    constexpr int kBeat = 260;
+    Play(HandMadeLevel().Put(kBeat, 20, 2));
+    const auto grades = [this] {
+        return IsShown("perfect_trigger") + IsShown("good_trigger") + IsShown("notbad_trigger");
+    };
+    RunTo(18.8f);
+    EXPECT_TRUE(IsShown("effect_trigger"));
+    Controller().onJump();
+    EXPECT_TRUE(IsShown("notbad_trigger"));
+    RunTo(20.4f);
+    Press(Key::Space);
+    EXPECT_EQ(grades(), 1);
+
+    Replay();
+    EXPECT_EQ(grades(), 0);
+    RunTo(20.3f);
+    Press(Key::Space);
+    EXPECT_TRUE(IsShown("perfect_trigger"));
+}
+
+TEST_F(Parkour, ARockFallsOntoWhatIsSolidAndAReplayPutsItBack) {
+    Play(HandMadeLevel().Place(kRock, {30, 11}).Put(kCoin, 30, 8).Put(kStone, 30, 5));
+    const Ptr<EditObject> rock = Thing(kRock);
+    RunTo(35);
+    EXPECT_NEAR(rock->GetPosition().y, 7.05f, 0.01f);
+    Replay();
+    EXPECT_EQ(rock->GetPosition().y, 11);
+
+    // Between being set off and starting to fall.
+    RunTo(20.9f);
+    Replay();
+    Run(1);
+    EXPECT_EQ(rock->GetPosition().y, 11);
+}
+
+TEST_F(Parkour, AChangedJumpHeightLastsForOneLevel) {
+    for (const float height : {4.0f, 2.5f}) {
+        Play({});
+        if (height == 4) Runner().SetJumpHeight(height);
+        RunTo(5);
+        Press(Key::Space);
+        EXPECT_NEAR(Peak(1), 3 + height, 0.25f);
+        Levels().QuitLevel();
+    }
+}
+
+TEST_F(Parkour, GatesGiveWingsAndTakeThemBack) {
+    constexpr int kFlightGate = 600, kWalkingGate = 601;
+    Play(HandMadeLevel{.length = 90}.Place(kFlightGate, {10, 3.5f}).Place(kWalkingGate, {50, 3.5f}));
+    RunTo(12);
+    EXPECT_FALSE(Controller().IsHuman());
+    Hold(Key::Space);
+    EXPECT_GT(Peak(0.8), 7);
+    Release(Key::Space);
+    RunTo(55);
+    EXPECT_TRUE(Controller().IsHuman());
+    EXPECT_NEAR(At().y, 3, 0.1f);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(Parkour, AStepOfARunAllocatesNothing) {
+    Play({.length = 200});
+    Run(3);
+    EXPECT_EQ(AllocationsInSteps(2), 0u);
+}
+
+} // namespace
+} // namespace Script
