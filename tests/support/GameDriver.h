@@ -15,6 +15,18 @@ public:
     GameDriver& Restart();
     /// From the start of the program to the start menu.
     GameDriver& EnterAsGuest();
+    /// From the start menu, unless the list is showing.
+    GameDriver& OpenOwnLevels();
+    /// These two end in the editor.
+    GameDriver& CreateLevel(const std::string& name, std::string_view modeButton = "parkourBtn");
+    GameDriver& EditLevel(const std::string& name) { return ClickOnLevel(name, "editBtn").WaitForEditor(); }
+    /// A button of that level's row.
+    GameDriver& ClickOnLevel(const std::string& name, std::string_view button);
+    GameDriver& WaitForEditor();
+    /// A page of the palette, as "page_library".
+    GameDriver& OpenPage(const std::string& page);
+    /// Clicks a thing in the palette, by the name of its file.
+    GameDriver& PickSource(const std::string& thing, engine::MouseButton button = engine::MouseButton::Left);
     /// Quits, so that a test can change the files before `Restart`.
     void Quit() { _application.reset(); }
 

@@ -12,6 +12,7 @@ void Pack(Project& project, const Path& shareRoot) {
     PackLayouts(project);
     PackBundles(project);
     PackThings(project);
+    PackStarterGroups(project);
     PackTables(project);
     PackFiles(project);
     PackPictures(project);

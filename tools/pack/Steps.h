@@ -27,6 +27,8 @@ void PackBundles(Project& project);
 void ReadTables(Project& project);
 /// Each file of content/things brings one placeable thing: its template, and its rows for every table.
 void PackThings(Project& project);
+/// content/starter_groups.json becomes the archive with which a new account's library begins.
+void PackStarterGroups(Project& project);
 void PackTables(Project& project);
 /// content/builtin is copied beside the package and content/package into it, where a folder "NAME.zip"
 /// becomes the archive "NAME".

@@ -12,7 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "net/resources/ResourceModule.h"
-#include "objects/model/ObjectManager.h"
+#include "core/application/GameApplication.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/ResourcesConfigData.h"
@@ -25,7 +25,7 @@ using engine::Localization;
 
 /// As "1x2"; empty for a source that has no resource.
 std::string SizeTextOf(int srcId) {
-    const auto resource = ObjectManager::GetInstance()->GetObjectData(srcId);
+    const auto resource = GameApplication::Current().GameApplicationConfig()->GameResourceConfigData->ObjectResourceData.ValueOr(srcId);
     if (!resource) return {};
     return fmt::format("{}x{}", engine::unicode::FormatFloat(resource->GetSize().x),
                        engine::unicode::FormatFloat(resource->GetSize().y));

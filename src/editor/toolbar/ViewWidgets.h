@@ -11,7 +11,7 @@ namespace Script {
 
 // The widgets that move and zoom the editor's view.
 
-/// The zoom buttons. `ZoomIn` lowers the view level, which makes things smaller.
+/// The zoom buttons. `ZoomIn` lowers the view level, which shows less of the stage.
 class ScaleGridSlider : public MainUI {
 public:
     Ref<engine::Button> ZoomIn, ZoomOut;

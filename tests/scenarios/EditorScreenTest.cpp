@@ -1,0 +1,197 @@
+#include "editor/EditingGame.h"
+#include "editor/palette/PCResourceDragItem.h"
+#include "engine/files/Files.h"
+#include "engine/render/Picture.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "levels/files/LevelSourceHandler.h"
+#include "levels/stage/StageModule.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/LocalStorageFileName.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/PlayerShopUserData.h"
+
+namespace Script {
+namespace {
+
+using engine::Key, engine::MouseButton, engine::Vec2i;
+using testing::ElementsAre;
+
+/// The editor as a player works it: through the palette, the tool bars and the panels.
+class EditorScreen : public testing::Test, public EditingGame {
+protected:
+    using GameDriver::Run;
+
+    static LocalStorageManager& Storage() { return *LocalStorageManager::GetInstance(); }
+    static Vec2i SizeOfImage(const std::string& path) { return engine::Picture::Decode(engine::Files::Read(path).value()).Size(); }
+    bool ShowsTerm(std::string_view term) const { return ShowsText(engine::Localization::Translate(term)); }
+    Rect RectOf(std::string_view path) const { return Find(path)->GetComponent<engine::RectTransform>()->ScreenRect(); }
+
+    List<Ref<PCResourceDragItem>> Entries() const { return Find("Entries")->GetComponentsInChildren<PCResourceDragItem>(); }
+    void ClickEntry(int index, MouseButton button = MouseButton::Left) {
+        Frames();
+        ClickAt(Entries()[index]->Rectangle().ScreenRect().Center(), button);
+    }
+    void DeleteEntry(int index) {
+        ClickEntry(index, MouseButton::Right);
+        Click("RightClickSourceInfo/delete");
+        Click("Alert/OkBtn");
+    }
+};
+
+TEST_F(EditorScreen, ASavedLevelComesBackWithItsThumbnails) {
+    PickSource("stone_block").DragCells({4, 3}, {6, 3}).Click("SaveLevelBtn");
+    EXPECT_TRUE(ShowsTerm("setting_key_success"));
+
+    Restart().EnterAsGuest().EditLevel("Run");
+    EXPECT_THAT(CentresOf(kBlock), ElementsAre(Vec2(4.5f, 3.5f), Vec2(5.5f, 3.5f), Vec2(6.5f, 3.5f)));
+    EXPECT_EQ(SizeOfImage(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_s")), Vec2i(836, 360));
+    EXPECT_EQ(SizeOfImage(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_l")), Vec2i(760, 320));
+}
+
+TEST_F(EditorScreen, ASaveThatFailsNeitherClaimsSuccessNorLeaves) {
+    PickSource("stone_block").ClickCell({4, 3});
+    const engine::Path body = engine::Path(LevelSourceHandler(LevelType::Local, "").GetImagePath("x")).parent_path().parent_path() / "data.qvd";
+    std::filesystem::remove(body);
+    std::filesystem::create_directories(body / "in the way");
+
+    Click("SaveLevelBtn");
+    EXPECT_FALSE(ShowsTerm("setting_key_success"));
+    Click("Alert/ReturnBtn");
+    Click("SettingBtn");
+    Click("SettingPanel/SaveBtn");
+    EXPECT_FALSE(IsShown("LevelFileList"));
+    EXPECT_TRUE(EditAction::IsLevelModified());
+}
+
+TEST_F(EditorScreen, LeavingWithChangesAsksFirst) {
+    PickSource("stone_block").ClickCell({4, 3}).Click("ReturnBtn");
+    Click("Alert/CancelBtn");
+    EXPECT_EQ(CentresOf(kBlock).Count(), 1);
+    Press(Key::Escape);
+    Press(Key::Q);
+    Click("Alert/OkBtn");
+    EditLevel("Run");
+    EXPECT_TRUE(CentresOf(kBlock).empty());
+}
+
+TEST_F(EditorScreen, ThePickAndTheEraserEndEachOther) {
+    PickSource("stone_block").DragCells({4, 3}, {5, 3}).Press(Key::E);
+    EXPECT_FALSE(Entries()[0]->IsSelected());
+    ClickCell({4, 3}).PickSource("spikes").ClickCell({7, 2});
+    EXPECT_THAT(CentresOf(kBlock), ElementsAre(Vec2(5.5f, 3.5f)));
+    EXPECT_EQ(GameStateEdit::CurrentState(), OperationStateDefine::Draw);
+    Click("page_terrain");
+    EXPECT_EQ(GameStateEdit::CurrentState(), OperationStateDefine::Empty);
+}
+
+TEST_F(EditorScreen, EachStartAndStopOfATestRunIsAskedForOnce) {
+    List<bool> asked;
+    Levels().LevelEditPlayEvent += [&](bool start) { asked.push_back(start); };
+    PickSource("stone_block").ClickCell({22, 8}).Press(Key::Return);
+    Run(0.5);
+    EXPECT_FALSE(IsShown("PCSourceListPanel"));
+    Press(Key::Escape);
+    Run(0.5);
+    EXPECT_FALSE(IsShown("SettingPanel"));
+    Click("EditorRunBtn");
+    Click("EditorRunBtn");
+    EXPECT_THAT(asked, ElementsAre(true, false, true, false));
+    EXPECT_TRUE(IsShown("PCSourceListPanel"));
+}
+
+TEST_F(EditorScreen, TheSliderAndTheZoomButtonsMoveTheView) {
+    Drag(RectOf("MoveSlider/Handle").Center(), RectOf("MoveSlider").Max());
+    EXPECT_NEAR(View().GetViewBounds().Max().x, 210, 0.01);
+    const float width = View().GetViewSize().x;
+    Click("ZoomOut");
+    EXPECT_GT(View().GetViewSize().x, width);
+    EXPECT_LE(View().GetViewBounds().Max().x, 210.01);
+    Press(Key::Minus);
+    EXPECT_EQ(View().GetViewSize().x, width);
+}
+
+TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
+    OpenPage("page_library");
+    ClickEntry(0);
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("group_block_not_enough", {"COUNT", "1"})));
+    const Rect view = View().GetViewBounds();
+
+    PickSource("stone_block").DragCells({6, 5}, {8, 5}).OpenPage("page_library").Click("MultipleSelectBtn");
+    DragCells({5, 4}, {9, 6});
+    ClickEntry(0);
+    const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    EXPECT_EQ(library->GroupItemList.back()->BlockList.Count(), 3);
+    EXPECT_EQ(SizeOfImage(Storage().GetUserImagePath(library->GroupItemList.back()->Thumb)), Vec2i(300));
+    EXPECT_EQ(View().GetViewBounds(), view);
+
+    ClickEntry(Entries().Count() - 1);
+    ClickCell({14, 8});
+    EXPECT_EQ(CentresOf(kBlock).Count(), 6);
+    EXPECT_EQ(CentresOf(kBlock).back(), Vec2(15.5f, 8.5f));
+}
+
+TEST_F(EditorScreen, EveryStarterGroupHasAPictureAndCanBePlaced) {
+    OpenPage("page_library");
+    ASSERT_GT(Entries().Count(), 1);
+    for (int i = 1; i < Entries().Count(); ++i) {
+        const int before = ObjectManager::GetInstance()->GetEditObjectCount();
+        EXPECT_TRUE(Entries()[i]->DragImage->GetSprite());
+        ClickEntry(i);
+        ClickCell({6 + i % 3 * 7, 5 + i / 3 * 5});
+        EXPECT_GT(ObjectManager::GetInstance()->GetEditObjectCount(), before + 3) << i;
+    }
+}
+
+TEST_F(EditorScreen, FavouritesAndTheTabRowAreRemembered) {
+    EXPECT_FALSE(IsShown("page_hazards"));
+    for (const char* thing : {"spikes", "coin", "spikes"}) PickSource(thing, MouseButton::Right).Click("RightClickSourceInfo/favorites");
+    EXPECT_TRUE(ShowsTerm("source_page_fav_existed"));
+
+    Restart().EnterAsGuest().EditLevel("Run").Click("page_favourites");
+    ASSERT_EQ(Entries().Count(), 2);
+    DeleteEntry(0);
+    Click("page_terrain");
+    Click("page_favourites");
+    ASSERT_EQ(Entries().Count(), 1);
+    EXPECT_EQ(Entries()[0]->ItemData()->NameKey, "thing_coin");
+}
+
+TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
+    const auto purchases = Make<PlayerShopUserData>();
+    const auto item = Make<PlayerShopUserDataItem>();
+    item->Id = 7;
+    for (const char* thumb : {"first", "second", "../third"}) item->Groups.emplace_back(Make<PlayerShopBlockGroupsData>())->Thumb = thumb;
+    purchases->AddItem(item);
+    Storage().SaveUserData(LocalStorageFileName::PlayerShopFile, purchases);
+
+    OpenPage("page_store");
+    DeleteEntry(1);
+    DeleteEntry(1);
+    const auto left = Storage().GetUserData<PlayerShopUserData>(LocalStorageFileName::PlayerShopFile)->GetList().front()->Groups;
+    ASSERT_EQ(left.Count(), 1);
+    EXPECT_EQ(left[0]->Thumb, "../third");
+}
+
+TEST_F(EditorScreen, ThePaletteOpensByOneToFourWholeRows) {
+    const float row = RectOf("scrollRect").height;
+    const auto rowsAfterDragging = [&](float rows) {
+        Drag(RectOf("Grip").Center(), RectOf("Grip").Center() + Vec2(0, row * rows));
+        return RectOf("scrollRect").height / row;
+    };
+    EXPECT_NEAR(rowsAfterDragging(0.8f), 1, 0.01);
+    EXPECT_NEAR(rowsAfterDragging(7), 4, 0.01);
+    EXPECT_NEAR(rowsAfterDragging(-1.6f), 3, 0.01);
+}
+
+TEST_F(EditorScreen, SettingsKeepEachOtherAndSurviveACapture) {
+    Click("SettingBtn");
+    for (const char* control : {"GridToggle", "SignToggle", "JumpToggle", "LevelShot"}) Click(control);
+    EXPECT_FALSE(RequireModule<StageModule>().GetHandleVisible());
+    EXPECT_EQ(Storage().GetUserDataString("setting_user_data"),
+              R"({"JumpsIsOn":false,"DoubleFingerIsOn":false,"isSignToggleOn":false,"isShowGrid":false})");
+}
+
+} // namespace
+} // namespace Script

@@ -1,0 +1,182 @@
+#include "account/AccountModule.h"
+#include "account/screens/RegisterEmailPanel.h"
+#include "account/screens/RegisterPhonePanel.h"
+#include "core/events/UIEventDispatcher.h"
+#include "economy/currency/CurrencyModule.h"
+#include "engine/files/Files.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "support/GameDriver.h"
+
+namespace Script {
+namespace {
+
+constexpr const char* kPhone = "13800138000";
+constexpr const char* kAddress = "heron@marsh.example";
+
+class Login : public testing::Test, public GameDriver {
+protected:
+    using GameDriver::Run;
+
+    static AccountModule& Account() { return RequireModule<AccountModule>(); }
+    void WaitForTerm(std::string_view term) { WaitForText(engine::Localization::Translate(term)); }
+
+    /// Asks for a code, and copies it from where the local server leaves it.
+    void ProveOwnership(const std::string& address) {
+        TypeInto("registerObj/UserText", address);
+        Click("CodeBtn");
+        WaitFor("ReceiveCodeText");
+        const auto code = engine::Files::ReadText(TempDir() / "local_server/outbox" / (address + ".txt"));
+        TypeInto("CodeText", engine::unicode::Trim(code.value()));
+    }
+
+    void RegisterWith(const std::string& password) {
+        TypeInto("PasswordText", password);
+        if (IsShown("ConfirmText")) TypeInto("ConfirmText", password);
+        Click("registerObj/ConfirmBtn");
+        Click("ContinueBtn");
+        Click("comfirm");
+        WaitFor("StartGamePanel");
+    }
+
+    void RegisterByName() {
+        Click("NameLoginBtn");
+        Click("RegisterBtn");
+        TypeInto("registerObj/UserText", "grey_heron");
+        RegisterWith("lantern");
+    }
+
+    void ExpectToReturnUnprompted(AccountLoginType type) {
+        const std::string id = Account().GetId();
+        EXPECT_EQ(Account().CurrentAccount->LoginType, type);
+        Restart().WaitFor("StartGamePanel");
+        EXPECT_EQ(Account().GetId(), id);
+    }
+};
+
+TEST_F(Login, AGuestGetsInWithOneClickAndIsAskedAgainNextTime) {
+    EnterAsGuest();
+    const std::string id = Account().GetId();
+    EXPECT_GT(RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin), 0);
+
+    Restart().WaitFor("GuestLoginBtn");
+    Run(1);
+    EXPECT_FALSE(Account().HasLogin);
+    EnterAsGuest();
+    EXPECT_EQ(Account().GetId(), id);
+}
+
+TEST_F(Login, NobodyGetsInWithoutAcceptingTheAgreement) {
+    Click("userAgreementToggle");
+    Restart().Click("GuestLoginBtn");
+    WaitForTerm("请勾选下方的服务协议，即可登录游戏");
+    EXPECT_FALSE(Account().HasLogin);
+}
+
+TEST_F(Login, RegisteringByName) {
+    RegisterByName();
+    ExpectToReturnUnprompted(AccountLoginType::Registered);
+}
+
+TEST_F(Login, RegisteringByPhone) {
+    Click("telephoneLoginBtn");
+    Click("RegisterBtn");
+    ProveOwnership(kPhone);
+    EXPECT_FALSE(Find("CodeBtn")->GetComponent<engine::Button>()->IsInteractable()) << "the countdown runs";
+    RegisterWith("lantern");
+    ExpectToReturnUnprompted(AccountLoginType::Telephone);
+}
+
+TEST_F(Login, RegisteringByEmailAfterChoosingThePhoneLogsInByEmail) {
+    Click("telephoneLoginBtn");
+    Click("RegisterBtn");
+    Click("SwitchBtn");
+    ProveOwnership(kAddress);
+    RegisterWith("lantern");
+    ExpectToReturnUnprompted(AccountLoginType::Email);
+}
+
+TEST_F(Login, ClosingTheEmailFormLeadsBackToTheLoginScreen) {
+    Click("RegisterBtn");
+    Click("SwitchBtn");
+    Click("registerObj/CloseBtn");
+    EnterAsGuest();
+    EXPECT_TRUE(Account().HasLogin);
+}
+
+TEST_F(Login, AFaultyFormSaysWhatIsWrongForAWhile) {
+    Click("NameLoginBtn");
+    Click("RegisterBtn");
+    for (const auto& [name, password, again, complaint] : {std::array{"heron", "lantern", "lantern", "register_info_name_short"},
+                                                           {"沼泽", "a-b c+d", "abcd", "register_info_password_short"},
+                                                           {"沼泽", "lantern", "lanterns", "register_info_different_password"}}) {
+        TypeInto("registerObj/UserText", name);
+        TypeInto("PasswordText", password);
+        TypeInto("ConfirmText", again);
+        Click("registerObj/ConfirmBtn");
+        EXPECT_TRUE(ShowsText(engine::Localization::Translate(complaint))) << complaint;
+        Run(2.1);
+        EXPECT_FALSE(IsShown("InfoText"));
+        EXPECT_EQ(Find("PasswordText")->GetComponent<engine::InputField>()->GetText(), "");
+    }
+}
+
+TEST_F(Login, AWrongPasswordIsRefusedAndTheRightOneStillWorks) {
+    RegisterByName();
+    Account().Logout();
+    const auto attempt = [&](const std::string& password) {
+        Click("NameLoginBtn");
+        TypeInto("UserName", "grey_heron");
+        TypeInto("Password", password);
+        Press(engine::Key::Return);
+    };
+    attempt("candle");
+    Click("Alert/ReturnBtn");
+    EXPECT_FALSE(Account().HasLogin);
+    attempt("lantern");
+    WaitFor("StartGamePanel");
+}
+
+TEST_F(Login, APasswordBoundWithATrailingBlankCanBeEnteredAgain) {
+    EnterAsGuest().Run(1);
+    const std::string id = Account().GetId();
+    UIEventDispatcher::GetInstance()->GetPanel<RegisterEmailPanel>()->Show(RegisterPanelType::Bind);
+    ProveOwnership(kAddress);
+    TypeInto("PasswordText", "lantern ");
+    Click("registerObj/ConfirmBtn");
+    Click("ContinueBtn2");
+    EXPECT_EQ(Account().CurrentAccount->email, kAddress);
+
+    Restart().Click("emailLoginBtn");
+    TypeInto("UserName", kAddress);
+    TypeInto("Password", "lantern ");
+    Click("LoginBtn");
+    WaitFor("StartGamePanel");
+    EXPECT_EQ(Account().GetId(), id);
+}
+
+TEST_F(Login, APaymentNeedsTheWholeAmountAndEveryWriteIsAnnounced) {
+    EnterAsGuest();
+    CurrencyModule& balances = RequireModule<CurrencyModule>();
+    List<std::int64_t> announced;
+    balances.GetCurrency(CurrencyType::Coin)->CurrencyChangedEvent += [&](CurrencyBase& coins) { announced.push_back(coins.GetCount()); };
+    balances.SetCurrency(CurrencyType::Coin, 3'000'000'000);
+    EXPECT_FALSE(balances.UseCurrency(CurrencyType::Coin, 3'000'000'001));
+    EXPECT_TRUE(balances.UseCurrency(CurrencyType::Coin, 3'000'000'000));
+    balances.AddCurrency(CurrencyType::Coin, 0);
+    EXPECT_THAT(announced, testing::ElementsAre(3'000'000'000, 0, 0));
+}
+
+TEST(ValidateInput, KnowsPhoneNumbersAndAddresses) {
+    using enum ValidateInput::Type;
+    for (const char* number : {"13800138000", "19900138000"}) EXPECT_TRUE(ValidateInput::IsMatch(number, PhoneNumber));
+    for (const char* number : {"1380013800", "12800138000", " 13800138000"}) EXPECT_FALSE(ValidateInput::IsMatch(number, PhoneNumber));
+    EXPECT_TRUE(ValidateInput::IsMatch("ab@cd.ef", Email));
+    for (const char* address : {"a@cd.ef", "ab@c.ef", "ab@cd.e", "ab@cd.ef.", "沼b@cd.ef"}) EXPECT_FALSE(ValidateInput::IsMatch(address, Email)) << address;
+    EXPECT_EQ(ValidateInput::GetLength("a?沼"), 5);
+}
+
+} // namespace
+} // namespace Script

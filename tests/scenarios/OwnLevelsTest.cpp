@@ -1,0 +1,136 @@
+#include "engine/text/Localization.h"
+#include "levels/LevelManager.h"
+#include "levels/screens/CopyName.h"
+#include "levels/screens/LevelFileListItem.h"
+#include "objects/logic/player/Player.h"
+#include "screens/play/AttackModePanelController.h"
+#include "shell/game/PlayerControlModule.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
+#include "support/GameDriver.h"
+
+namespace Script {
+namespace {
+
+using testing::ElementsAre;
+
+List<std::string> Listed(GameDriver& game) {
+    List<std::string> names;
+    for (const auto& row : game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+        if (row->GetLevelInfo()) names.push_back(row->GetLevelInfo()->Name);
+    return names;
+}
+
+/// Leaves a level, long enough for some seconds of play, in the list.
+void MakeLevel(GameDriver& game, const std::string& name, std::string_view mode = "parkourBtn") {
+    game.CreateLevel(name, mode).PickSource("coin").ClickCell({5, 2}).ClickCell({22, 9}).Click("SaveLevelBtn");
+    game.Click("ReturnBtn");
+}
+
+void Play(GameDriver& game, const std::string& name) {
+    game.ClickOnLevel(name, "playBtn").WaitUntil("the run starts", [] { return LevelManager::GetInstance()->IsLevelStarted; });
+}
+
+TEST(OwnLevels, ALevelIsCreatedCopiedRenamedAndDeleted) {
+    GameDriver game;
+    game.EnterAsGuest().CreateLevel("Run").Click("ReturnBtn");
+    for (const char* copy : {"Run (1)", "Run (2)"}) {
+        game.ClickOnLevel("Run", "copyLevelBtn").Click("Alert/OkBtn");
+        game.WaitForText(copy);
+        EXPECT_EQ(Listed(game).front(), copy);
+    }
+    game.ClickOnLevel("Run (2)", "deleteBtn").Click("Alert/CancelBtn");
+    game.ClickOnLevel("Run (1)", "deleteBtn").Click("Alert/OkBtn");
+    game.ClickOnLevel("Run (2)", "renameBtn").TypeInto("CreateLevelInfoPanel/inputField", " Dusk ");
+    game.Press(engine::Key::Return);
+
+    game.Restart().EnterAsGuest();
+    EXPECT_THAT(Listed(game), testing::UnorderedElementsAre("Dusk", "Run"));
+}
+
+TEST(OwnLevels, ANameMustBeNeitherBlankNorTaken) {
+    GameDriver game;
+    game.EnterAsGuest();
+for (const char* name : {"Run", "Dusk"}) game.CreateLevel(name).Click("ReturnBtn");
+    game.ClickOnLevel("Dusk", "renameBtn");
+    for (const auto& [name, complaint, button] : {std::array{"   ", "level_create_name_null", "Alert/ReturnBtn"}, {"Run", "level_create_name_exist", "Alert/OkBtn"}}) {
+        game.TypeInto("CreateLevelInfoPanel/inputField", name);
+        game.Click("CreateLevelInfoPanel/confirmBtn");
+        EXPECT_TRUE(game.ShowsText(engine::Localization::Translate(complaint)));
+        game.Click(button);
+    }
+    game.Click("CreateLevelInfoPanel/cancelBtn");
+    LevelManager::GetInstance()->LevelCopyComplete("any", "");
+    EXPECT_THAT(Listed(game), ElementsAre("Dusk", "Run"));
+}
+
+TEST(OwnLevels, ACopyTakesTheNextFreeNumber) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Run", "Run (3)"}, {"Run (7)", "Run (8)"}, {"Run (x)", "Run (x) (1)"}, {"Run(3)", "Run(3) (1)"}, {"(2147483647)", "(2147483648)"}};
+    for (const auto& [name, copy] : cases) EXPECT_EQ(NameOfCopy(name, {"Run (1)", "Run (2)"}), copy);
+}
+
+TEST(PauseMenu, ContinuesAfterACountdownReplaysAndQuitsToTheList) {
+    GameDriver game;
+    MakeLevel(game.EnterAsGuest(), "Run");
+    Play(game, "Run");
+    game.WaitUntil("the coin is counted", [&] { return game.ShowsText("1"); });
+    game.Click("PlayPauseBtn");
+    EXPECT_TRUE(game.ShowsText("Run"));
+
+    game.Click("ContinueBtn");
+    game.Run(2.5);
+    EXPECT_TRUE(LevelManager::GetInstance()->IsLevelPaused());
+    game.Run(0.7);
+    EXPECT_FALSE(LevelManager::GetInstance()->IsLevelPaused());
+
+    game.Click("PlayPauseBtn");
+    game.Click("ReplayBtn");
+    EXPECT_FALSE(game.ShowsText("1"));
+    game.WaitUntil("the run starts again", [] { return LevelManager::GetInstance()->IsLevelStarted; });
+    game.Click("PlayPauseBtn");
+    game.Click("PlayPauseOptionPanel/QuitBtn");
+    game.WaitFor("LevelFileList");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST(TouchControls, EachSchemeMakesTheRunnerJumpAndTheChoiceIsKept) {
+    GameDriver game({.form = engine::Form::Phone});
+    const auto jumpsAt = [&](Vec2 point) {
+        game.WaitUntil("the runner stands", [] { return Player::CurrentPlayer()->IsOnGround(); });
+        game.ClickAt(point);
+        game.Frames(3);
+        return !Player::CurrentPlayer()->IsOnGround();
+    };
+    MakeLevel(game.EnterAsGuest(), "Run");
+    Play(game, "Run");
+    EXPECT_FALSE(jumpsAt({600, 400}));
+    EXPECT_TRUE(jumpsAt({640, 400}));
+
+    game.Click("PlayPauseBtn");
+    RequireModule<UIModule>().GetPanelController()->ShowPanel<AttackModePanelController>();
+    game.Click("AttackModePanelController/model1");
+    Play(game.Restart().EnterAsGuest(), "Run");
+    EXPECT_FALSE(jumpsAt({640, 400}));
+    EXPECT_TRUE(jumpsAt(game.Find("JumpBtn")->Position() + Vec3(-10, 10, 0)));
+}
+
+TEST(TouchControls, TheRunnerWalksOnlyWhileAFingerRestsOnAMoveArea) {
+    GameDriver game({.form = engine::Form::Phone});
+    MakeLevel(game.EnterAsGuest(), "Walk", "rungActionBtn");
+    Play(game, "Walk");
+    const auto distanceIn = [&](double seconds) {
+        const float before = Player::CurrentPlayer()->GetPosition().x;
+        game.Run(seconds);
+        return Player::CurrentPlayer()->GetPosition().x - before;
+    };
+    const Vec2 area = Vec2(game.Find("RightBtn")->Position()) + Vec2(0, 20);
+    game.Post(engine::FingerEvent{1, area});
+    EXPECT_GT(distanceIn(0.5), 1);
+    game.Post(engine::FingerEvent{1, area, false});
+    game.Run(0.5);
+    EXPECT_NEAR(distanceIn(0.5), 0, 0.01);
+}
+
+} // namespace
+} // namespace Script
