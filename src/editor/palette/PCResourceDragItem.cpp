@@ -1,5 +1,6 @@
 #include "editor/palette/PCResourceDragItem.h"
 
+#include "core/resources/GameResourceConfig.h"
 #include "core/utils/ImageUtil.h"
 #include "editor/palette/ConstDataPageID.h"
 #include "editor/palette/CustomImages.h"

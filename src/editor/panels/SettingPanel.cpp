@@ -1,5 +1,7 @@
 #include "editor/panels/SettingPanel.h"
 
+#include "content_editors/backgrounds/BackgroundSettingPanel.h"
+#include "core/events/UIEventDispatcher.h"
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "editor/panels/LevelSnapshot.h"
@@ -41,7 +43,7 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
         .Field("QuitBtn", &SettingPanel::QuitBtn)
         .Field("SaveBtn", &SettingPanel::SaveBtn)
         .Field("LevelShot", &SettingPanel::LevelShot)
-        .Field("JumpToggle", &SettingPanel::JumpToggle)
+        .Field("ChangeBackgroundBtn", &SettingPanel::ChangeBackgroundBtn).Field("JumpToggle", &SettingPanel::JumpToggle)
         .Field("BloomToggle", &SettingPanel::BloomToggle)
         .Field("SignToggle", &SettingPanel::SignToggle)
         .Field("GridToggle", &SettingPanel::GridToggle)
@@ -58,7 +60,7 @@ void SettingPanel::OnInited() {
     SaveBtn->onClick += {this, &SettingPanel::OnSaveClick};
     LevelShot->onClick += {this, &SettingPanel::OnLevelShot};
     helpLinkBtn->onClick += {this, &SettingPanel::OnHelpLink};
-    // TODO: a button that opens BackgroundSettingPanel.
+    ChangeBackgroundBtn->onClick += {this, &SettingPanel::OnChangeBackground};
     JumpToggle->onValueChanged += {this, &SettingPanel::OnJumpToggleChange};
     BloomToggle->onValueChanged += {this, &SettingPanel::OnBloomChanged};
     SignToggle->onValueChanged += {this, &SettingPanel::OnSignToggleChange};
@@ -131,6 +133,11 @@ void SettingPanel::OnLevelShot() {
 
 void SettingPanel::OnLevelSave() {
     if (!HasLevelThumbnails()) OnLevelShot();
+}
+
+void SettingPanel::OnChangeBackground() {
+PlayUISound(UIAudioEvent::CLICK);
+UIEventDispatcher::GetInstance()->Dispatch(UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
 }
 
 void SettingPanel::OnHelpLink() {

@@ -13,7 +13,7 @@ namespace Script {
 /// The editor's settings, the level's thumbnails, and the ways out of the editor.
 class SettingPanel : public CommonPanel {
 public:
-    Ref<engine::Button> CloseBtn, QuitBtn, SaveBtn, LevelShot, helpLinkBtn;
+    Ref<engine::Button> CloseBtn, QuitBtn, SaveBtn, LevelShot, ChangeBackgroundBtn, helpLinkBtn;
     Ref<engine::Toggle> JumpToggle, BloomToggle, SignToggle, GridToggle;
     /// The preview of the last capture, and the picture in it.
     Ref<SceneObject> LevelThumb;
@@ -37,7 +37,8 @@ private:
     void OnLevelSave();
     void OnDisappear() { LevelThumb->SetActive(false); }
 
-    void OnHelpLink();
+    void OnChangeBackground();
+void OnHelpLink();
     void OnSaveClick();
     void OnQuitClick();
     void OnInfoPanelConfirmClick();

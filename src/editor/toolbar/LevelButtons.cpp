@@ -1,5 +1,6 @@
 #include "editor/toolbar/LevelButtons.h"
 
+#include "content_editors/backgrounds/BackgroundSettingPanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "core/widgets/PageToggle.h"
 #include "editor/panels/EditHelpPanel.h"
@@ -39,7 +40,7 @@ void HelpBtn::OnClick() { _panelController->ShowPanel<EditHelpPanel>(); }
 void EditMusicBtn::OnClick() { _eventCenter->DispatchEvent(MusicEditEvent(MusicEditEvent::StartEditMusic)); }
 
 void SelectBackgroundBtn::OnClick() {
-    // TODO: open BackgroundSettingPanel, and list the layout editor/background_button.
+    UIEventDispatcher::GetInstance()->Dispatch(UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
 }
 
 void RedoBtn::OnClick() {

@@ -1,0 +1,129 @@
+#include "content_editors/backgrounds/BackgroundImportView.h"
+
+#include "content_editors/CustomBackgroundData.h"
+#include "core/android/MobileUtils.h"
+#include "editor/properties/NumberText.h"
+#include "engine/files/Digest.h"
+#include "engine/files/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "levels/stage/HelpView.h"
+#include "shell/storage/LocalStorageFileName.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/ui/Alert.h"
+
+namespace Script {
+namespace {
+
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+constexpr float kPixelsPerUnit = 1.672222f;
+/// In units a second; the picture's is that at full speed.
+constexpr float kGroundSpeed = 335, kPictureSpeed = 670;
+
+void Say(const char* text) { Alert::Show(engine::Localization::Translate(text)); }
+
+} // namespace
+
+void BackgroundImportView::Describe(engine::Type<BackgroundImportView>& type) {
+    type
+        .Field("CloseBtn", &BackgroundImportView::CloseBtn)
+        .Field("ImportBtn", &BackgroundImportView::ImportBtn)
+        .Field("PreviewBtn", &BackgroundImportView::PreviewBtn)
+        .Field("SaveBtn", &BackgroundImportView::SaveBtn)
+        .Field("HelpBtn", &BackgroundImportView::HelpBtn)
+        .Field("Picture", &BackgroundImportView::Picture)
+        .Field("DefaultBgImg", &BackgroundImportView::DefaultBgImg)
+        .Field("StageRoot", &BackgroundImportView::StageRoot)
+        .Field("ScaleSld", &BackgroundImportView::ScaleSld)
+        .Field("SpeedSld", &BackgroundImportView::SpeedSld)
+        .Field("ScaleIF", &BackgroundImportView::ScaleIF)
+        .Field("SpeedIF", &BackgroundImportView::SpeedIF)
+        .Field("HelpView", &BackgroundImportView::HelpView)
+        .Field("TextureName", &BackgroundImportView::TextureName);
+}
+
+void BackgroundImportView::OnCreated() {
+    CloseBtn->onClick += {this, &BackgroundImportView::Hide};
+    ImportBtn->onClick += {this, &BackgroundImportView::OnImport};
+    PreviewBtn->onClick += {this, &BackgroundImportView::OnPreView};
+    SaveBtn->onClick += {this, &BackgroundImportView::OnSave};
+    HelpBtn->onClick += {HelpView, &Script::HelpView::OnShow};
+    for (const auto& slider : {ScaleSld, SpeedSld}) slider->onValueChanged += {this, &BackgroundImportView::ShowNumbers};
+    for (const auto& field : {ScaleIF, SpeedIF}) field->onEndEdit += {this, &BackgroundImportView::OnNumberEntered};
+}
+
+void BackgroundImportView::OnEnabled() {
+    // TODO: film the runner over the preview, with DrassingMirror.
+    ScaleSld->SetValue(1);
+    SpeedSld->SetValue(0.5f);
+    ShowNumbers();
+    SaveBtn->SetInteractable(!_file.empty());
+}
+
+void BackgroundImportView::ShowNumbers() {
+    ShowTwoDecimals(ScaleIF, ScaleSld->Value());
+    ShowTwoDecimals(SpeedIF, SpeedSld->Value());
+}
+
+void BackgroundImportView::OnNumberEntered() {
+    const std::optional<float> scale = NumberIn(ScaleIF), speed = NumberIn(SpeedIF);
+    if (scale) ScaleSld->SetValue(*scale);
+    if (speed) SpeedSld->SetValue(*speed);
+    ShowNumbers();
+}
+
+void BackgroundImportView::OnFrame() {
+    if (_isMove) _travelled += Vec2(SpeedSld->Value() * kPictureSpeed, kGroundSpeed) * engine::Time::UnscaledDelta();
+    const float groundTile = engine::RectTransform::Of(*StageRoot->Owner()->Child(0))->Size().x;
+    StageRoot->SetAnchoredPosition({-engine::Repeat(_travelled.y, groundTile), StageRoot->AnchoredPosition().y});
+    if (!Picture->GetTexture()) return;
+    const Vec2 tile = Vec2(Picture->GetTexture()->Size()) / kPixelsPerUnit * ScaleSld->Value();
+    const Vec2 tiles = Picture->Rectangle().Size() / tile;
+    Picture->SetUvRect({engine::Repeat(_travelled.x / tile.x, 1), 0, tiles.x, tiles.y});
+}
+
+void BackgroundImportView::OnImport() { MobileUtils::OpenGallery({this, &BackgroundImportView::LoadByReadFile}); }
+
+void BackgroundImportView::LoadByReadFile(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    const std::string extension = engine::unicode::ToLower(engine::Path(path).extension().string());
+    if (missing) return Say("music_select_does_not_exist");
+    if (size > kLargestFile) return Say("资源大于1M");
+
+    Bytes file = engine::Files::Read(path).value_or(Bytes());
+    const auto texture = extension == ".jpg" || extension == ".png" ? engine::Texture::Decode(file) : nullptr;
+    if (!texture) return Say("只支持jpg和png格式");
+
+    // Named by content, so that two pictures of one name cannot replace each other.
+    _imageName = engine::Digest::Md5(file) + extension;
+    _file = std::move(file);
+    texture->SetRepeat(true);
+    Picture->SetTexture(texture);
+    DefaultBgImg->SetActive(false);
+    TextureName->SetText(engine::Path(path).filename().string());
+    ScaleSld->SetValue(1);
+    SaveBtn->SetInteractable(true);
+}
+
+void BackgroundImportView::OnSave() {
+    if (_file.empty()) return;
+    const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
+    if (!engine::Files::TryReplace(storage.GetUserImagePath("background/" + _imageName), _file)) return Say("background_save_failed");
+
+    const auto info = Make<BackgroundInfo>();
+    info->Scale = ScaleSld->Value();
+    info->HSpeed = SpeedSld->Value() * 2;
+    info->ImageName = {_imageName};
+    const auto collection = storage.GetUserData<CustomBackgroundData>(LocalStorageFileName::CustomBackgroundFile);
+    collection->Datas.push_back(info);
+    storage.SaveUserData(LocalStorageFileName::CustomBackgroundFile, collection);
+    Say("背景已保存");
+    OnItemSave(info);
+}
+
+} // namespace Script

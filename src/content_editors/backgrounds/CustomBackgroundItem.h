@@ -1,0 +1,27 @@
+#pragma once
+
+#include "levels/stage/BackgroundInfo.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace Script {
+
+/// A tile that shows one of the player's own backgrounds, repeated as it will be on the stage.
+class CustomBackgroundItem : public engine::Component {
+public:
+    /// The source that draws any such background.
+    static constexpr int kSourceId = 1009;
+
+    Ptr<BackgroundInfo> Bginfo;
+    Ref<engine::RawImage> ItemObj;
+
+    static void Describe(engine::Type<CustomBackgroundItem>& type);
+    /// The tile stays blank if the picture is missing.
+    void SetData(Ptr<BackgroundInfo> info);
+    /// Gives it to the level that is open.
+    void OnClick();
+};
+
+} // namespace Script
