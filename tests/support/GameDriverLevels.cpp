@@ -19,11 +19,13 @@ GameDriver& GameDriver::CreateLevel(const std::string& name, std::string_view mo
     Click(modeButton);
     TypeInto("CreateLevelInfoPanel/inputField", name);
     Click("CreateLevelInfoPanel/confirmBtn");
+    Click("DirectEditBtn");
     return WaitForEditor();
 }
 
 GameDriver& GameDriver::ClickOnLevel(const std::string& name, std::string_view button) {
-    for (const auto& row : OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+    for (const auto& row :
+         OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
         if (row->GetLevelInfo() && row->GetLevelInfo()->Name == name) {
             Click(fmt::format("{}/{}", row->Owner()->Name(), button));
             return *this;
@@ -46,8 +48,11 @@ GameDriver& GameDriver::OpenPage(const std::string& page) {
 }
 
 GameDriver& GameDriver::PickSource(const std::string& thing, engine::MouseButton button) {
-    const auto isWanted = [&](const Ptr<EditSourcePageItemData>& record) { return record && record->NameKey == "thing_" + thing; };
-    OpenPage(DataConfigManager::GetInstance()->GetEditSourcePageListData()->SourceList.Find(isWanted)->PageName);
+    const auto isWanted = [&](const Ptr<EditSourcePageItemData>& record) {
+        return record && record->NameKey == "thing_" + thing;
+    };
+    OpenPage(
+        DataConfigManager::GetInstance()->GetEditSourcePageListData()->SourceList.Find(isWanted)->PageName);
     const Ref<engine::ScrollView> list = Find("scrollRect")->GetComponent<engine::ScrollView>();
     const auto entry = list->Owner()->GetComponentsInChildren<PCResourceDragItem>().Find(
         [&](const Ref<PCResourceDragItem>& candidate) { return isWanted(candidate->ItemData()); });

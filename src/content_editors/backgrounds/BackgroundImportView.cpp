@@ -24,13 +24,14 @@ constexpr float kPixelsPerUnit = 1.672222f;
 /// In units a second; the picture's is that at full speed.
 constexpr float kGroundSpeed = 335, kPictureSpeed = 670;
 
+float WidthOf(SceneObject& object) { return engine::RectTransform::Of(object)->Size().x; }
+
 void Say(const char* text) { Alert::Show(engine::Localization::Translate(text)); }
 
 } // namespace
 
 void BackgroundImportView::Describe(engine::Type<BackgroundImportView>& type) {
-    type
-        .Field("CloseBtn", &BackgroundImportView::CloseBtn)
+    type.Field("CloseBtn", &BackgroundImportView::CloseBtn)
         .Field("ImportBtn", &BackgroundImportView::ImportBtn)
         .Field("PreviewBtn", &BackgroundImportView::PreviewBtn)
         .Field("SaveBtn", &BackgroundImportView::SaveBtn)
@@ -47,13 +48,19 @@ void BackgroundImportView::Describe(engine::Type<BackgroundImportView>& type) {
 }
 
 void BackgroundImportView::OnCreated() {
+    const Ref<SceneObject> tile = StageRoot->Owner()->Child(0);
+    while (StageRoot->Owner()->ChildCount() * WidthOf(*tile) < StageRoot->Size().x)
+        engine::Instantiate(tile, StageRoot->Owner());
+
     CloseBtn->onClick += {this, &BackgroundImportView::Hide};
     ImportBtn->onClick += {this, &BackgroundImportView::OnImport};
     PreviewBtn->onClick += {this, &BackgroundImportView::OnPreView};
     SaveBtn->onClick += {this, &BackgroundImportView::OnSave};
     HelpBtn->onClick += {HelpView, &Script::HelpView::OnShow};
-    for (const auto& slider : {ScaleSld, SpeedSld}) slider->onValueChanged += {this, &BackgroundImportView::ShowNumbers};
-    for (const auto& field : {ScaleIF, SpeedIF}) field->onEndEdit += {this, &BackgroundImportView::OnNumberEntered};
+    for (const auto& slider : {ScaleSld, SpeedSld})
+        slider->onValueChanged += {this, &BackgroundImportView::ShowNumbers};
+    for (const auto& field : {ScaleIF, SpeedIF})
+        field->onEndEdit += {this, &BackgroundImportView::OnNumberEntered};
 }
 
 void BackgroundImportView::OnEnabled() {
@@ -77,16 +84,20 @@ void BackgroundImportView::OnNumberEntered() {
 }
 
 void BackgroundImportView::OnFrame() {
-    if (_isMove) _travelled += Vec2(SpeedSld->Value() * kPictureSpeed, kGroundSpeed) * engine::Time::UnscaledDelta();
-    const float groundTile = engine::RectTransform::Of(*StageRoot->Owner()->Child(0))->Size().x;
-    StageRoot->SetAnchoredPosition({-engine::Repeat(_travelled.y, groundTile), StageRoot->AnchoredPosition().y});
+    if (_isMove)
+        _travelled += Vec2(SpeedSld->Value() * kPictureSpeed, kGroundSpeed) * engine::Time::UnscaledDelta();
+    const float groundTile = WidthOf(*StageRoot->Owner()->Child(0));
+    StageRoot->SetAnchoredPosition(
+        {-engine::Repeat(_travelled.y, groundTile), StageRoot->AnchoredPosition().y});
     if (!Picture->GetTexture()) return;
     const Vec2 tile = Vec2(Picture->GetTexture()->Size()) / kPixelsPerUnit * ScaleSld->Value();
     const Vec2 tiles = Picture->Rectangle().Size() / tile;
     Picture->SetUvRect({engine::Repeat(_travelled.x / tile.x, 1), 0, tiles.x, tiles.y});
 }
 
-void BackgroundImportView::OnImport() { MobileUtils::OpenGallery({this, &BackgroundImportView::LoadByReadFile}); }
+void BackgroundImportView::OnImport() {
+    MobileUtils::OpenGallery({this, &BackgroundImportView::LoadByReadFile});
+}
 
 void BackgroundImportView::LoadByReadFile(const std::string& path) {
     std::error_code missing;
@@ -113,13 +124,15 @@ void BackgroundImportView::LoadByReadFile(const std::string& path) {
 void BackgroundImportView::OnSave() {
     if (_file.empty()) return;
     const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
-    if (!engine::Files::TryReplace(storage.GetUserImagePath("background/" + _imageName), _file)) return Say("background_save_failed");
+    if (!engine::Files::TryReplace(storage.GetUserImagePath("background/" + _imageName), _file))
+        return Say("background_save_failed");
 
     const auto info = Make<BackgroundInfo>();
     info->Scale = ScaleSld->Value();
     info->HSpeed = SpeedSld->Value() * 2;
     info->ImageName = {_imageName};
-    const auto collection = storage.GetUserData<CustomBackgroundData>(LocalStorageFileName::CustomBackgroundFile);
+    const auto collection =
+        storage.GetUserData<CustomBackgroundData>(LocalStorageFileName::CustomBackgroundFile);
     collection->Datas.push_back(info);
     storage.SaveUserData(LocalStorageFileName::CustomBackgroundFile, collection);
     Say("背景已保存");

@@ -22,7 +22,7 @@ public:
     /// The picture, repeated; and what stands in its place until one is loaded.
     Ref<engine::RawImage> Picture;
     Ref<SceneObject> DefaultBgImg;
-    /// A row of like tiles, one more than the preview holds.
+    /// A row that holds one tile of ground, and is filled with copies of it.
     Ref<engine::RectTransform> StageRoot;
     Ref<engine::Slider> ScaleSld, SpeedSld;
     Ref<engine::InputField> ScaleIF, SpeedIF;

@@ -3,6 +3,7 @@
 #include "core/application/GameApplication.h"
 #include "core/stage/Stage.h"
 #include "core/ui/UICanvas.h"
+#include "editor/panels/SettingPanel.h"
 #include "editor/state/EditAction.h"
 #include "editor/state/FingerHandlers.h"
 #include "editor/state/OperationStateCopyPaste.h"
@@ -101,7 +102,9 @@ void GameStateEdit::JoinUiEvents() {
     for (const std::string_view name :
          {SourceSwapEvent::SourceSwap, CustomBlockEvent::AddCustomBlock, CustomBlockEvent::DeleteCustomBlock})
         on(name, &GameStateEdit::SetEmpty);
-    // TODO: SetEmpty on "show_panel" when its TargetPanel is the SettingPanel.
+    on(PanelShowHideEvent::ShowPanel, [this](const CoreEvent& event) {
+        if (event.Cast<PanelShowHideEvent>().TargetPanel.As<SettingPanel>()) SetEmpty();
+    });
 }
 
 void GameStateEdit::EnterState(State state, const StateParams& stateParams) {

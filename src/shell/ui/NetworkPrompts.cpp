@@ -41,6 +41,8 @@ void NetworkPrompts::OnHandleEvent() {
 }
 
 void NetworkPrompts::OnLogout() {
+    // The reply that would end the wait is no longer listened for.
+    PromptWaiting::Hide();
     if (std::exchange(_handleNetError, false)) Listen(false);
 }
 

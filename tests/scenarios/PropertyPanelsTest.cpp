@@ -1,0 +1,191 @@
+#include "editor/EditingGame.h"
+#include "engine/files/Files.h"
+#include "engine/render/Picture.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "objects/model/records/ParkourRecords.h"
+#include "objects/model/records/TriggerRecords.h"
+#include "shell/storage/LocalStorageManager.h"
+
+namespace Script {
+namespace {
+
+using engine::Key;
+
+class PropertyPanels : public testing::Test, public EditingGame {
+protected:
+    /// Leaves the level saved, so that only the panel can have changed it.
+    void Place(const std::string& thing, engine::Vec2i cell = {6, 4}) {
+        PickSource(thing).ClickCell(cell);
+        PutToolAway();
+        EditAction::SetIsLevelModified(false);
+    }
+    void OpenPanelAt(engine::Vec2i cell = {6, 4}) {
+        PutToolAway();
+        ClickCell(cell).Click("PropertyBtn");
+    }
+    void Enter(std::string_view field, const std::string& text) {
+        TypeInto(field, text);
+        Press(Key::Return);
+    }
+    std::string TextOf(std::string_view field) const {
+        return Find(field)->GetComponent<engine::InputField>()->GetText();
+    }
+    void SaveAndReopen() {
+        EXPECT_TRUE(EditAction::IsLevelModified());
+        Click("SaveLevelBtn");
+        Restart().EnterAsGuest().EditLevel("Run");
+    }
+    /// That of the leftmost object of the type.
+    template <class Data>
+    static Data& RecordOf(ObjectType type) {
+        const auto& objects = ObjectManager::GetInstance()->GetObjectListByType(type);
+        return std::ranges::min(objects.Values(), {},
+                                [](const auto& object) { return object->GetPosition().x; })
+            ->template Record<Data>();
+    }
+};
+
+TEST_F(PropertyPanels, LookingAtAPanelChangesNothing) {
+    Place("super_spring");
+    RecordOf<SuperSpringData>(ObjectType::SuperSpring).bounceHeight = 900;
+    OpenPanelAt();
+    Press(Key::Escape);
+    EXPECT_FALSE(IsShown("SuperSpringPanel"));
+    EXPECT_EQ(RecordOf<SuperSpringData>(ObjectType::SuperSpring).bounceHeight, 900);
+    EXPECT_FALSE(EditAction::IsLevelModified());
+}
+
+TEST_F(PropertyPanels, ASpringTakesNumbersWithinItsRanges) {
+    Place("super_spring");
+    OpenPanelAt();
+    Enter("bounceHeightInputField", "7.5");
+    Enter("bounceHeightInputField", "-.");
+    Enter("resetDelayInputField", "99");
+    Click("SuperSpringPanel/closeBtn");
+    SaveAndReopen();
+    EXPECT_EQ(RecordOf<SuperSpringData>(ObjectType::SuperSpring).bounceHeight, 7.5f);
+    EXPECT_EQ(RecordOf<SuperSpringData>(ObjectType::SuperSpring).resetDelay, 10);
+}
+
+TEST_F(PropertyPanels, ABeatsMarkMovesOnOneAxisAtATime) {
+    Place("beat");
+    OpenPanelAt();
+    Enter("inputFieldY", "-2");
+    Enter("PositionHandlePanel/inputField", "1.5");
+    EXPECT_EQ(TextOf("inputFieldY"), "-2.00");
+    Click("PositionHandlePanel/closeBtn");
+    SaveAndReopen();
+    EXPECT_EQ(Vec2(RecordOf<BeatData>(ObjectType::BeatBlock).offset,
+                   RecordOf<BeatData>(ObjectType::BeatBlock).offsetY),
+              Vec2(1.5f, -2));
+}
+
+TEST_F(PropertyPanels, AZoomChangesOnlyOnSaving) {
+    Place("zoom");
+    for (const char* button : {"CameraZoomingPanel/closeBtn", "CameraZoomingPanel/saveBtn"}) {
+        OpenPanelAt();
+        EXPECT_EQ(TextOf("zoomingRateInputField"), "100");
+        Enter("zoomingRateInputField", "300");
+        Enter("durationInputField", "0.05");
+        EXPECT_EQ(TextOf("durationInputField"), "0.10");
+        Click(button);
+    }
+    SaveAndReopen();
+    EXPECT_FLOAT_EQ(RecordOf<CameraZoomingBlockData>(ObjectType::CameraZoomingBlock).zoomingRate, 2);
+}
+
+TEST_F(PropertyPanels, AColourBlockShowsTheColourOfTheOneToItsLeft) {
+    Place("colour", {10, 4});
+    Place("colour");
+    OpenPanelAt();
+    Enter("Hex", "FF0000FF");
+    Click("ColourPanel/copyBtn");
+    Click("randomBtn");
+    Click("pasteBtn");
+    Click("ColourPanel/saveBtn");
+    SaveAndReopen();
+
+    OpenPanelAt({10, 4});
+    EXPECT_EQ(Find("currentColorShowImage")->GetComponent<engine::Image>()->GetColor(), (Color{1, 0, 0, 1}));
+    Click("randomBtn");
+    Click("ColourPanel/closeBtn");
+    EXPECT_FALSE(EditAction::IsLevelModified());
+}
+
+TEST_F(PropertyPanels, AHintIsWrappedAndASwatchWorksAgainAfterACustomColour) {
+    Place("hint");
+    OpenPanelAt();
+    TypeInto("textInputField", "abcdefgh ijklmnopqrst");
+    Click("Ember");
+    Enter("Hex", "123456FF");
+    Click("Ember");
+    for (int i = 0; i < 5; ++i) Click("enlargeBtn");
+    Click("TextPanel/closeBtn");
+    SaveAndReopen();
+    const TextBlockData& hint = RecordOf<TextBlockData>(ObjectType::TriggerText);
+    EXPECT_EQ(hint.BlockText, "abcdefghijklmnop\nqrst");
+    EXPECT_EQ(hint.TextColor.ToHex(), "FF4D6DFF");
+    EXPECT_EQ(hint.FontSize, 60);
+}
+
+class Backgrounds : public testing::Test, public EditingGame {
+protected:
+    Backgrounds() { Click("SelectBackgroundBtn"); }
+
+    void Import(const std::string& name, const Bytes& bytes) {
+        engine::Files::Replace(TempDir() / name, bytes);
+        Click("ImportBtn");
+        WaitFor("file_picker");
+        Post(engine::FileDropEvent{TempDir() / name});
+        Frames(2);
+    }
+};
+
+TEST_F(Backgrounds, ABuiltInOneIsApplied) {
+    List<int> sources;
+    for (const char* entry : {"pines.png", "ruins.png"}) {
+        Click(entry);
+        Click("confrimBtn");
+        sources.push_back(Levels().GetCurrentLevelStageData()->BackgroundSrcId);
+        Click("SelectBackgroundBtn");
+    }
+    EXPECT_NE(sources[0], sources[1]);
+    EXPECT_TRUE(IsShown("ruins.png/On"));
+    EXPECT_TRUE(EditAction::IsLevelModified());
+}
+
+TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
+    Click("UserDefinedToggle");
+    Click("UserDefinedBtn");
+    for (const auto& [size, complaint] :
+         {std::pair(0, "只支持jpg和png格式"), {64, "只支持jpg和png格式"}, {(1 << 20) + 1, "资源大于1M"}}) {
+        Import("bad.png", Bytes(size, 'x'));
+        EXPECT_TRUE(ShowsText(engine::Localization::Translate(complaint))) << size;
+        Click("Alert/ReturnBtn");
+        EXPECT_FALSE(Find("ImportView/SaveBtn")->GetComponent<engine::Button>()->IsInteractable());
+    }
+
+    Import("dot.PNG", engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng());
+    TypeInto("ScaleIF", "5");
+    TypeInto("SpeedIF", "0.75");
+    Click("ImportView/SaveBtn");
+    Click("Alert/ReturnBtn");
+    Click("ImportView/CloseBtn");
+    Click("CustomItem");
+    Click("CustomConfirmBtn");
+    const Ptr<BackgroundInfo> applied = Levels().GetCurrentLevelStageData()->BackgroundInfo;
+    EXPECT_EQ(Vec2(applied->Scale, applied->HSpeed), Vec2(2, 1.5f));
+
+    Click("SelectBackgroundBtn");
+    Click("CustomItem");
+    Click("BackgroundSettingPanel/deleteBtn");
+    Click("Alert/OkBtn");
+    EXPECT_EQ(LocalStorageManager::GetInstance()->GetUserDataString("custom_background_data"),
+              R"({"Datas":[]})");
+}
+
+} // namespace
+} // namespace Script
