@@ -23,7 +23,7 @@ struct AnimatorData;
 ///
 /// The model has a collider, an animator with the states "default" and "die", and the nodes "shooter" and
 /// "died_effect".
-class PhysicsItemAnimatorNPC : public PhysicsItemBase, public IMovingShooter {
+class PhysicsItemAnimatorNPC : public PhysicsItemBase, public IShooter, public IMovingShooter {
 public:
     /// A leg has ended; the whole path has; a path that does not loop has.
     Event<> onTweenComplete, onPathComplete, onFinish;
@@ -46,6 +46,7 @@ public:
     int Hp() const { return _hp; }
     /// In its parent's space.
     Vec3 GetVelocity() const override { return _velocity; }
+    float GetFaceAngle() const override { return Owner()->WorldScale().x < 0 ? 450 : 270; }
 
 protected:
     void OnAttached() override;

@@ -30,7 +30,9 @@ void BossBlock::OnLocated() {
     if (_physicsItemAnimator) _physicsItemAnimator->SetStartPosition(_container->Position());
 }
 
-int BossBlock::getFaceAngle() const { return _content && _content->WorldScale().x < 0 ? 450 : 270; }
+int BossBlock::getFaceAngle() const {
+    return _physicsItemAnimator ? static_cast<int>(_physicsItemAnimator->GetFaceAngle()) : 270;
+}
 
 void BossBlock::EnterPlayState() {
     _physicsItemAnimator->SetData(GetAnimatorData());

@@ -1,0 +1,187 @@
+#include "editor/EditingGame.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "objects/logic/ChooseItemEvents.h"
+#include "objects/logic/boss/BossBlock.h"
+#include "objects/model/records/RoleRecords.h"
+#include "physics/bullets/BulletComponent.h"
+
+namespace Script {
+namespace {
+
+using engine::Key;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+class BossEditor : public testing::Test, public EditingGame {
+protected:
+    using EditingGame::Run;
+    static constexpr int kOwnBoss = 642;
+
+    BossEditor() {
+        Pick(kOwnBoss);
+        ClickAt(OnScreen({8.5f, 7.5f}));
+        PutToolAway();
+        OpenPanel();
+    }
+
+    static Ptr<EditableBoss> Boss() {
+        return *ObjectManager::GetInstance()->GetObjectList<EditableBoss>().Values().begin();
+    }
+    static Ptr<AnimatorData> Stored() {
+        return AnimatorData::Parse(Boss()->GetEditData().Cast<BossBlockJsonData>()->json);
+    }
+    static bool IsFiring() {
+        return !BulletComponent::BulletContainer()->GetComponentsInChildren<BulletComponent>().empty();
+    }
+
+    void OpenPanel() {
+        if (!IsShown("PropertyBtn")) ClickAt(OnScreen(Boss()->GetPosition()));
+        Click("PropertyBtn");
+        WaitFor("editArea");
+        Run(0.5);
+    }
+    /// In units of the canvas from the middle of the control's left edge.
+    Vec2 Within(const char* control, Vec2 offset) const {
+        const auto rectangle = engine::RectTransform::Of(*Find(control));
+        const Rect box = rectangle->ScreenRect();
+        return Vec2(box.Min().x, box.Center().y) + offset * box.Size().y / rectangle->Size().y;
+    }
+    /// Relative to the boss.
+    Vec2 InPicture(Vec2 place) const {
+        const Rect area = engine::RectTransform::Of(*Find("editArea"))->ScreenRect();
+        const Vec2 share = Find("DepthCamera")
+                               ->GetComponent<engine::Camera>()
+                               ->WorldToViewport(Boss()->GetPosition() + Vec3(place, 0));
+        return area.Min() + share * area.Size();
+    }
+    void AddPoint(Vec2 place) {
+        Click("addPathToggle");
+        ClickAt(InPicture(place));
+    }
+    void AddEvent(float seconds) {
+        Click("addEventToggle");
+        ClickAt(Within("actionTrack", {100 * seconds, 0}));
+    }
+    /// Answers what the field shows afterwards.
+    std::string Enter(const char* field, std::string text) {
+        TypeInto(field, std::move(text));
+        Press(Key::Return);
+        return Find(field)->GetComponent<engine::InputField>()->GetText();
+    }
+};
+
+TEST_F(BossEditor, AMotionIsDrawnPreviewedSavedAndPlayed) {
+    EXPECT_EQ(Enter("hpInputField", "-5"), "1");
+    EXPECT_EQ(Enter("hpInputField", "7"), "7");
+    AddPoint({6, 3});
+    AddPoint({6, -3});
+    EXPECT_EQ(Enter("rotationInputField", "100000"), "65535");
+    Enter("rotationInputField", "20");
+    EXPECT_EQ(Enter("pxInputField", "150"), "99.99");
+    Enter("pxInputField", "6");
+    AddEvent(0.4f);
+    Click("move_fan");
+    AddEvent(1.8f);
+
+    ClickAt(InPicture({3, 1.5f}));
+    EXPECT_EQ(Enter("spanInputField", "30"), "10.00");
+    Enter("spanInputField", "2.5");
+    Click("BlockTrack/P1");
+    Click("drawToggle");
+    Click("SaveBtn");
+    ASSERT_TRUE(IsShown("editArea"));
+    Drag(InPicture({9, 2}), InPicture({9, -2}));
+
+    Click("playToggle");
+    WaitUntil("the preview fires", IsFiring, 3);
+    Run(0.5);
+    Click("SaveBtn");
+    Frames(2);
+    EXPECT_FALSE(IsShown("Workspace"));
+    EXPECT_FALSE(IsFiring());
+
+    const Ptr<AnimatorData> script = Stored();
+    const auto& points = script->animationPathPoints;
+    EXPECT_EQ(script->hp, 7);
+    ASSERT_THAT(points, SizeIs(3));
+    EXPECT_EQ(points[0]->duration, 2.5f);
+    EXPECT_THAT(points[0]->path, IsEmpty());
+    EXPECT_GT(points[1]->path.Count(), 2);
+    EXPECT_NEAR(points[1]->localPosition.y, 3, 0.05f);
+    EXPECT_EQ(points[2]->angle, 20);
+    ASSERT_THAT(script->eventPoints, SizeIs(2));
+    EXPECT_EQ(script->eventPoints[0]->actionData.stateName, "move_fan");
+    EXPECT_NEAR(script->eventPoints[0]->time, 1, 0.05f);
+    EXPECT_NEAR(script->eventPoints[1]->time, 3.3f, 0.05f);
+
+    OpenPanel();
+    EXPECT_TRUE(IsShown("Workspace/P2"));
+    Press(Key::Escape);
+    Levels().PlayEditLevel(true);
+    WaitUntil("the boss fires in play", IsFiring, 6);
+}
+
+TEST_F(BossEditor, ARemovedPointTakesItsRouteAndEventsAlong) {
+    AddPoint({4, 0});
+    AddPoint({8, 0});
+    AddEvent(1.5f);
+    Click("BlockTrack/P1");
+    Click("drawToggle");
+    Drag(InPicture({5, 3}), InPicture({7, 3}));
+    Click("SaveBtn");
+    OpenPanel();
+    ClickAt(InPicture({8.4f, -0.4f}));
+    Click("RemoveBtn");
+    AddPoint({4, -4});
+    Click("SaveBtn");
+    EXPECT_THAT(Stored()->animationPathPoints[1]->path, IsEmpty());
+    EXPECT_THAT(Stored()->eventPoints, IsEmpty());
+}
+
+TEST_F(BossEditor, NothingIsStoredWithoutASaveOrWithoutHitPoints) {
+    AddPoint({4, 0});
+    Click("SetupBtn");
+    Enter("hpInputField", "-");
+    Click("SaveBtn");
+    Click("BossBlockEditPanel/CloseBtn");
+    EXPECT_THAT(Stored()->animationPathPoints, IsEmpty());
+    EXPECT_TRUE(Boss()->GetContainer()->IsActiveSelf());
+    OpenPanel();
+    EXPECT_TRUE(IsShown("Workspace/P0"));
+    EXPECT_FALSE(IsShown("Workspace/P1"));
+}
+
+TEST(ChooseItem, ATurretTakesTheAmmunitionThatIsConfirmed) {
+    EditingGame game;
+    game.Pick(620);
+    game.ClickAt(game.OnScreen({8.5f, 6.5f}));
+    game.PutToolAway();
+    const auto turret =
+        *ObjectManager::GetInstance()->GetObjectListByType(ObjectType::Turret).Values().begin();
+    const auto choose = [&](const char* entry, const char* button) {
+        game.ClickAt(game.OnScreen(game.Find("ChooseButton")->Position()));
+        game.Click(entry);
+        game.Click(button);
+        return engine::Json::Parse(turret->GetDataString())["cannonballId"].AsInt();
+    };
+    EXPECT_EQ(choose("Item250", "ChooseItemPanel/CloseBtn"), -1);
+    EXPECT_EQ(choose("Item202", "ChooseItemPanel/okBtn"), 202);
+    game.Run(1);
+}
+
+TEST(ChooseItem, KeepsToItsLimitsAndAnswersInTheOrderOfChoosing) {
+    EditingGame game;
+    List<int> answer;
+    GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(
+        EventChooseItemResult::EVENT_NAME,
+        [&](const CoreEvent& event) { answer = event.Cast<EventChooseItemResult>().chooseItems; });
+    game.Raise(EventChooseItemOpenGUI(
+        {.minChoose = 2, .maxChoose = 2, .items = {{1}, {2}, {3}}, .chooseItems = {9, 3}}));
+    EXPECT_FALSE(game.Find("ChooseItemPanel/okBtn")->GetComponent<engine::Selectable>()->IsUsable());
+    for (const char* control : {"Item1", "Item2", "ChooseItemPanel/okBtn"}) game.Click(control);
+    EXPECT_THAT(answer, ElementsAre(3, 1));
+}
+
+} // namespace
+} // namespace Script
