@@ -3,8 +3,12 @@
 namespace local_server {
 
 void AddWebSite(Service& service) {
-    service.Route("/hm/web/gameNotice",
-                  [](const WebRequest&) { return WebReply::Of(Json::Members{{"datas", Json::Array()}}); });
+    // This server has announcements, and never a notice that it is down.
+    service.Route("/hm/web/gameNotice", [&service](const WebRequest& request) {
+        const auto notices = engine::Files::ReadText(service.settings.builtInRoot / "web/announcements.json");
+        if (notices && request.query.ValueOr("type") == "1") return WebReply{*notices, "application/json"};
+        return WebReply::Of(Json::Members{{"datas", Json::Array()}});
+    });
     service.Route("/hm/web/login_url", [&service](const WebRequest&) {
         return WebReply{
             fmt::format("{0}/hm/web/login_tmp?type=wx\n{0}/hm/web/login_tmp?type=qq", service.address)};

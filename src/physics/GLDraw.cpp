@@ -2,7 +2,6 @@
 
 #include "engine/render/Immediate.h"
 #include "screens/SettingUserData.h"
-#include "shell/storage/LocalStorageManager.h"
 
 namespace Script {
 
@@ -20,9 +19,7 @@ void GLDraw::OnAfterCamera(engine::Camera& camera) {
 
 void GLDrawQuad::OnCreated() {
     GuideDrawing::OnCreated();
-    _isVisible = LocalStorageManager::GetInstance()
-                     ->GetUserData<SettingUserData>(SettingUserData::kKey)
-                     ->isSignToggleOn;
+    _isVisible = SettingUserData::Load()->isSignToggleOn;
 }
 
 void GLDrawQuad::OnAfterCamera(engine::Camera& camera) {

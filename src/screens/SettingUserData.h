@@ -15,6 +15,11 @@ struct SettingUserData : UserStorageData {
     bool isSignToggleOn = true;
     bool isShowGrid = true;
 
+    /// Read anew for each use, since several screens write the record.
+    static Ptr<SettingUserData> Load();
+    /// Changes one option of the stored record.
+    static void Store(bool SettingUserData::* option, bool value);
+
     static void Describe(engine::Type<SettingUserData>& type) {
         type.Field("JumpsIsOn", &SettingUserData::JumpsIsOn)
             .Field("DoubleFingerIsOn", &SettingUserData::DoubleFingerIsOn)

@@ -13,6 +13,10 @@
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
 #include "screens/ContactPanel.h"
+#include "screens/feedback/FeedbackPanel.h"
+#include "screens/notices/AnnouncementPanel.h"
+#include "screens/settings/GameSettingPanel.h"
+#include "screens/settings/MobileGameSettingPanel.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/PortraitConfigData.h"
@@ -75,13 +79,15 @@ void StartGamePanel::BindButtons() {
     LevelLibBtn->onClick += {this, &StartGamePanel::OnLevelLib};
     MyLevelBtn->onClick += {this, &StartGamePanel::OnMyLevel};
     DealBtn->onClick += {this, &StartGamePanel::OnDeal};
-    // TODO: after their events these three show DailyStagePanel, ShopPanel and MobileGameSettingPanel.
+    // TODO: after their events these two show DailyStagePanel and ShopPanel.
     DailyStageBtn->onClick += {this, [this] { Announce(StartGamePanelButton::DailyStage); }};
     ShopBtn->onClick += {this, [this] { Announce(StartGamePanelButton::Shop); }};
-    SettingBtn->onClick += {this, [this] { Announce(StartGamePanelButton::Setting); }};
+    SettingBtn->onClick += {this, &StartGamePanel::OnSetting};
     ShareBtn->onClick +=
         {this, [this] { _eventCenter->DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kMenuShare}, "")); }};
-    // TODO: FeedbackBtn shows MobileFeedbackPanel, PresentBtn AnnouncementPanel and MailBtn MailPanel.
+    FeedbackBtn->onClick += {this, [this] { _panelController->ShowPanel<MobileFeedbackPanel>(); }};
+    PresentBtn->onClick += {this, [this] { _panelController->ShowPanel<AnnouncementPanel>(); }};
+    // TODO: MailBtn shows MailPanel.
     qqGroup->onClick += {this, [this] { _panelController->ShowPanel<ContactPanel>(); }};
     // TODO: the layout disables each button until its screen exists.
 }
@@ -140,6 +146,14 @@ void StartGamePanel::OnMyLevel() {
     Hide();
     Announce(StartGamePanelButton::MyLevel);
     _eventCenter->AddEventListener(LevelListPanelEvent::CloseLevelListPanel, {this, &CommonPanel::Show});
+}
+
+void StartGamePanel::OnSetting() {
+    Announce(StartGamePanelButton::Setting);
+    if (_panelController->GetPanel<GameSettingPanel>())
+        _panelController->ShowPanel<GameSettingPanel>();
+    else
+        _panelController->ShowPanel<MobileGameSettingPanel>();
 }
 
 void StartGamePanel::OnDeal() {

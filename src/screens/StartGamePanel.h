@@ -48,6 +48,7 @@ private:
     void OnAdventure();
     void OnLevelLib();
     void OnMyLevel();
+    void OnSetting();
     void OnDeal();
     void OnPlayerShopHide();
     void OnLoginSuccess();

@@ -16,7 +16,10 @@ public:
     using TextCallback = Action<const std::string&>;
     using MusicCallback = Action<Ptr<AudioDetailInfo>>;
 
-    static constexpr int VibrateTime = 1, Amplitude = 1;
+    struct Vibration {
+        int VibrateTime = 1, Amplitude = 1;
+    };
+    static Vibration& VibrationSettings() { return engine::RunState<Vibration>(); }
 
     /// The activity itself, for the music player.
     static desktop::Activity& AndroidJavaObject();

@@ -13,7 +13,6 @@
 #include "objects/model/EditStartPoint.h"
 #include "objects/model/ObjectManager.h"
 #include "screens/SettingUserData.h"
-#include "shell/storage/LocalStorageManager.h"
 
 namespace Script {
 namespace {
@@ -63,8 +62,7 @@ Bytes SaveLevelThumbnails() {
 }
 
 void EditorMarksHidden::Show(bool shown) {
-    const auto settings =
-        LocalStorageManager::GetInstance()->GetUserData<SettingUserData>(SettingUserData::kKey);
+    const auto settings = SettingUserData::Load();
     ObjectManager::GetInstance()->GetEditStartPoint()->SetVisible(shown);
     shown ? App().AppStage()->ResumeGizmosVisible() : App().AppStage()->SuspendGizmosVisible();
     RequireModule<StageModule>().HandleVisible(shown && settings->isSignToggleOn, false);

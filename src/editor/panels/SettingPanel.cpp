@@ -20,7 +20,6 @@
 #include "shell/game/HotKeyModule.h"
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/PanelEvents.h"
-#include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
@@ -29,11 +28,6 @@ namespace Script {
 namespace {
 
 constexpr float kPreviewSeconds = 2;
-
-/// Read anew for each use, since others write the record too.
-Ptr<SettingUserData> StoredSettings() {
-    return LocalStorageManager::GetInstance()->GetUserData<SettingUserData>(SettingUserData::kKey);
-}
 
 } // namespace
 
@@ -70,7 +64,7 @@ void SettingPanel::OnInited() {
 }
 
 void SettingPanel::OnShow() {
-    const Ptr<SettingUserData> settings = StoredSettings();
+    const Ptr<SettingUserData> settings = SettingUserData::Load();
     JumpToggle->SetIsOn(settings->JumpsIsOn);
     BloomToggle->SetIsOn(LevelManager::GetInstance()->GetCurrentLevelInfo()->IsBloomOn);
     SignToggle->SetIsOn(settings->isSignToggleOn);
@@ -96,9 +90,7 @@ bool SettingPanel::OnKeyDown(const std::string& key) {
 }
 
 void SettingPanel::OnJumpToggleChange(bool on) {
-    const Ptr<SettingUserData> settings = StoredSettings();
-    settings->JumpsIsOn = on;
-    LocalStorageManager::GetInstance()->SaveUserData(SettingUserData::kKey, settings);
+    SettingUserData::Store(&SettingUserData::JumpsIsOn, on);
     AnnounceChange();
 }
 

@@ -7,6 +7,8 @@
 #include "editor/panels/SettingPanel.h"
 #include "editor/state/EditAction.h"
 #include "levels/LevelManager.h"
+#include "screens/debug/DebugModule.h"
+#include "screens/debug/DebugPanel.h"
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/ToolBarEvents.h"
 #include "shell/ui/Alert.h"
@@ -44,7 +46,8 @@ void SelectBackgroundBtn::OnClick() {
 }
 
 void RedoBtn::OnClick() {
-    // TODO: when a DebugModule is registered, show or hide its panel.
+    if (const auto* debug = GameManager::GetInstance()->GetModule<DebugModule>())
+        debug->DebugPanel->ShowOrHide();
 }
 
 void UnfoldBtn::Describe(engine::Type<UnfoldBtn>& type) {

@@ -3,6 +3,7 @@
 #include "engine/render/gpu/Window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 namespace engine {
 namespace {
@@ -104,6 +105,11 @@ float Display::Dpi() {
     float dpi = 0;
     if (Shown()) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(Shown()), &dpi, nullptr, nullptr);
     return dpi > 0 ? dpi : kUsualDpi;
+}
+
+std::string Display::GraphicsDevice() {
+    const GLubyte* name = Window::Get().handle ? glGetString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 void Display::SetCursor(const Picture& picture, Vec2i hotSpot) {

@@ -42,6 +42,8 @@ public:
     static DisplayMode DesktopMode();
     static List<DisplayMode> Modes();
     static float Dpi();
+    /// The name of what draws; empty until OpenGL has been started.
+    static std::string GraphicsDevice();
 
     /// The hot spot counts from the upper left corner. An empty picture brings back the system's arrow.
     static void SetCursor(const Picture& picture, Vec2i hotSpot = {});

@@ -10,7 +10,6 @@
 #include "objects/logic/player/Player.h"
 #include "objects/model/ObjectManager.h"
 #include "screens/SettingUserData.h"
-#include "shell/storage/LocalStorageManager.h"
 
 namespace Script {
 
@@ -60,8 +59,7 @@ void LevelPlayTrickBase::FollowPlayer() const { Camera().StartFollow(_player); }
 
 void LevelPlayTrickBase::InitPlayer() {
     const LevelPlayerData& tuning = *engine::Required(_levelHandler).GetLevelPlayerData();
-    const auto settings =
-        LocalStorageManager::GetInstance()->GetUserData<SettingUserData>(LocalStorageFileName::SettingFile);
+    const auto settings = SettingUserData::Load();
     _player->Stop();
     _player->SetPlayerSpeedLevel(tuning.SpeedLevel);
     _player->SetPosition(GetStartPoint());

@@ -19,23 +19,11 @@
 #include "screens/revive/ReviveModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/StageConfigData.h"
-#include "shell/storage/LocalStorageManager.h"
 
 namespace Script {
 namespace {
 
 LevelManager& Levels() { return *LevelManager::GetInstance(); }
-
-Ptr<SettingUserData> StoredSettings() {
-    return LocalStorageManager::GetInstance()->GetUserData<SettingUserData>(SettingUserData::kKey);
-}
-
-/// Reads the record anew, so that its other options keep what a settings screen has stored meanwhile.
-void StoreSetting(bool SettingUserData::* option, bool value) {
-    const Ptr<SettingUserData> settings = StoredSettings();
-    *settings.*option = value;
-    LocalStorageManager::GetInstance()->SaveUserData(SettingUserData::kKey, settings);
-}
 
 void ShowStartPoint(bool visible) { ObjectManager::GetInstance()->GetEditStartPoint()->SetVisible(visible); }
 
@@ -67,7 +55,7 @@ void StageModule::OnInited() {
 }
 
 void StageModule::ReadSettings() {
-    const Ptr<SettingUserData> settings = StoredSettings();
+    const Ptr<SettingUserData> settings = SettingUserData::Load();
     _handleVisible = settings->isSignToggleOn;
     _gridVisible = settings->isShowGrid;
 }
@@ -80,13 +68,13 @@ void StageModule::HandleVisible(bool signToggleIsOn, bool needSave) {
             if (const auto renderer = object.GetComponent<engine::Renderer>())
                 renderer->SetEnabled(signToggleIsOn);
         });
-    if (needSave) StoreSetting(&SettingUserData::isSignToggleOn, signToggleIsOn);
+    if (needSave) SettingUserData::Store(&SettingUserData::isSignToggleOn, signToggleIsOn);
 }
 
 void StageModule::GridVisible(bool isVisible, bool needSave) {
     _gridVisible = isVisible;
     _stage->GetGizmos<StageGizmosRefGrid>()->SetRefGridVisible(isVisible);
-    if (needSave) StoreSetting(&SettingUserData::isShowGrid, isVisible);
+    if (needSave) SettingUserData::Store(&SettingUserData::isShowGrid, isVisible);
 }
 
 void StageModule::OnStageChanged(GameStateDefine state) {

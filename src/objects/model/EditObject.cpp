@@ -6,7 +6,6 @@
 #include "objects/model/ObjectManager.h"
 #include "objects/model/ViewComponents.h"
 #include "screens/SettingUserData.h"
-#include "shell/storage/LocalStorageManager.h"
 
 namespace Script {
 
@@ -27,9 +26,7 @@ bool EditObject::AreSignsShown() {
     };
     Asked& asked = engine::RunState<Asked>();
     if (std::exchange(asked.frame, engine::Time::FrameCount()) != engine::Time::FrameCount())
-        asked.shown = LocalStorageManager::GetInstance()
-                          ->GetUserData<SettingUserData>(SettingUserData::kKey)
-                          ->isSignToggleOn;
+        asked.shown = SettingUserData::Load()->isSignToggleOn;
     return asked.shown;
 }
 

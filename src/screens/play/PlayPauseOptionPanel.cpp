@@ -7,9 +7,11 @@
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "objects/logic/player/Player.h"
+#include "screens/settings/OptionPanel.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/AdventureLevelConfigData.h"
 #include "shell/game/HotKeyModule.h"
+#include "shell/ui/EditorPanelController.h"
 #include "shell/ui/ReadyUI.h"
 #include "shell/ui/UISound.h"
 
@@ -35,6 +37,7 @@ void PlayPauseOptionPanel::Describe(engine::Type<PlayPauseOptionPanel>& type) {
     type.Base<CommonPanel>()
         .Field("ContinueBtn", &PlayPauseOptionPanel::ContinueBtn)
         .Field("ReplayBtn", &PlayPauseOptionPanel::ReplayBtn)
+        .Field("OptionBtn", &PlayPauseOptionPanel::OptionBtn)
         .Field("QuitBtn", &PlayPauseOptionPanel::QuitBtn)
         .Field("txtName", &PlayPauseOptionPanel::txtName);
 }
@@ -46,7 +49,7 @@ void PlayPauseOptionPanel::OnInited() {
     ContinueBtn->onClick += {this, &PlayPauseOptionPanel::OnContinue};
     ReplayBtn->onClick += {this, &PlayPauseOptionPanel::OnReplay};
     QuitBtn->onClick += {this, &PlayPauseOptionPanel::OnQuit};
-    // TODO: a button that shows OptionPanel in place of this menu.
+    OptionBtn->onClick += {this, &PlayPauseOptionPanel::OnOption};
 }
 
 bool PlayPauseOptionPanel::OnKeyDown(const std::string& key) {
@@ -73,6 +76,12 @@ void PlayPauseOptionPanel::OnReplay() {
     LevelManager::GetInstance()->ResumeLevel(true);
     LevelManager::GetInstance()->ReplayLevel();
     Hide();
+}
+
+void PlayPauseOptionPanel::OnOption() {
+    _panelController->ShowPanel<OptionPanel>();
+    Hide();
+    PlayUISound(UIAudioEvent::CLICK);
 }
 
 void PlayPauseOptionPanel::OnQuit() {

@@ -12,7 +12,7 @@ namespace Script {
 /// The menu of a paused level.
 class PlayPauseOptionPanel : public CommonPanel {
 public:
-    Ref<engine::Button> ContinueBtn, ReplayBtn, QuitBtn;
+    Ref<engine::Button> ContinueBtn, ReplayBtn, OptionBtn, QuitBtn;
     Ref<engine::Text> txtName;
 
     static void Describe(engine::Type<PlayPauseOptionPanel>& type);
@@ -26,6 +26,7 @@ private:
     void OnPause();
     void OnContinue();
     void OnReplay();
+    void OnOption();
     void OnQuit();
 };
 

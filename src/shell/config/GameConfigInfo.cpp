@@ -16,7 +16,9 @@ void GameConfigInfo::Describe(engine::Type<GameConfigInfo>& type) {
         .Field("ThirdPartLoginUrl", &GameConfigInfo::ThirdPartLoginUrl)
         .Field("WebUrl", &GameConfigInfo::WebUrl)
         .Field("GroupNumber", &GameConfigInfo::GroupNumber)
-        .Field("GroupLink", &GameConfigInfo::GroupLink);
+        .Field("GroupLink", &GameConfigInfo::GroupLink)
+        .Field("FeedbackMailbox", &GameConfigInfo::FeedbackMailbox)
+        .Field("DevelopmentGameUrls", &GameConfigInfo::DevelopmentGameUrls);
 }
 
 GameConfigInfo GameConfigInfo::ForOrigin(const std::string& origin) {

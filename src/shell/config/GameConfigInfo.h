@@ -23,6 +23,11 @@ struct GameConfigInfo {
     std::string WebUrl;
     /// The number of the players' group, and the page on which to join it.
     std::string GroupNumber, GroupLink;
+    /// Where the feedback form's mail goes.
+    std::string FeedbackMailbox = "feedback@hollowmere.invalid";
+    /// The game servers that the developer panel offers besides `GameUrl`.
+    List<std::string> DevelopmentGameUrls{"http://localhost:8091/app/", "http://localhost:8092/app/",
+                                          "http://localhost:8093/app/"};
 
     static void Describe(engine::Type<GameConfigInfo>& type);
 

@@ -38,6 +38,15 @@ void ApplyFrameRate() {
     engine::Engine::SetFrameCap(rates.HasIndex(index) && rates[index] > 0 ? rates[index] : kStartFrameRate);
 }
 
+/// The window stays as it was opened until the player has chosen otherwise.
+void ApplyChosenDisplay() {
+    if (const int index = Preferences::GetInt(Option::Resolution, -1);
+        Defaults().ResolutionList.HasIndex(index))
+        Display::SetSize(Defaults().GetResolution(index));
+    if (Preferences::Has(Option::WindowMode)) Display::SetFullscreen(!GameSetting::IsWindowMode());
+    if (Preferences::Has(Option::VSync)) Display::SetVSync(GameSetting::IsVSync());
+}
+
 } // namespace
 
 void GameSetting::Init() {
@@ -49,6 +58,7 @@ void GameSetting::Init() {
 }
 
 void GameSetting::InitWithSetting() {
+    ApplyChosenDisplay();
     ApplyFrameRate();
     SetSoundVolume(SoundVolume());
     SetSoundEffect(SoundEffectVolume());

@@ -21,7 +21,7 @@ public:
     /// The levels of `VisualQuality`, from 0. The lowest does without bloom.
     static constexpr std::array kQualityNames{"Low", "High", "Ultra"};
 
-    /// Loads the defaults and applies the stored frame rate, volumes, quality and language.
+    /// Loads the defaults and applies the stored display, frame rate, volumes, quality and language.
     static void Init();
     static void InitWithSetting();
     /// Resets the volumes and the quality.

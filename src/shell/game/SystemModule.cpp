@@ -15,6 +15,7 @@
 #include "net/messages/AccountMessages.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
+#include "screens/settings/CleanAndRepair.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/game/events/PanelEvents.h"
 #include "shell/ui/Alert.h"
@@ -106,9 +107,8 @@ void SystemModule::CleanDirectory(const std::filesystem::path& path) {
 
 void SystemModule::CheckCacheSize() {
     if (GetCachedLevelSize() + GetCachedImageSize() + GetCachedAudioSize() <= kCacheLimit) return;
-    Ask("当前缓存数据大于1G,是否清理,或者您可以在设置界面->清理缓存中选择您要清理的内容", [] {
-        // TODO: show the CleanAndRepair panel.
-    });
+    Ask("当前缓存数据大于1G,是否清理,或者您可以在设置界面->清理缓存中选择您要清理的内容",
+        [] { RequireModule<UIModule>().GetPanelController()->ShowPanel<CleanAndRepair>(); });
 }
 
 void SystemModule::CheckQuitKey() {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "net/notices/NoticeMessage.h"
+#include "shell/ui/CommonPanel.h"
+
+namespace engine {
+class Button;
+class Text;
+class Toggle;
+} // namespace engine
+
+namespace Script {
+
+class AnnouncementItem;
+struct NoticeMessageReadUserData;
+
+/// Lists the game's announcements, remembers for each account which it has opened, and tells the start menu
+/// whether any is new.
+class AnnouncementPanel : public CommonPanel {
+public:
+    Ref<engine::Button> closeBtn;
+    /// A tap on it closes the screen.
+    Ref<engine::Button> background;
+    /// The hidden pattern of an entry.
+    Ref<AnnouncementItem> item;
+    /// The tab, whose child "newIcon" marks it.
+    Ref<engine::Toggle> notice;
+    Ref<SceneObject> AnnouncementGo;
+    Ref<engine::Text> tilte, context;
+
+    static void Describe(engine::Type<AnnouncementPanel>& type);
+
+    bool GetNewState() const;
+
+protected:
+    void OnInited() override;
+    void OnShow() override;
+
+private:
+    void Fetch();
+    void OnLogin();
+    void OnClose();
+    void OnNoticeState(bool on);
+    void OnNoticeSuccess(Ptr<NoticeMessageCallBack> reply);
+    Ref<AnnouncementItem> CreateItem();
+    void OpenEntry(int index);
+    void OnChange(bool on, Ref<AnnouncementItem> entry);
+    void OnNoticeClick(const Ref<AnnouncementItem>& entry);
+    void ReflashNewIcon();
+
+    /// Side by side.
+    List<Ref<AnnouncementItem>> _noticeItems;
+    List<Ptr<NoticeMessage>> _notices;
+    /// None before the first login.
+    Ptr<NoticeMessageReadUserData> _readUserData;
+};
+
+} // namespace Script

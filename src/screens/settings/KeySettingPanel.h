@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/settings/SettingScreen.h"
+#include "shell/game/HotKeyActionDefine.h"
+
+namespace Script {
+
+class HotKeySettingItem;
+
+/// Rebinds jumping and attacking, and the editor's erasing and copying. An accepted key is stored at once.
+class KeySettingPanel : public SettingScreen {
+public:
+    Ref<HotKeySettingItem> JumpKey, AttackKey, EraseKey, CopyKey;
+    Ref<engine::Button> DefaultBtn;
+
+    static void Describe(engine::Type<KeySettingPanel>& type);
+
+    /// Whether the key is still free in play, and in the editor.
+    static bool CheckPlayKey(const std::string& keyString);
+    static bool CheckEditKey(const std::string& keyString);
+
+protected:
+    void OnInited() override;
+    void ShowValues() override;
+
+private:
+    static void BindRow(HotKeySettingItem& row, HotKeyActionDefine action,
+                        bool (*isFree)(const std::string&));
+    static void OnKeyConfirm();
+    void OnDefault();
+};
+
+} // namespace Script

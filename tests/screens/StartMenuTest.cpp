@@ -1,0 +1,52 @@
+#include "audio/AudioManager.h"
+#include "core/application/GameApplication.h"
+#include "core/ui/UICanvas.h"
+#include "engine/ui/Image.h"
+#include "net/messages/RewardMessages.h"
+#include "screens/StartGamePanel.h"
+#include "shell/StartedGame.h"
+#include "shell/game/events/EconomyEvents.h"
+#include "shell/game/events/PanelEvents.h"
+
+namespace Script {
+namespace {
+
+class StartMenu : public StartedGame {
+protected:
+    StartMenu() {
+        EnterAsGuest();
+        menu = Find("StartGamePanel")->GetComponent<StartGamePanel>();
+    }
+
+    Ref<StartGamePanel> menu;
+    UIEventCenter& events = *GameApplication::Current().AppUiCanvas()->GetUiEventCenter();
+};
+
+TEST_F(StartMenu, ShowsThePlayerAndWhatIsNew) {
+    EXPECT_TRUE(ShowsText("Lv:"));
+    EXPECT_TRUE(menu->RoleIconImage->GetSprite());
+
+    events.DispatchEvent(DailyStageProgressEvent(DailyStageProgressEvent::ProgressEvent, 2.0f / 3));
+    EXPECT_TRUE(ShowsText("66%"));
+    for (const auto& [mails, marked] :
+         {std::pair(R"([{"Status": 1}, {"Status": 0}])", true), std::pair(R"([{"Status": 1}])", false)}) {
+        menu->OnMailList(
+            engine::FromJsonText<Ptr<MailListCallbackMessage>>(fmt::format(R"({{"datas": {}}})", mails)));
+        EXPECT_EQ(IsShown("mailNewIcon"), marked);
+    }
+}
+
+TEST_F(StartMenu, LeavesForAnAreaComesBackAndEndsWithTheLogin) {
+    Click("MyLevelBtn");
+    EXPECT_FALSE(IsShown("StartGamePanel"));
+    Press(engine::Key::Escape);
+    Click("ChangeAccountBtn");
+    EXPECT_FALSE(IsShown("StartGamePanel"));
+
+    EnterAsGuest();
+    Press(engine::Key::Escape);
+    EXPECT_TRUE(IsShown("StartGamePanel")) << "no key closes it";
+}
+
+} // namespace
+} // namespace Script
