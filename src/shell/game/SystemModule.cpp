@@ -29,9 +29,7 @@ namespace {
 constexpr std::int64_t kCacheLimit = 1 << 30;
 
 std::filesystem::path DownloadedLevels() {
-    return LevelManager::GetInstance()
-        ->GetHandler<RemoteLevelHandler>(LevelType::Remote)
-        ->GetLevelDirectoryPath("");
+    return LevelManager::GetInstance()->GetHandler<RemoteLevelHandler>(LevelType::Remote)->GetRootPath();
 }
 
 void Ask(const char* question, Action<> onYes) {

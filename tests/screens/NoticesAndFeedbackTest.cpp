@@ -1,0 +1,66 @@
+#include "core/application/GameApplication.h"
+#include "core/ui/UICanvas.h"
+#include "engine/assets/Bundle.h"
+#include "engine/input/OpenUrl.h"
+#include "net/ScriptedGame.h"
+
+namespace Script {
+namespace {
+
+using testing::AllOf, testing::EndsWith, testing::HasSubstr, testing::StartsWith;
+
+TEST(Announcements, AreNewUntilEachHasBeenOpened) {
+    GameDriver game;
+    game.EnterAsGuest();
+    game.WaitFor("annoumentNewIcon");
+    game.Click("PresentBtn");
+    game.WaitForText("The lanterns are lit");
+    EXPECT_FALSE(game.ShowsText("<p>"));
+    EXPECT_TRUE(game.IsShown("annoumentNewIcon"));
+
+    game.ClickAt(game.Find("AnnouncementGo/newIcon")->Position());
+    EXPECT_TRUE(game.ShowsText("its own server"));
+    EXPECT_FALSE(game.IsShown("annoumentNewIcon"));
+
+    game.Restart().EnterAsGuest();
+    game.Click("PresentBtn");
+    game.WaitForText("The lanterns are lit");
+    EXPECT_FALSE(game.IsShown("annoumentNewIcon"));
+}
+
+using ServerNotice = ScriptedGame;
+
+TEST_F(ServerNotice, CoversTheGame) {
+    server.Reply("/gameNotice", R"({"datas": [{"title": "Closed", "content": "<p>Back at dusk</p>"}]})");
+    // The panel asks only once, so this one is loaded now that the server has something to say.
+    GameApplication::Current().AppUiCanvas()->AddElement(
+        9999, Instantiate(engine::Resources().LoadTemplate("screens/server_notice"))
+                  ->GetComponent<UIElementBase>());
+    WaitForText("Back at dusk");
+    Press(engine::Key::Escape);
+    EXPECT_TRUE(IsShown("ServerNoticePanel"));
+}
+
+TEST(Feedback, NeedsAnAddressEscapesItsTextAndWaitsBetweenMessages) {
+    GameDriver game;
+    game.EnterAsGuest();
+    game.Click("FeedbackBtn");
+    const auto submit = [&](std::string address, std::string text, std::string_view answer) {
+        game.TypeInto("respondentInputField", std::move(address));
+        game.TypeInto("contextInputField", std::move(text));
+        game.Click("submitBtn");
+        game.WaitForText(answer);
+        game.Click("ReturnBtn");
+    };
+
+    submit("wisp", "Hello", "email address");
+    EXPECT_EQ(engine::LastOpenedUrl(), "");
+    submit("wisp@marsh.org", "a b&bcc=c", "Thank you");
+    submit("wisp@marsh.org", "Again", "five minutes");
+    EXPECT_THAT(
+        engine::LastOpenedUrl(),
+        AllOf(StartsWith("mailto:"), HasSubstr("?subject=wisp%40marsh.org%20"), EndsWith("a%20b%26bcc%3Dc")));
+}
+
+} // namespace
+} // namespace Script

@@ -1,0 +1,176 @@
+#include "editor/EditingGame.h"
+#include "engine/files/Files.h"
+#include "engine/render/Display.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "levels/files/RemoteLevelHandler.h"
+#include "levels/play/LevelPlayLocalTrick.h"
+#include "objects/logic/player/Player.h"
+#include "screens/SettingUserData.h"
+#include "screens/debug/DebugModule.h"
+#include "screens/debug/DebugPanel.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/game/GameSetting.h"
+
+namespace Script {
+namespace {
+
+using engine::Display, engine::Key, engine::Vec2i;
+
+class Settings : public testing::Test, public GameDriver {
+protected:
+    using GameDriver::Run;
+
+    Settings() { Open(); }
+
+    void Open() {
+        EnterAsGuest();
+        Click("SettingBtn");
+    }
+    void Choose(std::string_view dropdown, int option) {
+        Find(dropdown)->GetComponent<engine::Dropdown>()->SetValue(option);
+        Run(0.5);
+    }
+};
+
+TEST_F(Settings, ApplyAtOnceOutlastTheRunAndCanBeReset) {
+    EXPECT_FALSE(IsShown("StartGamePanel"));
+    Click("musicAdd");
+    Click("soundMinus");
+    Choose("qualityDropdown", 0);
+    const int otherLanguage = 1 - GameSetting::LanguageIndex();
+    Choose("languageDropdown", otherLanguage);
+    EXPECT_TRUE(ShowsText("分辨率"));
+
+    Restart();
+    Open();
+    EXPECT_FLOAT_EQ(GameSetting::SoundVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(GameSetting::SoundEffectVolume(), 0.4f);
+    EXPECT_EQ(GameSetting::VisualQuality(), 0);
+    EXPECT_EQ(GameSetting::LanguageIndex(), otherLanguage);
+
+    Click("defaultBtn");
+    Click("OkBtn");
+    EXPECT_FLOAT_EQ(GameSetting::SoundVolume(), 0.5f);
+    EXPECT_EQ(Find("qualityDropdown")->GetComponent<engine::Dropdown>()->Value(), 2);
+    Click("closeBtn");
+    EXPECT_TRUE(IsShown("StartGamePanel"));
+}
+
+TEST_F(Settings, ADisplayChangeIsUndoneUnlessConfirmed) {
+    const Vec2i before = Display::Size();
+    Choose("resolutionDropdown", 1);
+    EXPECT_EQ(Display::Size(), Vec2i(1600, 900));
+    Run(17);
+    EXPECT_EQ(Display::Size(), before);
+
+    Choose("windowsModeDropdown", 0);
+    EXPECT_TRUE(Display::IsFullscreen());
+    Click("CancelBtn");
+    EXPECT_FALSE(Display::IsFullscreen());
+
+    Choose("resolutionDropdown", 1);
+    Click("OkBtn");
+    Run(17);
+    Restart().EnterAsGuest();
+    EXPECT_EQ(Display::Size(), Vec2i(1600, 900));
+}
+
+TEST_F(Settings, CleaningFreesWhatItShowsAndOnlyWhatIsSelected) {
+    const std::string picture = GameConfigData::GetTempFolderPath("image/a"),
+                      track = GameConfigData::GetTempFolderPath("audio/b");
+    engine::Files::Replace(picture, std::string(3 << 19, 'x'));
+    engine::Files::Replace(track, std::string(1 << 18, 'x'));
+    const std::string level = LevelManager::GetInstance()
+                                  ->GetHandler<RemoteLevelHandler>(LevelType::Remote)
+                                  ->GetLevelDirectoryPath("7") +
+                              "/c";
+    engine::Files::Replace(level, std::string(1 << 21, 'x'));
+    Click("GameSettingPanel/CleanAndRepair");
+    EXPECT_TRUE(ShowsText("1.50 M"));
+    EXPECT_TRUE(ShowsText("2.00 M"));
+
+    Click("AudioToggle");
+    Click("CleanBtn");
+    EXPECT_FALSE(engine::Files::Exists(picture));
+    EXPECT_FALSE(engine::Files::Exists(level));
+    EXPECT_FALSE(ShowsText("1.50 M"));
+    EXPECT_TRUE(engine::Files::Exists(track));
+    EXPECT_TRUE(ShowsText("0.25 M"));
+}
+
+TEST_F(Settings, AReboundKeyJumpsAndThePauseMenuHasOptions) {
+    Click("controlBtn");
+    const auto type = [this](std::string_view slot, std::string text) {
+        Click(slot);
+        Post(engine::TextEvent{std::move(text)});
+        Frames(2);
+    };
+    type("JumpKey/Key1", "M");
+    type("AttackKey/Key1", "m");
+    EXPECT_TRUE(ShowsText("already in use"));
+
+    Restart().EnterAsGuest();
+    LevelManager& levels = *LevelManager::GetInstance();
+    levels.CreateLevel("Run", LevelMode::Parkour);
+    Click("DirectEditBtn");
+    Run(1);
+    levels.SaveLevel();
+    const auto id = levels.GetCurrentLevelId();
+    levels.QuitEditLevel();
+    Run(1);
+    levels.PlayLevel(LevelType::Local, id, Make<LevelPlayLocalTrick>());
+    WaitUntil("the runner runs",
+              [&] { return levels.IsLevelStarted && Player::CurrentPlayer()->IsOnGround(); });
+    Post(engine::KeyEvent{Key::M, true});
+    Run(0.1);
+    Post(engine::KeyEvent{Key::M, false});
+    EXPECT_FALSE(Player::CurrentPlayer()->IsOnGround());
+
+    Click("PlayPauseBtn");
+    Click("OptionBtn");
+    Click("autoJumpToggle");
+    EXPECT_FALSE(SettingUserData::Load()->JumpsIsOn);
+    Press(Key::Escape);
+    EXPECT_TRUE(IsShown("ContinueBtn"));
+}
+
+TEST(PhoneSettings, LeadToTheTouchControls) {
+    GameDriver game({.form = engine::Form::Phone});
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    EXPECT_TRUE(game.ShowsText("Version "));
+    game.Click("controlBtn");
+    EXPECT_TRUE(game.IsShown("AttackModePanelController"));
+}
+
+TEST(DeveloperPanel, TunesTheOpenLevelAndRemovesDuplicates) {
+    EditingGame game;
+    game.Pick(game.kBlock);
+    game.DragCells({8, 5}, {11, 5});
+    game.PutToolAway();
+    List<Ptr<EditObject>> blocks;
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == game.kBlock) blocks.push_back(object);
+    blocks[1]->SetPosition(blocks[0]->GetPosition());
+    blocks[2]->SetPosition(blocks[0]->GetPosition());
+
+    GameManager::GetInstance()->AddModule(Make<DebugModule>());
+    for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
+        game.Post(engine::KeyEvent{key, true});
+    game.Frames();
+    for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
+        game.Post(engine::KeyEvent{key, false});
+    game.WaitForText("330");
+    game.TypeInto("InputFieldAudioDelay", "250");
+    game.TypeInto("InputFieldJumpHeight", "2.5");
+    game.Click("CheckAndDeleteDumplicateBtn");
+
+    EXPECT_FLOAT_EQ(DebugPanel::AudioDelay(), 0.25f);
+    EXPECT_FLOAT_EQ(game.Levels().GetCurrentLevelPlayerData()->JumpHeight, 2.5f);
+    EXPECT_EQ(game.CentresOf(game.kBlock).Count(), 2);
+}
+
+} // namespace
+} // namespace Script
