@@ -13,6 +13,8 @@
 #include "objects/logic/Springs.h"
 #include "objects/logic/Turret.h"
 #include "objects/logic/boss/BossBlock.h"
+#include "objects/logic/lights/CustomBlock.h"
+#include "objects/logic/lights/SuperContinuousBlock.h"
 #include "objects/logic/platforms/EditablePlatform.h"
 #include "objects/logic/platforms/OnewayDoor.h"
 #include "objects/logic/platforms/PlatformV2.h"
@@ -62,6 +64,10 @@ void ObjectFactory::RegisterObject() {
     AddObjectFactory<AttackEffectBlock, CollidableObjectData>(ObjectType::AttackEffect);
     AddObjectFactory<CollectableBlock, CollectableBlockData>(ObjectType::CollectableBlock);
     AddObjectFactory<ContinuousBlock, ContinuousBlockData>(ObjectType::ContinuousBlock);
+    AddObjectFactory<SuperContinuousBlock, SuperContinuousBlockData>(ObjectType::SuperContinuousBlock);
+    AddObjectFactory<SuperContinuousBlockController, SuperContinuousBlockControllerData>(
+        ObjectType::SuperContinuousBlockController);
+    AddObjectFactory<CustomBlock, CustomBlockData>(ObjectType::CustomBlock);
     AddObjectFactory<Platform, PlatformData>(ObjectType::Platform);
     AddObjectFactory<UpDownPlatform, UpDownPlatformData>(ObjectType::UpDownPlatform);
     AddObjectFactory<PlatformV2, PlatformData>(ObjectType::PlatformV2);

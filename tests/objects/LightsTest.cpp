@@ -1,0 +1,124 @@
+#include "editor/properties/lights/CustomBlockPanel.h"
+#include "editor/properties/lights/SuperContinuousBlockPanel.h"
+#include "engine/render/Renderer.h"
+#include "objects/BuildingGame.h"
+#include "objects/model/records/BlockRecords.h"
+#include "shell/ui/UIModule.h"
+
+namespace Script {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGlowTile = 11, kLatticeTile = 12, kSwitch = 13, kStar = 16;
+
+class Lights : public testing::Test, public BuildingGame {
+protected:
+    using BuildingGame::Run;
+
+    static engine::Renderer& Piece(const Ptr<EditObject>& object, const char* name) {
+        return *object->GetContent()->FindDeep(name)->GetComponent<engine::Renderer>();
+    }
+    static std::string Borders(const Ptr<EditObject>& tile) {
+        std::string shown;
+        for (const char* side : {"up", "right", "down", "left"})
+            if (tile->GetContent()->FindDeep(side)->IsActiveSelf()) shown += side[0];
+        return shown;
+    }
+    void OpenPanel(ObjectType type, const Ptr<EditObject>& object) {
+        RequireModule<UIModule>().ShowEditPanel(type, object.As<IPanelEditableObject>());
+        Run(0.5);
+    }
+    /// Answers what the field shows afterwards.
+    std::string Enter(const std::string& row, const std::string& text) {
+        const auto field = Find(row)->GetComponent<NumberRow>()->field;
+        field->SetText(text);
+        field->onEndEdit(text);
+        return field->GetText();
+    }
+};
+
+TEST_F(Lights, TilesOfOneKindShareTheirOutlineUntilOneMovesOrGoes) {
+    const auto left = Put(kGlowTile, {8, 5}), middle = Put(kGlowTile, {9, 5}),
+               right = Put(kGlowTile, {10, 5});
+    Put(kLatticeTile, {9, 6});
+    const auto borders = [&] { return List<std::string>{Borders(left), Borders(middle), Borders(right)}; };
+    EXPECT_THAT(borders(), ElementsAre("udl", "ud", "urd"));
+
+    DragCells({10, 5}, {8, 6});
+    EXPECT_THAT(borders(), ElementsAre("dl", "urd", "url"));
+    EditAction::RemoveObject(middle);
+    Frames(2);
+    EXPECT_EQ(Borders(left), "rdl");
+}
+
+TEST_F(Lights, ASwitchIsSetInItsPanelAndBlinksItsTilesOnlyDuringTheRun) {
+    const auto other = Put(kLatticeTile, {12, 7}), tile = Put(kGlowTile, {10, 7}),
+               controller = Put(kSwitch, {6, 7});
+    const auto& record = controller->Record<SuperContinuousBlockControllerData>();
+    OpenPanel(ObjectType::SuperContinuousBlockController, controller);
+    Enter("bg/duration", "3");
+    Click("SuperContinuousBlockPanel/closeBtn");
+    EXPECT_EQ(std::pair(record.sourceId, record.bgBlinkDuration), std::pair(0, 1.0f));
+
+    OpenPanel(ObjectType::SuperContinuousBlockController, controller);
+    Find("sourceIdDropdown")->GetComponent<engine::Dropdown>()->SetValue(1);
+    EXPECT_EQ(Enter("border/delay", "9"), "5.00");
+    EXPECT_EQ(Enter("bg/duration", "soon"), "1.00");
+    Enter("bg/valueMin", "1.5");
+    Click("bg/firstColor");
+    Find("colorPanel/colorPicker")->GetComponent<engine::ColorPicker>()->SetColor({1, 0, 0, 1});
+    Click("comfirmColor");
+    Click("SuperContinuousBlockPanel/saveBtn");
+    EXPECT_EQ(std::tuple(record.sourceId, record.borderBlinkDelay, record.bgBlinkValueMax),
+              std::tuple(kGlowTile, 5.0f, 1.5f));
+
+    const auto faces = [&] {
+        return std::pair(Piece(tile, "middle").SharedMaterial()->color,
+                         Piece(other, "middle").SharedMaterial()->color);
+    };
+    const auto atRest = faces();
+    StartTest();
+    WaitUntil("the runner has passed", [&] { return Feet().x > 8; });
+    EXPECT_EQ(faces(), std::pair(Color{1.5f, 0, 0, 1}, atRest.second));
+    StopTest();
+    EXPECT_EQ(faces(), atRest);
+}
+
+TEST_F(Lights, AShapeTakesItsPanelsValuesBlinksAndTurnsInPlayAndRestsAfterwards) {
+    constexpr Color kFaint{0, 1, 0, 0.5f};
+    const auto star = Put(kStar, {12, 7});
+    auto& record = star->Record<CustomBlockData>();
+    record.color = kFaint;
+    OpenPanel(ObjectType::CustomBlock, star);
+    for (const char* toggle :
+         {"enableBlinkToggle", "enableRotateToggle", "enableAudioBlinkToggle", "enableColliderBlinkToggle"})
+        Click(toggle);
+    EXPECT_EQ(Enter("collideXOffset", "-8"), "-5.00");
+    Click("enableColliderBlinkToggle");
+    Enter("blinkDuration", "");
+    Enter("rotateSpeed", "90");
+    Click("CustomBlockPanel/saveBtn");
+    EXPECT_EQ(std::tuple(record.color, record.enableAudioBlink, record.blinkDuration),
+              std::tuple(kFaint, false, 1.0f));
+
+    const auto looks = [&] {
+        return std::pair(*Piece(star, "target").colorOverride, star->GetContainer()->Rotation());
+    };
+    const auto atRest = looks();
+    StartTest();
+    Run(0.25);
+    EXPECT_NEAR(looks().first.g, 0.5, 0.15);
+    EXPECT_NE(looks().second, atRest.second);
+    StopTest();
+    Run(0.3);
+    EXPECT_EQ(looks(), atRest);
+
+    record.enableCollideBlink = true;
+    StartTest();
+    EXPECT_EQ(looks().first.g, 0);
+    WaitUntil("it flashes", [&] { return looks().first.g > 0.9; });
+}
+
+} // namespace
+} // namespace Script
