@@ -1,9 +1,9 @@
 #include "content_editors/boss/AnimationPanel.h"
 
+#include "content_editors/PreviewCamera.h"
 #include "core/application/GameApplication.h"
 #include "core/resources/IResourceLoader.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Bloom.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
@@ -138,27 +138,9 @@ void AnimationPanel::Close() {
 }
 
 void AnimationPanel::BuildCameras() {
-    const engine::Camera& main = *engine::Camera::Main();
-    const auto add = [&](const char* name, const Ptr<engine::RenderTarget>& target,
-                         engine::LayerMask layers) {
-        const auto camera = SceneObject::Create(name, _workspace)->AddComponent<engine::Camera>();
-        camera->CopyFrom(main);
-        camera->Owner()->SetPosition({Vec2(_boss->GetPosition()), main.Owner()->Position().z});
-        camera->size = ViewSize();
-        camera->depth = main.depth - 1;
-        camera->target = target;
-        camera->layerMask = layers;
-        return camera;
-    };
-    const auto scene = add("PreviewCamera", _previewTexture, ~Layers::Mask({kLayer, "HideInPreviewCamera"}));
-    if (const auto bloom = main.Owner()->GetComponent<engine::Bloom>(); bloom && bloom->IsEnabled())
-        scene->Owner()->AddComponent<engine::Bloom>();
-    if (const auto sky = main.Owner()->GetComponent<engine::Sky>()) {
-        const auto copy = scene->Owner()->AddComponent<engine::Sky>();
-        copy->top = sky->top;
-        copy->bottom = sky->bottom;
-    }
-    _depthCamera = add("DepthCamera", _lineTexture, Layers::Mask({kLayer}));
+    const Vec2 center = _boss->GetPosition();
+    AddPreviewCamera(_workspace, center, _previewTexture, ~Layers::Mask({kLayer}))->size = ViewSize();
+    _depthCamera = AddPlainCamera("DepthCamera", _workspace, center, _lineTexture, Layers::Mask({kLayer}));
     _depthCamera->clearColor = Color::Black().WithAlpha(0);
 }
 

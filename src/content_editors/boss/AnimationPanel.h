@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content_editors/boss/PointerAreas.h"
+#include "content_editors/PointerAreas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Dropdown.h"

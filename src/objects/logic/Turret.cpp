@@ -90,6 +90,7 @@ void Turret::Refresh() {
 
 void Turret::OnLocated() {
     Role::OnLocated();
+    _isLocated = true;
     if (_setting) SetEditToolEnable(CurrentGameState() == GameStateDefine::Edit);
 }
 

@@ -15,6 +15,9 @@
 #include "objects/logic/boss/BossBlock.h"
 #include "objects/logic/lights/CustomBlock.h"
 #include "objects/logic/lights/SuperContinuousBlock.h"
+#include "objects/logic/looks/CustomSkinBoss.h"
+#include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/looks/ZemBlock.h"
 #include "objects/logic/platforms/EditablePlatform.h"
 #include "objects/logic/platforms/OnewayDoor.h"
 #include "objects/logic/platforms/PlatformV2.h"
@@ -52,6 +55,21 @@ void ObjectFactory::RegisterObject() {
     AddObjectFactory<Turret, TurretData>(ObjectType::Turret);
     AddObjectFactory<BossBlock, BossBlockJsonData>(ObjectType::Boss);
     AddObjectFactory<EditableBoss, BossBlockJsonData>(ObjectType::EditableBoss);
+    AddObjectFactory<Skinned<Block>, CustomSkinBlockData>(ObjectType::CustomSkinBlock);
+    AddObjectFactory<Skinned<Damager>, CustomSkinDamagerBlockData>(ObjectType::CustomSkinDamager);
+    AddObjectFactory<Skinned<Decoration>, CustomSkinDecorateData>(ObjectType::CustomSkinDecoration);
+    AddObjectFactory<Skinned<GiantBlock>, CustomSkinGiantBlockData>(ObjectType::CustomSkinGiantBlock);
+    AddObjectFactory<Skinned<Spring>, CustomSkinSpringBlockData>(ObjectType::CustomSkinSpringBlock);
+    AddObjectFactory<Skinned<Reward>, CustomSkinRewardBlockData>(ObjectType::CustomSkinRewardBlock);
+    AddObjectFactory<Skinned<Platform>, CustomSkinPlatformBlockData>(ObjectType::CustomSkinPlatformBlock);
+    AddObjectFactory<Skinned<Enemy>, CustomSkinEnemyData>(ObjectType::CustomSkinEnemy);
+    AddObjectFactory<Skinned<DamageBlock, true>, CustomSkinDamageBlockData>(
+        ObjectType::CustomSkinDamageBlock);
+    AddObjectFactory<Skinned<BreakableStone>, CustomSkinBlockData>(ObjectType::CustomSkinBreakableStone);
+    AddObjectFactory<Skinned<Flamethrower>, CustomSkinBlockData>(ObjectType::CustomSkinFlamethrower);
+    AddObjectFactory<CustomSkinBoss, CustomSkinBossData>(ObjectType::CustomSkinBoss);
+    AddObjectFactory<ZemBlock, ZemBlockData>(ObjectType::ZemBlock);
+    AddObjectFactory<GroupBlock, GroupBlockData>(ObjectType::GroupBlock);
     AddObjectFactory<FlyEntry, FlyEntryData>(ObjectType::FlyEntry);
     AddObjectFactory<HumanEntry, HumanEntryData>(ObjectType::HumanEntry);
     AddObjectFactory<CombatEntry, CombatEntryData>(ObjectType::CombatEntry);

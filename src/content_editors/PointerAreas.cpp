@@ -1,4 +1,4 @@
-#include "content_editors/boss/PointerAreas.h"
+#include "content_editors/PointerAreas.h"
 
 namespace Script {
 
@@ -7,7 +7,7 @@ void PressArea::OnPointerDown(engine::PointerEvent& event) {
 }
 
 void DragArea::OnDrag(engine::PointerEvent& event) {
-    if (event.button == engine::PointerButton::Left) onDrag(event);
+    (event.button == engine::PointerButton::Left ? onDrag : onPan)(event);
 }
 
 void DragArea::OnEndDrag(engine::PointerEvent& event) {

@@ -18,6 +18,8 @@ class DragArea : public PressArea, public engine::IDragHandler {
 public:
     Event<const engine::PointerEvent&> onDrag;
     Event<> onEndDrag;
+    /// A drag with another button than the left.
+    Event<const engine::PointerEvent&> onPan;
 
     void OnDrag(engine::PointerEvent& event) override;
     void OnEndDrag(engine::PointerEvent& event) override;

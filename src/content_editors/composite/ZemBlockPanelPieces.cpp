@@ -1,0 +1,137 @@
+#include "content_editors/composite/ZemBlockPanel.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace Script {
+namespace {
+
+Vec2& PlaceIn(BlockComponent& piece) { return piece.blockData.transformComponentData.localPosition; }
+
+} // namespace
+
+bool ZemBlockPanel::Covers(const BlockComponent& piece, Vec2 place) {
+    const Ptr<engine::Sprite>& sprite = piece.renderer->GetSprite();
+    const Vec2 share =
+        Vec2(piece.Owner()->InverseTransformPoint(_block->GetPosition() + Vec3(place, 0))) + 0.5f;
+    if (!sprite || !(share.x >= 0 && share.x < 1 && share.y >= 0 && share.y < 1)) return false;
+    engine::Picture& shape = _shapes.GetOrAdd(piece.blockData.spriteName);
+    if (shape.IsEmpty()) shape = sprite->texture->ReadBack().Cropped(sprite->rect.Min(), sprite->rect.Size());
+    const engine::Vec2i pixel = share * Vec2(shape.Size());
+    return shape.At(pixel.x, pixel.y).a > 127;
+}
+
+void ZemBlockPanel::OnPress(const engine::PointerEvent& pointer) {
+    const Vec2 place = _pressPlace = _lastPlace = PlaceOf(pointer.position);
+    _drag = Drag::Nothing;
+    if (_pickedColor) return;
+    if (_chosenSymbol) {
+        if (std::abs(place.x) > kReach || std::abs(place.y) > kReach) return;
+        Select(_block->InitChildWithBlockData(
+            {_chosenSymbol->Owner()->Name(), {.localPosition = place, .scale = {1, 1}}}));
+        ChooseSymbol({});
+    } else if (std::ranges::any_of(_group, [&](const Piece& piece) { return Covers(*piece, place); })) {
+        _drag = Drag::Group;
+        return;
+    } else {
+        Piece front;
+        for (const Piece& piece : _block->GetAllBlocks())
+            if (Covers(*piece, place) &&
+                (!front || piece->Owner()->Position().z < front->Owner()->Position().z))
+                front = piece;
+        Select(front);
+    }
+    _drag = _selected ? Drag::Piece : Drag::Rectangle;
+}
+
+void ZemBlockPanel::OnDrag(const engine::PointerEvent& pointer) {
+    const Vec2 place = PlaceOf(pointer.position), step = place - std::exchange(_lastPlace, place);
+    if (_drag == Drag::Piece && _selected) MoveTo(*_selected, PlaceIn(*_selected) + step);
+    if (_drag == Drag::Group) MoveGroup(step);
+    if (_drag == Drag::Rectangle)
+        SelectWithin(Rect::FromCenter((place + _pressPlace) / 2.0f, glm::abs(place - _pressPlace)));
+    RefreshInspector();
+}
+
+void ZemBlockPanel::OnEndDrag() {
+    if (!_block) return;
+    if (_drag == Drag::Piece && _selected && _alignBtn->IsOn())
+        MoveTo(*_selected, glm::roundEven(PlaceIn(*_selected)));
+    _guides->Find("Selection")->SetActive(false);
+    RefreshInspector();
+}
+
+void ZemBlockPanel::MoveTo(BlockComponent& piece, Vec2 place) {
+    PlaceIn(piece) = glm::clamp(place, -kReach, kReach);
+    piece.Apply();
+}
+
+void ZemBlockPanel::MoveGroup(Vec2 step) {
+    for (const int axis : {0, 1})
+        if (std::ranges::any_of(_group, [&](const Piece& piece) {
+                return std::abs(PlaceIn(*piece)[axis] + step[axis]) >= kReach;
+            }))
+            step[axis] = 0;
+    for (const Piece& piece : _group) MoveTo(*piece, PlaceIn(*piece) + step);
+}
+
+void ZemBlockPanel::SelectWithin(Rect area) {
+    SceneObject& rectangle = *_guides->Find("Selection");
+    rectangle.SetActive(true);
+    rectangle.SetLocalPose({area.Center(), rectangle.LocalPosition().z}, {1, 0, 0, 0}, {area.Size(), 1});
+    _group.clear();
+    for (const Piece& piece : _block->GetAllBlocks()) {
+        const Bounds box = piece->renderer->WorldBounds();
+        if (area.Contains(box.Min() - _block->GetPosition()) &&
+            area.Contains(box.Max() - _block->GetPosition()))
+            _group.push_back(piece);
+    }
+}
+
+void ZemBlockPanel::Select(Piece piece) {
+    _selected = piece;
+    _group.clear();
+    ClosePicker();
+    RefreshInspector();
+}
+
+void ZemBlockPanel::RefreshOutlines() {
+    // An outline is the symbol drawn again just behind itself, shifted a little to each side.
+    constexpr Vec2 kShifts[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    constexpr float kWidth = 0.05f, kBehind = 0.0005f;
+    for (const Ref<SceneObject>& outline : std::exchange(_outlines, {})) outline->DestroyNow();
+    for (const Piece& piece : _selected ? List<Piece>{_selected} : _group) {
+        const SceneObject& object = *piece->Owner();
+        for (const Vec2& shift : kShifts) {
+            SceneObject& copy = *_outlines.emplace_back(SceneObject::Create("Outline"));
+            copy.SetLocalPose(object.Position() + Vec3(shift * kWidth, kBehind), object.Rotation(),
+                              object.LocalScale());
+            const auto renderer = copy.AddComponent<engine::SpriteRenderer>();
+            renderer->SetSprite(piece->renderer->GetSprite());
+            renderer->SetSize({1, 1});
+            renderer->color = {1, 0.76f, 0.28f, 1};
+        }
+    }
+}
+
+void ZemBlockPanel::Duplicate() {
+    if (!_selected) return;
+    PieceData copy = _selected->blockData;
+    float& x = copy.transformComponentData.localPosition.x;
+    x += x + 1 > kReach ? -1 : 1;
+    Select(_block->InitChildWithBlockData(std::move(copy)));
+}
+
+void ZemBlockPanel::Delete() {
+    if (!_selected) return;
+    _block->RemoveChild(_selected);
+    Select({});
+}
+
+void ZemBlockPanel::ChangeOrder(int step) {
+    Edit([=](PieceData& piece) {
+        int& order = piece.transformComponentData.zOrder;
+        order = std::clamp(std::clamp(order, -10, 20) + step, -10, 20);
+    });
+}
+
+} // namespace Script

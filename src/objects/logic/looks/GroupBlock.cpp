@@ -1,0 +1,80 @@
+#include "objects/logic/looks/GroupBlock.h"
+
+#include "core/application/GameApplication.h"
+#include "core/stage/Stage.h"
+#include "core/utils/Containers.h"
+#include "objects/model/ObjectManager.h"
+#include "objects/model/records/BlockRecords.h"
+
+namespace Script {
+
+void GroupBlock::LoadRealContent(int /*srcId*/) {
+    GroupBlockData& record = Record<GroupBlockData>();
+    const std::string& text = record.BlockGroupData;
+    std::optional<Bounds> box;
+    for (const auto& [source, stored] :
+         engine::FromJsonText<List<UTuple<int, std::string>>>(text.empty() ? "[]" : text)) {
+        const Ptr<EditObject> member = ObjectManager::GetInstance()->GetObject(source, stored, true);
+        if (!member) continue;
+        member->SetParent(Ptr<CoreObject>(this));
+        _childrenList.push_back(member);
+        const Bounds own{{Vec2(member->GetCenterPoint()), 0}, member->GetHalfSize()};
+        box ? box->Encapsulate(own) : void(box = own);
+    }
+
+    const Bounds bounds = box.value_or(Bounds());
+    record.SetSize(2.0f * bounds.extents);
+    record.LocationRelativeCenter.clear();
+    for (const Ptr<EditObject>& member : _childrenList) {
+        member->SetPosition(member->GetPosition() - bounds.center);
+        for (const Vec2& cell : member->GetLocationRelativeCenter()) {
+            record.LocationRelativeCenter.push_back(cell + Vec2(member->GetCenterPoint()));
+            _cells.push_back(glm::round(record.LocationRelativeCenter.back() + Vec2(bounds.extents)));
+        }
+    }
+    if (CurrentGameState() == GameStateDefine::Edit) AddObjectRenderer();
+}
+
+void GroupBlock::CalculateLocationList() {
+    const Vec2 corner = _gameApplication->AppStage()->GetRefGridPointByWorldPosition(
+        GetLocationOrigin() + StageConfig::HalfGridSize);
+    _objectData->LocationPoints = _cells;
+    for (Vec2& cell : _objectData->LocationPoints) cell += corner;
+}
+
+void GroupBlock::OnLocated() {
+    EditObject::OnLocated();
+    for (const Ptr<EditObject>& member : _childrenList) member->Locate();
+}
+
+void GroupBlock::OnLifted() {
+    EditObject::OnLifted();
+    for (const Ptr<EditObject>& member : _childrenList) member->Lift();
+}
+
+void GroupBlock::SetVisible() {
+    EditObject::SetVisible();
+    for (const Ptr<EditObject>& member : _childrenList) member->SetVisible(_visible);
+}
+
+void GroupBlock::SetEnabled() {
+    EditObject::SetEnabled();
+    for (const Ptr<EditObject>& member : _childrenList) member->SetEnabled(_enabled);
+}
+
+void GroupBlock::RestoreToEdit() {
+    for (const Ptr<EditObject>& member : _childrenList)
+        if (const auto restorable = member.As<IRestorable>()) restorable->RestoreToEdit();
+}
+
+void GroupBlock::RestoreToPlay() {
+    for (const Ptr<EditObject>& member : _childrenList)
+        if (const auto restorable = member.As<IRestorable>()) restorable->RestoreToPlay();
+}
+
+void GroupBlock::Destroy() {
+    for (const Ptr<EditObject>& member : std::exchange(_childrenList, {})) member->Destroy();
+    EditObject::Destroy();
+}
+
+} // namespace Script

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "objects/model/EditObject.h"
+#include "objects/model/ObjectInterfaces.h"
+
+namespace Script {
+
+/// One object that stands for several. It builds them from its record, and only it is known to the object
+/// manager.
+class GroupBlock : public EditObject, public IRestorable {
+public:
+    using EditObject::EditObject;
+    using EditObject::SetEnabled;
+    using EditObject::SetVisible;
+
+    const List<Ptr<EditObject>>& Members() const { return _childrenList; }
+    /// Its members' cells, not the whole box around them.
+    void CalculateLocationList() override;
+    bool CanGroup() const override { return false; }
+    void RestoreToEdit() override;
+    void RestoreToPlay() override;
+    void Destroy() override;
+
+protected:
+    void LoadRealContent(int srcId) override;
+    void OnLocated() override;
+    void OnLifted() override;
+    void SetVisible() override;
+    void SetEnabled() override;
+
+private:
+    List<Ptr<EditObject>> _childrenList;
+    /// From the corner of the box around the members.
+    List<Vec2> _cells;
+};
+
+} // namespace Script

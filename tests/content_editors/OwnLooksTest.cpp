@@ -1,0 +1,185 @@
+#include "engine/files/Files.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "levels/files/LevelSourceHandler.h"
+#include "objects/BuildingGame.h"
+#include "objects/logic/looks/CustomSkinBoss.h"
+#include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/looks/ZemBlock.h"
+#include "physics/RunningGame.h"
+#include "physics/bullets/BulletComponent.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/ui/UIModule.h"
+
+namespace Script {
+namespace {
+
+using testing::ElementsAre, testing::SizeIs;
+
+constexpr int kFirstSkin = 700, kSkinnedBoss = 711, kComposite = 720;
+const std::string kPicture(32, 'a');
+
+void StorePicture(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    engine::Files::Replace(file, engine::Picture({20, 10}, {255, 0, 0, 255}).EncodePng());
+}
+
+void StoreOwnPicture() {
+    StorePicture(LocalStorageManager::GetInstance()->GetUserCustomImagePath(kPicture + ".qvt"));
+}
+
+bool ShowsPicture(const Ptr<EditObject>& object) {
+    const auto sprite =
+        object.Cast<ICustomSkinBlock>()->GetRenderer().As<engine::SpriteRenderer>()->GetSprite();
+    return sprite && sprite->PixelSize() == Vec2(20, 10);
+}
+
+void OpenPanelOf(BuildingGame& game, ObjectType type, const Ptr<IPanelEditableObject>& object) {
+    RequireModule<UIModule>().ShowEditPanel(type, object.Get());
+    game.Run(0.5);
+}
+
+TEST(Skins, EveryKindShowsItsPictureAndASaveCopiesIt) {
+    BuildingGame game;
+    StoreOwnPicture();
+    for (int source = kFirstSkin; source <= kSkinnedBoss; ++source) {
+        const Ptr<EditObject> object = game.Put(source, {4 * (source - kFirstSkin) + 4, 8});
+        object.Cast<ICustomSkinBlock>()->SetCustomData(kPicture, {3, 1});
+        EXPECT_TRUE(ShowsPicture(object)) << source;
+        EXPECT_NEAR(object.Cast<ICustomSkinBlock>()->GetRenderer()->WorldBounds().extents.x, 1.5f, 0.1f)
+            << source;
+    }
+    ASSERT_TRUE(game.Levels().SaveLevel());
+    EXPECT_TRUE(engine::Files::Exists(LevelSourceHandler().GetImagePath("custom/" + kPicture + ".qvt")));
+    game.StartTest();
+    game.Run(5);
+    game.StopTest();
+}
+
+TEST(Skins, ABossTakesThePresetOfItsPanel) {
+    BuildingGame game;
+    StoreOwnPicture();
+    const auto boss = game.Put<CustomSkinBoss>(kSkinnedBoss, {8, 8});
+    boss->SetCustomData(kPicture, {3, 3});
+    OpenPanelOf(game, ObjectType::CustomSkinBoss, boss);
+    game.Click("BossChoice/Current");
+    for (const char* control : {"BossChoice/Option1", "BulletChoice/Current", "BulletChoice/Option1"})
+        game.Click(control);
+    game.TypeInto("BossPresetsPanel/hpInputField", "-7");
+    game.Click("BossPresetsPanel/SaveBtn");
+    EXPECT_EQ(boss->GetBossHp(), 7);
+    EXPECT_EQ(boss->GetAnimatorData()->srcId, 641);
+    EXPECT_TRUE(ShowsPicture(boss));
+
+    game.StartTest();
+    const auto bullet = [] {
+        return BulletComponent::BulletContainer()->GetComponentInChildren<engine::SpriteRenderer>();
+    };
+    game.WaitUntil("it fires", [&] { return static_cast<bool>(bullet()); }, 4);
+    EXPECT_EQ(bullet()->GetSprite()->AssetName(), "things/thorn");
+}
+
+using OwnLooks = RunningGame;
+
+TEST_F(OwnLooks, APlayedLevelUsesOnlyPicturesInItsOwnFolder) {
+    HandMadeLevel level;
+    const auto place = [&](int source, std::string_view name, std::string_view more = "") {
+        level.Place(source, {source - 690, 9},
+                    fmt::format(R"({{"ImagePath": "{}", "ImageSize": {{"x": 2, "y": 2}}{}}})", name, more));
+    };
+    place(700, kPicture);
+    place(701, "../outside");
+    place(kSkinnedBoss, "missing", R"(, "bossPresetIdx": 99, "bulletModelIdx": 99)");
+    const std::filesystem::path folder = Install(level);
+    StorePicture(folder / "image/custom" / (kPicture + ".qvt"));
+    StorePicture(folder / "image/outside.qvt");
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    Await(Levels().LevelStartEvent);
+    RunTo(25);
+    EXPECT_TRUE(ShowsPicture(Thing(700)));
+    EXPECT_FALSE(ShowsPicture(Thing(701)));
+    EXPECT_EQ(Thing(701).Cast<ICustomSkinBlock>()->GetSkinFullName(), "");
+    EXPECT_TRUE(
+        Thing(kSkinnedBoss)->GetContent()->Find("Art")->GetComponent<engine::Renderer>()->IsEnabled());
+}
+
+TEST_F(OwnLooks, PiecesOfOneRhythmBlinkInStepAndADamagedOneIsSkipped) {
+    PieceData piece{"star", {.scale = {1, 1}}, {.colorMode = ColorMode::SingleColor}};
+    const std::string same = engine::ToJsonText(piece);
+    piece.blinkComponentData.blinkDuration = 3;
+    const auto pieces = engine::ToJsonText(List<std::string>{same, "{", same, engine::ToJsonText(piece)});
+    Play(HandMadeLevel{.mode = kFree}.Place(kComposite, {5.5f, 6.5f},
+                                            engine::Json(engine::Json::Members{{"json", pieces}}).Dump()));
+    Run(0.3);
+    const auto& built = Thing(kComposite).Cast<ZemBlock>()->GetAllBlocks();
+    ASSERT_THAT(built, SizeIs(3));
+    EXPECT_EQ(built[0]->renderer->colorOverride, built[1]->renderer->colorOverride);
+    EXPECT_NE(built[0]->renderer->colorOverride, built[2]->renderer->colorOverride);
+}
+
+TEST_F(OwnLooks, AGroupCoversItsMembersCellsAndSkipsAnUnknownOne) {
+    const auto member = [](int source, float x) {
+        return engine::Json::Members{
+            {"Item1", source},
+            {"Item2", fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":2.5}}}})", source, x)}};
+    };
+    const std::string members =
+        engine::Json(engine::Json::Array{member(kStone, 10.5f), member(123456, 11.5f), member(kStone, 13.5f)})
+            .Dump();
+    Play(HandMadeLevel().Place(9999, {6, 7.5f},
+                               engine::Json(engine::Json::Members{{"BlockGroupData", members}}).Dump()));
+    const auto group = Thing(9999).Cast<GroupBlock>();
+    EXPECT_THAT(group->GetLocation(), ElementsAre(Vec2(4, 7), Vec2(7, 7)));
+    ASSERT_THAT(group->Members(), SizeIs(2));
+    EXPECT_EQ(Vec2(group->Members()[1]->GetContainer()->Position()), Vec2(7.5f, 7.5f));
+}
+
+TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
+    BuildingGame game;
+    const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+    OpenPanelOf(game, ObjectType::ZemBlock, block);
+    const auto at = [&](Vec2 place) {
+        const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+        return area.Center() + place / 16.0f * area.Size();
+    };
+    const auto enter = [&](const char* row, const char* text) {
+        game.TypeInto(fmt::format("inspector/{}/Field", row), text);
+        game.Press(engine::Key::Return);
+    };
+    const auto placeOf = [&](int piece) {
+        return block->GetAllBlocks()[piece]->blockData.transformComponentData;
+    };
+    game.Click("ZemBlockPanel/ring");
+    game.ClickAt(at({0, 0}));
+    enter("Width", "4");
+    enter("Height", "4");
+    game.TypeInto("inspector/X/Field", "0");
+    game.Press(engine::Key::Delete);
+    game.Press(engine::Key::Return);
+    game.Click("RaiseBtn");
+    ASSERT_EQ(block->GetInnerCount(), 2);
+
+    // Through the hole of the ring, which lies in front.
+    game.Click("ZemBlockPanel/alignBtn");
+    game.Drag(at({0, 0}), at({3.2f, 7.6f}));
+    EXPECT_EQ(placeOf(0).localPosition, Vec2(3, 7));
+    game.Press(engine::Key::Q);
+    EXPECT_EQ(placeOf(2).localPosition, Vec2(4, 7));
+    game.Drag(at({-3, -3}), at({2.4f, 3}));
+    game.Drag(at({1.7f, 0}), at({1.7f, -2}));
+    game.ClickAt(at({4, 7}));
+    game.Click("ZemBlockPanel/SaveBtn");
+
+    OpenPanelOf(game, ObjectType::ZemBlock, block);
+    game.ClickAt(at({3, 7}));
+    game.Press(engine::Key::Delete);
+    EXPECT_EQ(block->GetInnerCount(), 2);
+    game.Press(engine::Key::Escape);
+    ASSERT_EQ(block->GetInnerCount(), 3);
+    EXPECT_EQ(placeOf(1).zOrder, 1);
+    EXPECT_EQ(placeOf(1).scale, Vec2(4, 4));
+    EXPECT_NEAR(placeOf(1).localPosition.y, -2, 0.1f);
+}
+
+} // namespace
+} // namespace Script
