@@ -1,0 +1,86 @@
+#include "account/profile/AccountView.h"
+
+#include "account/AccountModule.h"
+#include "account/screens/RegisterEmailPanel.h"
+#include "account/screens/RegisterPhonePanel.h"
+#include "core/application/GameApplication.h"
+#include "core/events/UIEventDispatcher.h"
+#include "core/ui/UICanvas.h"
+#include "engine/input/OpenUrl.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Pattern.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/game/events/AccountEvents.h"
+#include "shell/ui/UISound.h"
+
+namespace Script {
+namespace {
+
+template <class Panel>
+void OpenBinding() {
+    PlayUISound(UIAudioEvent::CLICK);
+    UIEventDispatcher::GetInstance()->GetPanel<Panel>()->Show(RegisterPanelType::Bind);
+}
+
+void OpenAccountPage() {
+    PlayUISound(UIAudioEvent::CLICK);
+    engine::OpenUrl(GameConfigData::GetWebServer("/hm/web/account"));
+}
+
+/// The value if there is one, or else the button that provides it.
+void ShowEither(engine::Text& label, const engine::Button& button, const std::string& value) {
+    label.SetText(value);
+    label.Owner()->SetActive(!value.empty());
+    button.Owner()->SetActive(value.empty());
+}
+
+} // namespace
+
+void AccountView::Describe(engine::Type<AccountView>& type) {
+    type
+        .Field("emailText", &AccountView::emailText)
+        .Field("phoneText", &AccountView::phoneText)
+        .Field("realNameText", &AccountView::realNameText)
+        .Field("emailBtn", &AccountView::emailBtn)
+        .Field("phoneBtn", &AccountView::phoneBtn)
+        .Field("realNameBtn", &AccountView::realNameBtn)
+        .Field("passwordBtn", &AccountView::passwordBtn)
+        .Field("logoutBtn", &AccountView::logoutBtn);
+}
+
+std::string AccountView::MaskEmail(std::string_view address) {
+    return engine::Pattern(R"((\w?)(\w+)(\w)(@\w+\.[a-z]+(\.[a-z]+)?))").Replace(engine::unicode::Trim(address), "$1****$3$4");
+}
+
+std::string AccountView::MaskPhone(std::string_view number) {
+    std::u32string digits = engine::unicode::Decode(engine::unicode::Trim(number));
+    for (int i = 3; i < std::ssize(digits) - 4; ++i) digits[i] = U'*';
+    return engine::unicode::Encode(digits);
+}
+
+void AccountView::OnInited() {
+    emailBtn->onClick += &OpenBinding<RegisterEmailPanel>;
+    phoneBtn->onClick += &OpenBinding<RegisterPhonePanel>;
+    realNameBtn->onClick += &OpenAccountPage;
+    passwordBtn->onClick += &OpenAccountPage;
+    logoutBtn->onClick += {this, &AccountView::OnLogout};
+    GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(AccountEvent::BindEvent, {this, &AccountView::OnShow});
+}
+
+void AccountView::OnShow() {
+    const AccountInfo& account = *RequireModule<AccountModule>().CurrentAccount;
+    ShowEither(*emailText, *emailBtn, MaskEmail(account.email));
+    ShowEither(*phoneText, *phoneBtn, MaskPhone(account.phone));
+    ShowEither(*realNameText, *realNameBtn, account.cert == 1 ? engine::Localization::Translate("已完成") : "");
+}
+
+void AccountView::OnLogout() {
+    PlayUISound(UIAudioEvent::CLICK);
+    RequireModule<AccountModule>().Logout();
+    Hide();
+}
+
+} // namespace Script

@@ -1,0 +1,11 @@
+#include "account/profile/AccountMsgView.h"
+#include "account/profile/AccountPanel.h"
+#include "account/profile/AccountView.h"
+#include "account/profile/ModifyNamePanel.h"
+#include "account/profile/PortraitSelectView.h"
+#include "account/profile/ProfileView.h"
+
+void RegisterAccountProfile(engine::TypeRegistry& types) {
+    using namespace Script;
+    types.Add<AccountPanel, AccountView, AccountMsgView, ProfileView, PortraitSelectView, ModifyNamePanel, ModifySignPanel>();
+}

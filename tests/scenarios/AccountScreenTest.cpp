@@ -1,0 +1,96 @@
+#include "account/AccountModule.h"
+#include "account/profile/AccountView.h"
+#include "engine/text/Localization.h"
+#include "net/messages/PlayerMessages.h"
+#include "net/protocol/NetManager.h"
+#include "support/GameDriver.h"
+
+namespace Script {
+namespace {
+
+class AccountScreen : public testing::Test, public GameDriver {
+protected:
+    AccountScreen() { EnterAsGuest().Click("RoleInfoBtn"); }
+
+    static AccountModule& Account() { return RequireModule<AccountModule>(); }
+    void WaitForReplies() {
+        WaitUntil("the server has answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+    }
+    void Rewrite(std::string_view button, const std::string& text) {
+        Click(button);
+        TypeInto("input", text);
+        Click("confirmButton");
+    }
+    void Write(const std::string& text) {
+        TypeInto("msgView/input", text);
+        Click("sendBtn");
+        WaitForReplies();
+    }
+};
+
+TEST_F(AccountScreen, TheProfileIsEditedAndKept) {
+    Rewrite("modifyNameBtn", "  ");
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("昵称不能为空")));
+    Click("Alert/ReturnBtn");
+    Click("closeButton");
+    Rewrite("modifyNameBtn", " Heron ");
+    Rewrite("modifySignBtn", "By lantern light");
+    WaitForText("By lantern light");
+    for (const auto& [portrait, button] : {std::pair("itemRoot/2", "portraitSelect/confirmBtn"), {"itemRoot/3", "portraitSelect/closeBtn"}}) {
+        WaitForReplies();
+        Click("profileView/icon");
+        Click(portrait);
+        Click(button);
+    }
+    WaitForReplies();
+
+    Restart().EnterAsGuest();
+    EXPECT_EQ(Account().GetNickName(), "Heron");
+    EXPECT_EQ(Account().GetSignature(), "By lantern light");
+    EXPECT_EQ(Account().CurrentAccount->roleData->icon, "2");
+}
+
+TEST_F(AccountScreen, TickedMessagesAreDeletedFromTheBoard) {
+    Click("msgToggle");
+    Click("allowToggle");
+    Write("first");
+    Write("<color=#F00>second</color>");
+    EXPECT_TRUE(ShowsText("<color=#F00>second"));
+    EXPECT_EQ(Account().GetBoard(), 1);
+
+    Click("DelToggle");
+    Click("delBtn");
+    Click("Alert/OkBtn");
+    WaitForReplies();
+    EXPECT_NE(ShowsText("first"), ShowsText("second"));
+}
+
+TEST_F(AccountScreen, AnotherPlayerCanNeitherWriteOnAClosedBoardNorDeleteFromIt) {
+    const std::int64_t owner = Account().GetIndex();
+    Click("msgToggle");
+    Write("mine");
+    Click("accountToggle");
+    Click("logoutBtn");
+    Account().Register("grey_heron", "lantern");
+    Click("comfirm");
+    WaitFor("StartGamePanel");
+    NetManager::GetInstance()->SendCmdRequest(Make<SendBoardMessage>(owner, "intruder", 0, 100));
+    NetManager::GetInstance()->SendCmdRequest(Make<DelBoardMessage>("1", 0, 100));
+    WaitForReplies();
+
+    Account().Logout();
+    EnterAsGuest().Click("RoleInfoBtn");
+    Click("msgToggle");
+    WaitForText("mine");
+    EXPECT_FALSE(ShowsText("intruder"));
+}
+
+TEST(AccountView, HidesTheMiddleOfAnAddressOrANumber) {
+    EXPECT_EQ(AccountView::MaskEmail(" herons@marsh.example"), "h****s@marsh.example");
+    EXPECT_EQ(AccountView::MaskEmail("ab@marsh.example"), "****b@marsh.example");
+    EXPECT_EQ(AccountView::MaskPhone("13800138000"), "138****8000");
+    EXPECT_EQ(AccountView::MaskPhone("138"), "138");
+}
+
+} // namespace
+} // namespace Script
