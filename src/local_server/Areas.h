@@ -10,12 +10,14 @@ namespace local_server {
 void AddAccounts(Service& service);
 void AddRegistration(Service& service);
 void AddProfiles(Service& service);
+/// The players' message boards, and their likes.
+void AddBoards(Service& service);
 void AddMail(Service& service);
 void AddMusic(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddMail,
-                                   &AddMusic,    &AddUpdates,      &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddBoards,
+                                   &AddMail,     &AddMusic,        &AddUpdates,  &AddWebSite};
 
 } // namespace local_server

@@ -13,10 +13,14 @@ void AddWebSite(Service& service) {
         return WebReply{
             fmt::format("{0}/hm/web/login_tmp?type=wx\n{0}/hm/web/login_tmp?type=qq", service.address)};
     });
-    service.Route("/hm/web/user_agreement", [&service](const WebRequest&) {
-        const auto page = engine::Files::ReadText(service.settings.builtInRoot / "web/user_agreement.html");
-        return page ? WebReply{*page, "text/html; charset=utf-8"} : WebReply::NotFound();
-    });
+    for (const auto& [path, file] : {std::pair("user_agreement", "user_agreement.html"),
+                                     {"pages/", "manual.html"},
+                                     {"account", "account.html"},
+                                     {"download", "download.html"}})
+        service.Route(std::string("/hm/web/") + path, [&service, file](const WebRequest&) {
+            const auto page = engine::Files::ReadText(service.settings.builtInRoot / "web" / file);
+            return page ? WebReply{*page, "text/html; charset=utf-8"} : WebReply::NotFound();
+        });
 
     // Usage reports are taken and not kept.
     for (const char* report : {"log/inPutLog", "game/printout"})

@@ -1,6 +1,7 @@
 #include "screens/StartGamePanel.h"
 
 #include "account/AccountModule.h"
+#include "account/profile/AccountPanel.h"
 #include "audio/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -128,7 +129,7 @@ void StartGamePanel::Announce(StartGamePanelButton button) const {
 void StartGamePanel::OnRoleInfo() {
     Hide();
     Announce(StartGamePanelButton::Account);
-    // TODO: show the AccountPanel.
+    _panelController->ShowPanel<AccountPanel>();
 }
 
 void StartGamePanel::OnAdventure() {

@@ -34,9 +34,10 @@ protected:
         return Find(field)->GetComponent<engine::InputField>()->GetText();
     }
     void SaveAndReopen() {
+        const std::string name = Levels().GetCurrentLevelInfo()->Name;
         EXPECT_TRUE(EditAction::IsLevelModified());
         Click("SaveLevelBtn");
-        Restart().EnterAsGuest().EditLevel("Run");
+        Restart().EnterAsGuest().EditLevel(name);
     }
     /// That of the leftmost object of the type.
     template <class Data>
@@ -84,6 +85,8 @@ TEST_F(PropertyPanels, ABeatsMarkMovesOnOneAxisAtATime) {
 }
 
 TEST_F(PropertyPanels, AZoomChangesOnlyOnSaving) {
+    Click("ReturnBtn");
+    CreateLevel("Free", "rungActionBtn");
     Place("zoom");
     for (const char* button : {"CameraZoomingPanel/closeBtn", "CameraZoomingPanel/saveBtn"}) {
         OpenPanelAt();
