@@ -86,6 +86,8 @@ void ZemBlockPanel::OnShow() {
     _guides = engine::Instantiate(_guidesTemplate);
     _guides->SetPosition({Vec2(_block->GetPosition()), 0});
     _previewCamera = AddPreviewCamera(_guides, _block->GetPosition(), _renderTexture);
+    _outlineManager = _previewCamera->Owner()->AddComponent<OutlineManager>();
+    _outlineManager->Init();
     SetZoom(_zoom);
     _showGridBtn->SetIsOnSilently(true);
     _gameApplication->AppStage()->SuspendGizmosVisible();

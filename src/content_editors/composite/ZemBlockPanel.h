@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content_editors/PointerAreas.h"
+#include "content_editors/composite/OutlineManager.h"
 #include "editor/panels/EditCommonPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
@@ -94,7 +95,7 @@ private:
     /// The frame, the grid, the selection rectangle and the camera.
     Ref<SceneObject> _guides;
     Ref<engine::Camera> _previewCamera;
-    List<Ref<SceneObject>> _outlines;
+    Ref<OutlineManager> _outlineManager;
     int _zoom = 100;
 
     Ref<engine::Toggle> _chosenSymbol;

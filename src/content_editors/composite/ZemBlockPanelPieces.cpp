@@ -95,22 +95,9 @@ void ZemBlockPanel::Select(Piece piece) {
 }
 
 void ZemBlockPanel::RefreshOutlines() {
-    // An outline is the symbol drawn again just behind itself, shifted a little to each side.
-    constexpr Vec2 kShifts[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    constexpr float kWidth = 0.05f, kBehind = 0.0005f;
-    for (const Ref<SceneObject>& outline : std::exchange(_outlines, {})) outline->DestroyNow();
-    for (const Piece& piece : _selected ? List<Piece>{_selected} : _group) {
-        const SceneObject& object = *piece->Owner();
-        for (const Vec2& shift : kShifts) {
-            SceneObject& copy = *_outlines.emplace_back(SceneObject::Create("Outline"));
-            copy.SetLocalPose(object.Position() + Vec3(shift * kWidth, kBehind), object.Rotation(),
-                              object.LocalScale());
-            const auto renderer = copy.AddComponent<engine::SpriteRenderer>();
-            renderer->SetSprite(piece->renderer->GetSprite());
-            renderer->SetSize({1, 1});
-            renderer->color = {1, 0.76f, 0.28f, 1};
-        }
-    }
+    _outlineManager->targets.clear();
+    for (const Piece& piece : _selected ? List<Piece>{_selected} : _group)
+        _outlineManager->targets.push_back(piece->renderer);
 }
 
 void ZemBlockPanel::Duplicate() {
