@@ -1,3 +1,4 @@
+#include "content_editors/images/CustomModulePanel.h"
 #include "core/widgets/PageToggle.h"
 #include "editor/palette/ConstDataPageID.h"
 #include "editor/palette/CustomLibraryHandle.h"
@@ -10,7 +11,9 @@
 #include "net/resources/ResourceModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/PageConfigData.h"
+#include "shell/ui/EditorPanelController.h"
 #include "shell/ui/PromptText.h"
+#include "shell/ui/UIModule.h"
 #include "shell/ui/UISound.h"
 #include "shell/ui/UText.h"
 
@@ -126,7 +129,7 @@ void SourceList::OnPlayerStoreClick() {
 
 void SourceList::OnAlbumBlockClick() {
     ResetLastClickItem();
-    PromptText::ShowWithKey("function_only_pc", PromptTextPosition::Up);
+    RequireModule<UIModule>().GetPanelController()->ShowPanel<CustomModulePanel>();
 }
 
 void SourceList::Refresh() {
