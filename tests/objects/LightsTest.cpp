@@ -4,13 +4,14 @@
 #include "objects/BuildingGame.h"
 #include "objects/model/records/BlockRecords.h"
 #include "shell/ui/UIModule.h"
+#include "support/LevelGame.h"
 
 namespace Script {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kGlowTile = 11, kLatticeTile = 12, kSwitch = 13, kStar = 16;
+constexpr int kGlowTile = 11, kLatticeTile = 12, kSwitch = 13, kStar = 16, kSymbol = 19;
 
 class Lights : public testing::Test, public BuildingGame {
 protected:
@@ -118,6 +119,58 @@ TEST_F(Lights, AShapeTakesItsPanelsValuesBlinksAndTurnsInPlayAndRestsAfterwards)
     StartTest();
     EXPECT_EQ(looks().first.g, 0);
     WaitUntil("it flashes", [&] { return looks().first.g > 0.9; });
+}
+
+TEST_F(Lights, ASymbolFollowsItsPanelAtOnceAndIsPutBackUnlessSaved) {
+    const auto symbol = Put(kSymbol, {10, 6});
+    const Ref<SceneObject> picture = Piece(symbol, "target").Owner();
+    const std::string placed = symbol->GetDataString();
+    const auto edit = [&] {
+        OpenPanel(ObjectType::CustomSymbolBlock, symbol);
+        for (const char* button :
+             {"nextBtn", "nextBtn", "symbolPanel/leaf", "biggerBtn", "zOrderLowerBtn", "zOrderLowerBtn"})
+            Click(button);
+        Enter("offsetX", "1.5");
+        EXPECT_TRUE(ShowsText("2 / 2") && engine::Approximately(picture->Position(), Vec3(12, 6.5f, 1.75f)));
+        Click("functionToggle");
+        Enter("angle", "500");
+    };
+    edit();
+    Click("CustomSymbolBlockPanel/closeBtn");
+    EXPECT_EQ(symbol->GetDataString(), placed);
+    EXPECT_TRUE(engine::Approximately(picture->Position(), Vec3(10.5f, 6.5f, 0.45f)));
+
+    edit();
+    Click("CustomSymbolBlockPanel/saveBtn");
+    const auto& record = symbol->Record<CustomSymbolBlockData>();
+    EXPECT_EQ(record.spriteName, "leaf");
+    EXPECT_EQ(std::tuple(record.scale, record.offset.x, record.zOrder, record.angle),
+              std::tuple(1.25f, -1.5f, -0.002f, 360.0f));
+}
+
+using PlayedLights = LevelGame;
+
+TEST_F(PlayedLights, AreJoinedAndBlinkFromTheStoredRecords) {
+    HandMadeLevel level;
+    level.Put(kGlowTile, 12, 7).Put(kGlowTile, 13, 7).Place(kSwitch, {4.5f, 7.5f}, R"({"sourceId": 11})");
+    level.Place(kSymbol, {10.5f, 7.5f},
+                R"({"spriteName": "unknown", "enableBlink": true, "enableCollideBlink": true})");
+    Play(level);
+    const auto piece = [](ObjectType type, const char* name) {
+        return ObjectManager::GetInstance()
+            ->GetObjectListByType(type)
+            .Values()
+            .front()
+            ->GetContent()
+            ->FindDeep(name)
+            ->GetComponent<engine::Renderer>();
+    };
+    EXPECT_FALSE(piece(ObjectType::SuperContinuousBlock, "right")->Owner()->IsActiveSelf());
+    const Color atRest = piece(ObjectType::SuperContinuousBlock, "middle")->SharedMaterial()->color;
+    WaitUntil("the symbol flashes",
+              [&] { return piece(ObjectType::CustomSymbolBlock, "target")->colorOverride->r > 0.9; });
+    EXPECT_GT(Runner().GetPosition().x, 10.5);
+    EXPECT_NE(piece(ObjectType::SuperContinuousBlock, "middle")->SharedMaterial()->color, atRest);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "objects/logic/Turret.h"
 #include "objects/logic/boss/BossBlock.h"
 #include "objects/logic/lights/CustomBlock.h"
+#include "objects/logic/lights/CustomSymbolBlock.h"
 #include "objects/logic/lights/SuperContinuousBlock.h"
 #include "objects/logic/looks/CustomSkinBoss.h"
 #include "objects/logic/looks/GroupBlock.h"
@@ -86,6 +87,7 @@ void ObjectFactory::RegisterObject() {
     AddObjectFactory<SuperContinuousBlockController, SuperContinuousBlockControllerData>(
         ObjectType::SuperContinuousBlockController);
     AddObjectFactory<CustomBlock, CustomBlockData>(ObjectType::CustomBlock);
+    AddObjectFactory<CustomSymbolBlock, CustomSymbolBlockData>(ObjectType::CustomSymbolBlock);
     AddObjectFactory<Platform, PlatformData>(ObjectType::Platform);
     AddObjectFactory<UpDownPlatform, UpDownPlatformData>(ObjectType::UpDownPlatform);
     AddObjectFactory<PlatformV2, PlatformData>(ObjectType::PlatformV2);

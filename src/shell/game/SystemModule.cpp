@@ -117,6 +117,8 @@ void SystemModule::CheckQuitKey() {
 }
 
 bool SystemModule::WasEscapeUsed() const {
+    // The question would take the place of an open alert, whose caller would never get an answer.
+    if (const Ref<Alert> alert = SharedElement<Alert>(); alert && alert->Owner()->IsActiveSelf()) return true;
     // On a desktop Escape is also the way out of panels and into the editor's menu.
     if (engine::Platform::Form() == engine::Form::Phone) return false;
     return _panelClosedFrame + 1 >= engine::Time::FrameCount() ||

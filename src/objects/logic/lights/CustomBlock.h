@@ -22,12 +22,12 @@ protected:
     void ContentUpdated() override;
     void EnterPlayState() override;
     virtual Ref<PhysicsRotate> AddRotationComponent();
+    /// Shows the record's colour and angle, and stands still.
+    void Rest() const;
 
     Ref<engine::Renderer> _target;
 
 private:
-    /// Shows the record's colour and angle, and stands still.
-    void Rest() const;
     void QueueFlash() const;
     void JoinBlink() const;
 
