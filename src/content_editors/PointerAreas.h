@@ -14,6 +14,16 @@ public:
     void OnPointerDown(engine::PointerEvent& event) override;
 };
 
+class HoverArea : public engine::UiComponent,
+                  public engine::IPointerEnterHandler,
+                  public engine::IPointerExitHandler {
+public:
+    Event<bool> onHover;
+
+    void OnPointerEnter(engine::PointerEvent& /*event*/) override { onHover(true); }
+    void OnPointerExit(engine::PointerEvent& /*event*/) override { onHover(false); }
+};
+
 class DragArea : public PressArea, public engine::IDragHandler {
 public:
     Event<const engine::PointerEvent&> onDrag;

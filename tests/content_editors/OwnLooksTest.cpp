@@ -161,6 +161,7 @@ TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
 
     // Through the hole of the ring, which lies in front.
     game.Click("ZemBlockPanel/alignBtn");
+    EXPECT_TRUE(game.ShowsText("Snap to the grid (O)"));
     game.Drag(at({0, 0}), at({3.2f, 7.6f}));
     EXPECT_EQ(placeOf(0).localPosition, Vec2(3, 7));
     game.Press(engine::Key::Q);

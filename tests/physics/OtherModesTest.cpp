@@ -1,7 +1,12 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "levels/files/LevelSourceHandler.h"
 #include "levels/items/GameItemDigBlock.h"
 #include "levels/items/GameItemModule.h"
+#include "objects/BuildingGame.h"
+#include "objects/model/records/RoleRecords.h"
 #include "physics/RunningGame.h"
+#include "physics/items/PhysicsItemVoice.h"
 
 namespace Script {
 namespace {
@@ -55,6 +60,35 @@ TEST_F(FreeMode, PeatIsDugCountedOnceAndSetDownAgain) {
     EXPECT_EQ(lumps(), 0);
     Replay();
     EXPECT_EQ(blocks(), 1);
+}
+
+TEST(TestRuns, CountAKeyOnceAndLeaveNothingThatATurretLaunched) {
+    constexpr int kKey = 75, kTurret = 620, kBurr = 202;
+    BuildingGame game(LevelMode::Free);
+    game.Put(kKey, {6, 2});
+    game.Put(kTurret, {14, 9})->Record<TurretData>().cannonballId = kBurr;
+    const auto burrs = [] { return ObjectManager::GetInstance()->GetCurrentObjectCountById(kBurr); };
+    for (int run = 0; run < 3; ++run) {
+        game.StartTest();
+        game.WalkTo(8);
+        EXPECT_EQ(RequireModule<GameItemModule>().GetItemCount(GameItemType::Key), 1);
+        EXPECT_GT(burrs(), 0);
+        game.StopTest();
+        EXPECT_EQ(burrs(), 0);
+    }
+}
+
+TEST_F(FreeMode, AVoiceBlockPlaysOnlyAPlainFileOfItsLevel) {
+    Play({.mode = kFree});
+    const std::string file = LevelSourceHandler().SaveAudio(std::vector<float>(100, 0.5f));
+    for (int source = 9001; const std::string& name : {file, "../audio/" + file}) {
+        const auto table = Make<LevelCustomBlock>();
+        table->VoiceBlock.Set(source, {source, name});
+        ASSERT_TRUE(Local().SaveCustomBlockData(table));
+        const Ref<SceneObject> block = SceneObject::Create("Voice");
+        block->AddComponent<PhysicsItemVoice>()->Init(source++);
+        EXPECT_EQ(static_cast<bool>(block->GetComponent<engine::AudioSource>()), name == file);
+    }
 }
 
 TEST_F(ShooterMode, TheRunnerFollowsThePointerAndStopsAtWalls) {

@@ -69,8 +69,15 @@ TEST_F(Parkour, AFoeDiesFromAboveAndKillsFromTheSide) {
 
 TEST_F(Parkour, ASpringThrowsTheRunnerByItsDistance) {
     Play(HandMadeLevel().Put(kSpring, 10, 2));
+    Runner().SetGravity(-50);
+    float takeOff = 0;
+    const Action<float> note = [&] { takeOff = std::max(takeOff, Controller().Rigidbody().Velocity().y); };
+    Timer::AddFixedUpdateEvent(note);
     RunTo(9);
     EXPECT_NEAR(Peak(1), 8, 0.4f);
+    Timer::RemoveFixedUpdateEvent(note);
+    // It is first seen after a step of gravity.
+    EXPECT_NEAR(takeOff + 50 * engine::Time::FixedDelta(), 22.36f, 0.01f);
 }
 
 TEST_F(Parkour, ABeatGradesOnlyTheFirstJumpOfARun) {

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "objects/model/ObjectType.h"
@@ -20,6 +21,11 @@ using engine::Input, engine::Key;
 constexpr int kPictureSide = 1280;
 /// Half of what the preview shows at 100%.
 constexpr float kViewSize = 8;
+
+std::string FirstKeyOf(HotKeyActionDefine action) {
+    const HotKeyList* keys = HotKeyModule::GetEditorHotKeyList(action);
+    return keys && !keys->empty() ? std::string(keys->front()) : "";
+}
 
 } // namespace
 
@@ -35,6 +41,7 @@ void ZemBlockPanel::Describe(engine::Type<ZemBlockPanel>& type) {
         .Field("graphButtonSample", &Self::_graphButtonSample)
         .Field("guidesTemplate", &Self::_guidesTemplate)
         .Field("helpPanel", &Self::_helpPanel)
+        .Field("tips", &Self::_tips)
         .Field("inspector", &Self::_inspector)
         .Field("singleColorPanel", &Self::_singleColorPanel)
         .Field("multiColorPanel", &Self::_multiColorPanel)
@@ -74,6 +81,23 @@ void ZemBlockPanel::OnInited() {
          }};
     _showGridBtn->onValueChanged += {this, [this](bool on) { _guides->Find("Grid")->SetActive(on); }};
     WireInspector();
+    AddTip("DuplicateBtn", "piece_tip_copy", [] { return FirstKeyOf(HotKeyActionDefine::Copy); });
+    AddTip("DeleteBtn", "piece_tip_delete", [] { return FirstKeyOf(HotKeyActionDefine::DeleteBlock); });
+    AddTip("alignBtn", "piece_tip_align", [] { return "O"; });
+    AddTip("showGridBtn", "piece_tip_grid", [] { return "L"; });
+}
+
+void ZemBlockPanel::AddTip(const char* button, const char* term, std::function<std::string()> key) {
+    const Ref<SceneObject> object = Owner()->FindDeep(button);
+    object->AddComponent<HoverArea>()->onHover +=
+        {this, [=, this](bool hovered) {
+             _tips->SetActive(hovered);
+             if (!hovered) return;
+             _tips->GetComponentInChildren<engine::Text>()->SetText(
+                 fmt::format("{} ({})", engine::Localization::Translate(term), key()));
+             _tips->SetPosition(
+                 {_tips->Position().x, engine::RectTransform::Of(*object)->ScreenRect().Center().y, 0});
+         }};
 }
 
 void ZemBlockPanel::OnShow() {
@@ -90,6 +114,7 @@ void ZemBlockPanel::OnShow() {
     _outlineManager->Init();
     SetZoom(_zoom);
     _showGridBtn->SetIsOnSilently(true);
+    _tips->SetActive(false);
     _gameApplication->AppStage()->SuspendGizmosVisible();
     Select({});
 }

@@ -45,6 +45,8 @@ private:
 
     void Save();
     void BuildSymbolList();
+    /// The key is asked for each time, since it can be bound anew.
+    void AddTip(const char* button, const char* term, std::function<std::string()> key);
     void ZoomIn() { SetZoom(_zoom + 10); }
     void ZoomOut() { SetZoom(_zoom - 10); }
     void SetZoom(int percent);
@@ -81,7 +83,7 @@ private:
     Ref<engine::RawImage> _previewRawImage;
     Ref<engine::Text> _zoomingText, _zOrderText;
     Ref<engine::Toggle> _showGridBtn, _alignBtn;
-    Ref<SceneObject> _graphButtonSample, _guidesTemplate, _helpPanel, _inspector, _singleColorPanel,
+    Ref<SceneObject> _graphButtonSample, _guidesTemplate, _helpPanel, _tips, _inspector, _singleColorPanel,
         _multiColorPanel, _blinkPanel, _blinkFixedTimePanel, _blinkFollowCharacterPanel, _pickerPanel;
     Ref<engine::Dropdown> _colorModeDropdown, _blinkModeDropdown;
     Ref<engine::Graphic> _colorA, _colorB;

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "levels/LevelManager.h"
+#include "objects/logic/looks/ZemBlock.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/EditObject.h"
 #include "objects/model/ObjectManager.h"
@@ -161,8 +162,10 @@ void DebugPanel::InitToShow() {
     ShowNumber(InputFieldVibrateAmplitude, MobileUtils::VibrationSettings().Amplitude);
     ShowNumber(InputFieldBlockVolume, AudioManager::GetInstance()->GetBlockVolume());
     ShowNumber(ObjectCount, ObjectManager::GetInstance()->GetEditObjectCount());
-    // TODO: the sum of GetInnerCount over the ZemBlock objects.
-    ShowNumber(ZemTotalCount, 0);
+    int pieces = 0;
+    for (const auto& [id, block] : ObjectManager::GetInstance()->GetObjectList<ZemBlock>())
+        pieces += block->GetInnerCount();
+    ShowNumber(ZemTotalCount, pieces);
     if (const auto stage = OpenStage()) {
         ShowNumber(MaxRightColumn, stage->MaxRightColumn);
         ShowNumber(GridObjectCount, GameApplication::Current().ObjectHolder()->GetGridObjectCount());
