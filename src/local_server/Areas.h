@@ -10,14 +10,16 @@ namespace local_server {
 void AddAccounts(Service& service);
 void AddRegistration(Service& service);
 void AddProfiles(Service& service);
-/// The players' message boards, and their likes.
+/// The players' message boards.
 void AddBoards(Service& service);
+/// Public profiles, follows and likes.
+void AddFriends(Service& service);
 void AddMail(Service& service);
 void AddMusic(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddBoards,
+inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddBoards, &AddFriends,
                                    &AddMail,     &AddMusic,        &AddUpdates,  &AddWebSite};
 
 } // namespace local_server

@@ -1,39 +1,44 @@
 #include "engine/text/Unicode.h"
 #include "local_server/Areas.h"
+#include "local_server/Paging.h"
 
 namespace local_server {
 namespace {
 
-constexpr int kGetLike = 10005, kGetBoard = 10007, kDeleteFromBoard = 10008, kWriteOnBoard = 10009;
+constexpr int kGetBoard = 10007, kDeleteFromBoard = 10008, kWriteOnBoard = 10009;
 constexpr std::size_t kMaxMessageBytes = 1024;
-constexpr std::int64_t kLargestPage = 100, kLastPage = 1'000'000;
 
 /// The newest first.
 Json PageOf(const Call& call, std::int64_t owner) {
-    const std::int64_t size = std::clamp<std::int64_t>(call.Number("pageSize"), 1, kLargestPage);
-    const std::int64_t page = std::clamp<std::int64_t>(call.Number("pageNo"), 0, kLastPage);
+    const Paging page(call);
     const Json::Array messages = call.db.Rows(
         "SELECT writer AS accId, nickname AS nickName, m.id AS idx, m.text AS context, written AS dttm "
-        "FROM board_message m JOIN account ON account.id = writer WHERE owner = ? ORDER BY m.id DESC LIMIT ? OFFSET ?",
-        {owner, size, page * size});
-    const Json total = call.db.Row("SELECT count(*) AS total FROM board_message WHERE owner = ?", {owner})["total"];
-    return Json::Members{{"pageNo", page}, {"pageSize", size}, {"totalNum", total}, {"datas", messages}};
+        "FROM board_message m JOIN account ON account.id = writer WHERE owner = ? ORDER BY m.id DESC LIMIT ? "
+        "OFFSET ?",
+        {owner, page.size, page.Offset()});
+    const Json total =
+        call.db.Row("SELECT count(*) AS total FROM board_message WHERE owner = ?", {owner})["total"];
+    return page.Reply(messages, total);
 }
 
 Json Write(const Call& call) {
     const std::int64_t owner = call.Number("accId");
     const std::string text = call.Text("msg");
-    const bool open = !call.db.Row("SELECT id FROM account WHERE id = ? AND (board = 1 OR id = ?)", {owner, call.account}).IsNull();
+    const bool open =
+        !call.db.Row("SELECT id FROM account WHERE id = ? AND (board = 1 OR id = ?)", {owner, call.account})
+             .IsNull();
     RefuseIf(!open || text.size() > kMaxMessageBytes, ErrorCode::BadCommand, "the message is not taken");
     if (!engine::unicode::IsBlank(text))
-        call.db.Run("INSERT INTO board_message (owner, writer, text) VALUES (?, ?, ?)", {owner, call.account, text});
+        call.db.Run("INSERT INTO board_message (owner, writer, text) VALUES (?, ?, ?)",
+                    {owner, call.account, text});
     return PageOf(call, owner);
 }
 
 /// From the caller's own board only.
 Json Delete(const Call& call) {
     for (const std::string& id : engine::unicode::Split(call.Text("idx"), ","))
-        call.db.Run("DELETE FROM board_message WHERE id = ? AND owner = ?", {engine::unicode::ParseInt64(id).value_or(0), call.account});
+        call.db.Run("DELETE FROM board_message WHERE id = ? AND owner = ?",
+                    {engine::unicode::ParseInt64(id).value_or(0), call.account});
     return PageOf(call, call.account);
 }
 
@@ -52,8 +57,6 @@ void AddBoards(Service& service) {
     service.Command(kGetBoard, [](const Call& call) { return PageOf(call, call.Number("accId")); });
     service.Command(kWriteOnBoard, &Write);
     service.Command(kDeleteFromBoard, &Delete);
-    // TODO: count the praise of the account's levels and outfit.
-    service.Command(kGetLike, [](const Call& call) -> Json { return Json::Members{{"accId", call.account}, {"num", 0}}; });
 }
 
 } // namespace local_server

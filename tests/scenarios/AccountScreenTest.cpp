@@ -1,6 +1,8 @@
 #include "account/AccountModule.h"
 #include "account/profile/AccountView.h"
+#include "account/profile/OtherPlayerPanel.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 #include "net/messages/PlayerMessages.h"
 #include "net/protocol/NetManager.h"
 #include "support/GameDriver.h"
@@ -36,7 +38,8 @@ TEST_F(AccountScreen, TheProfileIsEditedAndKept) {
     Rewrite("modifyNameBtn", " Heron ");
     Rewrite("modifySignBtn", "By lantern light");
     WaitForText("By lantern light");
-    for (const auto& [portrait, button] : {std::pair("itemRoot/2", "portraitSelect/confirmBtn"), {"itemRoot/3", "portraitSelect/closeBtn"}}) {
+    for (const auto& [portrait, button] :
+         {std::pair("itemRoot/2", "portraitSelect/confirmBtn"), {"itemRoot/3", "portraitSelect/closeBtn"}}) {
         WaitForReplies();
         Click("profileView/icon");
         Click(portrait);
@@ -83,6 +86,38 @@ TEST_F(AccountScreen, AnotherPlayerCanNeitherWriteOnAClosedBoardNorDeleteFromIt)
     Click("msgToggle");
     WaitForText("mine");
     EXPECT_FALSE(ShowsText("intruder"));
+}
+
+TEST_F(AccountScreen, APlayerIsFollowedAndLikedAndSeesTheFan) {
+    const std::int64_t guest = Account().GetIndex();
+    Account().Logout();
+    Account().Register("grey_heron", "lantern");
+    Click("comfirm");
+    WaitFor("StartGamePanel");
+    const std::string fan = "funsRoot/" + std::to_string(Account().GetIndex());
+    OtherPlayerPanel::Open(guest);
+    WaitForReplies();
+    for (const char* button : {"followBtn", "unfollowBtn", "followBtn", "likeBtn", "likedBtn", "likeBtn"}) {
+        Click(std::string("OtherPlayerPanel/") + button);
+        WaitForReplies();
+    }
+
+    Account().Logout();
+    EnterAsGuest().Click("RoleInfoBtn");
+    Click("friendsToggle");
+    Click("funsToggle");
+    WaitForText(engine::Localization::Translate("account_follow_fans_num", {"0", "1"}));
+    EXPECT_EQ(Find("likeNumText")->GetComponent<engine::Text>()->GetText(), "1");
+
+    // Following back from the fan's own screen shows in the list behind it.
+    Click(fan + "/iconBtn");
+    WaitForReplies();
+    Click("OtherPlayerPanel/followBtn");
+    WaitForReplies();
+    Click("OtherPlayerPanel/closeBtn");
+    WaitFor(fan + "/unfollowBtn");
+    Click("followToggle");
+    WaitFor("followRoot/unfollowBtn");
 }
 
 TEST(AccountView, HidesTheMiddleOfAnAddressOrANumber) {

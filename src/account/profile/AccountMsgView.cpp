@@ -1,6 +1,7 @@
 #include "account/profile/AccountMsgView.h"
 
 #include "account/AccountModule.h"
+#include "account/profile/OtherPlayerPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -29,8 +30,7 @@ void OnBoardChosen(bool on) {
 } // namespace
 
 void AccountMsgView::Describe(engine::Type<AccountMsgView>& type) {
-    type
-        .Field("cellRoot", &AccountMsgView::cellRoot)
+    type.Field("cellRoot", &AccountMsgView::cellRoot)
         .Field("itemGo", &AccountMsgView::itemGo)
         .Field("delBtn", &AccountMsgView::delBtn)
         .Field("input", &AccountMsgView::input)
@@ -42,7 +42,9 @@ void AccountMsgView::Describe(engine::Type<AccountMsgView>& type) {
 void AccountMsgView::OnInited() {
     itemGo->SetActive(false);
     sendBtn->onClick += {this, &AccountMsgView::OnSend};
-    input->onValueChanged += {this, [this](const std::string& text) { input->SetText(RestrictWordFilterModule::Filter(text, "*")); }};
+    input->onValueChanged += {this, [this](const std::string& text) {
+                                  input->SetText(RestrictWordFilterModule::Filter(text, "*"));
+                              }};
     if (delBtn) delBtn->onClick += {this, &AccountMsgView::DelMessage};
     if (allowToggle) allowToggle->onValueChanged += &OnBoardChosen<1>;
     if (notAllowToggle) notAllowToggle->onValueChanged += &OnBoardChosen<0>;
@@ -72,7 +74,8 @@ void AccountMsgView::UpdatePlayer(std::int64_t accId) {
 void AccountMsgView::Send(Ptr<RequestMessage> command) {
     if (!std::exchange(_listening, true))
         for (const CmdId id : kCommands)
-            Make<NetResponseHandler<BoardCallbackMessage>>(id)->OnSuccessEvent += {this, &AccountMsgView::OnGetMsgSuccess};
+            Make<NetResponseHandler<BoardCallbackMessage>>(id)->OnSuccessEvent +=
+                {this, &AccountMsgView::OnGetMsgSuccess};
     NetManager::GetInstance()->SendCmdRequest(std::move(command));
 }
 
@@ -97,14 +100,25 @@ void AccountMsgView::OnGetMsgSuccess(Ptr<BoardCallbackMessage> page) {
 void AccountMsgView::AddEntry(const BoardMessageData& message) {
     const Ref<SceneObject> entry = engine::Instantiate(itemGo, cellRoot);
     entry->SetActive(true);
-    const auto write = [&](const char* part, const std::string& text) { entry->FindDeep(part)->GetComponent<engine::Text>()->SetText(text); };
-    write("Name", "【" + (message.nickName.empty() ? std::to_string(message.accId) : std::string(message.nickName)) + "】");
+    const auto write = [&](const char* part, const std::string& text) {
+        entry->FindDeep(part)->GetComponent<engine::Text>()->SetText(text);
+    };
+    write("Name",
+          "【" + (message.nickName.empty() ? std::to_string(message.accId) : std::string(message.nickName)) +
+              "】");
     write("Time", message.dttm);
     write("Text", message.context);
-    // TODO: a click on another writer's name calls RemoveListener and opens the OtherPlayerPanel.
+    entry->FindDeep("Name")->GetComponent<engine::Button>()->onClick +=
+        {this, [this, writer = message.accId] {
+             PlayUISound(UIAudioEvent::CLICK);
+             if (!OtherPlayerPanel::IsOther(writer)) return;
+             RemoveListener();
+             OtherPlayerPanel::Open(writer);
+         }};
     if (const Ref<SceneObject> tick = entry->FindDeep("DelToggle")) {
         tick->SetActive(IsOwnBoard());
-        tick->GetComponent<engine::Toggle>()->onValueChanged += {this, [this, id = message.idx](bool on) { OnTicked(id, on); }};
+        tick->GetComponent<engine::Toggle>()->onValueChanged +=
+            {this, [this, id = message.idx](bool on) { OnTicked(id, on); }};
     }
 }
 
@@ -126,10 +140,10 @@ void AccountMsgView::DelMessage() {
     if (_delMsgList.empty()) return void(Alert::ShowWithKey("请先选择需要删除的留言"));
     const std::string ids = fmt::format("{}", fmt::join(_delMsgList, ","));
     Alert::Confirm("是否确认删除这些留言", {this, [this, ids] {
-                                               _delMsgList.clear();
-                                               delBtn->SetInteractable(false);
-                                               Send(Make<DelBoardMessage>(ids, kPageNo, kPageSize));
-                                           }});
+                                                _delMsgList.clear();
+                                                delBtn->SetInteractable(false);
+                                                Send(Make<DelBoardMessage>(ids, kPageNo, kPageSize));
+                                            }});
 }
 
 } // namespace Script

@@ -23,6 +23,8 @@ void AccountPanel::Describe(engine::Type<AccountPanel>& type) {
         .Field("profileToggle", &AccountPanel::profileToggle)
         .Field("accountToggle", &AccountPanel::accountToggle)
         .Field("msgToggle", &AccountPanel::msgToggle)
+        .Field("followView", &AccountPanel::followView)
+        .Field("friendsToggle", &AccountPanel::friendsToggle)
         .Field("likeNumText", &AccountPanel::likeNumText)
         .Field("likeTips", &AccountPanel::likeTips)
         .Field("likeTipsText", &AccountPanel::likeTipsText);
@@ -33,7 +35,8 @@ void AccountPanel::OnInited() {
     AddTab(profileToggle, profileView);
     AddTab(accountToggle, accountView);
     AddTab(msgToggle, msgView);
-    // TODO: a tab for the FollowView, and the preview of the outfit through DrassingMirror.
+    AddTab(friendsToggle, followView);
+    // TODO: the preview of the outfit through DrassingMirror.
     closeBtn->onClick += {this, &AccountPanel::OnKeyClose};
     likeBtn->onClick += {this, &AccountPanel::OnLikeClick};
     RequireModule<AccountModule>().GetLikeSuccessEvent += {this, &AccountPanel::OnLikes};
@@ -84,7 +87,8 @@ void AccountPanel::ShowLikes() {
     constexpr int kMostShown = 99999;
     const Ptr<GetLikeCallbackMessage> likes = _likeData ? _likeData : Make<GetLikeCallbackMessage>();
     likeNumText->SetText(likes->num > kMostShown ? "99999+" : std::to_string(likes->num));
-    likeTipsText->SetTerm("account_like_all", {"LEVEL", std::to_string(likes->pass), "DECORATE", std::to_string(likes->fashion)});
+    likeTipsText->SetTerm("account_like_all",
+                          {"LEVEL", std::to_string(likes->pass), "DECORATE", std::to_string(likes->fashion)});
 }
 
 } // namespace Script

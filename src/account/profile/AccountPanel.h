@@ -19,9 +19,9 @@ struct GetLikeCallbackMessage;
 class AccountPanel : public CommonPanel {
 public:
     Ref<engine::Button> closeBtn, likeBtn;
-    Ref<BaseView> profileView, accountView;
+    Ref<BaseView> profileView, accountView, followView;
     Ref<AccountMsgView> msgView;
-    Ref<engine::Toggle> profileToggle, accountToggle, msgToggle;
+    Ref<engine::Toggle> profileToggle, accountToggle, msgToggle, friendsToggle;
     Ref<engine::Text> likeNumText;
     /// Where the likes come from.
     Ref<SceneObject> likeTips;

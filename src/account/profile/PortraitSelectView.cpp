@@ -13,12 +13,19 @@
 namespace Script {
 
 void ShowPortrait(engine::Image& image, const PortraitData& portrait) {
-    image.SetSprite(ResourceModule::CreateUISprite(GameConfigData::GetPortraitPath(portrait.IconPath), image.Rectangle().LocalRect()));
+    image.SetSprite(ResourceModule::CreateUISprite(GameConfigData::GetPortraitPath(portrait.IconPath),
+                                                   image.Rectangle().LocalRect()));
+}
+
+void ShowPortrait(engine::Image& image, const std::string& portraitId) {
+    if (const auto portrait = DataConfigManager::GetInstance()
+                                  ->GetConfigData<PortraitConfigData>("portrait_data")
+                                  ->GetPortrait(portraitId))
+        ShowPortrait(image, *portrait);
 }
 
 void PortraitSelectView::Describe(engine::Type<PortraitSelectView>& type) {
-    type
-        .Field("itemRoot", &PortraitSelectView::itemRoot)
+    type.Field("itemRoot", &PortraitSelectView::itemRoot)
         .Field("itemGo", &PortraitSelectView::itemGo)
         .Field("confirmBtn", &PortraitSelectView::confirmBtn)
         .Field("closeBtn", &PortraitSelectView::closeBtn);
@@ -31,7 +38,8 @@ void PortraitSelectView::OnInited() {
 }
 
 void PortraitSelectView::OnShow() {
-    for (const Ptr<PortraitData>& portrait : DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data")->datas)
+    for (const Ptr<PortraitData>& portrait :
+         DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data")->datas)
         if (!itemRoot->Find(std::to_string(portrait->Id))) AddItem(portrait);
 }
 

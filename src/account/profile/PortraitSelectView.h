@@ -13,6 +13,8 @@ struct PortraitData;
 
 /// Puts a portrait's picture on an image.
 void ShowPortrait(engine::Image& image, const PortraitData& portrait);
+/// An unknown id leaves the picture as it is.
+void ShowPortrait(engine::Image& image, const std::string& portraitId);
 
 /// A grid of all portraits. Confirming asks the server for the one last clicked.
 class PortraitSelectView : public BaseView {

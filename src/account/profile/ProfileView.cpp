@@ -28,27 +28,33 @@ constexpr int kStaminaReward = 202;
 AccountModule& Account() { return RequireModule<AccountModule>(); }
 
 /// An account for which the server sent none has an empty one.
-Ptr<Net::RoleData> Role() { return Account().CurrentAccount->roleData ? Account().CurrentAccount->roleData : Make<Net::RoleData>(); }
+Ptr<Net::RoleData> Role() {
+    return Account().CurrentAccount->roleData ? Account().CurrentAccount->roleData : Make<Net::RoleData>();
+}
 
 void EditName() {
     PlayUISound(UIAudioEvent::CLICK);
-    UIEventDispatcher::GetInstance()->GetPanel<ModifyNamePanel>()->Show(Account().GetNickName(), [](const std::string& name) {
-        if (name != Role()->nickName) Account().SetPlayerName(name);
-    });
+    UIEventDispatcher::GetInstance()->GetPanel<ModifyNamePanel>()->Show(Account().GetNickName(),
+                                                                        [](const std::string& name) {
+                                                                            if (name != Role()->nickName)
+                                                                                Account().SetPlayerName(name);
+                                                                        });
 }
 
 void EditSignature() {
     PlayUISound(UIAudioEvent::CLICK);
-    UIEventDispatcher::GetInstance()->GetPanel<ModifySignPanel>()->Show(Account().GetSignature(), {&Account(), &AccountModule::SetPlayerSign});
+    UIEventDispatcher::GetInstance()->GetPanel<ModifySignPanel>()->Show(
+        Account().GetSignature(), {&Account(), &AccountModule::SetPlayerSign});
 }
 
-void OnUpdateFailed(int code, const std::string& /*error*/) { Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception")); }
+void OnUpdateFailed(int code, const std::string& /*error*/) {
+    Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception"));
+}
 
 } // namespace
 
 void ProfileView::Describe(engine::Type<ProfileView>& type) {
-    type
-        .Field("idText", &ProfileView::idText)
+    type.Field("idText", &ProfileView::idText)
         .Field("modifyNameBtn", &ProfileView::modifyNameBtn)
         .Field("lvText", &ProfileView::lvText)
         .Field("nameText", &ProfileView::nameText)
@@ -65,10 +71,12 @@ void ProfileView::OnInited() {
     modifyNameBtn->onClick += &EditName;
     modifySignBtn->onClick += &EditSignature;
     icon->Owner()->GetComponent<engine::Button>()->onClick += {this, &ProfileView::OpenPortraitSelect};
-    portraitSelect->OnSelectChanged = {this, [this](Ptr<PortraitData> portrait) { ShowPortrait(*icon, *portrait); }};
+    portraitSelect->OnSelectChanged = {
+        this, [this](Ptr<PortraitData> portrait) { ShowPortrait(*icon, *portrait); }};
     portraitSelect->OnClose = {this, &ProfileView::ClosePortraitSelect};
     portraitSelect->Init();
-    GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(ShareEvent::RewardEvent, &OnShareReward);
+    GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(ShareEvent::RewardEvent,
+                                                                                   &OnShareReward);
 }
 
 void ProfileView::OnEnabled() {
@@ -86,8 +94,11 @@ void ProfileView::OnShow() {
     signText->SetText(Account().GetSignature());
     nameText->SetText(Account().GetNickName());
     const Ptr<Net::RoleData> role = Role();
-    if (const auto level = DataConfigManager::GetInstance()->GetConfigData<PlayerLevelConfigData>("player_level_data")->GetPlayerLevel(role->level)) {
-        expSlider->SetValue(level->NextLevelExp > 0 ? static_cast<float>(role->exp) / level->NextLevelExp : 1);
+    if (const auto level = DataConfigManager::GetInstance()
+                               ->GetConfigData<PlayerLevelConfigData>("player_level_data")
+                               ->GetPlayerLevel(role->level)) {
+        expSlider->SetValue(level->NextLevelExp > 0 ? static_cast<float>(role->exp) / level->NextLevelExp
+                                                    : 1);
         expText->SetText(fmt::format("{0}/{1}", role->exp, level->NextLevelExp));
         lvText->SetText(std::to_string(role->level));
     }
@@ -102,8 +113,7 @@ void ProfileView::OpenPortraitSelect() {
 void ProfileView::ClosePortraitSelect() {
     portraitSelect->Hide();
     signView->SetActive(true);
-    if (const auto portrait = DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data")->GetPortrait(Role()->icon))
-        ShowPortrait(*icon, *portrait);
+    ShowPortrait(*icon, Role()->icon);
 }
 
 void ProfileView::OnShareReward(const CoreEvent& event) {

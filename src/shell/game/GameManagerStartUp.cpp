@@ -1,5 +1,6 @@
 #include "account/AccountModule.h"
 #include "account/GamePlatform.h"
+#include "account/friends/FriendModule.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioProcessor.h"
 #include "audio/RemoteMusicModule.h"
@@ -155,7 +156,8 @@ void GameManager::InitModule() {
 
     AddModule(Make<PlayerControlModule>());
 
-    // TODO: FriendModule, DrassingMirror
+    AddModule(Make<FriendModule>());
+    // TODO: DrassingMirror
 
     AddModule(Make<GameRequestModule>());
 
