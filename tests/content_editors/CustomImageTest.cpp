@@ -1,9 +1,13 @@
 #include "content_editors/images/CustomModulePanel.h"
+#include "desktop/FrameSource.h"
 #include "editor/EditingGame.h"
 #include "editor/palette/CustomImages.h"
 #include "editor/palette/PCResourceDragItem.h"
 #include "engine/files/Files.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
+#include "levels/files/LevelSourceHandler.h"
+#include "levels/files/LocalLevelHandler.h"
 
 namespace Script {
 namespace {
@@ -11,6 +15,7 @@ namespace {
 using engine::Picture, engine::Rgba, engine::Vec2i;
 
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr int kAlbum = 1, kCamera = 2, kFirstPicture = 3;
 
 class CustomImage : public testing::Test, public EditingGame {
 protected:
@@ -20,7 +25,7 @@ protected:
         WaitFor("importBtn");
     }
 
-    /// The page begins with the button that opens the panel.
+    /// The page begins with the buttons that open the three panels.
     void ClickEntry(int index) {
         Frames(2);
         ClickAt(Find("scrollRect")
@@ -58,7 +63,7 @@ TEST_F(CustomImage, IsBakedUprightCutToItsModelAndDrawnOnTheStage) {
     EXPECT_EQ(baked.At(93, 15), kBlue);
     EXPECT_EQ(baked.At(0, 0).a, 0);
 
-    ClickEntry(1);
+    ClickEntry(kFirstPicture);
     ClickCell({10, 7});
     EXPECT_EQ(CentresOf(CustomImages()->GetResourceDatas().back()->relativeId).Count(), 1);
 }
@@ -85,6 +90,61 @@ TEST_F(CustomImage, ABadFileChangesNothingAndAPictureDroppedOutsideComesBack) {
     Drag(picture->Position(), Vec2(picture->Position()) + Vec2(500, 0));
     EXPECT_NEAR(picture->LocalPosition().x, 380 + 50, 0.01);
     EXPECT_NEAR(picture->LocalPosition().y, 0, 0.01);
+}
+
+class PhotoBlock : public CustomImage {
+protected:
+    PhotoBlock() { Click("CustomModulePanel/returnBtn"); }
+
+    Picture Confirm(Map<int, CustomBlockSaveItem> LevelCustomBlock::* kind) {
+        Click("PreviewBtn");
+        Click("confirmBtn");
+        const auto blocks = *Levels().GetLocalLevelHandler()->GetCustomBlockData().*kind;
+        return Picture::Decode(LevelSourceHandler().GetImage(blocks.begin()->second.FileName).value());
+    }
+};
+
+TEST_F(PhotoBlock, ASmallFileIsEnlargedTurnedCroppedAndStaysWithItsLevel) {
+    ClickEntry(kAlbum);
+    Import("photographBtn", "flag.png", Flag(100).EncodePng());
+    Click("rotationBtn");
+    const Vec2 middle = Find("webCamRawImage")->Position();
+    Drag(middle, middle + Vec2(150, 0));
+    EXPECT_LT(glm::distance(Find("webCamRawImage")->Position(), Find("photographImage")->Position()), 0.1f);
+    const Picture crop = Confirm(&LevelCustomBlock::AlbumBlock);
+    EXPECT_EQ(crop.Size(), Vec2i(80));
+    EXPECT_EQ(crop.At(0, 40), kRed);
+    EXPECT_EQ(crop.At(42, 40), kBlue);
+
+    ClickEntry(kFirstPicture);
+    ClickCell({10, 7});
+    const auto id = Levels().GetCurrentLevelId();
+    Levels().SaveLevel();
+    Levels().QuitEditLevel();
+    Open([&] { Levels().EditLevel(id); });
+    EXPECT_TRUE(std::ranges::any_of(ObjectManager::GetInstance()->GetEditObjects(), [](const auto& object) {
+        const auto renderer =
+            object->GetContainer()->template GetComponentInChildren<engine::SpriteRenderer>();
+        return renderer && renderer->GetSprite() && renderer->GetSprite()->texture->Size() == Vec2i(80);
+    }));
+}
+
+TEST_F(PhotoBlock, ComesFromTheChosenCamera) {
+    struct Still : desktop::FrameSource {
+        explicit Still(Rgba color) : color(color) {}
+        std::optional<Picture> Poll() override { return Picture({64, 48}, color); }
+        Rgba color;
+    };
+    ClickEntry(kCamera);
+    WaitForText("No camera");
+    Click("PhotographPanel/returnBtn");
+
+    desktop::Cameras::Simulate({{false, [](Vec2i) { return std::make_unique<Still>(kRed); }},
+                                {true, [](Vec2i) { return std::make_unique<Still>(kBlue); }}});
+    ClickEntry(kCamera);
+    Click("turnCameraBtn");
+    Click("photographBtn");
+    EXPECT_EQ(Confirm(&LevelCustomBlock::PhotoBlock).At(40, 40), kBlue);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "core/ui/UIEventCenter.h"
 #include "core/widgets/UButton.h"
 #include "editor/palette/CustomImages.h"
-#include "engine/files/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
@@ -39,11 +38,6 @@ constexpr Vec2i kIconSize{780};
 Ptr<engine::Sprite> ModelSprite(const std::string& path) {
     constexpr float side = CustomModulePanel::BastWidth;
     return ResourceModule::CreateSprite(ImageCacheType::CustomModule, path, {0, 0, side, side});
-}
-
-std::optional<Picture> ReadPicture(const std::string& path) {
-    const auto file = engine::Files::Read(path);
-    return file ? Picture::TryDecode(*file) : std::nullopt;
 }
 
 } // namespace
@@ -174,9 +168,9 @@ void CustomModulePanel::OnImport() {
 Task CustomModulePanel::LoadImage(std::string path) {
     prompt->SetActive(true);
     co_await engine::NextFrame();
-    std::optional<Picture> picture = ReadPicture(path);
+    std::optional<Picture> picture = ImageBake::Read(path);
     prompt->SetActive(false);
-    if (!picture || std::min(picture->Width(), picture->Height()) < 2) {
+    if (!picture) {
         Alert::ShowWithKey("custom_image_unreadable");
         co_return;
     }
@@ -249,13 +243,11 @@ int CustomModulePanel::SaveImage() const {
     const bool official = UsesOfficialModel();
     const Vec2i size = ActualFrameSize() - 2 * (kBorder + (official ? model.FrameWidth() : 0));
     const Vec2i corner = (BastWidth - size) / 2 - BastWidth / 2;
-    const auto shifted = [](Vec2 by) { return glm::translate(engine::Mat4(1), Vec3(by, 0)); };
-    auto [picture, hasGaps] = ImageBake::Sample(
-        _picture, size,
-        shifted(Vec2(_picture.Size()) * 0.5f) * glm::inverse(importImage->Owner()->LocalToWorld()) *
-            frameImage->Owner()->LocalToWorld() * shifted(Vec2(corner) + 0.5f));
+    auto [picture, hasGaps] = ImageBake::Sample(_picture, corner, size,
+                                                glm::inverse(importImage->Owner()->LocalToWorld()) *
+                                                    frameImage->Owner()->LocalToWorld());
     if (official) {
-        const std::optional<Picture> matte = ReadPicture(model.MattePath());
+        const std::optional<Picture> matte = ImageBake::Read(model.MattePath());
         if (!matte) engine::Fail("the matte of model {} is missing", model.ID());
         picture = ImageBake::Cut(std::move(picture), *matte);
     }

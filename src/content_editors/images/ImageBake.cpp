@@ -1,12 +1,22 @@
 #include "content_editors/images/ImageBake.h"
 
+#include "engine/files/Files.h"
+
 namespace Script::ImageBake {
 
 using engine::Picture, engine::Vec2, engine::Vec2i;
 
-Framed Sample(const Picture& source, Vec2i size, const engine::Mat4& toSource) {
+std::optional<Picture> Read(const std::string& path) {
+    const auto file = engine::Files::Read(path);
+    std::optional<Picture> picture = file ? Picture::TryDecode(*file) : std::nullopt;
+    if (picture && std::min(picture->Width(), picture->Height()) < 2) picture.reset();
+    return picture;
+}
+
+Framed Sample(const Picture& source, Vec2 corner, Vec2i size, const engine::Mat4& toSource) {
     Framed result{Picture(size, kClear)};
-    const Vec2 origin(toSource[3]), right(toSource[0]), up(toSource[1]), end(source.Size());
+    const Vec2 right(toSource[0]), up(toSource[1]), end(source.Size());
+    const Vec2 origin = Vec2(toSource * engine::Vec4(corner + 0.5f, 0, 1)) + end * 0.5f;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
             const Vec2 at = origin + right * static_cast<float>(x) + up * static_cast<float>(y);

@@ -14,8 +14,12 @@ struct Framed {
     bool hasGaps = false;
 };
 
-/// `toSource` maps a pixel of the result to a point of the source.
-Framed Sample(const engine::Picture& source, engine::Vec2i size, const engine::Mat4& toSource);
+/// None for a file that is missing, no picture, or too small or too large to be of use.
+std::optional<engine::Picture> Read(const std::string& path);
+/// A pixel for each unit of an area of the frame's space. `toSource` leads from there to that of the source,
+/// whose origin is its middle.
+Framed Sample(const engine::Picture& source, engine::Vec2 corner, engine::Vec2i size,
+              const engine::Mat4& toSource);
 /// Clears what the matte, centred on the picture, covers.
 engine::Picture Cut(engine::Picture picture, const engine::Picture& matte);
 /// The picture with its lower left corner at that place of a clear one of that size.

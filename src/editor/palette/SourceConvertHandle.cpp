@@ -3,6 +3,7 @@
 #include "core/application/GameApplication.h"
 #include "core/ui/UICanvas.h"
 #include "editor/palette/CustomImages.h"
+#include "editor/palette/PhotoBlocks.h"
 #include "editor/state/StateParams.h"
 #include "shell/game/events/PaletteEvents.h"
 
@@ -29,6 +30,9 @@ PCResourceDragItemEvent SourceConvertHandle::RequestFor(const Entry& entry) cons
         request.DrawMode = BlockDrawMode::CustomDraw;
         request.CustomParams =
             CustomSkinDrawParams{Vec2(image->width, image->height), image->path, image->id};
+    } else if (PhotoBlocks::Has(*entry->ItemData())) {
+        request.DrawMode = BlockDrawMode::CustomDraw;
+        request.CustomParams = CustomSkinDrawParams{Vec2(1), PhotoBlocks::SkinName(*entry->ItemData())};
     }
     return request;
 }

@@ -1,6 +1,7 @@
 #include "editor/palette/SourceHandles.h"
 
 #include "editor/palette/CustomImages.h"
+#include "editor/palette/PhotoBlocks.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -45,9 +46,13 @@ void SourceConfigurationHandle::ShowAll() {
 
 void SourceCustomImageHandle::ReloadData() {
     for (const auto& image : CustomImages()->GetResourceDatas()) Show(EntryFor(*image));
+    for (const Record& photo : PhotoBlocks::Entries()) Show(photo);
 }
 
-void SourceCustomImageHandle::Delete(Record record) { CustomImages()->DeleteResource(ImageIdOf(*record)); }
+void SourceCustomImageHandle::Delete(Record record) {
+    if (PhotoBlocks::Has(*record)) return PhotoBlocks::Delete(*record);
+    CustomImages()->DeleteResource(ImageIdOf(*record));
+}
 
 void SourceCustomImageHandle::CheckCancelSelect() {
     SourceConvertHandle::CheckCancelSelect();
@@ -62,6 +67,8 @@ void SourceFavoritesHandle::ReloadData() {
 }
 
 void SourceFavoritesHandle::Add(Record record) {
+    // Favourites belong to the account, and a photo block to one level.
+    if (PhotoBlocks::Has(*record)) return;
     const Ptr<FavoritesUserData> favorites = ReadFavorites();
     if (favorites->GetData(record->SrcId))
         return PromptText::ShowWithKey("source_page_fav_existed", PromptTextPosition::Down);

@@ -23,6 +23,8 @@ void SourceList::Describe(engine::Type<SourceList>& type) {
     type.Field("commonXToggle", &SourceList::commonXToggle)
         .Field("pCResourceDragItem", &SourceList::pCResourceDragItem)
         .Field("albumBlockSprite", &SourceList::albumBlockSprite)
+        .Field("fileSprite", &SourceList::fileSprite)
+        .Field("cameraSprite", &SourceList::cameraSprite)
         .Field("librarySprite", &SourceList::librarySprite)
         .Field("storeSprite", &SourceList::storeSprite);
 }
@@ -62,7 +64,12 @@ void SourceList::JoinEvents() {
     GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &SourceList::OnMusicEditor});
     GameStateEdit::AddEditEvent(NewObjectDrawEvent::NewObjectLocated, {this, &SourceList::OnDrawNewObject});
     LevelManager::GetInstance()->LevelEditQuitEvent += {this, &SourceList::ResetLastClickItem};
-    LevelManager::GetInstance()->LevelEditInitedEvent += {this, &SourceList::Refresh};
+    LevelManager::GetInstance()->LevelEditInitedEvent +=
+        {this, [this] {
+             // That page also lists the level's own photo blocks.
+             if (_currentPage == ConstDataPageID::CUSTOM_PAGE_ID) ReloadPage(_currentPage);
+             Refresh();
+         }};
     RequireModule<AccountModule>().LoginSuccessedEvent += {this, &SourceList::OnLogin};
 }
 

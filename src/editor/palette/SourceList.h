@@ -23,7 +23,7 @@ public:
     Ref<PageToggle> commonXToggle;
     Entry pCResourceDragItem;
     /// The pictures of the special buttons.
-    Ptr<engine::Sprite> albumBlockSprite, librarySprite, storeSprite;
+    Ptr<engine::Sprite> albumBlockSprite, fileSprite, cameraSprite, librarySprite, storeSprite;
 
     static void Describe(engine::Type<SourceList>& type);
     /// Shows the entries that the level's mode and the pick filter allow.
@@ -54,6 +54,12 @@ protected:
     List<int> _picks;
 
 private:
+    /// An entry at the start of a page that does something instead of picking a source.
+    struct PageButton {
+        Ptr<engine::Sprite> picture;
+        void (SourceList::*click)();
+    };
+
     void JoinEvents();
     void ResetLastClickItem();
     void OnSourceList(const CoreEvent& event);
@@ -66,11 +72,11 @@ private:
     void ReloadPage(int id);
     void FillPage(int id);
     void SetCurrentHandle(Ptr<SourceConvertHandle> handle);
-    void FillAfterButton(const Ptr<SourceConvertHandle>& handle, const Ptr<engine::Sprite>& picture,
-                         void (SourceList::*click)());
+    void FillAfterButtons(const Ptr<SourceConvertHandle>& handle, const List<PageButton>& buttons);
     void OnLibrariesClick();
     void OnPlayerStoreClick();
-    void OnAlbumBlockClick();
+    template <class Panel>
+    void OpenPanel();
 
     Entry AddItem(Record record);
     Entry CreateItem(Record record);

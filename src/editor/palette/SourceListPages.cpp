@@ -1,4 +1,6 @@
 #include "content_editors/images/CustomModulePanel.h"
+#include "content_editors/photos/AlbumPanel.h"
+#include "content_editors/photos/PhotographPanel.h"
 #include "core/widgets/PageToggle.h"
 #include "editor/palette/ConstDataPageID.h"
 #include "editor/palette/CustomLibraryHandle.h"
@@ -78,11 +80,14 @@ void SourceList::ReloadPage(int id) {
 void SourceList::FillPage(int id) {
     switch (id) {
     case Page::CUSTOM_PAGE_ID:
-        return FillAfterButton(_imageSourceHandle, albumBlockSprite, &SourceList::OnAlbumBlockClick);
+        return FillAfterButtons(_imageSourceHandle,
+                                {{albumBlockSprite, &SourceList::OpenPanel<CustomModulePanel>},
+                                 {fileSprite, &SourceList::OpenPanel<AlbumPanel>},
+                                 {cameraSprite, &SourceList::OpenPanel<PhotographPanel>}});
     case Page::LIBRARIES:
-        return FillAfterButton(_libraryHandle, librarySprite, &SourceList::OnLibrariesClick);
+        return FillAfterButtons(_libraryHandle, {{librarySprite, &SourceList::OnLibrariesClick}});
     case Page::STORE_PAGE_ID:
-        return FillAfterButton(_playerShopSourceHandle, storeSprite, &SourceList::OnPlayerStoreClick);
+        return FillAfterButtons(_playerShopSourceHandle, {{storeSprite, &SourceList::OnPlayerStoreClick}});
     case Page::FAVOURITES_PAGE_ID: SetCurrentHandle(_favoritesHandle); return _favoritesHandle->ReloadData();
     }
     SetCurrentHandle(_configurationHandle);
@@ -104,15 +109,16 @@ void SourceList::OnAll() {
     _configurationHandle->ShowAll();
 }
 
-void SourceList::FillAfterButton(const Ptr<SourceConvertHandle>& handle, const Ptr<engine::Sprite>& picture,
-                                 void (SourceList::*click)()) {
+void SourceList::FillAfterButtons(const Ptr<SourceConvertHandle>& handle, const List<PageButton>& buttons) {
     SetCurrentHandle(handle);
-    const Entry button = AddItem({});
-    button->SetSprite(picture);
-    button->onSpecialClick = {this, [this, click] {
-                                  OnSpecialClick();
-                                  (this->*click)();
-                              }};
+    for (const PageButton& button : buttons) {
+        const Entry entry = AddItem({});
+        entry->SetSprite(button.picture);
+        entry->onSpecialClick = {this, [this, click = button.click] {
+                                     OnSpecialClick();
+                                     (this->*click)();
+                                 }};
+    }
     handle->ReloadData();
 }
 
@@ -127,9 +133,10 @@ void SourceList::OnPlayerStoreClick() {
     PromptText::ShowWithKey("common_function_temporarily_open", PromptTextPosition::Up);
 }
 
-void SourceList::OnAlbumBlockClick() {
+template <class Panel>
+void SourceList::OpenPanel() {
     ResetLastClickItem();
-    RequireModule<UIModule>().GetPanelController()->ShowPanel<CustomModulePanel>();
+    RequireModule<UIModule>().GetPanelController()->ShowPanel<Panel>();
 }
 
 void SourceList::Refresh() {

@@ -89,10 +89,12 @@ TEST_F(OtherLoaders, ANoticeRequestCallsExactlyOneCallback) {
         return heard;
     };
     EXPECT_EQ(outcome(R"({"datas": [{"title": "Hello", "extra": 1}]})"), "notice Hello");
-    const auto request = server.TakeRequests().back();
-    EXPECT_EQ(request.target, "/hm/web/gameNotice?type=2");
-    EXPECT_EQ(request.contentType, "application/x-www-form-urlencoded");
-    EXPECT_EQ(request.body, "%7B%22language%22%3A1%2C%22type%22%3A2%7D");
+    // The game asks for notices of its own too.
+    EXPECT_TRUE(std::ranges::any_of(server.TakeRequests(), [](const auto& request) {
+        return request.target == "/hm/web/gameNotice?type=2" &&
+               request.contentType == "application/x-www-form-urlencoded" &&
+               request.body == "%7B%22language%22%3A1%2C%22type%22%3A2%7D";
+    }));
 
     EXPECT_EQ(outcome("null"), "error callback is null");
     EXPECT_EQ(outcome("{}", 500), "error HTTP 500");

@@ -27,6 +27,10 @@ bool CustomSkinHandler::LoadCustomSkin(const std::string& name, Vec2 size,
         sprite = ResourceModule::CreateLevelSprite(LocalStorageManager::GetInstance()->GetUserImagePath(file),
                                                    rect);
     if (!sprite) sprite = ResourceModule::CreateLevelSprite(LevelSourceHandler().GetImagePath(file), rect);
+    // The picture of a photo block lies beside that folder.
+    if (!sprite)
+        sprite = ResourceModule::CreateLevelSprite(
+            LevelSourceHandler().GetImagePath(name + FileExtension::IMAGE), rect);
     if (!sprite) return false;
     renderer.SetSprite(sprite);
     renderer.SetSize(size);
