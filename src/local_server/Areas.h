@@ -14,12 +14,13 @@ void AddProfiles(Service& service);
 void AddBoards(Service& service);
 /// Public profiles, follows and likes.
 void AddFriends(Service& service);
+void AddAdventure(Service& service);
 void AddMail(Service& service);
 void AddMusic(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
 inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddBoards, &AddFriends,
-                                   &AddMail,     &AddMusic,        &AddUpdates,  &AddWebSite};
+                                   &AddAdventure, &AddMail,     &AddMusic,        &AddUpdates,  &AddWebSite};
 
 } // namespace local_server

@@ -35,6 +35,15 @@ Service::Service(LocalServer::Settings serverSettings)
           [this](const WebRequest& request) { return WebReply::Of(RunCommand(request)); });
 }
 
+const Json& Service::Table(const std::string& name) {
+    if (!_tables.contains(name)) {
+        const std::optional<std::string> text = engine::Files::ReadText(settings.builtInRoot / "tables" / (name + ".json"));
+        if (!text) engine::Fail("the table {} is missing", name);
+        _tables.emplace(name, Json::Parse(*text));
+    }
+    return _tables.at(name);
+}
+
 WebReply Service::Answer(const WebRequest& request) {
     const std::scoped_lock lock(_mutex);
     if (const RouteHandler* exact = _routes.Find(request.path)) return (*exact)(request);

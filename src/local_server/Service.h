@@ -61,6 +61,8 @@ public:
     void Route(const std::string& path, RouteHandler handler) { _routes.Add(path, std::move(handler)); }
 
     WebReply Answer(const WebRequest& request);
+    /// One of the game's own tables. For handlers.
+    const Json& Table(const std::string& name);
 
     const LocalServer::Settings settings;
     Database db;
@@ -78,6 +80,7 @@ private:
     std::mutex _mutex;
     engine::Map<int, Handler> _commands;
     engine::Map<std::string, RouteHandler> _routes;
+    std::unordered_map<std::string, Json> _tables;
 };
 
 } // namespace local_server

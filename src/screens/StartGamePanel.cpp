@@ -3,6 +3,7 @@
 #include "account/AccountModule.h"
 #include "account/profile/AccountPanel.h"
 #include "audio/AudioManager.h"
+#include "economy/adventure/AdventureLevelPanel.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,6 @@
 #include "screens/settings/MobileGameSettingPanel.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
-#include "shell/config/tables/PortraitConfigData.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/game/events/EconomyEvents.h"
 #include "shell/game/events/PanelEvents.h"
@@ -135,7 +135,7 @@ void StartGamePanel::OnRoleInfo() {
 void StartGamePanel::OnAdventure() {
     Announce(StartGamePanelButton::Adventure);
     Hide();
-    // TODO: show the AdventureLevelPanel.
+    _panelController->ShowPanel<AdventureLevelPanel>();
 }
 
 void StartGamePanel::OnLevelLib() {
@@ -193,15 +193,7 @@ void StartGamePanel::RefreshRoleInfo() {
     const Ptr<Net::RoleData> role = accounts.CurrentAccount ? accounts.CurrentAccount->roleData : nullptr;
     if (!role) return;
 
-    if (RoleIconImage) {
-        const auto portraits =
-            DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data");
-        const Ptr<PortraitData> chosen = portraits->GetPortrait(role->icon);
-        const std::string path =
-            GameConfigData::GetPortraitPath((chosen ? chosen : portraits->datas.front())->IconPath);
-        RoleIconImage->SetSprite(
-            ResourceModule::CreatePlayerIcon(path, RoleIconImage->Rectangle().LocalRect()));
-    }
+    if (RoleIconImage) ResourceModule::SetPortrait(role->icon, *RoleIconImage);
     if (RoleNameText) RoleNameText->SetText(accounts.GetNickName());
     if (RoleLevelText) RoleLevelText->SetText(fmt::format("Lv:{0}", role->level));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "screens/tutorial/TutorialModule.h"
 
 GameDriver::GameDriver(app::Options startOptions) : options(std::move(startOptions)) {
     options.headless = true;
@@ -18,6 +19,8 @@ GameDriver& GameDriver::Restart() {
 GameDriver& GameDriver::EnterAsGuest() {
     Click("GuestLoginBtn");
     WaitFor("StartGamePanel");
+    for (const int lesson : {Script::TutorialModule::kJumpLesson, Script::TutorialModule::kAttackLesson})
+        Script::RequireModule<Script::TutorialModule>().TutorialThis(lesson);
     return *this;
 }
 

@@ -13,7 +13,7 @@ public:
 
     /// Quits and starts again on the same data root.
     GameDriver& Restart();
-    /// From the start of the program to the start menu.
+    /// From the start of the program to the start menu, as one who has had the lessons.
     GameDriver& EnterAsGuest();
     /// From the start menu, unless the list is showing.
     GameDriver& OpenOwnLevels();

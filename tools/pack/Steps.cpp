@@ -13,6 +13,7 @@ void Pack(Project& project, const Path& shareRoot) {
     PackBundles(project);
     PackThings(project);
     PackStarterGroups(project);
+    PackLevels(project);
     PackTables(project);
     PackFiles(project);
     PackPictures(project);

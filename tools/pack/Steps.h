@@ -29,6 +29,8 @@ void ReadTables(Project& project);
 void PackThings(Project& project);
 /// content/starter_groups.json becomes the archive with which a new account's library begins.
 void PackStarterGroups(Project& project);
+/// Each file of content/levels becomes a level of the adventure.
+void PackLevels(Project& project);
 void PackTables(Project& project);
 /// content/builtin is copied beside the package and content/package into it, where a folder "NAME.zip"
 /// becomes the archive "NAME".

@@ -17,7 +17,12 @@ void ReadTables(Project& project) {
 
 void PackTables(Project& project) {
     BundleDraft& bundle = project.packageBundles.GetOrAdd(kTableBundle);
-    for (const auto& [name, table] : project.tables) bundle.Add(engine::Asset::kAssetKind, name, table);
+    for (const auto& [name, table] : project.tables) {
+        bundle.Add(engine::Asset::kAssetKind, name, table);
+        // The local server reads its prices and rewards from these.
+        const std::string text = table.Dump();
+        project.builtInFiles.Add("tables/" + name + ".json", Bytes(text.begin(), text.end()));
+    }
 }
 
 } // namespace pack

@@ -11,6 +11,7 @@
 #include "net/resources/ImageCacheHandle.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
+#include "shell/config/tables/PortraitConfigData.h"
 #include "shell/config/tables/ProducerLevelConfigData.h"
 
 namespace Script {
@@ -112,6 +113,13 @@ SpritePtr ResourceModule::GetCurrencyIcon(CurrencyType currencyType) {
 
 SpritePtr ResourceModule::GetRewardIcon(RewardType rewardType) {
     return NumberedIcon(REWARD_ROOT, {"rewardEnable", "rewardDisable", "commonReward"}, rewardType);
+}
+
+void ResourceModule::SetPortrait(std::string_view icon, engine::Image& image) {
+    const auto portraits = DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data");
+    const Ptr<PortraitData> chosen = portraits->GetPortrait(icon);
+    const std::string path = GameConfigData::GetPortraitPath((chosen ? chosen : portraits->datas.front())->IconPath);
+    image.SetSprite(CreatePlayerIcon(path, image.Rectangle().LocalRect()));
 }
 
 void ResourceModule::SetProducerHeadIconByLevel(int level, Ref<engine::Image> image) {

@@ -62,6 +62,8 @@ public:
     static SpritePtr GetRewardIcon(RewardType rewardType);
     /// Leaves the image as it is for a level that the table lacks.
     static void SetProducerHeadIconByLevel(int level, Ref<engine::Image> image);
+    /// The first portrait stands in for an unknown one.
+    static void SetPortrait(std::string_view icon, engine::Image& image);
 
     /// A name that would leave its cache folder is never written, and counts as absent.
     static bool SaveImageToCache(const std::optional<Bytes>& data, const std::string& fileName,

@@ -1,8 +1,6 @@
 #include "screens/play/PlayPauseOptionPanel.h"
 
 #include "core/events/UIEventDispatcher.h"
-#include "engine/text/Localization.h"
-#include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -26,9 +24,7 @@ std::string NameOfCurrentLevel() {
         levels.CurrentLevelType == LevelType::Internal
             ? DataConfigManager::GetInstance()->GetAdventureLevelConfigData()->GetDataByLevelId(level->Id)
             : nullptr;
-    if (!row) return level->Name;
-    return engine::Localization::Find("adventure_level_" + engine::unicode::ToLower(row->LevelName))
-        .value_or(level->Name);
+    return (row ? row->GetTitle() : std::nullopt).value_or(level->Name);
 }
 
 } // namespace

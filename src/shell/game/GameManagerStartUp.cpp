@@ -30,6 +30,7 @@
 #include "physics/EffectManager.h"
 #include "physics/blink/PhysicsIndependentBlink.h"
 #include "screens/revive/ReviveModule.h"
+#include "screens/tutorial/TutorialModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/FeedbackModule.h"
 #include "shell/game/GameManager.h"
@@ -162,7 +163,8 @@ void GameManager::InitModule() {
     AddModule(Make<GameRequestModule>());
 
     AddModule(Make<ReviveModule>());
-    // TODO: MailModule, TutorialModule
+    // TODO: MailModule
+    AddModule(Make<TutorialModule>());
     AddModule(Make<FeedbackModule>());
     // TODO: Praise
     AddModule(Make<GameItemModule>());

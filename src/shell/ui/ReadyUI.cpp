@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "levels/LevelManager.h"
 #include "levels/play/LevelPlayUploadTrick.h"
+#include "screens/tutorial/TutorialModule.h"
 
 namespace Script {
 
@@ -27,8 +28,7 @@ void ReadyUI::Describe(engine::Type<ReadyUI>& type) {
 void ReadyUI::OnInited() {
     MainUI::OnInited();
     LevelManager& levels = *LevelManager::GetInstance();
-    // TODO: join TutorialModule::TutorialEvent with OnTutorial, in place of this first listener.
-    levels.LevelPlayInitedEvent += {this, &ReadyUI::DoPlayShow};
+    RequireModule<TutorialModule>().TutorialEvent += {this, &ReadyUI::OnTutorial};
     levels.LevelReplayEvent += {this, &ReadyUI::PlayShow};
     levels.LevelReviveEvent += {this, &ReadyUI::PlayShow};
     levels.LevelPlayQuitEvent += {this, &ReadyUI::Hide};
@@ -45,11 +45,12 @@ void ReadyUI::Hide() {
 void ReadyUI::OnTutorial(int step) {
     if (step < 0) return DoPlayShow();
     LevelManager::GetInstance()->SetLevelStartDelay(100'000'000, false);
-    // TODO: join TutorialModule::TutorialEndEvent with OnTutorialEnd.
+    RequireModule<TutorialModule>().TutorialEndEvent -= {this, &ReadyUI::OnTutorialEnd};
+    RequireModule<TutorialModule>().TutorialEndEvent += {this, &ReadyUI::OnTutorialEnd};
 }
 
 void ReadyUI::OnTutorialEnd() {
-    // TODO: leave TutorialModule::TutorialEndEvent.
+    RequireModule<TutorialModule>().TutorialEndEvent -= {this, &ReadyUI::OnTutorialEnd};
     DoPlayShow();
 }
 

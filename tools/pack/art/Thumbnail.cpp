@@ -35,4 +35,25 @@ Bytes MakeThumbnail(const Project& project, const List<std::string>& drawings) {
     });
 }
 
+Bytes MakeCollage(const Project& project, const List<Sticker>& stickers, Vec2 size, int pixelsPerUnit) {
+    const Path art = project.ContentRoot() / "art";
+    const auto pixels = [=](Vec2 units) { return Vec2i(glm::round(units * static_cast<float>(pixelsPerUnit))); };
+    List<Drawing> drawings;
+    std::string inputs = fmt::format("stickers {} {} {}", size.x, size.y, pixelsPerUnit);
+    for (const auto& [name, area] : stickers)
+        inputs += fmt::format("{} {} {} {} {}", area.x, area.y, area.width, area.height,
+                              drawings.emplace_back(Drawing::Read({name, art / (name + ".svg")}, art)).svg);
+
+    return project.Cached(inputs, [&] {
+        Picture collage(pixels(size));
+        for (int index = 0; const Sticker& sticker : stickers) {
+            const Picture picture = drawings[index++].Rasterise().Scaled(pixels(sticker.area.Size()));
+            const Vec2i corner = pixels({sticker.area.x, sticker.area.y});
+            const Picture layer = picture.Cropped(-corner, collage.Size());
+            std::ranges::transform(layer.Pixels(), collage.Pixels(), collage.Pixels().begin(), &Over);
+        }
+        return collage.EncodePng();
+    });
+}
+
 } // namespace pack

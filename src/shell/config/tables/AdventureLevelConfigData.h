@@ -27,6 +27,9 @@ struct AdventureLevelData : Counted {
     LevelMode levelMode = LevelMode::Parkour;
 
     static void Describe(engine::Type<AdventureLevelData>& type);
+
+    /// The name in the player's language, if there is one.
+    std::optional<std::string> GetTitle() const;
 };
 
 /// The adventure map's levels, in its order.

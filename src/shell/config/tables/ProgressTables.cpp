@@ -1,3 +1,5 @@
+#include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
 #include "shell/config/tables/AdConfigData.h"
 #include "shell/config/tables/AdventureLevelConfigData.h"
 #include "shell/config/tables/GlobalVarConfigData.h"
@@ -27,6 +29,10 @@ void AdventureLevelData::Describe(engine::Type<AdventureLevelData>& type) {
         .Field("Exp", &AdventureLevelData::Exp)
         .Field("Power", &AdventureLevelData::Power)
         .Field("levelMode", &AdventureLevelData::levelMode);
+}
+
+std::optional<std::string> AdventureLevelData::GetTitle() const {
+    return engine::Localization::Find("adventure_level_" + engine::unicode::ToLower(LevelName));
 }
 
 void AdventureLevelConfigData::Describe(engine::Type<AdventureLevelConfigData>& type) {

@@ -1,0 +1,77 @@
+#include "economy/adventure/AdventureItem.h"
+
+#include "core/ui/UiEvents.h"
+#include "economy/adventure/BuyStaminaPanel.h"
+#include "economy/currency/CurrencyType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "net/resources/ResourceModule.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/config/tables/AdventureLevelConfigData.h"
+#include "shell/ui/UISound.h"
+
+namespace Script {
+
+using Self = AdventureItem;
+
+void AdventureItem::Describe(engine::Type<AdventureItem>& type) {
+    type.Field("playObj", &Self::playObj)
+        .Field("textLevelName", &Self::textLevelName)
+        .Field("imgThumbnailBtn", &Self::imgThumbnailBtn)
+        .Field("textGoldCoin", &Self::textGoldCoin)
+        .Field("needRewardText", &Self::needRewardText)
+        .Field("imagesRewards", &Self::imagesRewards)
+        .Field("textProcess", &Self::textProcess)
+        .Field("sliderProcess", &Self::sliderProcess)
+        .Field("coinText", &Self::coinText)
+        .Field("passObj", &Self::passObj)
+        .Field("lockObj", &Self::lockObj);
+}
+
+void AdventureItem::OnCreated() {
+    playObj->onClick += {this, &Self::PlayLevel};
+    imgThumbnailBtn->onClick += {this, &Self::PlayLevel};
+}
+
+void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int curCoin) {
+    _levelData = data;
+    ResetPlay();
+    Owner()->SetActive(data != nullptr);
+    if (!data) return;
+
+    textLevelName->SetText(data->GetTitle().value_or(data->LevelName));
+    textProcess->SetText(fmt::format("{:.0f}%", data->Process * 100));
+    sliderProcess->SetValue(data->Process);
+    textGoldCoin->SetText(fmt::format("{}/{}", std::min(data->CurrentCommonItemNum, data->TotalCommonItemNum),
+                                      data->TotalCommonItemNum));
+    coinText->SetText(fmt::format("{}/{}", curCoin, data->Coin));
+    passObj->SetActive(data->Process >= 1);
+    const auto thumbnail = imgThumbnailBtn->Owner()->GetComponent<engine::Image>();
+    thumbnail->SetSprite(ResourceModule::CreateAdventureUISprite(
+        GameConfigData::GetAdventueLevelThumbnailPath() + std::string(data->ThumbnailPath),
+        thumbnail->Rectangle().LocalRect()));
+
+    if (rareTotalNum >= data->NeedRareItemNum) data->IsOpen = true;
+    SetEnble(data->IsOpen);
+    playObj->SetInteractable(data->IsOpen);
+    needRewardText->SetText(fmt::format("{}/{}", rareTotalNum, data->NeedRareItemNum));
+    for (int slot = 0; const Ref<engine::Image>& image : imagesRewards) {
+        image->Owner()->SetActive(slot < data->TotalRareItemNum);
+        image->SetSprite(ResourceModule::GetRewardIcon(
+            slot++ < data->CurrentRareItemNum ? RewardType::SpecialRewardEnable : RewardType::SpecialRewardDisable));
+    }
+}
+
+void AdventureItem::PlayLevel() {
+    if (!_levelData || !_levelData->IsOpen || std::exchange(_isAsking, true)) return;
+    PlayUISound(UIAudioEvent::ADVENTURE);
+    PlayAdventureLevelEvent(this);
+}
+
+void AdventureItem::OnBuyConfirm(AlertCloseType closeType) {
+    if (closeType == AlertCloseType::OK) UiEvents().DispatchEvent(CommonEvent(BuyStaminaPanel::kShowEvent));
+}
+
+} // namespace Script

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/ui/Alert.h"
+
+namespace engine {
+class Slider;
+class Text;
+} // namespace engine
+
+namespace Script {
+
+struct AdventureLevelData;
+
+/// One level's card on the adventure map.
+class AdventureItem : public engine::Component {
+public:
+    Ref<engine::Button> playObj, imgThumbnailBtn;
+    Ref<engine::Text> textLevelName, textGoldCoin, needRewardText, textProcess, coinText;
+    List<Ref<engine::Image>> imagesRewards;
+    Ref<engine::Slider> sliderProcess;
+    Ref<SceneObject> passObj, lockObj;
+    Event<Ref<AdventureItem>> PlayAdventureLevelEvent;
+
+    static void Describe(engine::Type<AdventureItem>& type);
+
+    /// Hides the card if there is no row. Opens the level if the player holds enough rare items.
+    void SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int curCoin);
+    Ptr<AdventureLevelData> GetData() const { return _levelData; }
+    void SetEnble(bool open) { lockObj->SetActive(!open); }
+    /// The card takes no further press until `ResetPlay`.
+    void PlayLevel();
+    void ResetPlay() { _isAsking = false; }
+    static void OnBuyConfirm(AlertCloseType closeType);
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ptr<AdventureLevelData> _levelData;
+    bool _isAsking = false;
+};
+
+} // namespace Script

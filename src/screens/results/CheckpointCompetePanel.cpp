@@ -1,0 +1,125 @@
+#include "screens/results/CheckpointCompetePanel.h"
+
+#include "core/ui/UiEvents.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "levels/LevelManager.h"
+#include "levels/RewardModule.h"
+#include "net/messages/StageMessages.h"
+#include "screens/results/GrantLine.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/MusicCopyrightConfigData.h"
+#include "shell/game/events/AccountEvents.h"
+#include "shell/game/events/PlayEvents.h"
+#include "shell/ui/UISound.h"
+
+namespace Script {
+
+using Self = CheckpointCompetePanel;
+
+constexpr int kPassShare = 3;
+
+void CheckpointCompetePanel::Describe(engine::Type<CheckpointCompetePanel>& type) {
+    type.Base<CommonPanel>()
+        .Field("attemptCountText", &Self::attemptCountText)
+        .Field("editorText", &Self::editorText)
+        .Field("musicText", &Self::musicText)
+        .Field("composerText", &Self::composerText)
+        .Field("goldCoinText", &Self::goldCoinText)
+        .Field("rewardImages", &Self::rewardImages)
+        .Field("rewardDisable", &Self::rewardDisable)
+        .Field("restartBtn", &Self::restartBtn)
+        .Field("backBtn", &Self::backBtn)
+        .Field("editorObj", &Self::editorObj)
+        .Field("ShareAndPrase", &Self::ShareAndPrase)
+        .Field("ShareBtn", &Self::ShareBtn)
+        .Field("expText", &Self::expText)
+        .Field("powerText", &Self::powerText)
+        .Field("coinText", &Self::coinText);
+}
+
+void CheckpointCompetePanel::OnInited() {
+    CommonPanel::OnInited();
+    _rewardEnble = rewardImages.front()->GetSprite();
+    LevelManager& levels = *LevelManager::GetInstance();
+    levels.LevelPlayEvent += {this, &Self::OnLevelPlay};
+    levels.LevelPassEvent += {this, &Self::OnLevelPass};
+    levels.LevelPlayQuitEvent += {this, &Self::OnLevelQuit};
+    restartBtn->onClick += {this, &Self::OnRestart};
+    backBtn->onClick += {this, &Self::OnBack};
+    ShareBtn->onClick += [] { UiEvents().DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kPassShare}, "")); };
+}
+
+void CheckpointCompetePanel::OnLevelPlay() {
+    UiEvents().AddEventListener(LevelUpEvent::Hide, {this, &Self::OnLevelUpHide});
+    UiEvents().AddEventListener(ProcessCompleteEvent::EventName, {this, &Self::OnProcessComplete});
+}
+
+void CheckpointCompetePanel::OnLevelQuit() {
+    UiEvents().RemoveListener(LevelUpEvent::Hide, {this, &Self::OnLevelUpHide});
+    UiEvents().RemoveListener(ProcessCompleteEvent::EventName, {this, &Self::OnProcessComplete});
+}
+
+void CheckpointCompetePanel::OnLevelPass(const LevelPassInfo& info) {
+    if (!info.ProcessCompletePanel) return;
+    _passInfo = info;
+    ShareAndPrase->SetActive(info.PlayLevelType != LevelType::Local);
+    restartBtn->Owner()->SetActive(info.PlayLevelType != LevelType::Local);
+}
+
+void CheckpointCompetePanel::OnProcessComplete(const CoreEvent& event) {
+    const auto& complete = dynamic_cast<const ProcessCompleteEvent&>(event);
+    const auto reply = complete.Data.As<AdventureLevelCallbackMessage>();
+    ShowGrant(*coinText, '+', reply ? reply->coin : 0);
+    ShowGrant(*expText, '+', reply ? reply->addExp : 0);
+    ShowGrant(*powerText, '-', reply ? reply->hp : 0);
+    if (!complete.IsLevelUp) Show();
+}
+
+void CheckpointCompetePanel::OnLevelUpHide(const CoreEvent& event) {
+    if (dynamic_cast<const LevelUpEvent&>(event).Data.Type == LevelUpType::Checkpoint) Show();
+}
+
+void CheckpointCompetePanel::OnShow() {
+    ShowRun();
+    StartTask(PlayFanfare());
+}
+
+void CheckpointCompetePanel::ShowRun() {
+    attemptCountText->SetText(std::to_string(_passInfo.AttemptCount));
+    goldCoinText->SetText(std::to_string(_passInfo.GetTotalRewardCount));
+    const int placed = RequireModule<RewardModule>().GetTotalSpecialRewardCount();
+    for (int slot = 0; const Ref<engine::Image>& image : rewardImages) {
+        const bool isCollected = slot < _passInfo.GotSpecialRewardCount;
+        image->Owner()->SetActive(isCollected || slot < placed);
+        image->SetSprite(isCollected ? _rewardEnble : rewardDisable);
+        ++slot;
+    }
+    editorObj->SetActive(_passInfo.PlayLevelType == LevelType::Remote);
+    editorText->SetText(_passInfo.Author);
+
+    const Ptr<AudioSavedInfo> music = LevelManager::GetInstance()->GetCurrentLevelInfo()->AudioSavedInfoData;
+    const auto credit =
+        music ? DataConfigManager::GetInstance()->GetMusicCopyrightConfigData()->GetData(music->Name) : nullptr;
+    musicText->SetText(music ? music->GetNameWithoutExtension() : "");
+    composerText->SetText(credit ? credit->Copyright : "");
+}
+
+Task CheckpointCompetePanel::PlayFanfare() {
+    PlayUISound(UIAudioEvent::WIN1);
+    co_await engine::Seconds(0.5f);
+    PlayUISound(UIAudioEvent::WIN2);
+}
+
+void CheckpointCompetePanel::OnRestart() {
+    LevelManager::GetInstance()->ReplayLevel();
+    Hide();
+}
+
+void CheckpointCompetePanel::OnBack() {
+    LevelManager::GetInstance()->QuitLevel();
+    Hide();
+}
+
+} // namespace Script

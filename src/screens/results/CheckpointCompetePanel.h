@@ -1,0 +1,49 @@
+#pragma once
+
+#include "levels/play/LevelResults.h"
+#include "shell/ui/CommonPanel.h"
+
+namespace engine {
+class Button;
+class Image;
+class Sprite;
+class Text;
+} // namespace engine
+
+namespace Script {
+
+/// The screen of a passed level: how the run went, and what the server granted for it.
+// TODO: the praise toggle of online levels, and the pass counted in the level's list entry.
+class CheckpointCompetePanel : public CommonPanel {
+public:
+    Ref<engine::Text> attemptCountText, editorText, musicText, composerText, goldCoinText;
+    List<Ref<engine::Image>> rewardImages;
+    Ptr<engine::Sprite> rewardDisable;
+    Ref<engine::Button> restartBtn, backBtn, ShareBtn;
+    Ref<SceneObject> editorObj, ShareAndPrase;
+    Ref<engine::Text> expText, powerText, coinText;
+
+    static void Describe(engine::Type<CheckpointCompetePanel>& type);
+    bool OnKeyDown(const std::string& /*key*/) override { return false; }
+
+protected:
+    void OnInited() override;
+    void OnShow() override;
+
+private:
+    void OnLevelPlay();
+    void OnLevelQuit();
+    void OnLevelPass(const LevelPassInfo& info);
+    void OnProcessComplete(const CoreEvent& event);
+    void OnLevelUpHide(const CoreEvent& event);
+    void ShowRun();
+    /// Hiding the screen ends it.
+    Task PlayFanfare();
+    void OnRestart();
+    void OnBack();
+
+    Ptr<engine::Sprite> _rewardEnble;
+    LevelPassInfo _passInfo;
+};
+
+} // namespace Script

@@ -1,0 +1,156 @@
+#include "adventure/StoredRuns.h"
+#include "economy/currency/CurrencyModule.h"
+#include "engine/input/Input.h"
+#include "levels/play/LevelPlayLocalTrick.h"
+#include "screens/revive/ReviveModule.h"
+#include "support/LevelGame.h"
+
+namespace Script {
+namespace {
+
+using engine::Input;
+
+/// The hands that play a stored run.
+class Performer {
+public:
+    explicit Performer(int level) : _run(kStoredRuns.at(level)) {
+        for (auto& [name, signs] : _run.tracks) std::erase(signs, ' ');
+    }
+
+    /// From the frame in which the level starts, until it ends or the time is up. Returns the time taken.
+    double Play(GameDriver& game, double seconds = 90) const {
+        LevelManager& levels = *LevelManager::GetInstance();
+        bool isOver = false;
+        const Action<const LevelPassInfo&> onPass = [&] { isOver = true; };
+        const Action<const LevelFailInfo&> onFail = [&] { isOver = true; };
+        levels.LevelPassEvent += onPass;
+        levels.LevelFailEvent += onFail;
+        int frame = 0;
+        for (std::size_t next = 0; !isOver && frame < seconds * 60; ++frame, game.Frames()) {
+            if (frame >= static_cast<double>(next) * _run.secondsPerTick * 60 - 0.5) PostTick(next++);
+        }
+        PostTick(std::string::npos);
+        levels.LevelPassEvent -= onPass;
+        levels.LevelFailEvent -= onFail;
+        return frame / 60.0;
+    }
+
+private:
+    void PostTick(std::size_t tick) const {
+        constexpr float kPixelsPerStep = 56;
+        for (const auto& [name, signs] : _run.tracks) {
+            const char sign = tick < signs.size() ? signs[tick] : '.';
+            if (name == "pointer") {
+                if (sign != '.') Input::Post(engine::MouseMoveEvent{{400, kPixelsPerStep * (sign - '0') + 100}});
+                if (tick == 0 || sign == '.') Input::Post(engine::MouseButtonEvent{.down = sign != '.'});
+            } else if (sign != '-') {
+                Input::Post(engine::KeyEvent{engine::KeyNamed(name), false});
+                if (sign == 'x') Input::Post(engine::KeyEvent{engine::KeyNamed(name), true});
+            }
+        }
+    }
+
+    StoredRun _run;
+};
+
+class BuiltInLevel : public LevelGame, public testing::WithParamInterface<int> {};
+
+TEST_P(BuiltInLevel, IsPassedWithEveryMoonstoneByItsStoredRun) {
+    Levels().PlayLevel(LevelType::Internal, std::to_string(GetParam()), Make<LevelPlayLocalTrick>());
+    WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
+    const auto pass = std::make_shared<std::optional<LevelPassInfo>>();
+    Levels().LevelPassEvent += [pass](const LevelPassInfo& info) { *pass = info; };
+
+    const double seconds = Performer(GetParam()).Play(*this);
+
+    ASSERT_TRUE(*pass) << "it ended at " << Runner().GetPosition().x << ", " << Runner().GetPosition().y;
+    EXPECT_EQ((*pass)->GotSpecialRewardCount, 3);
+    EXPECT_GE(seconds, 45);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuiltInLevel, testing::Range(1, 9), testing::PrintToStringParamName());
+
+class Adventure : public testing::Test, public GameDriver {
+protected:
+    using GameDriver::Run;
+
+    void OpenMap() {
+        Click("GuestLoginBtn");
+        Click("AdventureBtn");
+        WaitFor("Level1");
+        Run(1);
+    }
+
+    void StartLevelOne() {
+        OpenMap();
+        Click("Level1/playObj");
+        WaitFor("JumpImage");
+        Run(3);
+        EXPECT_FALSE(LevelDriver::Levels().IsLevelStarted);
+        Click("HotArea");
+        WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
+    }
+};
+
+TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
+    StartLevelOne();
+    const auto coins = [] { return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin); };
+    const auto before = coins();
+    Performer(1).Play(*this);
+
+    WaitForText("Stamina limit +2");
+    EXPECT_FALSE(IsShown("CheckpointCompetePanel"));
+    Click("LevelUpPanel/ConfirmBtn");
+    WaitForText("Level passed!");
+
+    EXPECT_TRUE(ShowsText("+60"));
+    EXPECT_TRUE(ShowsText("+110"));
+    Click("CheckpointCompetePanel/backBtn");
+    WaitFor("Level1/passObj");
+
+    Restart();
+    OpenMap();
+    EXPECT_EQ(coins(), before + 60);
+    EXPECT_TRUE(IsShown("Level1/passObj"));
+    EXPECT_FALSE(IsShown("Level2/lockObj"));
+    EXPECT_TRUE(IsShown("Level4/lockObj"));
+    EXPECT_TRUE(ShowsText("3/5"));
+
+    Click("Level2/playObj");
+    WaitUntil("it starts without a lesson", [] { return LevelDriver::Levels().IsLevelStarted; });
+}
+
+TEST_F(Adventure, AnEarlyDeathShowsTheProgressAndStartsAgain) {
+    StartLevelOne();
+    WaitForText("New best!");
+    EXPECT_FALSE(IsShown("ReviveBtn"));
+    WaitUntil("the level starts again", [] { return !LevelDriver::Runner().IsDead(); }, 3);
+    EXPECT_FALSE(IsShown("NewProcessPanel"));
+}
+
+TEST_F(Adventure, ADeathPastACheckpointOffersAReviveForOnePoint) {
+    StartLevelOne();
+    const int points = RequireModule<ReviveModule>().GetRevivePoint();
+    // The first checkpoint stands in column 165, which the runner reaches after 16 s.
+    Performer(1).Play(*this, 17);
+    WaitForText("Revive at the checkpoint (33%)?");
+    Click("ReviveBtn");
+    WaitUntil("the runner runs on", [] {
+        return !LevelDriver::Runner().IsDead() && LevelDriver::Runner().GetPosition().x > 170;
+    });
+    EXPECT_NEAR(LevelDriver::Music().GetCurrentAudioTime(), LevelDriver::Runner().GetPosition().x / 10, 0.1);
+    EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points - 1);
+
+    // Giving up first cuts the countdown short, and then leaves.
+    WaitFor("ReviveBtn");
+    Click("NewProcessPanel/BackBtn");
+    EXPECT_TRUE(IsShown("AgainBtn"));
+    Click("NewProcessPanel/BackBtn");
+    WaitFor("Level1");
+
+    Restart().EnterAsGuest();
+    EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points - 1);
+}
+
+} // namespace
+} // namespace Script
