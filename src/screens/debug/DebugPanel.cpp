@@ -1,5 +1,6 @@
 #include "screens/debug/DebugPanel.h"
 
+#include "account/profile/OtherPlayerPanel.h"
 #include "audio/AudioManager.h"
 #include "core/android/MobileUtils.h"
 #include "core/application/GameApplication.h"
@@ -94,6 +95,8 @@ void DebugPanel::Describe(engine::Type<DebugPanel>& type) {
         .Field("InputFieldVibrateTime", &DebugPanel::InputFieldVibrateTime)
         .Field("InputFieldVibrateAmplitude", &DebugPanel::InputFieldVibrateAmplitude)
         .Field("InputFieldBlockVolume", &DebugPanel::InputFieldBlockVolume)
+        .Field("otherPlayerBtn", &DebugPanel::otherPlayerBtn)
+        .Field("otherPlayerId", &DebugPanel::otherPlayerId)
         .Field("FPS", &DebugPanel::FPS);
 }
 
@@ -109,8 +112,6 @@ void DebugPanel::OnCreated() {
     ShowNumber(InputFieldAudioDelay, std::lround(AudioDelay() * 1000));
     FPS->SetParent(Owner()->Parent(), engine::Keep::Local);
     Hide();
-    // TODO: a field for an account id, with a button that opens it in the OtherPlayerPanel and hides this
-    // one.
 }
 
 void DebugPanel::BindSwitches() {
@@ -119,6 +120,7 @@ void DebugPanel::BindSwitches() {
     ShowScreenRefLine->onClick += [] { GameApplication::Current().AppCamera()->RefLineVisible(); };
     ShowLocationBtn->onClick += {this, [this] { _showLocation = !_showLocation; }};
     CheckAndDeleteDumplicateBtn->onClick += &RemoveDuplicates;
+    otherPlayerBtn->onClick += {this, &DebugPanel::OnOtherPlayer};
     ServerList->onValueChanged += &OnServer;
 
     ShowMusicLineWhenPlay->onValueChanged += [](bool on) { IsShowMusicLine() = on; };
@@ -184,6 +186,13 @@ void DebugPanel::ShowProgress() const {
     if (stage && player)
         PromptText::Show(
             fmt::format("{:.1f}", player->GetPosition().x / static_cast<float>(stage->MaxRightColumn) * 100));
+}
+
+void DebugPanel::OnOtherPlayer() {
+    const auto account = engine::unicode::ParseInt64(otherPlayerId->GetText());
+    if (!account) return;
+    OtherPlayerPanel::Open(*account);
+    Hide();
 }
 
 void DebugPanel::OnServer(int choice) {

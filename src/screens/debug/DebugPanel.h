@@ -22,6 +22,8 @@ public:
     Ref<engine::InputField> InputFieldSpeedLevel, InputFieldGravity, InputFieldJumpHeight,
         InputFieldAudioDelay, InputFieldVibrateTime, InputFieldVibrateAmplitude, InputFieldBlockVolume;
     Ref<engine::Dropdown> ServerList;
+    Ref<engine::Button> otherPlayerBtn;
+    Ref<engine::InputField> otherPlayerId;
     /// The frame-rate counter, which moves out of the panel so that it outlasts it.
     Ref<SceneObject> FPS;
 
@@ -45,6 +47,7 @@ private:
     void BindFields() const;
     void InitToShow();
     void ShowProgress() const;
+    void OnOtherPlayer();
     static void OnServer(int choice);
 
     bool _showLocation = false;

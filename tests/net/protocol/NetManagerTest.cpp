@@ -171,13 +171,16 @@ TEST_F(Transfers, AnUploadIsMultipartOnlyWithAFile) {
         Network().SendUploadRequest("a", {{"absent", {"x", std::nullopt}}}, {{"name", "a b"}});
     Note(plain->UploadCompleteEvent, "complete");
     Settle();
-    EXPECT_EQ(server.TakeRequests().back().body, "parentId=1&name=a%20b");
+    // The heartbeat that goes before an upload may arrive after it.
+    EXPECT_THAT(server.TakeRequests(),
+                testing::Contains(testing::Field(&ScriptedServer::Request::body, "parentId=1&name=a%20b")));
     EXPECT_EQ(engine::AsText(plain->ReturnData), "done");
 
     server.Reply("", "", 413);
     Note(Network().SendUploadRequest("a", {{"file", {"x", Bytes{1, 2}}}})->UploadErrorEvent, "error");
     Settle();
-    EXPECT_THAT(server.TakeRequests().back().contentType, HasSubstr("multipart/form-data"));
+    EXPECT_THAT(server.TakeRequests(), testing::Contains(testing::Field(&ScriptedServer::Request::contentType,
+                                                                        HasSubstr("multipart/form-data"))));
     EXPECT_THAT(Heard(), ElementsAre("complete", "error"));
 }
 
