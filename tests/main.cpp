@@ -8,6 +8,11 @@ extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserv
            "leak:libfontconfig\n";
 }
 
+#if __has_feature(address_sanitizer)
+/// Keeps Mesa's driver loaded. Once it is unloaded its caches look like leaks of no known library.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -13,20 +13,26 @@ constexpr int kBuyPower = 10012;
 
 /// Zeros for a level that has not been played.
 Json ProgressOf(const Call& call, const Json& level) {
-    return call.db.Row(R"(SELECT ?2 AS gameLevelId, coalesce(max(coins), 0) AS money, coalesce(max(rare), 0) AS rareNum,
+    return call.db.Row(
+        R"(SELECT ?2 AS gameLevelId, coalesce(max(coins), 0) AS money, coalesce(max(rare), 0) AS rareNum,
                                  coalesce(max(common), 0) AS commonNum, coalesce(max(percent), 0) AS schedule
                           FROM adventure WHERE account = ?1 AND level = ?2)",
-                       {call.account, level["Id"]});
+        {call.account, level["Id"]});
 }
 
-const Json::Array& Levels(Service& service) { return service.Table("adventure_level_list_data")["Datas"].AsArray(); }
+const Json::Array& Levels(Service& service) {
+    return service.Table("adventure_level_list_data")["Datas"].AsArray();
+}
 
 /// Null if the adventure has no such level. Refuses one that is still locked.
 const Json* OpenLevel(Service& service, const Call& call, std::int64_t id) {
-    const auto level = std::ranges::find(Levels(service), id, [](const Json& row) { return row["Id"].AsInt(); });
+    const auto level =
+        std::ranges::find(Levels(service), id, [](const Json& row) { return row["Id"].AsInt(); });
     if (level == Levels(service).end()) return nullptr;
-    const Json held = call.db.Row("SELECT coalesce(sum(rare), 0) AS rare FROM adventure WHERE account = ?", {call.account});
-    RefuseIf(held["rare"].AsInt() < (*level)["NeedRareItemNum"].AsInt(), ErrorCode::BadCommand, "the level is locked");
+    const Json held =
+        call.db.Row("SELECT coalesce(sum(rare), 0) AS rare FROM adventure WHERE account = ?", {call.account});
+    RefuseIf(held["rare"].AsInt() < (*level)["NeedRareItemNum"].AsInt(), ErrorCode::BadCommand,
+             "the level is locked");
     return &*level;
 }
 
@@ -42,7 +48,8 @@ void AddExperience(Service& service, const Call& call, std::int64_t gained, Json
     const auto needed = [&] { return PlayerLevel(service, level)["NextLevelExp"].AsInt(); };
     for (; experience >= needed() && PlayerLevel(service, level + 1)["Id"].AsInt() > level; ++level)
         experience -= needed();
-    call.db.Run("UPDATE account SET level = ?, experience = ? WHERE id = ?", {level, experience, call.account});
+    call.db.Run("UPDATE account SET level = ?, experience = ? WHERE id = ?",
+                {level, experience, call.account});
     reply.Set("addExp", gained);
     reply.Set("exp", experience);
     reply.Set("level", level);

@@ -20,7 +20,7 @@ void AddMusic(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddBoards, &AddFriends,
-                                   &AddAdventure, &AddMail,     &AddMusic,        &AddUpdates,  &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts,  &AddRegistration, &AddProfiles, &AddBoards,  &AddFriends,
+                                   &AddAdventure, &AddMail,         &AddMusic,    &AddUpdates, &AddWebSite};
 
 } // namespace local_server

@@ -37,7 +37,8 @@ Service::Service(LocalServer::Settings serverSettings)
 
 const Json& Service::Table(const std::string& name) {
     if (!_tables.contains(name)) {
-        const std::optional<std::string> text = engine::Files::ReadText(settings.builtInRoot / "tables" / (name + ".json"));
+        const std::optional<std::string> text =
+            engine::Files::ReadText(settings.builtInRoot / "tables" / (name + ".json"));
         if (!text) engine::Fail("the table {} is missing", name);
         _tables.emplace(name, Json::Parse(*text));
     }

@@ -41,7 +41,8 @@ private:
         for (const auto& [name, signs] : _run.tracks) {
             const char sign = tick < signs.size() ? signs[tick] : '.';
             if (name == "pointer") {
-                if (sign != '.') Input::Post(engine::MouseMoveEvent{{400, kPixelsPerStep * (sign - '0') + 100}});
+                if (sign != '.')
+                    Input::Post(engine::MouseMoveEvent{{400, kPixelsPerStep * (sign - '0') + 100}});
                 if (tick == 0 || sign == '.') Input::Post(engine::MouseButtonEvent{.down = sign != '.'});
             } else if (sign != '-') {
                 Input::Post(engine::KeyEvent{engine::KeyNamed(name), false});
@@ -135,9 +136,8 @@ TEST_F(Adventure, ADeathPastACheckpointOffersAReviveForOnePoint) {
     Performer(1).Play(*this, 17);
     WaitForText("Revive at the checkpoint (33%)?");
     Click("ReviveBtn");
-    WaitUntil("the runner runs on", [] {
-        return !LevelDriver::Runner().IsDead() && LevelDriver::Runner().GetPosition().x > 170;
-    });
+    WaitUntil("the runner runs on",
+              [] { return !LevelDriver::Runner().IsDead() && LevelDriver::Runner().GetPosition().x > 170; });
     EXPECT_NEAR(LevelDriver::Music().GetCurrentAudioTime(), LevelDriver::Runner().GetPosition().x / 10, 0.1);
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points - 1);
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-/// The input that passes a level. A track has a sign for every tick: "x" presses its key, "-" holds it and "."
-/// lets it go. A digit on the track "pointer" is the height that it is dragged to. Blanks part the bars.
+/// The input that passes a level. A track has a sign for every tick: "x" presses its key, "-" holds it and
+/// "." lets it go. A digit on the track "pointer" is the height that it is dragged to. Blanks part the bars.
 struct StoredRun {
     double secondsPerTick = 0;
     std::map<std::string, std::string> tracks;

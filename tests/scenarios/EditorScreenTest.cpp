@@ -24,11 +24,17 @@ protected:
     using GameDriver::Run;
 
     static LocalStorageManager& Storage() { return *LocalStorageManager::GetInstance(); }
-    static Vec2i SizeOfImage(const std::string& path) { return engine::Picture::Decode(engine::Files::Read(path).value()).Size(); }
+    static Vec2i SizeOfImage(const std::string& path) {
+        return engine::Picture::Decode(engine::Files::Read(path).value()).Size();
+    }
     bool ShowsTerm(std::string_view term) const { return ShowsText(engine::Localization::Translate(term)); }
-    Rect RectOf(std::string_view path) const { return Find(path)->GetComponent<engine::RectTransform>()->ScreenRect(); }
+    Rect RectOf(std::string_view path) const {
+        return Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+    }
 
-    List<Ref<PCResourceDragItem>> Entries() const { return Find("Entries")->GetComponentsInChildren<PCResourceDragItem>(); }
+    List<Ref<PCResourceDragItem>> Entries() const {
+        return Find("Entries")->GetComponentsInChildren<PCResourceDragItem>();
+    }
     void ClickEntry(int index, MouseButton button = MouseButton::Left) {
         Frames();
         ClickAt(Entries()[index]->Rectangle().ScreenRect().Center(), button);
@@ -46,13 +52,17 @@ TEST_F(EditorScreen, ASavedLevelComesBackWithItsThumbnails) {
 
     Restart().EnterAsGuest().EditLevel("Run");
     EXPECT_THAT(CentresOf(kBlock), ElementsAre(Vec2(4.5f, 3.5f), Vec2(5.5f, 3.5f), Vec2(6.5f, 3.5f)));
-    EXPECT_EQ(SizeOfImage(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_s")), Vec2i(836, 360));
-    EXPECT_EQ(SizeOfImage(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_l")), Vec2i(760, 320));
+    EXPECT_EQ(SizeOfImage(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_s")),
+              Vec2i(836, 360));
+    EXPECT_EQ(SizeOfImage(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_l")),
+              Vec2i(760, 320));
 }
 
 TEST_F(EditorScreen, ASaveThatFailsNeitherClaimsSuccessNorLeaves) {
     PickSource("stone_block").ClickCell({4, 3});
-    const engine::Path body = engine::Path(LevelSourceHandler(LevelType::Local, "").GetImagePath("x")).parent_path().parent_path() / "data.qvd";
+    const engine::Path body =
+        engine::Path(LevelSourceHandler(LevelType::Local, "").GetImagePath("x")).parent_path().parent_path() /
+        "data.qvd";
     std::filesystem::remove(body);
     std::filesystem::create_directories(body / "in the way");
 
@@ -146,7 +156,8 @@ TEST_F(EditorScreen, EveryStarterGroupHasAPictureAndCanBePlaced) {
 
 TEST_F(EditorScreen, FavouritesAndTheTabRowAreRemembered) {
     EXPECT_FALSE(IsShown("page_hazards"));
-    for (const char* thing : {"spikes", "coin", "spikes"}) PickSource(thing, MouseButton::Right).Click("RightClickSourceInfo/favorites");
+    for (const char* thing : {"spikes", "coin", "spikes"})
+        PickSource(thing, MouseButton::Right).Click("RightClickSourceInfo/favorites");
     EXPECT_TRUE(ShowsTerm("source_page_fav_existed"));
 
     Restart().EnterAsGuest().EditLevel("Run").Click("page_favourites");
@@ -162,14 +173,19 @@ TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     const auto purchases = Make<PlayerShopUserData>();
     const auto item = Make<PlayerShopUserDataItem>();
     item->Id = 7;
-    for (const char* thumb : {"first", "second", "../third"}) item->Groups.emplace_back(Make<PlayerShopBlockGroupsData>())->Thumb = thumb;
+    for (const char* thumb : {"first", "second", "../third"})
+        item->Groups.emplace_back(Make<PlayerShopBlockGroupsData>())->Thumb = thumb;
     purchases->AddItem(item);
     Storage().SaveUserData(LocalStorageFileName::PlayerShopFile, purchases);
 
     OpenPage("page_store");
     DeleteEntry(1);
     DeleteEntry(1);
-    const auto left = Storage().GetUserData<PlayerShopUserData>(LocalStorageFileName::PlayerShopFile)->GetList().front()->Groups;
+    const auto left = Storage()
+                          .GetUserData<PlayerShopUserData>(LocalStorageFileName::PlayerShopFile)
+                          ->GetList()
+                          .front()
+                          ->Groups;
     ASSERT_EQ(left.Count(), 1);
     EXPECT_EQ(left[0]->Thumb, "../third");
 }

@@ -109,9 +109,10 @@ TEST_F(Login, ClosingTheEmailFormLeadsBackToTheLoginScreen) {
 TEST_F(Login, AFaultyFormSaysWhatIsWrongForAWhile) {
     Click("NameLoginBtn");
     Click("RegisterBtn");
-    for (const auto& [name, password, again, complaint] : {std::array{"heron", "lantern", "lantern", "register_info_name_short"},
-                                                           {"沼泽", "a-b c+d", "abcd", "register_info_password_short"},
-                                                           {"沼泽", "lantern", "lanterns", "register_info_different_password"}}) {
+    for (const auto& [name, password, again, complaint] :
+         {std::array{"heron", "lantern", "lantern", "register_info_name_short"},
+          {"沼泽", "a-b c+d", "abcd", "register_info_password_short"},
+          {"沼泽", "lantern", "lanterns", "register_info_different_password"}}) {
         TypeInto("registerObj/UserText", name);
         TypeInto("PasswordText", password);
         TypeInto("ConfirmText", again);
@@ -161,7 +162,8 @@ TEST_F(Login, APaymentNeedsTheWholeAmountAndEveryWriteIsAnnounced) {
     EnterAsGuest();
     CurrencyModule& balances = RequireModule<CurrencyModule>();
     List<std::int64_t> announced;
-    balances.GetCurrency(CurrencyType::Coin)->CurrencyChangedEvent += [&](CurrencyBase& coins) { announced.push_back(coins.GetCount()); };
+    balances.GetCurrency(CurrencyType::Coin)->CurrencyChangedEvent +=
+        [&](CurrencyBase& coins) { announced.push_back(coins.GetCount()); };
     balances.SetCurrency(CurrencyType::Coin, 3'000'000'000);
     EXPECT_FALSE(balances.UseCurrency(CurrencyType::Coin, 3'000'000'001));
     EXPECT_TRUE(balances.UseCurrency(CurrencyType::Coin, 3'000'000'000));
@@ -171,10 +173,13 @@ TEST_F(Login, APaymentNeedsTheWholeAmountAndEveryWriteIsAnnounced) {
 
 TEST(ValidateInput, KnowsPhoneNumbersAndAddresses) {
     using enum ValidateInput::Type;
-    for (const char* number : {"13800138000", "19900138000"}) EXPECT_TRUE(ValidateInput::IsMatch(number, PhoneNumber));
-    for (const char* number : {"1380013800", "12800138000", " 13800138000"}) EXPECT_FALSE(ValidateInput::IsMatch(number, PhoneNumber));
+    for (const char* number : {"13800138000", "19900138000"})
+        EXPECT_TRUE(ValidateInput::IsMatch(number, PhoneNumber));
+    for (const char* number : {"1380013800", "12800138000", " 13800138000"})
+        EXPECT_FALSE(ValidateInput::IsMatch(number, PhoneNumber));
     EXPECT_TRUE(ValidateInput::IsMatch("ab@cd.ef", Email));
-    for (const char* address : {"a@cd.ef", "ab@c.ef", "ab@cd.e", "ab@cd.ef.", "沼b@cd.ef"}) EXPECT_FALSE(ValidateInput::IsMatch(address, Email)) << address;
+    for (const char* address : {"a@cd.ef", "ab@c.ef", "ab@cd.e", "ab@cd.ef.", "沼b@cd.ef"})
+        EXPECT_FALSE(ValidateInput::IsMatch(address, Email)) << address;
     EXPECT_EQ(ValidateInput::GetLength("a?沼"), 5);
 }
 

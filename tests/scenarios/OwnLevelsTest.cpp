@@ -16,19 +16,26 @@ using testing::ElementsAre;
 
 List<std::string> Listed(GameDriver& game) {
     List<std::string> names;
-    for (const auto& row : game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+    for (const auto& row :
+         game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
         if (row->GetLevelInfo()) names.push_back(row->GetLevelInfo()->Name);
     return names;
 }
 
 /// Leaves a level, long enough for some seconds of play, in the list.
 void MakeLevel(GameDriver& game, const std::string& name, std::string_view mode = "parkourBtn") {
-    game.CreateLevel(name, mode).PickSource("coin").ClickCell({5, 2}).ClickCell({22, 9}).Click("SaveLevelBtn");
+    game.CreateLevel(name, mode)
+        .PickSource("coin")
+        .ClickCell({5, 2})
+        .ClickCell({22, 9})
+        .Click("SaveLevelBtn");
     game.Click("ReturnBtn");
 }
 
 void Play(GameDriver& game, const std::string& name) {
-    game.ClickOnLevel(name, "playBtn").WaitUntil("the run starts", [] { return LevelManager::GetInstance()->IsLevelStarted; });
+    game.ClickOnLevel(name, "playBtn").WaitUntil("the run starts", [] {
+        return LevelManager::GetInstance()->IsLevelStarted;
+    });
 }
 
 TEST(OwnLevels, ALevelIsCreatedCopiedRenamedAndDeleted) {
@@ -51,9 +58,11 @@ TEST(OwnLevels, ALevelIsCreatedCopiedRenamedAndDeleted) {
 TEST(OwnLevels, ANameMustBeNeitherBlankNorTaken) {
     GameDriver game;
     game.EnterAsGuest();
-for (const char* name : {"Run", "Dusk"}) game.CreateLevel(name).Click("ReturnBtn");
+    for (const char* name : {"Run", "Dusk"}) game.CreateLevel(name).Click("ReturnBtn");
     game.ClickOnLevel("Dusk", "renameBtn");
-    for (const auto& [name, complaint, button] : {std::array{"   ", "level_create_name_null", "Alert/ReturnBtn"}, {"Run", "level_create_name_exist", "Alert/OkBtn"}}) {
+    for (const auto& [name, complaint, button] :
+         {std::array{"   ", "level_create_name_null", "Alert/ReturnBtn"},
+          {"Run", "level_create_name_exist", "Alert/OkBtn"}}) {
         game.TypeInto("CreateLevelInfoPanel/inputField", name);
         game.Click("CreateLevelInfoPanel/confirmBtn");
         EXPECT_TRUE(game.ShowsText(engine::Localization::Translate(complaint)));
@@ -65,8 +74,11 @@ for (const char* name : {"Run", "Dusk"}) game.CreateLevel(name).Click("ReturnBtn
 }
 
 TEST(OwnLevels, ACopyTakesTheNextFreeNumber) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Run", "Run (3)"}, {"Run (7)", "Run (8)"}, {"Run (x)", "Run (x) (1)"}, {"Run(3)", "Run(3) (1)"}, {"(2147483647)", "(2147483648)"}};
+    const std::pair<std::string, std::string> cases[] = {{"Run", "Run (3)"},
+                                                         {"Run (7)", "Run (8)"},
+                                                         {"Run (x)", "Run (x) (1)"},
+                                                         {"Run(3)", "Run(3) (1)"},
+                                                         {"(2147483647)", "(2147483648)"}};
     for (const auto& [name, copy] : cases) EXPECT_EQ(NameOfCopy(name, {"Run (1)", "Run (2)"}), copy);
 }
 

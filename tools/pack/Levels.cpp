@@ -65,24 +65,33 @@ public:
             const std::string text = json.Dump();
             _project.packageFiles.Add(kLevelFolder + id + "/" + file, Bytes(text.begin(), text.end()));
         };
-        write("info.qvi", Json::Members{{"Id", id}, {"Mode", mode - kModes.begin()}, {"Name", _name}, {"Length", _length},
+        write("info.qvi", Json::Members{{"Id", id},
+                                        {"Mode", mode - kModes.begin()},
+                                        {"Name", _name},
+                                        {"Length", _length},
                                         {"AudioSavedInfoData", Music()},
                                         {"SpecialRewardCount", CountOf("rewards/moonstone")},
                                         {"RewardCount", CountOf("rewards/coin")},
                                         {"ReviveCheckPointCount", CountOf("rewards/checkpoint")}});
         write("data.qvd", Json::Members{{"GroundSrcId", Thing("stage/ground")["id"]},
                                         {"BackgroundSrcId", Thing("stage/" + _sheet.background)["id"]},
-                                        {"ObjectDataList", Objects()}, {"MaxRightColumn", _length},
+                                        {"ObjectDataList", Objects()},
+                                        {"MaxRightColumn", _length},
                                         {"BornPoint", ToJson(kGround + _sheet.start)}});
         write("player.qvp", Json::Members{{"SpeedLevel", _sheet.speed}});
         write("edit.qve", Json::Members{{"EditBornPoint", ToJson(kGround + _sheet.start)}});
         _project.packageFiles.Add(kThumbnailFolder + id + ".png", Thumbnail());
 
-        const Json row = Json::Members{{"Id", _sheet.id}, {"LevelId", id}, {"LevelName", _name.substr(_name.find('_') + 1)},
-                                       {"ThumbnailPath", id + ".png"}, {"levelMode", _sheet.mode},
+        const Json row = Json::Members{{"Id", _sheet.id},
+                                       {"LevelId", id},
+                                       {"LevelName", _name.substr(_name.find('_') + 1)},
+                                       {"ThumbnailPath", id + ".png"},
+                                       {"levelMode", _sheet.mode},
                                        {"TotalRareItemNum", CountOf("rewards/moonstone")},
                                        {"TotalCommonItemNum", CountOf("rewards/coin")},
-                                       {"NeedRareItemNum", _sheet.needs}, {"Coin", _sheet.coins}, {"Exp", _sheet.experience}};
+                                       {"NeedRareItemNum", _sheet.needs},
+                                       {"Coin", _sheet.coins},
+                                       {"Exp", _sheet.experience}};
         _project.AddRows("adventure_level_list_data", Json::Members{{"Datas", Json::Array{row}}});
     }
 
@@ -113,7 +122,8 @@ private:
 
     const Json& Thing(const std::string& name) {
         if (!_things.contains(name))
-            _things.emplace(name, _project.Compose({name, _project.ContentRoot() / "things" / (name + ".json")}));
+            _things.emplace(name,
+                            _project.Compose({name, _project.ContentRoot() / "things" / (name + ".json")}));
         return _things.at(name);
     }
 
@@ -141,7 +151,8 @@ private:
             Json centre = ToJson(kGround + Vec2(cell) + SizeOf(thing) / 2.0f);
             centre.Set("z", 0);
             objects.emplace_back(Json::Members{
-                {"SrcId", id}, {"ObjectData", Json(Json::Members{{"SrcId", id}, {"Position", centre}}).Dump()}});
+                {"SrcId", id},
+                {"ObjectData", Json(Json::Members{{"SrcId", id}, {"Position", centre}}).Dump()}});
         }
         return objects;
     }
@@ -150,8 +161,10 @@ private:
     Bytes Thumbnail() {
         const Vec2 view(16, 10);
         List<Sticker> stickers;
-        for (const auto& [layer, height] : {std::pair("sky", 16.f), {"far", 8.f}, {"middle", 10.f}, {"near", 7.5f}})
-            stickers.push_back({fmt::format("backgrounds/{}/{}", _sheet.background, layer), {-8, -0.5f, 32, height}});
+        for (const auto& [layer, height] :
+             {std::pair("sky", 16.f), {"far", 8.f}, {"middle", 10.f}, {"near", 7.5f}})
+            stickers.push_back(
+                {fmt::format("backgrounds/{}/{}", _sheet.background, layer), {-8, -0.5f, 32, height}});
         for (const auto& [thing, cell] : _placed) {
             const Vec2 corner(cell.x - _sheet.thumbnailAt, cell.y), size = SizeOf(thing);
             if (corner.x + size.x <= 0 || corner.x >= view.x) continue;

@@ -25,7 +25,9 @@ public:
     Json BlockList() const {
         Json::Array blocks;
         for (const auto& [source, cell] : _members) {
-            const Json record = Json::Members{{"SrcId", source}, {"Position", engine::ToJson(engine::Vec3(cell.x + 0.5f, cell.y + 0.5f, 0))}};
+            const Json record =
+                Json::Members{{"SrcId", source},
+                              {"Position", engine::ToJson(engine::Vec3(cell.x + 0.5f, cell.y + 0.5f, 0))}};
             blocks.push_back(Json::Members{{"Item1", source}, {"Item2", record.Dump()}});
         }
         return blocks;
@@ -35,8 +37,10 @@ public:
         const int side = kThumbnailSide / std::max(_size.x, _size.y);
         Picture picture(Vec2i{kThumbnailSide});
         for (const auto& [source, cell] : _members) {
-            const Bytes& thumbnail = _project.packageFiles.At(fmt::format("storage/image/thumb/{}.png", source));
-            picture.Paste(Picture::Decode(thumbnail).Scaled(Vec2i(side)), (kThumbnailSide - _size * side) / 2 + cell * side);
+            const Bytes& thumbnail =
+                _project.packageFiles.At(fmt::format("storage/image/thumb/{}.png", source));
+            picture.Paste(Picture::Decode(thumbnail).Scaled(Vec2i(side)),
+                          (kThumbnailSide - _size * side) / 2 + cell * side);
         }
         return picture.EncodePng();
     }
@@ -45,7 +49,9 @@ private:
     std::int64_t SourceOf(const Json& legend, char symbol) const {
         const Json* thing = legend.Find(std::string(1, symbol));
         if (!thing) engine::Fail("the legend has no \"{}\"", symbol);
-        return Source{{}, _project.ContentRoot() / "things" / (thing->AsString() + ".json")}.ReadJson()["id"].AsInt();
+        return Source{{}, _project.ContentRoot() / "things" / (thing->AsString() + ".json")}
+            .ReadJson()["id"]
+            .AsInt();
     }
 
     const Project& _project;

@@ -63,17 +63,28 @@ private:
         _project.packageBundles.GetOrAdd(kBlockBundle).Add(engine::Bundle::kTemplateKind, _source.name, tree);
         if (!_json["resource_list_data"].IsNull()) return;
         AddRow("resource_list_data", "ObjectResourceItemDatas",
-               {{"Id", _id}, {"Location", 1}, {"Path", _source.name}, {"Width", size[0]}, {"Height", size[1]}, {"Length", 1}});
+               {{"Id", _id},
+                {"Location", 1},
+                {"Path", _source.name},
+                {"Width", size[0]},
+                {"Height", size[1]},
+                {"Length", 1}});
     }
 
     void PackBehaviour() {
         constexpr int kNoLimit = 100'000;
         if (const Json type = Take("type"); !type.IsNull())
             AddRow("edit_source_list_data", "SourceList",
-                   {{"SrcId", _id}, {"Description", _source.name}, {"Type", type}, {"ConfigData", Take("config")}, {"LimitCount", Take("limit", kNoLimit)}});
+                   {{"SrcId", _id},
+                    {"Description", _source.name},
+                    {"Type", type},
+                    {"ConfigData", Take("config")},
+                    {"LimitCount", Take("limit", kNoLimit)}});
         if (Json size = Take("collider"); !size.IsNull()) {
             if (size.AsArray().size() == 2) size.Push(1);
-            AddRow("collider_data", "ColliderList", {{"SrcId", _id}, {"ColliderSize", size}, {"ColliderCenter", Take("center", Json::Array())}});
+            AddRow(
+                "collider_data", "ColliderList",
+                {{"SrcId", _id}, {"ColliderSize", size}, {"ColliderCenter", Take("center", Json::Array())}});
         }
         const Json common = Take("settings");
         if (common.IsNull()) return;
@@ -90,7 +101,8 @@ private:
         Json::Array items;
         const Json sounds = Take("sounds", Json::Members());
         for (const auto& [event, name] : sounds.AsObject())
-            items.emplace_back(Json::Members{{"Event", event}, {"AudioSourceId", RowNamed("audio_data", "Datas", name)["Id"]}});
+            items.emplace_back(Json::Members{{"Event", event},
+                                             {"AudioSourceId", RowNamed("audio_data", "Datas", name)["Id"]}});
         if (!items.empty()) AddRow("audio_data", "blockAudios", {{"SourceId", _id}, {"items", items}});
     }
 
@@ -100,15 +112,21 @@ private:
         const std::string thumbnail = _id.Dump() + ".png";
         for (const std::string& term : {name, name + "_about"})
             if (!terms.contains(term)) Fail("there is no term \"{}\"", term);
-        _project.packageFiles.Add(kThumbnailFolder + thumbnail, MakeThumbnail(_project, engine::FromJson<List<std::string>>(ListOf(palette["thumb"]))));
+        _project.packageFiles.Add(
+            kThumbnailFolder + thumbnail,
+            MakeThumbnail(_project, engine::FromJson<List<std::string>>(ListOf(palette["thumb"]))));
 
         // The flag of the first mode is 2.
         int modes = 0;
         for (std::size_t mode = 0; mode < kModes.size(); ++mode)
-            if (palette["modes"].IsNull() || std::ranges::count(ListOf(palette["modes"]), std::string(kModes[mode]))) modes |= 2 << mode;
-        Json entry = Json::Members{{"PageId", page["Id"]}, {"PageName", page["Name"]}, {"SrcId", _id}, {"Thumb", thumbnail},
-                                   {"PickType", page["Id"]}, {"PickKey", page["Name"]}, {"NameKey", name},
-                                   {"DescriptionKey", name + "_about"}, {"levelMode", modes}};
+            if (palette["modes"].IsNull() ||
+                std::ranges::count(ListOf(palette["modes"]), std::string(kModes[mode])))
+                modes |= 2 << mode;
+        Json entry = Json::Members{{"PageId", page["Id"]},   {"PageName", page["Name"]},
+                                   {"SrcId", _id},           {"Thumb", thumbnail},
+                                   {"PickType", page["Id"]}, {"PickKey", page["Name"]},
+                                   {"NameKey", name},        {"DescriptionKey", name + "_about"},
+                                   {"levelMode", modes}};
         for (const char* used : {"page", "thumb", "modes"}) palette.Remove(used);
         for (const auto& [field, value] : palette.AsObject()) entry.Set(field, value);
         AddRow("edit_source_page_list", "SourceList", entry.AsObject());
@@ -141,9 +159,11 @@ void PackThings(Project& project) {
     }
 
     // The palette shows its pages, and the entries of each, in the order of their ids.
-    if (Json* palette = project.tables.Find("edit_source_page_list"); palette && (*palette)["SourceList"].IsArray())
-        std::ranges::stable_sort(palette->Set("SourceList", (*palette)["SourceList"]).AsArray(), {},
-                                 [](const Json& entry) { return std::pair(entry["PageId"].AsInt(), entry["SrcId"].AsInt()); });
+    if (Json* palette = project.tables.Find("edit_source_page_list");
+        palette && (*palette)["SourceList"].IsArray())
+        std::ranges::stable_sort(
+            palette->Set("SourceList", (*palette)["SourceList"]).AsArray(), {},
+            [](const Json& entry) { return std::pair(entry["PageId"].AsInt(), entry["SrcId"].AsInt()); });
 }
 
 } // namespace pack

@@ -40,8 +40,7 @@ void ShowEither(engine::Text& label, const engine::Button& button, const std::st
 } // namespace
 
 void AccountView::Describe(engine::Type<AccountView>& type) {
-    type
-        .Field("emailText", &AccountView::emailText)
+    type.Field("emailText", &AccountView::emailText)
         .Field("phoneText", &AccountView::phoneText)
         .Field("realNameText", &AccountView::realNameText)
         .Field("emailBtn", &AccountView::emailBtn)
@@ -52,7 +51,8 @@ void AccountView::Describe(engine::Type<AccountView>& type) {
 }
 
 std::string AccountView::MaskEmail(std::string_view address) {
-    return engine::Pattern(R"((\w?)(\w+)(\w)(@\w+\.[a-z]+(\.[a-z]+)?))").Replace(engine::unicode::Trim(address), "$1****$3$4");
+    return engine::Pattern(R"((\w?)(\w+)(\w)(@\w+\.[a-z]+(\.[a-z]+)?))")
+        .Replace(engine::unicode::Trim(address), "$1****$3$4");
 }
 
 std::string AccountView::MaskPhone(std::string_view number) {
@@ -67,14 +67,16 @@ void AccountView::OnInited() {
     realNameBtn->onClick += &OpenAccountPage;
     passwordBtn->onClick += &OpenAccountPage;
     logoutBtn->onClick += {this, &AccountView::OnLogout};
-    GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(AccountEvent::BindEvent, {this, &AccountView::OnShow});
+    GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(
+        AccountEvent::BindEvent, {this, &AccountView::OnShow});
 }
 
 void AccountView::OnShow() {
     const AccountInfo& account = *RequireModule<AccountModule>().CurrentAccount;
     ShowEither(*emailText, *emailBtn, MaskEmail(account.email));
     ShowEither(*phoneText, *phoneBtn, MaskPhone(account.phone));
-    ShowEither(*realNameText, *realNameBtn, account.cert == 1 ? engine::Localization::Translate("已完成") : "");
+    ShowEither(*realNameText, *realNameBtn,
+               account.cert == 1 ? engine::Localization::Translate("已完成") : "");
 }
 
 void AccountView::OnLogout() {

@@ -47,7 +47,9 @@ void ModifyNamePanel::OnConfirmBtn() {
 
 void ModifySignPanel::OnInited() {
     ModifyNamePanel::OnInited();
-    input->onValueChanged += {this, [this](const std::string& text) { input->SetText(RestrictWordFilterModule::Filter(text, "*")); }};
+    input->onValueChanged += {this, [this](const std::string& text) {
+                                  input->SetText(RestrictWordFilterModule::Filter(text, "*"));
+                              }};
 }
 
 void ModifySignPanel::OnConfirmBtn() {

@@ -21,7 +21,8 @@ namespace Script {
 namespace {
 
 Ptr<CustomBackgroundData> ReadCollection() {
-    return LocalStorageManager::GetInstance()->GetUserData<CustomBackgroundData>(LocalStorageFileName::CustomBackgroundFile);
+    return LocalStorageManager::GetInstance()->GetUserData<CustomBackgroundData>(
+        LocalStorageFileName::CustomBackgroundFile);
 }
 
 void ClickIfOn(bool on) {
@@ -68,11 +69,14 @@ void BackgroundSettingPanel::OnShow() {
 }
 
 void BackgroundSettingPanel::CreateItem() {
-    for (const Ptr<BackgroundUIData>& row : DataConfigManager::GetInstance()->GetBackgroundUIData()->backgroundDatas) {
+    for (const Ptr<BackgroundUIData>& row :
+         DataConfigManager::GetInstance()->GetBackgroundUIData()->backgroundDatas) {
         const Ref<engine::Toggle> toggle = engine::Instantiate(Item, Item->Owner()->Parent());
-        const Ref<engine::Image> image = toggle->Owner()->Find("Mask/Background")->GetComponent<engine::Image>();
-        image->SetSprite(ResourceModule::CreateSprite(ImageCacheType::Background, GameConfigData::GetImageRootPath("background/" + row->Path),
-                                                      image->Rectangle().LocalRect()));
+        const Ref<engine::Image> image =
+            toggle->Owner()->Find("Mask/Background")->GetComponent<engine::Image>();
+        image->SetSprite(ResourceModule::CreateSprite(
+            ImageCacheType::Background, GameConfigData::GetImageRootPath("background/" + row->Path),
+            image->Rectangle().LocalRect()));
         toggle->onValueChanged += &ClickIfOn;
         toggle->Owner()->SetName(row->Path);
         toggle->Owner()->SetActive(true);

@@ -15,7 +15,8 @@ AdventureRecords ByLevelId(const List<Ptr<AdventureLevelCallbackMessage>>& recor
 }
 
 void AdventureDataHandler::OnMade() {
-    const auto handler = Make<NetResponseHandler<AdventureLevelCallbackMessageList>>(CmdId::AdventureDataList);
+    const auto handler =
+        Make<NetResponseHandler<AdventureLevelCallbackMessageList>>(CmdId::AdventureDataList);
     handler->OnSuccessEvent += {this, &AdventureDataHandler::OnSuccess};
     handler->OnErrorEvent += {this, &AdventureDataHandler::OnError};
 }

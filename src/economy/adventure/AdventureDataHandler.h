@@ -39,8 +39,8 @@ private:
 /// Reports one run as it is made, and answers once.
 class AdventureSendCmd : public NetCallbackHandle {
 public:
-    AdventureSendCmd(int gameLevelId, int rareNum, int commonNum, int schedule, Action<const std::string&> fail,
-                     Action<Ptr<AdventureLevelCallbackMessage>> success);
+    AdventureSendCmd(int gameLevelId, int rareNum, int commonNum, int schedule,
+                     Action<const std::string&> fail, Action<Ptr<AdventureLevelCallbackMessage>> success);
 
     CmdId GetCmdId() const override { return CmdId::AdventureData; }
     bool ProcessError(int code, const std::string& errorMessage) override;

@@ -59,8 +59,9 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
     needRewardText->SetText(fmt::format("{}/{}", rareTotalNum, data->NeedRareItemNum));
     for (int slot = 0; const Ref<engine::Image>& image : imagesRewards) {
         image->Owner()->SetActive(slot < data->TotalRareItemNum);
-        image->SetSprite(ResourceModule::GetRewardIcon(
-            slot++ < data->CurrentRareItemNum ? RewardType::SpecialRewardEnable : RewardType::SpecialRewardDisable));
+        image->SetSprite(ResourceModule::GetRewardIcon(slot++ < data->CurrentRareItemNum
+                                                           ? RewardType::SpecialRewardEnable
+                                                           : RewardType::SpecialRewardDisable));
     }
 }
 

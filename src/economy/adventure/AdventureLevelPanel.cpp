@@ -97,8 +97,9 @@ void AdventureLevelPanel::Reflash(const AdventureRecords& records) {
 }
 
 void AdventureLevelPanel::OnPlayAdventure(Ref<AdventureItem> item) {
-    Make<LevelPlayRequest>(item->GetData()->Id)
-        ->Send({this, [this, item](bool isAllowed, int code) { OnPlayAnswer(item, isAllowed, code); }});
+    Make<LevelPlayRequest>(item->GetData()->Id)->Send({this, [this, item](bool isAllowed, int code) {
+                                                           OnPlayAnswer(item, isAllowed, code);
+                                                       }});
 }
 
 void AdventureLevelPanel::OnPlayAnswer(Ref<AdventureItem> item, bool isAllowed, int code) {
@@ -113,7 +114,8 @@ void AdventureLevelPanel::OnPlayAnswer(Ref<AdventureItem> item, bool isAllowed, 
     levels.LevelPlayQuitEvent += {this, &Self::OnQuit};
     levels.LevelPlayInitedEvent -= {this, &Self::Hide};
     levels.LevelPlayInitedEvent += {this, &Self::Hide};
-    levels.PlayLevel(LevelType::Internal, item->GetData()->LevelId, Make<LevelPlayAdventureTrick>(item->GetData()));
+    levels.PlayLevel(LevelType::Internal, item->GetData()->LevelId,
+                     Make<LevelPlayAdventureTrick>(item->GetData()));
 }
 
 void AdventureLevelPanel::OnQuit() {
@@ -144,7 +146,8 @@ List<Ref<AdventureItem>> AdventureLevelPanel::ShownCards() const {
 
 void AdventureLevelPanel::ScrollBy(int cards) {
     const float pitch = _gridLayoutGroup->cellSize.x + _gridLayoutGroup->spacing.x * 0.5f;
-    const float outOfView = static_cast<float>(ShownCards().size()) - scrollRect->Rectangle().Size().x / pitch;
+    const float outOfView =
+        static_cast<float>(ShownCards().size()) - scrollRect->Rectangle().Size().x / pitch;
     if (outOfView > 0)
         scrollRect->SetHorizontalPosition(
             engine::Clamp01(scrollRect->HorizontalPosition() + static_cast<float>(cards) / outOfView));

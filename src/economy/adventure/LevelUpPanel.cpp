@@ -16,8 +16,8 @@ namespace Script {
 namespace {
 
 int MaxStaminaAt(int level) {
-    const auto levels =
-        DataConfigManager::GetInstance()->GetConfigData<PlayerLevelConfigData>(ConfigDataName::PlayerLevelData);
+    const auto levels = DataConfigManager::GetInstance()->GetConfigData<PlayerLevelConfigData>(
+        ConfigDataName::PlayerLevelData);
     const Ptr<PlayerLevelData> row = levels->GetPlayerLevel(level);
     return (row ? row : level < 1 ? levels->datas.front() : levels->datas.back())->MaxStamina;
 }

@@ -16,7 +16,9 @@ namespace Script {
 void AdsModule::OnInited() {
     const auto handler = Make<NetResponseHandler<AdsCallbackMessage>>(CmdId::Ads);
     handler->OnSuccessEvent += {this, &AdsModule::OnReward};
-    handler->OnErrorEvent += [](int code, const std::string&) { Alert::ShowWithKey(NetError::GetErrorMessageKey(code), AlertShowType::OK_Cancel); };
+    handler->OnErrorEvent += [](int code, const std::string&) {
+        Alert::ShowWithKey(NetError::GetErrorMessageKey(code), AlertShowType::OK_Cancel);
+    };
 }
 
 void AdsModule::OnReward(const Ptr<AdsCallbackMessage>& reply) {
@@ -24,7 +26,8 @@ void AdsModule::OnReward(const Ptr<AdsCallbackMessage>& reply) {
     if (!advert) return;
     const ShareEventData reward{engine::unicode::ParseInt(advert->type).value(), Make<ShareData>()};
     reward.ShareData->RewardAmount1 = reply->point;
-    _gameApplication->AppUiCanvas()->GetUiEventCenter()->DispatchEvent(ShareEvent(ShareEvent::RewardEvent, reward, ""));
+    _gameApplication->AppUiCanvas()->GetUiEventCenter()->DispatchEvent(
+        ShareEvent(ShareEvent::RewardEvent, reward, ""));
 }
 
 } // namespace Script

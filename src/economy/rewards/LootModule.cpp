@@ -14,7 +14,9 @@ void LootModule::Spawn(const ILootable& lootable) const {
 }
 
 Ptr<ILootItem> LootModule::GetLootItem(const LootData& entry) const {
-    return entry.Type == LootType::GameItem ? RequireModule<GameItemModule>().CreateGameItem(entry.LootId).As<ILootItem>() : nullptr;
+    return entry.Type == LootType::GameItem
+               ? RequireModule<GameItemModule>().CreateGameItem(entry.LootId).As<ILootItem>()
+               : nullptr;
 }
 
 } // namespace Script

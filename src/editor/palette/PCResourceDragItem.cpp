@@ -1,5 +1,6 @@
 #include "editor/palette/PCResourceDragItem.h"
 
+#include "core/application/GameApplication.h"
 #include "core/resources/GameResourceConfig.h"
 #include "core/utils/ImageUtil.h"
 #include "editor/palette/ConstDataPageID.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "net/resources/ResourceModule.h"
-#include "core/application/GameApplication.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/ResourcesConfigData.h"
@@ -26,7 +26,9 @@ using engine::Localization;
 
 /// As "1x2"; empty for a source that has no resource.
 std::string SizeTextOf(int srcId) {
-    const auto resource = GameApplication::Current().GameApplicationConfig()->GameResourceConfigData->ObjectResourceData.ValueOr(srcId);
+    const auto resource = GameApplication::Current()
+                              .GameApplicationConfig()
+                              ->GameResourceConfigData->ObjectResourceData.ValueOr(srcId);
     if (!resource) return {};
     return fmt::format("{}x{}", engine::unicode::FormatFloat(resource->GetSize().x),
                        engine::unicode::FormatFloat(resource->GetSize().y));

@@ -1,9 +1,9 @@
 #include "editor/panels/SettingPanel.h"
 
 #include "content_editors/backgrounds/BackgroundSettingPanel.h"
-#include "core/events/UIEventDispatcher.h"
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
+#include "core/events/UIEventDispatcher.h"
 #include "editor/panels/LevelSnapshot.h"
 #include "editor/state/EditAction.h"
 #include "engine/input/OpenUrl.h"
@@ -37,7 +37,8 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
         .Field("QuitBtn", &SettingPanel::QuitBtn)
         .Field("SaveBtn", &SettingPanel::SaveBtn)
         .Field("LevelShot", &SettingPanel::LevelShot)
-        .Field("ChangeBackgroundBtn", &SettingPanel::ChangeBackgroundBtn).Field("JumpToggle", &SettingPanel::JumpToggle)
+        .Field("ChangeBackgroundBtn", &SettingPanel::ChangeBackgroundBtn)
+        .Field("JumpToggle", &SettingPanel::JumpToggle)
         .Field("BloomToggle", &SettingPanel::BloomToggle)
         .Field("SignToggle", &SettingPanel::SignToggle)
         .Field("GridToggle", &SettingPanel::GridToggle)
@@ -128,8 +129,9 @@ void SettingPanel::OnLevelSave() {
 }
 
 void SettingPanel::OnChangeBackground() {
-PlayUISound(UIAudioEvent::CLICK);
-UIEventDispatcher::GetInstance()->Dispatch(UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
+    PlayUISound(UIAudioEvent::CLICK);
+    UIEventDispatcher::GetInstance()->Dispatch(
+        UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
 }
 
 void SettingPanel::OnHelpLink() {

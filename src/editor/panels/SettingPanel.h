@@ -38,7 +38,7 @@ private:
     void OnDisappear() { LevelThumb->SetActive(false); }
 
     void OnChangeBackground();
-void OnHelpLink();
+    void OnHelpLink();
     void OnSaveClick();
     void OnQuitClick();
     void OnInfoPanelConfirmClick();

@@ -61,7 +61,8 @@ Color Panel::ColorBeforeBlock() const {
     blocks.Append(ObjectManager::GetInstance()->GetObjectListByType(ObjectType::ColorBlock).Values());
     std::ranges::stable_sort(blocks, {}, [](const Ptr<EditObject>& block) { return block->GetPosition().x; });
     const int index = blocks.IndexOf(_editObject.As<EditObject>());
-    return index > 0 ? blocks[index - 1]->Record<ColorBlockData>().currentColor : LevelManager::GetInstance()->BackgroundColor;
+    return index > 0 ? blocks[index - 1]->Record<ColorBlockData>().currentColor
+                     : LevelManager::GetInstance()->BackgroundColor;
 }
 
 void Panel::OnChanged(Color color) { targetColorShowImage->SetColor(color); }
@@ -111,7 +112,8 @@ void Panel::OnClose() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);
 }
 
-void MobileBackgroundDiscolorationBlockPanel::Describe(engine::Type<MobileBackgroundDiscolorationBlockPanel>& type) {
+void MobileBackgroundDiscolorationBlockPanel::Describe(
+    engine::Type<MobileBackgroundDiscolorationBlockPanel>& type) {
     type.Base<Panel>()
         .Field("addBtn", &MobileBackgroundDiscolorationBlockPanel::addBtn)
         .Field("subtractBtn", &MobileBackgroundDiscolorationBlockPanel::subtractBtn);

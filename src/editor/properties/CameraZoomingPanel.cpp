@@ -14,9 +14,11 @@ void CameraZoomingPanel::Describe(engine::Type<CameraZoomingPanel>& type) {
         .Field("durationSlider", &CameraZoomingPanel::durationSlider)
         .Field("zoomingRateSlider", &CameraZoomingPanel::zoomingRateSlider)
         .Method("HandleOnDurationInputFieldEndEdit", &CameraZoomingPanel::HandleOnDurationInputFieldEndEdit)
-        .Method("HandleOnZoomingRateInputFieldEndEdit", &CameraZoomingPanel::HandleOnZoomingRateInputFieldEndEdit)
+        .Method("HandleOnZoomingRateInputFieldEndEdit",
+                &CameraZoomingPanel::HandleOnZoomingRateInputFieldEndEdit)
         .Method("HandleOnDurationSliderValueChange", &CameraZoomingPanel::HandleOnDurationSliderValueChange)
-        .Method("HandleOnZoomingRateSliderValueChange", &CameraZoomingPanel::HandleOnZoomingRateSliderValueChange)
+        .Method("HandleOnZoomingRateSliderValueChange",
+                &CameraZoomingPanel::HandleOnZoomingRateSliderValueChange)
         .Method("HandleOnSaveBtnClick", &CameraZoomingPanel::HandleOnSaveBtnClick)
         .Method("HandleOnCloseBtnClick", &CameraZoomingPanel::HandleOnCloseBtnClick);
 }
@@ -48,8 +50,12 @@ void CameraZoomingPanel::HandleOnZoomingRateInputFieldEndEdit(const std::string&
     zoomingRateSlider->SetValue(percent);
 }
 
-void CameraZoomingPanel::HandleOnDurationSliderValueChange(float value) { ShowTwoDecimals(durationInputField, value); }
-void CameraZoomingPanel::HandleOnZoomingRateSliderValueChange(float value) { ShowPlainNumber(zoomingRateInputField, value); }
+void CameraZoomingPanel::HandleOnDurationSliderValueChange(float value) {
+    ShowTwoDecimals(durationInputField, value);
+}
+void CameraZoomingPanel::HandleOnZoomingRateSliderValueChange(float value) {
+    ShowPlainNumber(zoomingRateInputField, value);
+}
 
 void CameraZoomingPanel::HandleOnSaveBtnClick() {
     CameraZoomingBlockData& data = *_editData.Cast<CameraZoomingBlockData>();

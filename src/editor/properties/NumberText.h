@@ -6,9 +6,15 @@
 
 namespace Script {
 
-inline void ShowTwoDecimals(const Ref<engine::InputField>& field, float value) { field->SetText(engine::unicode::FormatFixed(value, 2)); }
-inline void ShowPlainNumber(const Ref<engine::InputField>& field, float value) { field->SetText(engine::unicode::FormatFloat(value)); }
+inline void ShowTwoDecimals(const Ref<engine::InputField>& field, float value) {
+    field->SetText(engine::unicode::FormatFixed(value, 2));
+}
+inline void ShowPlainNumber(const Ref<engine::InputField>& field, float value) {
+    field->SetText(engine::unicode::FormatFloat(value));
+}
 /// Nothing if the field holds no number.
-inline std::optional<float> NumberIn(const Ref<engine::InputField>& field) { return engine::unicode::ParseFloat(field->GetText()); }
+inline std::optional<float> NumberIn(const Ref<engine::InputField>& field) {
+    return engine::unicode::ParseFloat(field->GetText());
+}
 
 } // namespace Script

@@ -17,12 +17,16 @@ void PositionHandlePanel::Describe(engine::Type<PositionHandlePanel>& type) {
         .Field("closeBtn", &PositionHandlePanel::closeBtn);
 }
 
-List<ObjectType> PositionHandlePanel::GetObjectTypes() const { return {ObjectType::BeatBlock, ObjectType::SoundTrigger}; }
+List<ObjectType> PositionHandlePanel::GetObjectTypes() const {
+    return {ObjectType::BeatBlock, ObjectType::SoundTrigger};
+}
 
 void PositionHandlePanel::OnInited() {
     EditCommonPanel::OnInited();
-    for (const auto& field : {inputField, inputFieldY}) field->onEndEdit += {this, &PositionHandlePanel::OnInputFieldValueChange};
-    for (const auto& axis : {slider, sliderY}) axis->onValueChanged += {this, &PositionHandlePanel::OnSliderSlide};
+    for (const auto& field : {inputField, inputFieldY})
+        field->onEndEdit += {this, &PositionHandlePanel::OnInputFieldValueChange};
+    for (const auto& axis : {slider, sliderY})
+        axis->onValueChanged += {this, &PositionHandlePanel::OnSliderSlide};
     closeBtn->onClick += {this, &PositionHandlePanel::Hide};
 }
 

@@ -10,7 +10,8 @@ class Slider;
 
 namespace Script {
 
-/// Moves the mark of a beat block or a sound trigger away from its cell. Every change goes into the record at once.
+/// Moves the mark of a beat block or a sound trigger away from its cell. Every change goes into the record at
+/// once.
 class PositionHandlePanel : public EditCommonPanel {
 public:
     Ref<engine::InputField> inputField, inputFieldY;

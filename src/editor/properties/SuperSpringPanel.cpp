@@ -57,7 +57,8 @@ void SuperSpringPanel::OnSliderValueChange() {
 }
 
 void SuperSpringPanel::OnInputFieldEndEdit() {
-    const auto height = NumberIn(bounceHeightInputField), speed = NumberIn(moveSpeedInputField), delay = NumberIn(resetDelayInputField);
+    const auto height = NumberIn(bounceHeightInputField), speed = NumberIn(moveSpeedInputField),
+               delay = NumberIn(resetDelayInputField);
     if (!height || !speed || !delay) return ShowValues();
     bounceHeightSlider->SetValueSilently(*height);
     moveSpeedSlider->SetValueSilently(*speed);

@@ -57,7 +57,9 @@ void TextBlockSettingPanel::Describe(engine::Type<TextBlockSettingPanel>& type) 
         .Field("CumstomColor", &TextBlockSettingPanel::CumstomColor);
 }
 
-List<ObjectType> TextBlockSettingPanel::GetObjectTypes() const { return {ObjectType::TextBlock, ObjectType::BottomTextBlock, ObjectType::TriggerText}; }
+List<ObjectType> TextBlockSettingPanel::GetObjectTypes() const {
+    return {ObjectType::TextBlock, ObjectType::BottomTextBlock, ObjectType::TriggerText};
+}
 
 TextBlockData& TextBlockSettingPanel::Record() const { return *_editData.Cast<TextBlockData>(); }
 
@@ -98,7 +100,8 @@ void TextBlockSettingPanel::UpdateData() {
 
 void TextBlockSettingPanel::OnTextChanged(const std::string& typed) {
     // Wrapping drops blanks, which would join the halves of a banned word.
-    const bool banned = RestrictWordFilterModule::Validate(typed) || (!Record().SingleLine && RestrictWordFilterModule::Validate(WithoutBlanks(typed)));
+    const bool banned = RestrictWordFilterModule::Validate(typed) ||
+                        (!Record().SingleLine && RestrictWordFilterModule::Validate(WithoutBlanks(typed)));
     if (banned) {
         textInputField->SetTextSilently(_orginalText);
         Alert::ShowWithKey("sensitive_word");
@@ -121,13 +124,15 @@ void TextBlockSettingPanel::OnNarrowClick() {
 
 void TextBlockSettingPanel::OnEnlargeClick() {
     PlayUISound(UIAudioEvent::CLICK);
-    if (Record().FontSize < (Record().SingleLine ? kLargestSingleLine : kLargestMultiLine)) Record().FontSize += kSizeStep;
+    if (Record().FontSize < (Record().SingleLine ? kLargestSingleLine : kLargestMultiLine))
+        Record().FontSize += kSizeStep;
     SetFontSize();
 }
 
 void TextBlockSettingPanel::SetColor(Color color) {
     text->SetColor(Record().TextColor = color);
-    for (const Ref<SceneObject>& swatch : btnParent->Children()) swatch->GetComponent<PageToggle>()->OnlyChangeState(ColorOf(*swatch) == color);
+    for (const Ref<SceneObject>& swatch : btnParent->Children())
+        swatch->GetComponent<PageToggle>()->OnlyChangeState(ColorOf(*swatch) == color);
     UpdateData();
 }
 

@@ -3,7 +3,7 @@
 #include "core/application/GameApplication.h"
 #include "core/events/CoreEvents.h"
 #include "core/objects/ObjectHolder.h"
-#include "core/ui/UICanvas.h"
+#include "core/ui/UiEvents.h"
 #include "editor/handles/SelectionFrame.h"
 #include "editor/state/EditAction.h"
 #include "editor/state/GameStateEdit.h"
@@ -11,12 +11,6 @@
 #include "shell/game/events/ToolBarEvents.h"
 
 namespace Script {
-namespace {
-
-UIEventCenter& UiEvents() { return *GameApplication::Current().AppUiCanvas()->GetUiEventCenter(); }
-
-} // namespace
-
 void OperationStateMultiChoice::Init(GameStateEdit& owner) {
     OperationStateBase::Init(owner);
     UiEvents().AddEventListener(UIAddedEvent::UIAdded, {this, &OperationStateMultiChoice::OnUiAdded});

@@ -42,7 +42,8 @@ void HelpBtn::OnClick() { _panelController->ShowPanel<EditHelpPanel>(); }
 void EditMusicBtn::OnClick() { _eventCenter->DispatchEvent(MusicEditEvent(MusicEditEvent::StartEditMusic)); }
 
 void SelectBackgroundBtn::OnClick() {
-    UIEventDispatcher::GetInstance()->Dispatch(UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
+    UIEventDispatcher::GetInstance()->Dispatch(
+        UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
 }
 
 void RedoBtn::OnClick() {

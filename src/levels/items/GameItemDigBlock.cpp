@@ -27,7 +27,8 @@ void GameItemBase::Destroy() {
 void GameItemDigBlock::Create() {
     if (_entity) return;
     const int srcId = RequireModule<GameItemModule>().GetItemData(kItemId)->SrcId;
-    GameApplication::Current().GetGameResourcesLoader()->LoadObjectSource(srcId, {this, &GameItemDigBlock::LoadComplete});
+    GameApplication::Current().GetGameResourcesLoader()->LoadObjectSource(
+        srcId, {this, &GameItemDigBlock::LoadComplete});
 }
 
 void GameItemDigBlock::LoadComplete(ILoader& job) {
@@ -46,7 +47,9 @@ void GameItemDigBlock::OnVisible(bool visible) {
 }
 
 void GameItemDigBlock::CheckInRange() {
-    if (_entity && glm::distance(Vec2(_entity->Position()), Vec2(PlayerController::Instance()->Position())) < kPickUpDistance) OnPlayerEnter();
+    if (_entity && glm::distance(Vec2(_entity->Position()), Vec2(PlayerController::Instance()->Position())) <
+                       kPickUpDistance)
+        OnPlayerEnter();
 }
 
 void GameItemDigBlock::OnPlayerEnter() {

@@ -3,7 +3,9 @@
 #include "economy/rewards/LootData.h"
 #include "levels/items/IGameItem.h"
 
-namespace ZemCore { class ILoader; }
+namespace ZemCore {
+class ILoader;
+}
 
 namespace Script {
 

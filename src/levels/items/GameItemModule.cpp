@@ -8,7 +8,8 @@
 namespace Script {
 
 void GameItemModule::OnInited() {
-    _configData = DataConfigManager::GetInstance()->GetConfigData<GameItemConfigData>(ConfigDataName::GameItemData);
+    _configData =
+        DataConfigManager::GetInstance()->GetConfigData<GameItemConfigData>(ConfigDataName::GameItemData);
     LevelManager& levels = *LevelManager::GetInstance();
     levels.LevelPlayInitedEvent += {this, &GameItemModule::OnPlayInited};
     levels.LevelReplayEvent += {this, [this] { _held.clear(); }};
@@ -39,13 +40,15 @@ Ptr<IGameItem> GameItemModule::CreateGameItem(int id) {
 
 void GameItemModule::OnDropItem(const Ptr<IGameItem>& item) {
     const GameItemDataItem& row = *GetItemData(item->GetItemId());
-    const GameItemData data{_nextGid++, row.ItemClass, row.ItemType, row.Id, row.SrcId, row.Thumb, row.CanReuse, row.LimitCount};
+    const GameItemData data{_nextGid++, row.ItemClass, row.ItemType, row.Id,
+                            row.SrcId,  row.Thumb,     row.CanReuse, row.LimitCount};
     _held.push_back(data);
     GetItemEvent(data);
 }
 
 bool GameItemModule::UseItem(GameItemType type, int id) {
-    const auto found = std::ranges::find_if(_held, [=](const GameItemData& item) { return item.ItemType == type && item.Id == id; });
+    const auto found = std::ranges::find_if(
+        _held, [=](const GameItemData& item) { return item.ItemType == type && item.Id == id; });
     if (found == _held.end()) return false;
     const GameItemData used = *found;
     if (!used.CanReuse) {
@@ -57,11 +60,13 @@ bool GameItemModule::UseItem(GameItemType type, int id) {
 }
 
 bool GameItemModule::HasItemById(GameItemType type, int id) const {
-    return std::ranges::any_of(_held, [=](const GameItemData& item) { return item.ItemType == type && item.Id == id; });
+    return std::ranges::any_of(
+        _held, [=](const GameItemData& item) { return item.ItemType == type && item.Id == id; });
 }
 
 bool GameItemModule::HasItem(GameItemType type, int gid) const {
-    return std::ranges::any_of(_held, [=](const GameItemData& item) { return item.ItemType == type && item.GID == gid; });
+    return std::ranges::any_of(
+        _held, [=](const GameItemData& item) { return item.ItemType == type && item.GID == gid; });
 }
 
 } // namespace Script

@@ -34,8 +34,12 @@ public:
     bool HasItem(int id) const { return GetItemCount(id) > 0; }
     bool HasItem(GameItemType type) const { return GetItemCount(type) > 0; }
     bool HasItem(GameItemType type, int gid) const;
-    int GetItemCount(int id) const { return static_cast<int>(std::ranges::count(_held, id, &GameItemData::Id)); }
-    int GetItemCount(GameItemType type) const { return static_cast<int>(std::ranges::count(_held, type, &GameItemData::ItemType)); }
+    int GetItemCount(int id) const {
+        return static_cast<int>(std::ranges::count(_held, id, &GameItemData::Id));
+    }
+    int GetItemCount(GameItemType type) const {
+        return static_cast<int>(std::ranges::count(_held, type, &GameItemData::ItemType));
+    }
     Ptr<GameItemDataItem> GetItemData(int id) const { return _configData->GetItemConfig(id); }
     /// Whether that number was given out, and its item never used up.
     bool HasGID(int gid) const { return gid >= 0 && gid < _nextGid && !_usedGids.Contains(gid); }

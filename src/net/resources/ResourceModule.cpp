@@ -116,9 +116,11 @@ SpritePtr ResourceModule::GetRewardIcon(RewardType rewardType) {
 }
 
 void ResourceModule::SetPortrait(std::string_view icon, engine::Image& image) {
-    const auto portraits = DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data");
+    const auto portraits =
+        DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data");
     const Ptr<PortraitData> chosen = portraits->GetPortrait(icon);
-    const std::string path = GameConfigData::GetPortraitPath((chosen ? chosen : portraits->datas.front())->IconPath);
+    const std::string path =
+        GameConfigData::GetPortraitPath((chosen ? chosen : portraits->datas.front())->IconPath);
     image.SetSprite(CreatePlayerIcon(path, image.Rectangle().LocalRect()));
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/application/GameApplication.h"
 #include "core/timers/Timer.h"
-#include "core/ui/UICanvas.h"
+#include "core/ui/UiEvents.h"
 #include "editor/handles/EditTools.h"
 #include "engine/physics/BoxCollider.h"
 #include "objects/logic/ChooseItemEvents.h"
@@ -26,8 +26,6 @@ Ptr<TurretBulletConfigData> Ammunition() {
     return DataConfigManager::GetInstance()->GetConfigData<TurretBulletConfigData>(
         ConfigDataName::TurretBulletData);
 }
-
-UIEventCenter& UiEvents() { return *GameApplication::Current().AppUiCanvas()->GetUiEventCenter(); }
 
 std::string ThumbPath(const std::string& icon) {
     return GameConfigData::GetImageRootPath(JoinPath("thumb", icon));

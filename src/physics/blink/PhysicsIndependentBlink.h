@@ -2,7 +2,10 @@
 
 #include "core/Prelude.h"
 
-namespace engine { class Material; class Renderer; }
+namespace engine {
+class Material;
+class Renderer;
+} // namespace engine
 
 namespace Script {
 
@@ -28,7 +31,8 @@ struct BlinkCacheData {
     Color EndColor() const { return useSecondColor ? secondColor : WithBrightness(color, blinkMaxValue); }
 };
 
-/// Animates one colour, of a material or of a group of renderers, so that all blocks of one rhythm blink in step.
+/// Animates one colour, of a material or of a group of renderers, so that all blocks of one rhythm blink in
+/// step.
 class PhysicsIndependentBlink : public engine::Component {
 public:
     int continuousBlockSourceId = 0;
@@ -38,7 +42,8 @@ public:
     /// Blinks `data.material`.
     static Ref<PhysicsIndependentBlink> Create(const BlinkCacheData& data, bool isContinuousBlockBlink);
     /// Adds the renderer to the group of that id, which takes the data if it is new.
-    static void AddOrCreate(const std::string& id, const BlinkCacheData& data, Ref<engine::Renderer> renderer);
+    static void AddOrCreate(const std::string& id, const BlinkCacheData& data,
+                            Ref<engine::Renderer> renderer);
 
     /// Ends all but the continuous blocks' blinks.
     static void Clear();

@@ -26,26 +26,41 @@ void Cell::Process(bool searchAll) {
         candidates = Owner()->Parent()->Children();
     } else {
         std::array<Ref<engine::Collider>, 32> near;
-        for (const auto& collider : std::span(near).first(Physics::OverlapSphere(Owner()->Position(), 1, near))) candidates.emplace_back(collider->Owner());
+        for (const auto& collider :
+             std::span(near).first(Physics::OverlapSphere(Owner()->Position(), 1, near)))
+            candidates.emplace_back(collider->Owner());
     }
     for (const Ref<SceneObject>& candidate : candidates)
         if (const Ref<Cell> cell = KinOn(*candidate)) cell->CheckIntersection();
 }
 
 void Cell::CheckIntersection() {
-    static constexpr std::array<std::pair<const char*, Vec3>, 4> kBorders{{{"up", {0, 1, 0}}, {"right", {1, 0, 0}}, {"down", {0, -1, 0}}, {"left", {-1, 0, 0}}}};
+    static constexpr std::array<std::pair<const char*, Vec3>, 4> kBorders{
+        {{"up", {0, 1, 0}}, {"right", {1, 0, 0}}, {"down", {0, -1, 0}}, {"left", {-1, 0, 0}}}};
     for (const auto& [name, direction] : kBorders) {
         std::array<engine::Hit, 8> hits;
-        const auto beyond = std::span(hits).first(Physics::Raycast({Owner()->Position(), direction}, 1, hits));
-        const bool joined = std::ranges::any_of(beyond, [this](const engine::Hit& hit) { return static_cast<bool>(KinOn(*hit.collider->Owner())); });
+        const auto beyond =
+            std::span(hits).first(Physics::Raycast({Owner()->Position(), direction}, 1, hits));
+        const bool joined = std::ranges::any_of(beyond, [this](const engine::Hit& hit) {
+            return static_cast<bool>(KinOn(*hit.collider->Owner()));
+        });
         if (const Ref<SceneObject> border = Owner()->FindDeep(name)) border->SetActive(!joined);
     }
 }
 
-void PhysicsItemSuperContinuousBlockBlink::SetData(Ptr<SuperContinuousBlockControllerData> data, Ptr<engine::Material> bgMaterial, Ptr<engine::Material> borderMaterial) {
+void PhysicsItemSuperContinuousBlockBlink::SetData(Ptr<SuperContinuousBlockControllerData> data,
+                                                   Ptr<engine::Material> bgMaterial,
+                                                   Ptr<engine::Material> borderMaterial) {
     _data = data;
-    _bgBlinkData = {data->bgFirstColor, data->bgEnableAudioBlink, data->bgBlinkValueMin, data->bgBlinkValueMax, data->bgBlinkDuration, data->bgBlinkDelay, data->bgBlinkStartOffset, std::move(bgMaterial), !data->bgEnableFirstColor, data->bgSecondColor};
-    _borderBlinkData = {data->borderFirstColor, data->borderEnableAudioBlink, data->borderBlinkValueMin, data->borderBlinkValueMax, data->borderBlinkDuration, data->borderBlinkDelay, data->borderBlinkStartOffset, std::move(borderMaterial), !data->borderEnableFirstColor, data->borderSecondColor};
+    _bgBlinkData = {data->bgFirstColor,       data->bgEnableAudioBlink, data->bgBlinkValueMin,
+                    data->bgBlinkValueMax,    data->bgBlinkDuration,    data->bgBlinkDelay,
+                    data->bgBlinkStartOffset, std::move(bgMaterial),    !data->bgEnableFirstColor,
+                    data->bgSecondColor};
+    _borderBlinkData = {data->borderFirstColor,        data->borderEnableAudioBlink,
+                        data->borderBlinkValueMin,     data->borderBlinkValueMax,
+                        data->borderBlinkDuration,     data->borderBlinkDelay,
+                        data->borderBlinkStartOffset,  std::move(borderMaterial),
+                        !data->borderEnableFirstColor, data->borderSecondColor};
 }
 
 void PhysicsItemSuperContinuousBlockBlink::OnFrame() {
@@ -58,8 +73,10 @@ void PhysicsItemSuperContinuousBlockBlink::OnFrame() {
 void PhysicsItemSuperContinuousBlockBlink::Blink() {
     if (!_data) return;
     PhysicsIndependentBlink::ClearContinuousBlockBlinks(_data->sourceId);
-    if (_data->enableBgBlink) PhysicsIndependentBlink::Create(_bgBlinkData, true)->continuousBlockSourceId = _data->sourceId;
-    if (_data->enableBorderBlink) PhysicsIndependentBlink::Create(_borderBlinkData, true)->continuousBlockSourceId = _data->sourceId;
+    if (_data->enableBgBlink)
+        PhysicsIndependentBlink::Create(_bgBlinkData, true)->continuousBlockSourceId = _data->sourceId;
+    if (_data->enableBorderBlink)
+        PhysicsIndependentBlink::Create(_borderBlinkData, true)->continuousBlockSourceId = _data->sourceId;
 }
 
 } // namespace Script

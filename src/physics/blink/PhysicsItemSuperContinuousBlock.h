@@ -27,7 +27,8 @@ private:
 /// Sets all the cells of one source blinking as the player passes its object. That disables it.
 class PhysicsItemSuperContinuousBlockBlink : public engine::Component {
 public:
-    void SetData(Ptr<SuperContinuousBlockControllerData> data, Ptr<engine::Material> bgMaterial, Ptr<engine::Material> borderMaterial);
+    void SetData(Ptr<SuperContinuousBlockControllerData> data, Ptr<engine::Material> bgMaterial,
+                 Ptr<engine::Material> borderMaterial);
     void Blink();
 
 protected:

@@ -23,7 +23,8 @@ void PhysicsItemGunShooter::OnFrame() {
 }
 
 void PhysicsItemGunShooter::RemoveGuns() {
-    if (const auto animator = Owner()->GetComponentInChildren<engine::Animator>()) animator->SetBool("Fire", false);
+    if (const auto animator = Owner()->GetComponentInChildren<engine::Animator>())
+        animator->SetBool("Fire", false);
     if (const auto marks = Owner()->GetComponentInChildren<AnimationFrameEvent>()) marks->Stop();
 }
 

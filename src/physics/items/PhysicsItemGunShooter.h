@@ -3,7 +3,9 @@
 #include "physics/PhysicsItemBase.h"
 #include "physics/settings/WeaponSettings.h"
 
-namespace engine { class Renderer; }
+namespace engine {
+class Renderer;
+}
 
 namespace Script {
 

@@ -9,7 +9,8 @@ namespace Script {
 
 void PhysicsItemShake::SetSettings(Ptr<PhysicsShakeSettings> settings) {
     _settings = std::move(settings);
-    if (const auto body = Owner()->GetComponentInChildren<engine::MeshRenderer>()) _halfWidth = body->WorldBounds().extents.x;
+    if (const auto body = Owner()->GetComponentInChildren<engine::MeshRenderer>())
+        _halfWidth = body->WorldBounds().extents.x;
     if (!_settings->enableTriggerArea) return;
 
     _triggerComp = Owner()->GetComponent<engine::BoxCollider>();
@@ -26,7 +27,8 @@ void PhysicsItemShake::OnEnabled() { SetEnabledIfAlive(_triggerComp, true); }
 
 void PhysicsItemShake::OnFrame() {
     const Ref<PlayerController> player = PlayerController::Instance();
-    if (!_triggerComp && player && std::abs(player->Position().x - Owner()->Position().x) < _halfWidth) Shake();
+    if (!_triggerComp && player && std::abs(player->Position().x - Owner()->Position().x) < _halfWidth)
+        Shake();
 }
 
 void PhysicsItemShake::OnTriggerEnter(engine::Collider& other) {

@@ -2,7 +2,9 @@
 
 #include "physics/settings/TriggerSettings.h"
 
-namespace engine { class BoxCollider; }
+namespace engine {
+class BoxCollider;
+}
 
 namespace Script {
 

@@ -15,7 +15,8 @@ void PhysicsItemSoundTrigger::OnAttached() {
 
 void PhysicsItemSoundTrigger::Init(CoreObject* coreObject) {
     PhysicsItemBase::Init(coreObject);
-    if (!physicsSoundTriggerSettings) physicsSoundTriggerSettings = coreObject->GetConfigData<PhysicsSoundTriggerSettings>();
+    if (!physicsSoundTriggerSettings)
+        physicsSoundTriggerSettings = coreObject->GetConfigData<PhysicsSoundTriggerSettings>();
     _audioSource->SetVolume(physicsSoundTriggerSettings->volume);
 }
 
@@ -40,7 +41,8 @@ void PhysicsItemSoundTrigger::OnTriggerExit(engine::Collider& other) {
 
 void PhysicsItemSoundTrigger::Leave() {
     _isInside = false;
-    if (const auto player = PlayerController::Instance()) player->onJump -= {this, &PhysicsItemSoundTrigger::PlaySound};
+    if (const auto player = PlayerController::Instance())
+        player->onJump -= {this, &PhysicsItemSoundTrigger::PlaySound};
 }
 
 void PhysicsItemSoundTrigger::PlaySound() {

@@ -3,7 +3,9 @@
 #include "physics/PhysicsItemBase.h"
 #include "physics/settings/TriggerSettings.h"
 
-namespace engine { class AudioSource; }
+namespace engine {
+class AudioSource;
+}
 
 namespace Script {
 

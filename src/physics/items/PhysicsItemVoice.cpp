@@ -12,10 +12,12 @@ namespace {
 
 Ptr<engine::AudioClip> ReadRecording(int sourceId) {
     const LevelManager& levels = *LevelManager::GetInstance();
-    const Ptr<LevelCustomBlock> blocks = levels.GetLevelHandler() ? levels.GetLevelHandler()->GetCustomBlockData() : nullptr;
+    const Ptr<LevelCustomBlock> blocks =
+        levels.GetLevelHandler() ? levels.GetLevelHandler()->GetCustomBlockData() : nullptr;
     const CustomBlockSaveItem* entry = blocks ? blocks->VoiceBlock.Find(sourceId) : nullptr;
     if (!entry || !engine::Files::IsPlainName(entry->FileName)) return {};
-    auto samples = LevelSourceHandler(levels.CurrentLevelType, levels.GetCurrentLevelId()).GetAudio(entry->FileName);
+    auto samples =
+        LevelSourceHandler(levels.CurrentLevelType, levels.GetCurrentLevelId()).GetAudio(entry->FileName);
     return samples ? AudioProcessor::GenerateSampleClip(entry->FileName, std::move(*samples)) : nullptr;
 }
 

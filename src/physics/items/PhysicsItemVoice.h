@@ -2,7 +2,9 @@
 
 #include "core/Prelude.h"
 
-namespace engine { class AudioSource; }
+namespace engine {
+class AudioSource;
+}
 
 namespace Script {
 

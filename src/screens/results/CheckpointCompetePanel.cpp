@@ -48,7 +48,8 @@ void CheckpointCompetePanel::OnInited() {
     levels.LevelPlayQuitEvent += {this, &Self::OnLevelQuit};
     restartBtn->onClick += {this, &Self::OnRestart};
     backBtn->onClick += {this, &Self::OnBack};
-    ShareBtn->onClick += [] { UiEvents().DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kPassShare}, "")); };
+    ShareBtn->onClick +=
+        [] { UiEvents().DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kPassShare}, "")); };
 }
 
 void CheckpointCompetePanel::OnLevelPlay() {
@@ -101,7 +102,8 @@ void CheckpointCompetePanel::ShowRun() {
 
     const Ptr<AudioSavedInfo> music = LevelManager::GetInstance()->GetCurrentLevelInfo()->AudioSavedInfoData;
     const auto credit =
-        music ? DataConfigManager::GetInstance()->GetMusicCopyrightConfigData()->GetData(music->Name) : nullptr;
+        music ? DataConfigManager::GetInstance()->GetMusicCopyrightConfigData()->GetData(music->Name)
+              : nullptr;
     musicText->SetText(music ? music->GetNameWithoutExtension() : "");
     composerText->SetText(credit ? credit->Copyright : "");
 }

@@ -1,7 +1,7 @@
 #include "screens/results/NewProcessPanel.h"
 
-#include "core/ui/UiEvents.h"
 #include "core/timers/TimerDelay.h"
+#include "core/ui/UiEvents.h"
 #include "economy/currency/CurrencyType.h"
 #include "economy/rewards/AdsModule.h"
 #include "engine/text/Localization.h"
@@ -117,7 +117,8 @@ void NewProcessPanel::OnLevelUpHide(const CoreEvent& event) {
 }
 
 void NewProcessPanel::OnShareReply(Ptr<GetShareCallbackMessage> reply) {
-    const auto shares = DataConfigManager::GetInstance()->GetConfigData<ShareConfigData>(ConfigDataName::ShareData);
+    const auto shares =
+        DataConfigManager::GetInstance()->GetConfigData<ShareConfigData>(ConfigDataName::ShareData);
     const Ptr<ShareData> share = reply ? shares->GetShareData(reply->id) : nullptr;
     if (!share || share->ShareRewardType1 != kRevivePointReward) return;
     Revives().SetRevivePoint(reply->point);
@@ -142,7 +143,8 @@ void NewProcessPanel::ShowTitle() {
     TitleGo1->SetActive(isBest);
     TitleGo2->SetActive(isShort);
     TitleGo3->SetActive(!isBest && !isShort);
-    const int missing = engine::FloorToInt(static_cast<float>(LevelLength() * (_oldProcess - _newProcess)) * 0.01f);
+    const int missing =
+        engine::FloorToInt(static_cast<float>(LevelLength() * (_oldProcess - _newProcess)) * 0.01f);
     TitleText2->SetText(Localization::Translate("还有  {0}  米创造新纪录", {"0", std::to_string(missing)}));
 }
 

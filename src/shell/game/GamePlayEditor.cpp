@@ -28,11 +28,13 @@ GamePlayEditor::GamePlayEditor() {
     levels.LevelReplayEvent += {this, &GamePlayEditor::ClearList};
     levels.LevelPlayQuitEvent += {this, &GamePlayEditor::ClearList};
     levels.LevelEditPlayEvent += {this, [this](bool starts) {
-        if (!starts) ClearList();
-    }};
+                                      if (!starts) ClearList();
+                                  }};
 }
 
-bool GamePlayEditor::HasBlocks() { return RequireModule<GameItemModule>().HasItem(GameItemDigBlock::kItemId); }
+bool GamePlayEditor::HasBlocks() {
+    return RequireModule<GameItemModule>().HasItem(GameItemDigBlock::kItemId);
+}
 
 void GamePlayEditor::OnDown(Vec2 point) {
     if (!HasBlocks()) {
@@ -41,10 +43,13 @@ void GamePlayEditor::OnDown(Vec2 point) {
         return;
     }
     const GameApplication& application = GameApplication::Current();
-    const Vec3 target = application.AppStage()->GetRefGridPointAtScreenPoint(point) + Vec3(kBlockSize / 2.0f, 0);
-    if (!CanLocate(application.AppCamera()->GetPositionFromScreenPoint(point), target)) return Refuse("此区域不可放置");
+    const Vec3 target =
+        application.AppStage()->GetRefGridPointAtScreenPoint(point) + Vec3(kBlockSize / 2.0f, 0);
+    if (!CanLocate(application.AppCamera()->GetPositionFromScreenPoint(point), target))
+        return Refuse("此区域不可放置");
 
-    const auto block = ObjectManager::GetInstance()->CreateObject(kBlockSrcId, target).Cast<CollectableBlock>();
+    const auto block =
+        ObjectManager::GetInstance()->CreateObject(kBlockSrcId, target).Cast<CollectableBlock>();
     block->MarkAsDynamicCreated();
     _list.push_back(block);
     block->DestroyedEvent += {this, [this](const Ptr<CoreObject>& gone) { _list.Remove(gone); }};
@@ -55,12 +60,15 @@ void GamePlayEditor::OnDown(Vec2 point) {
 bool GamePlayEditor::CanLocate(Vec2 stagePosition, Vec2 gridPosition) {
     const StageConfig& stage = CurrentStageConfig();
     const double x = stagePosition.x, y = stagePosition.y;
-    const bool inside = x - 0.5 >= 0 && x + 0.5 <= stage.MaxColumnCount && y - 0.5 >= stage.GroundRow && y + 0.5 <= stage.RowCount();
-    return inside && GameApplication::Current().GetObjectHolder()->GetCoverObjects(gridPosition, kBlockSize, 0).empty();
+    const bool inside = x - 0.5 >= 0 && x + 0.5 <= stage.MaxColumnCount && y - 0.5 >= stage.GroundRow &&
+                        y + 0.5 <= stage.RowCount();
+    return inside &&
+           GameApplication::Current().GetObjectHolder()->GetCoverObjects(gridPosition, kBlockSize, 0).empty();
 }
 
 void GamePlayEditor::ClearList() {
-    for (const Ptr<CoreObject>& block : std::exchange(_list, {})) ObjectManager::GetInstance()->RemoveObject(block);
+    for (const Ptr<CoreObject>& block : std::exchange(_list, {}))
+        ObjectManager::GetInstance()->RemoveObject(block);
 }
 
 } // namespace Script

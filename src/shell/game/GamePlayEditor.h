@@ -2,7 +2,9 @@
 
 #include "core/Prelude.h"
 
-namespace ZemCore { class CoreObject; }
+namespace ZemCore {
+class CoreObject;
+}
 
 namespace Script {
 

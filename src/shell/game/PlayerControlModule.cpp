@@ -20,7 +20,10 @@ constexpr auto kRecord = LocalStorageFileName::PlayerControlFile;
 
 void PlayerControlModule::OnInited() {
     // After the storage manager, which makes the account's folder at a login.
-    _gameManager->GameModuleInited += {this, [this] { RequireModule<AccountModule>().LoginSuccessedEvent += {this, &PlayerControlModule::OnUserLogin}; }};
+    _gameManager->GameModuleInited += {this, [this] {
+                                           RequireModule<AccountModule>().LoginSuccessedEvent +=
+                                               {this, &PlayerControlModule::OnUserLogin};
+                                       }};
     LevelManager& levels = *LevelManager::GetInstance();
     levels.LevelPlayEvent += {this, &PlayerControlModule::OnLevelPlay};
     levels.LevelEditPlayEvent += {this, &PlayerControlModule::OnLevelPlay};
@@ -42,7 +45,9 @@ void PlayerControlModule::Register(Link<IPlayerController> controller) {
     SetMode(_mode);
 }
 
-void PlayerControlModule::UnRegister(Link<IPlayerController> controller) { _controlsList.Remove(controller->GetControlMode()); }
+void PlayerControlModule::UnRegister(Link<IPlayerController> controller) {
+    _controlsList.Remove(controller->GetControlMode());
+}
 
 void PlayerControlModule::SetMode(ControlMode mode) {
     _mode = mode;
@@ -69,7 +74,9 @@ void PlayerControlModule::Steer(Direction direction) {
 }
 
 void PlayerControlModule::Relay(IPlayerController& source, bool joined) {
-    const auto wire = [&](auto& event, auto relay) { joined ? event += {this, relay} : event -= {this, relay}; };
+    const auto wire = [&](auto& event, auto relay) {
+        joined ? event += {this, relay} : event -= {this, relay};
+    };
     wire(source.PressJumpEvent, &PlayerControlModule::Tell<&Player::Jump>);
     wire(source.ReleaseJumpEvent, &PlayerControlModule::Tell<&Player::JumpEnd>);
     wire(source.PressAttackEvent, &PlayerControlModule::Tell<&Player::Attack>);

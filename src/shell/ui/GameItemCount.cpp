@@ -25,7 +25,8 @@ void GameItemCount::Describe(engine::Type<GameItemCount>& type) {
 void GameItemCount::OnInited() {
     MainUI::OnInited();
     GameItemModule& items = RequireModule<GameItemModule>();
-    const Action<const GameItemData&> recount{this, [this, &items](const GameItemData& item) { ShowCount(item.Id, items.GetItemCount(item.Id)); }};
+    const Action<const GameItemData&> recount{
+        this, [this, &items](const GameItemData& item) { ShowCount(item.Id, items.GetItemCount(item.Id)); }};
     items.GetItemEvent += recount;
     items.UseItemEvent += recount;
     LevelManager& levels = *LevelManager::GetInstance();

@@ -14,11 +14,15 @@ class Transfers : public test::EngineTest {
 protected:
     Transfers() : _port(_server.bind_to_any_port("127.0.0.1")) {
         _server.Get("/slow", [this](const auto&, auto&) { _released.wait(); });
-        _server.Get("/big", [](const auto&, auto& reply) { reply.set_content(std::string(5000, 'x'), "text/plain"); });
+        _server.Get("/big", [](const auto&, auto& reply) {
+            reply.set_content(std::string(5000, 'x'), "text/plain");
+        });
         _server.Get("/away", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
         _server.Post("/form", [](const auto& request, auto& reply) {
             const auto file = request.get_file_value("level");
-            reply.set_content(request.get_file_value("name").content + " " + file.filename + " " + file.content, "text/plain");
+            reply.set_content(request.get_file_value("name").content + " " + file.filename + " " +
+                                  file.content,
+                              "text/plain");
         });
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();
@@ -45,7 +49,8 @@ private:
 };
 
 TEST_F(Transfers, AFormArrivesAndAStatusIsNoError) {
-    const HttpResponse reply = Fetch({.url = Url("/form"), .form = {{"name", "Run"}, {"level", "zip", "run.zip"}}});
+    const HttpResponse reply =
+        Fetch({.url = Url("/form"), .form = {{"name", "Run"}, {"level", "zip", "run.zip"}}});
     EXPECT_EQ(reply.Text(), "Run run.zip zip");
     EXPECT_EQ(reply.Header("content-TYPE"), "text/plain");
 

@@ -37,7 +37,9 @@ Bytes MakeThumbnail(const Project& project, const List<std::string>& drawings) {
 
 Bytes MakeCollage(const Project& project, const List<Sticker>& stickers, Vec2 size, int pixelsPerUnit) {
     const Path art = project.ContentRoot() / "art";
-    const auto pixels = [=](Vec2 units) { return Vec2i(glm::round(units * static_cast<float>(pixelsPerUnit))); };
+    const auto pixels = [=](Vec2 units) {
+        return Vec2i(glm::round(units * static_cast<float>(pixelsPerUnit)));
+    };
     List<Drawing> drawings;
     std::string inputs = fmt::format("stickers {} {} {}", size.x, size.y, pixelsPerUnit);
     for (const auto& [name, area] : stickers)

@@ -14,6 +14,7 @@ struct Sticker {
 };
 
 /// A PNG file of the stickers, the first at the back. Its lower left corner is the origin of their areas.
-Bytes MakeCollage(const Project& project, const List<Sticker>& stickers, engine::Vec2 size, int pixelsPerUnit);
+Bytes MakeCollage(const Project& project, const List<Sticker>& stickers, engine::Vec2 size,
+                  int pixelsPerUnit);
 
 } // namespace pack

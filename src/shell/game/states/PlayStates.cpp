@@ -30,25 +30,34 @@ float ScreenMiddle() { return static_cast<float>(engine::Display::Size().x) / 2;
 
 GameStateGamePlay::GameStateGamePlay() : _itemPlacer(Make<GamePlayEditor>()) {}
 
-void GameStateGamePlay::OnEnterState(GameStateDefine /*previous*/) { RequireModule<PlayerControlModule>().Register(this); }
+void GameStateGamePlay::OnEnterState(GameStateDefine /*previous*/) {
+    RequireModule<PlayerControlModule>().Register(this);
+}
 
-void GameStateGamePlay::OnLeaveState(GameStateDefine /*next*/) { RequireModule<PlayerControlModule>().UnRegister(this); }
+void GameStateGamePlay::OnLeaveState(GameStateDefine /*next*/) {
+    RequireModule<PlayerControlModule>().UnRegister(this);
+}
 
 void GameStateGamePlay::OnKeyDown(const KeyboardInfo& info) {
     if (info.GetIsModifier()) return;
     const std::optional<HotKeyActionDefine> action = ActionOf(info.DownKey);
     if (action == Jump) PressJumpEvent();
     if (action == Attack) PressAttackEvent();
-    if (action == DigUp || action == DigDown) PressDigEvent(action == DigUp ? Direction::Up : Direction::Down);
-    if (action == MoveLeft || action == MoveRight) PressMoveEvent(action == MoveLeft ? Direction::Left : Direction::Right);
+    if (action == DigUp || action == DigDown)
+        PressDigEvent(action == DigUp ? Direction::Up : Direction::Down);
+    if (action == MoveLeft || action == MoveRight)
+        PressMoveEvent(action == MoveLeft ? Direction::Left : Direction::Right);
 }
 
 void GameStateGamePlay::OnKeyUp(const KeyboardInfo& info) {
-    // A release counts also under a modifier, or the key would stay held. The controller minds the attack keys itself.
+    // A release counts also under a modifier, or the key would stay held. The controller minds the attack
+    // keys itself.
     const std::optional<HotKeyActionDefine> action = ActionOf(info.UpKey);
     if (action == Jump) ReleaseJumpEvent();
-    if (action == DigUp || action == DigDown) ReleaseDigEvent(action == DigUp ? Direction::Up : Direction::Down);
-    if (action == MoveLeft || action == MoveRight) ReleaseMoveEvent(action == MoveLeft ? Direction::Left : Direction::Right);
+    if (action == DigUp || action == DigDown)
+        ReleaseDigEvent(action == DigUp ? Direction::Up : Direction::Down);
+    if (action == MoveLeft || action == MoveRight)
+        ReleaseMoveEvent(action == MoveLeft ? Direction::Left : Direction::Right);
 }
 
 void GameStateGamePlay::OnDown(Vec2 point, int /*finger*/) {
@@ -57,10 +66,13 @@ void GameStateGamePlay::OnDown(Vec2 point, int /*finger*/) {
 
     const GameCamera& camera = *GameApplication::Current().AppCamera();
     const Vec2 offset = Vec2(camera.GetPositionFromScreenPoint(point)) - camera.GetViewBounds().Center();
-    RequireModule<EffectModule>().PlayCameraEffect(EffectDefine::ClickScreenEffect, offset, CameraEffectDepthDefine::Top, true);
+    RequireModule<EffectModule>().PlayCameraEffect(EffectDefine::ClickScreenEffect, offset,
+                                                   CameraEffectDepthDefine::Top, true);
 }
 
-void GameStateGamePlay::OnUp(Vec2 point, int /*finger*/) { (point.x > ScreenMiddle() ? ReleaseJumpEvent : ReleaseAttackEvent)(); }
+void GameStateGamePlay::OnUp(Vec2 point, int /*finger*/) {
+    (point.x > ScreenMiddle() ? ReleaseJumpEvent : ReleaseAttackEvent)();
+}
 
 void GameStateEditPlay::OnEnterState(GameStateDefine previous) {
     Event<>& died = ObjectManager::GetInstance()->GetPlayer()->DieCompleteEvent;
