@@ -7,6 +7,9 @@
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PaletteUserData.h"
 #include "shell/ui/PromptText.h"
+#include "levels/LevelManager.h"
+#include "shell/config/tables/CustomEditSourceListData.h"
+#include "editor/palette/ConstDataPageID.h"
 
 namespace Script {
 namespace {
@@ -47,11 +50,30 @@ void SourceConfigurationHandle::ShowAll() {
 void SourceCustomImageHandle::ReloadData() {
     for (const auto& image : CustomImages()->GetResourceDatas()) Show(EntryFor(*image));
     for (const Record& photo : PhotoBlocks::Entries()) Show(photo);
+
+    const LevelHandlerBase* level = LevelManager::GetInstance()->GetLevelHandler();
+    const Ptr<LevelCustomBlock> blocks = level ? level->GetCustomBlockData() : nullptr;
+    if (!blocks) return;
+    const auto sources = DataConfigManager::GetInstance()->GetConfigData<CustomEditSourceListData>("edit_source_custom_page_list");
+    for (const auto& source : sources->GetEditSourceItemDatasByType(CustomEditSourceType::Audio)) {
+        if (!blocks->VoiceBlock.Contains(source->SrcId)) continue;
+        const auto entry = Make<EditSourcePageItemData>();
+        entry->PageId = ConstDataPageID::CUSTOM_PAGE_ID;
+        entry->SrcId = source->SrcId;
+        entry->Thumb = source->Thumb;
+        entry->type = CustomType::Voice;
+        entry->levelMode = static_cast<LevelModeSupport>(~0); // Every mode.
+        Show(entry);
+    }
 }
 
 void SourceCustomImageHandle::Delete(Record record) {
     if (PhotoBlocks::Has(*record)) return PhotoBlocks::Delete(*record);
-    CustomImages()->DeleteResource(ImageIdOf(*record));
+    if (record->type != CustomType::Voice) return void(CustomImages()->DeleteResource(ImageIdOf(*record)));
+    LocalLevelHandler& level = *LevelManager::GetInstance()->GetLocalLevelHandler();
+    const Ptr<LevelCustomBlock> blocks = level.GetCustomBlockData();
+    blocks->RemoteItemBySrcId(record->SrcId);
+    level.SaveCustomBlockData(blocks);
 }
 
 void SourceCustomImageHandle::CheckCancelSelect() {

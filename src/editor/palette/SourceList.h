@@ -75,6 +75,7 @@ private:
     void FillAfterButtons(const Ptr<SourceConvertHandle>& handle, const List<PageButton>& buttons);
     void OnLibrariesClick();
     void OnPlayerStoreClick();
+    void OnVoiceBlockClick();
     template <class Panel>
     void OpenPanel();
 

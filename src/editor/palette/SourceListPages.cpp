@@ -18,6 +18,7 @@
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UISound.h"
 #include "shell/ui/UText.h"
+#include "shell/game/events/PanelEvents.h"
 
 namespace Script {
 
@@ -83,7 +84,8 @@ void SourceList::FillPage(int id) {
         return FillAfterButtons(_imageSourceHandle,
                                 {{albumBlockSprite, &SourceList::OpenPanel<CustomModulePanel>},
                                  {fileSprite, &SourceList::OpenPanel<AlbumPanel>},
-                                 {cameraSprite, &SourceList::OpenPanel<PhotographPanel>}});
+                                 {cameraSprite, &SourceList::OpenPanel<PhotographPanel>},
+{ResourceModule::GetInternallySprite("ui/icons/microphone"), &SourceList::OnVoiceBlockClick}});
     case Page::LIBRARIES:
         return FillAfterButtons(_libraryHandle, {{librarySprite, &SourceList::OnLibrariesClick}});
     case Page::STORE_PAGE_ID:
@@ -120,6 +122,11 @@ void SourceList::FillAfterButtons(const Ptr<SourceConvertHandle>& handle, const 
                                  }};
     }
     handle->ReloadData();
+}
+
+void SourceList::OnVoiceBlockClick() {
+    ResetLastClickItem();
+    _eventCenter->DispatchEvent(AudioRecorderPanelEvent(AudioRecorderPanelEvent::OpenAudioRecorderPanel));
 }
 
 void SourceList::OnLibrariesClick() {
