@@ -17,10 +17,13 @@ void AddFriends(Service& service);
 void AddAdventure(Service& service);
 void AddMail(Service& service);
 void AddMusic(Service& service);
+void AddLevels(Service& service);
+void AddLevelFiles(Service& service);
+void AddLevelTags(Service& service);
+void AddLevelComments(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts,  &AddRegistration, &AddProfiles, &AddBoards,  &AddFriends,
-                                   &AddAdventure, &AddMail,         &AddMusic,    &AddUpdates, &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddBoards, &AddFriends, &AddAdventure, &AddMail, &AddMusic, &AddLevels, &AddLevelFiles, &AddLevelTags, &AddLevelComments, &AddUpdates, &AddWebSite};
 
 } // namespace local_server

@@ -23,6 +23,7 @@ WebRequest Understand(const httplib::Request& request) {
         std::ranges::unique(result.path, [](char a, char b) { return a == '/' && b == '/'; });
     result.path.erase(doubled.begin(), doubled.end());
     for (const auto& [name, value] : request.params) result.query.Set(name, value);
+    for (const auto& [name, part] : request.files) result.form.Set(name, part.content);
     return result;
 }
 

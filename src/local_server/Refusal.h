@@ -18,6 +18,8 @@ enum class ErrorCode {
     SignatureTooLong = -10206,
     WrongCode = -10220,
     ContactTaken = -10221,
+    NoSuchLevel = -10251,
+    BadFile = -99998,
     BadCommand = -99997,
     Failure = -99999,
 };

@@ -19,6 +19,8 @@ struct WebRequest {
     std::string session{};
     engine::Map<std::string, std::string> query{};
     std::string_view body;
+    /// The fields and files of a multipart post.
+    engine::Map<std::string, std::string_view> form{};
 };
 
 struct WebReply {
@@ -56,6 +58,12 @@ public:
     /// The same for anyone.
     void OpenCommand(int number, CommandHandler handler) {
         _commands.Add(number, {std::move(handler), false});
+    }
+    /// Removes and returns the handler of an earlier area, if any, for one that shares its command.
+    CommandHandler TakeCommand(int number) {
+        CommandHandler handler = _commands.ValueOr(number).run;
+        _commands.Remove(number);
+        return handler;
     }
     /// A path that ends with "/" also serves everything below it.
     void Route(const std::string& path, RouteHandler handler) { _routes.Add(path, std::move(handler)); }

@@ -9,6 +9,7 @@
 #include "levels/LevelManager.h"
 #include "levels/screens/CopyName.h"
 #include "levels/screens/LevelFileListItem.h"
+#include "levels/screens/LevelUploadPrompt.h"
 #include "net/messages/PlayerMessages.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
@@ -28,7 +29,8 @@ void LevelFileList::Describe(engine::Type<LevelFileList>& type) {
         .Field("pcDownloadObj", &LevelFileList::pcDownloadObj)
         .Field("ProducerLevelNum", &LevelFileList::ProducerLevelNum)
         .Field("ProducerHeadIcon", &LevelFileList::ProducerHeadIcon)
-        .Field("ProducerSignObj", &LevelFileList::ProducerSignObj);
+        .Field("ProducerSignObj", &LevelFileList::ProducerSignObj)
+        .Field("LevelUploadPromptPanel", &LevelFileList::LevelUploadPromptPanel);
 }
 
 void LevelFileList::OnInited() {
@@ -48,7 +50,8 @@ void LevelFileList::OnInited() {
     levels.LevelCreatedEvent += {this, &LevelFileList::Hide};
     levels.LevelCopyComplete += {this, &LevelFileList::LevelCopyComplete};
     RequireModule<AccountModule>().LogoutEvent += {this, &LevelFileList::ClearData};
-    // TODO: the upload prompt, and the upload screen after LevelCanBeUploadedEvent.
+    levels.LevelCanBeUploadedEvent += {this, [this](const std::string& id) { _canUploadLevelId = id; }};
+    levels.LevelUploadSuccessEvent += {this, [this](const std::string&) { Refresh(); }};
 }
 
 void LevelFileList::OnShow() {
@@ -62,6 +65,16 @@ void LevelFileList::OnShow() {
     Refresh();
     const auto role = account.CurrentAccount->roleData;
     ProducerSignObj->SetActive(role && role->isContractor != 0);
+    LevelUploadPromptPanel->Hide();
+    if (!_canUploadLevelId.empty()) OnUploadLevel(std::exchange(_canUploadLevelId, {}), true);
+}
+
+void LevelFileList::OnUploadLevel(const std::string& levelId, bool canBeUpload) {
+    if (canBeUpload)
+        _eventCenter->DispatchEvent(
+            UploadLevelPanelEvent(UploadLevelPanelEvent::OpenUploadLevelPanel, levelId));
+    else
+        LevelUploadPromptPanel->Show(levelId);
 }
 
 void LevelFileList::Refresh() {
@@ -84,6 +97,7 @@ Ref<LevelFileListItem> LevelFileList::AddEmptyItem() {
     item->Owner()->SetName(fmt::format("file_item{}", _index++));
     item->Owner()->SetActive(true);
     item->DeleteHistoryFileAction = {this, &LevelFileList::ShowDeletePanel};
+    item->UploadEvent = {this, &LevelFileList::OnUploadLevel};
     item->CopyLevelEvent = {this, &LevelFileList::OnCopyLevel};
     return _listItems.emplace_back(item);
 }

@@ -12,6 +12,7 @@ namespace Script {
 
 class LevelFileListItem;
 class LevelInfo;
+class LevelUploadPrompt;
 struct ProducerLevelDataCallbackMessage;
 
 /// The player's own levels, newest first below the row that creates one, and the player's standing as a
@@ -26,6 +27,7 @@ public:
     Ref<engine::Image> ProducerHeadIcon;
     /// The mark of a contractor.
     Ref<SceneObject> ProducerSignObj;
+    Ref<LevelUploadPrompt> LevelUploadPromptPanel;
 
     static void Describe(engine::Type<LevelFileList>& type);
     void Refresh();
@@ -46,6 +48,7 @@ private:
     void LevelCopyComplete(const std::string& oldId, const std::string& newId);
     void ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply);
 
+    void OnUploadLevel(const std::string& levelId, bool canBeUpload);
     void OnClose();
     void OnLink();
     void OnReturn();
@@ -56,6 +59,8 @@ private:
     /// In the order of their making. The first is the one that creates a level, until the list is full.
     List<Ref<LevelFileListItem>> _listItems;
     int _index = 1;
+    /// A level that has just passed its proof run.
+    std::string _canUploadLevelId;
 };
 
 } // namespace Script

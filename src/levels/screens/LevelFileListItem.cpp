@@ -37,6 +37,8 @@ void LevelFileListItem::Describe(engine::Type<LevelFileListItem>& type) {
         .Field("editBtn", &LevelFileListItem::editBtn)
         .Field("renameBtn", &LevelFileListItem::renameBtn)
         .Field("copyLevelBtn", &LevelFileListItem::copyLevelBtn)
+        .Field("uploadBtn", &LevelFileListItem::uploadBtn)
+        .Field("UploadBtnText", &LevelFileListItem::UploadBtnText)
         .Field("levelControls", &LevelFileListItem::levelControls)
         .Field("DateTxT", &LevelFileListItem::DateTxT)
         .Field("LevelNameTxt", &LevelFileListItem::LevelNameTxt)
@@ -55,7 +57,7 @@ void LevelFileListItem::OnCreated() {
     deleteBtn->onClick += {this, &LevelFileListItem::OnDel};
     renameBtn->onClick += {this, &LevelFileListItem::Rename};
     if (copyLevelBtn) copyLevelBtn->onClick += {this, &LevelFileListItem::OnCopyLevel};
-    // TODO: the upload button, with its three captions.
+    uploadBtn->onClick += {this, &LevelFileListItem::OnUploadLevel};
 }
 
 void LevelFileListItem::SetData(Ptr<LevelInfo> level) {
@@ -67,6 +69,29 @@ void LevelFileListItem::SetData(Ptr<LevelInfo> level) {
     remoteIdText->Owner()->Parent()->SetActive(!level->RemoteId.empty());
     remoteIdText->SetText(level->RemoteId);
     SetRespawn(level->ReviveCheckPointCount);
+    UpdateBtnText();
+}
+
+bool LevelFileListItem::CanBeUpload() const {
+    const auto editData =
+        LevelManager::GetInstance()->GetLocalLevelHandler()->GetLevelEditData(_levelInfo->Id);
+    return editData && editData->CanBeUpload;
+}
+
+void LevelFileListItem::UpdateBtnText() {
+    const bool isProven = CanBeUpload(), isUploaded = isProven && !_levelInfo->RemoteId.empty();
+    UploadBtnText->SetText(engine::Localization::Translate(isUploaded ? "已上传"
+                                                           : isProven ? "可上传"
+                                                                      : "上传"));
+    uploadBtn->SetInteractable(!isUploaded);
+}
+
+void LevelFileListItem::OnUploadLevel() {
+    PlayUISound(UIAudioEvent::CLICK);
+    if (LevelManager::GetInstance()->IsLevelMusicExisted(_levelInfo->Id))
+        UploadEvent(_levelInfo->Id, CanBeUpload());
+    else
+        Alert::ShowWithKey("关卡音乐丢失，请重新选择");
 }
 
 void LevelFileListItem::SetFileName(const std::string& name) {

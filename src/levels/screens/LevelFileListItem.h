@@ -13,10 +13,10 @@ namespace Script {
 /// One row of the player's own levels. Without a level it offers to create one.
 class LevelFileListItem : public engine::Component {
 public:
-    Ref<engine::Button> createLevelBtn, playBtn, deleteBtn, editBtn, renameBtn, copyLevelBtn;
+    Ref<engine::Button> createLevelBtn, playBtn, deleteBtn, editBtn, renameBtn, copyLevelBtn, uploadBtn;
     /// All that concerns a level.
     Ref<SceneObject> levelControls;
-    Ref<engine::Text> DateTxT, LevelNameTxt;
+    Ref<engine::Text> DateTxT, LevelNameTxt, UploadBtnText;
     /// Its parent shows only for a level that has been uploaded.
     Ref<engine::Text> remoteIdText;
     Ref<engine::Image> levelIcon;
@@ -25,6 +25,8 @@ public:
 
     Action<Ref<LevelFileListItem>> DeleteHistoryFileAction, ClickFileListItemEvent;
     Action<Ptr<LevelInfo>> CopyLevelEvent;
+    /// With the level's id, and whether it has passed its proof run.
+    Action<const std::string&, bool> UploadEvent;
 
     static void Describe(engine::Type<LevelFileListItem>& type);
 
@@ -42,11 +44,14 @@ private:
     void SetFileName(const std::string& name);
     void EnableButton(bool hasLevel);
     void ShowThumbnail();
+    void UpdateBtnText();
+    bool CanBeUpload() const;
 
     void OnPlay();
     void OnEdit();
     void DoEditLevel();
     void OnDel();
+    void OnUploadLevel();
     void Rename();
     void OnCopyLevel() { CopyLevelEvent(_levelInfo); }
     void OnCreateLevel();

@@ -27,6 +27,7 @@
 #include "net/resources/MobileResourceLoader.h"
 #include "net/resources/ResourceModule.h"
 #include "objects/model/ObjectManager.h"
+#include "online_levels/Praise.h"
 #include "physics/EffectManager.h"
 #include "physics/blink/PhysicsIndependentBlink.h"
 #include "screens/revive/ReviveModule.h"
@@ -166,7 +167,7 @@ void GameManager::InitModule() {
     // TODO: MailModule
     AddModule(Make<TutorialModule>());
     AddModule(Make<FeedbackModule>());
-    // TODO: Praise
+    AddModule(Make<Praise>());
     AddModule(Make<GameItemModule>());
     AddModule(Make<LootModule>());
     AddModule(Make<AdsModule>());

@@ -1,0 +1,147 @@
+#include "engine/base/Base64.h"
+#include "engine/files/Digest.h"
+#include "engine/text/Unicode.h"
+#include "local_server/Accounts.h"
+#include "local_server/Areas.h"
+#include "local_server/Levels.h"
+
+namespace local_server {
+namespace {
+
+constexpr int kMusicAddress = 10301;
+constexpr auto kUploadFolder = "uploads/";
+constexpr std::size_t kLargestPackage = 5 << 20, kLongestText = 2000;
+
+/// A form or a query from a player who is logged in.
+struct Post {
+    Database& db;
+    const WebRequest& request;
+    std::int64_t account;
+
+    std::string_view File(const std::string& name) const { return request.form.ValueOr(name); }
+    std::string Text(const std::string& name) const {
+        std::string text =
+            request.query.Contains(name) ? request.query.ValueOr(name) : std::string(File(name));
+        RefuseIf(text.size() > kLongestText, ErrorCode::BadCommand, "oversized field");
+        return text;
+    }
+    std::int64_t Number(const std::string& name) const {
+        return engine::unicode::ParseInt64(Text(name)).value_or(0);
+    }
+};
+
+engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
+
+/// Returns its path below the download root, which its content alone decides. Empty for no content.
+std::string Store(Database& db, std::string_view content) {
+    if (content.empty()) return "";
+    const engine::Bytes bytes = BytesOf(content);
+    std::string path = kUploadFolder + engine::Digest::Md5(bytes);
+    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(bytes)});
+    return path;
+}
+
+Json AddMusicFile(const Post& post) {
+    const std::string_view file = post.File("file_game_asset");
+    RefuseIf(file.empty(), ErrorCode::BadFile, "no music");
+    const std::string md5 = engine::Digest::Md5(BytesOf(file));
+    const auto known = [&] { return post.db.Row("SELECT id AS resId FROM track WHERE md5 = ?", {md5}); };
+    if (known().IsNull())
+        post.db.Run(
+            "INSERT INTO track SELECT NULL, id, nickname, ?, ?, ?, ? FROM account WHERE id = ?",
+            {post.Text("resourceName"), md5, post.Number("duration"), Store(post.db, file), post.account});
+    return known();
+}
+
+Json AddLevel(const Post& post) {
+    const std::string_view package = post.File("file_game_asset");
+    RefuseIf(package.empty() || package.size() > kLargestPackage, ErrorCode::BadFile,
+             "no package, or too large a one");
+    RefuseIf(post.Text("gameName").empty(), ErrorCode::EmptyName, "no name");
+    const Json added = post.db.Row("INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "
+                                   "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
+                                   "RETURNING id AS gameId",
+                                   {post.account, post.Text("gameName"), post.Text("description"),
+                                    post.Text("musicName"), post.Number("continueTime"),
+                                    post.Number("levelmode"), post.Text("gameStr"), post.Text("sysLabel"),
+                                    Store(post.db, package), Store(post.db, post.File("file_game_image_l"))});
+    for (const std::string& tag : engine::unicode::Split(post.Text("labelStr"), ","))
+        AddTag(post.db, added["gameId"].AsInt(), post.account, tag);
+    return added;
+}
+
+Json OwnLevelId(const Post& post) {
+    const Json level = RequireLevel(post.db, post.Number("gameId"));
+    RefuseIf(level["account"].AsInt() != post.account, ErrorCode::NoSuchLevel, "not the caller's level");
+    return level["id"];
+}
+
+Json EditLevel(const Post& post) {
+    post.db.Run("UPDATE level SET description = ?, thumbnail = ifnull(nullif(?, ''), thumbnail) WHERE id = ?",
+                {post.Text("description"), Store(post.db, post.File("file_game_image_l")), OwnLevelId(post)});
+    return Json::Members();
+}
+
+Json WithdrawLevel(const Post& post) {
+    post.db.Run("UPDATE level SET withdrawn = 1 WHERE id = ?", {OwnLevelId(post)});
+    return Json::Members{{"error", "0"}};
+}
+
+Json ForgetPlay(const Post& post) {
+    post.db.Run("DELETE FROM level_play WHERE level = ? AND account = ?",
+                {post.Number("gameId"), post.account});
+    return Json::Members();
+}
+
+Json SaveRewards(const Post& post) {
+    post.db.Run("UPDATE level_play SET rewards = ? WHERE level = ? AND account = ?",
+                {post.Text("str"), post.Number("gameId"), post.account});
+    return Json::Members();
+}
+
+/// The handler runs in one transaction, and its answer gains an "errCode".
+void Accept(Service& service, const std::string& path, Json (*handler)(const Post&)) {
+    service.Route(path, [&db = service.db, handler](const WebRequest& request) {
+        Json answer = Json::Members();
+        try {
+            db.Transaction([&] {
+                const std::int64_t account = AccountOfSession(db, request.session);
+                RefuseIf(account == 0, ErrorCode::NoSession, "not logged in");
+                answer = handler({db, request, account});
+            });
+            answer.Set("errCode", 0);
+        } catch (const Refusal& refusal) {
+            answer.Set("errCode", static_cast<int>(refusal.code));
+        }
+        return WebReply::Of(answer);
+    });
+}
+
+} // namespace
+
+void AddLevelFiles(Service& service) {
+    service.db.Script("CREATE TABLE IF NOT EXISTS upload (path TEXT PRIMARY KEY, content TEXT NOT NULL)");
+    const std::string uploads = kUploadRoot, game = kGameRoot, downloads = kDownloadRoot;
+    Accept(service, uploads + "res/addEditMusic", &AddMusicFile);
+    Accept(service, uploads + "game/addEditGame", &AddLevel);
+    Accept(service, uploads + "game/editGame", &EditLevel);
+    Accept(service, game + "game/disableGame", &WithdrawLevel);
+    Accept(service, game + "game/delMyPlayed", &ForgetPlay);
+    Accept(service, game + "game/saveGameLevelCommon", &SaveRewards);
+
+    service.Route(downloads + kUploadFolder, [&service, downloads](const WebRequest& request) {
+        const Json file = service.db.Row("SELECT content FROM upload WHERE path = ?",
+                                         {request.path.substr(downloads.size())});
+        if (file.IsNull()) return WebReply::NotFound();
+        return WebReply{std::string(engine::AsText(engine::Base64::Decode(file["content"].AsString()))),
+                        "application/octet-stream"};
+    });
+    service.Command(kMusicAddress, [](const Call& call) {
+        const Json track =
+            call.db.Row("SELECT * FROM listed_track WHERE id = ?", {call.Number("resourceId")});
+        RefuseIf(track.IsNull(), ErrorCode::BadFile, "no such music");
+        return track;
+    });
+}
+
+} // namespace local_server

@@ -1,0 +1,142 @@
+#include "local_server/Levels.h"
+
+#include "engine/text/Unicode.h"
+#include "local_server/Areas.h"
+#include "local_server/Paging.h"
+
+namespace local_server {
+namespace {
+
+constexpr int kFindLevel = 10101, kPraise = 10102, kAddress = 10104, kList = 10200, kPlayerList = 10201,
+              kProgress = 10501, kPlay = 10505, kPushed = 10800;
+/// Uploaded levels are numbered from here, clear of the built-in ones.
+constexpr std::int64_t kFirstLevelId = 10'001;
+
+// A level's difficulty follows from the share of its players who have not passed it.
+constexpr Database::Sql kTables = R"(
+    CREATE TABLE IF NOT EXISTS level (
+        id INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL, description TEXT NOT NULL,
+        music TEXT NOT NULL, length INTEGER NOT NULL, mode INTEGER NOT NULL, rewards TEXT NOT NULL,
+        system_tags TEXT NOT NULL, package TEXT NOT NULL, thumbnail TEXT NOT NULL,
+        withdrawn INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS level_play (
+        level INTEGER NOT NULL, account INTEGER NOT NULL, percent INTEGER NOT NULL DEFAULT 0,
+        praised INTEGER NOT NULL DEFAULT 0, rewards TEXT NOT NULL DEFAULT '', PRIMARY KEY (level, account));
+    CREATE VIEW IF NOT EXISTS listed_level AS
+        SELECT l.id, l.account AS accId, a.icon, a.nickname AS creator, l.name AS gameName, l.description,
+               l.thumbnail AS imageLarge, l.thumbnail AS imageLarge_1, l.length AS continueTime,
+               l.music AS musicName, l.mode AS levelmode, l.rewards AS gameCommonStr, l.system_tags AS sysLabel,
+               count(p.account) AS gameNum, ifnull(sum(p.percent = 100), 0) AS passNum,
+               ifnull(sum(p.praised), 0) AS up,
+               ifnull(1 + 6 * sum(p.percent < 100) / (count(p.account) + 2), 0) AS difficulty
+        FROM level l JOIN account a ON a.id = l.account LEFT JOIN level_play p ON p.level = l.id
+        WHERE NOT l.withdrawn GROUP BY l.id;
+)";
+
+enum Query {
+    kByName,
+    kUploaded,
+    kPlayed,
+    kByTag,
+    kByDifficulty,
+    kByMusic,
+    kByPlayer,
+    kLiked,
+    kFollowed,
+    kById
+};
+
+struct Search {
+    std::int64_t type = kByName;
+    std::string text{};
+    bool mostPraisedFirst = false;
+    std::int64_t limit = 1, offset = 0;
+};
+
+/// Every row also carries the number of all that match, as `total`.
+List<Json> Find(const Call& call, const Search& search) {
+    List<Json> levels = call.db.Rows(R"(
+        SELECT l.*, ifnull(p.percent, -1) AS userSchedule, ifnull(p.praised, 0) AS voting,
+               ifnull(p.rewards, '') AS commonStr, count(*) OVER () AS total
+        FROM listed_level l LEFT JOIN level_play p ON p.level = l.id AND p.account = ?1
+        WHERE CASE ?2
+            WHEN 0 THEN instr(lower(gameName || ' ' || musicName), lower(?3)) > 0 OR l.id = ?3
+            WHEN 1 THEN accId = ?1
+            WHEN 2 THEN p.account IS NOT NULL
+            WHEN 3 THEN instr(lower(sysLabel), lower(?3)) > 0
+                        OR l.id IN (SELECT level FROM level_tag WHERE instr(lower(tag), lower(?3)) > 0)
+            WHEN 4 THEN difficulty = CAST(?3 AS INTEGER)
+            WHEN 5 THEN instr(lower(musicName), lower(?3)) > 0
+            WHEN 6 THEN accId = ?3 OR instr(lower(creator), lower(?3)) > 0
+            WHEN 7 THEN p.praised
+            WHEN 8 THEN accId IN (SELECT followed FROM follow WHERE fan = ?1)
+            WHEN 9 THEN l.id = ?3 END
+        ORDER BY up * ?4 DESC, l.id DESC LIMIT ?5 OFFSET ?6)",
+                                     {call.account, search.type, search.text, search.mostPraisedFirst ? 1 : 0,
+                                      search.limit, search.offset});
+    for (Json& level : levels) level.Set("sortLabels", TagsOfLevel(call.db, level["id"].AsInt()));
+    return levels;
+}
+
+Json ListLevels(const Call& call) {
+    const Paging page(call);
+    const int type = engine::unicode::ParseInt(call.Text("type")).value_or(kByName);
+    const List<Json> levels = Find(call, {type, engine::unicode::Trim(call.Text("q")),
+                                          call.Number("sort") == 1, page.size, page.Offset()});
+    Json reply = page.Reply(levels, levels.empty() ? Json(0) : levels[0]["total"]);
+    reply.Set("type", type);
+    return reply;
+}
+
+Json FindLevel(const Call& call) {
+    const List<Json> found = Find(call, {kById, call.Text("gameId")});
+    RefuseIf(found.empty(), ErrorCode::NoSuchLevel, "no such level");
+    return found[0];
+}
+
+Json TogglePraise(const Call& call) {
+    call.db.Run("UPDATE level_play SET praised = NOT praised WHERE level = ? AND account = ?",
+                {call.Text("gameId"), call.account});
+    const Json level = FindLevel(call);
+    return Json::Members{{"down", 0}, {"voting", level["voting"]}, {"up", level["up"]}};
+}
+
+/// Other players' levels pay nothing here, so the balances come back as they are.
+Json ReportProgress(const Call& call) {
+    call.db.Run("UPDATE level_play SET percent = max(percent, min(?, 100)) WHERE level = ? AND account = ?",
+                {call.Number("schedule"), call.Number("gameId"), call.account});
+    return call.db.Row("SELECT diamonds AS money, coins AS coin FROM account WHERE id = ?", {call.account});
+}
+
+} // namespace
+
+Json RequireLevel(Database& db, const Json& id) {
+    Json level = db.Row("SELECT * FROM level WHERE id = ? AND NOT withdrawn", {id});
+    RefuseIf(level.IsNull(), ErrorCode::NoSuchLevel, "no such level");
+    return level;
+}
+
+void AddLevels(Service& service) {
+    service.db.Script(kTables);
+    service.Command(kList, &ListLevels);
+    service.Command(kPlayerList, &ListLevels);
+    service.Command(kFindLevel, &FindLevel);
+    service.Command(kPraise, &TogglePraise);
+    service.Command(kProgress, &ReportProgress);
+    service.Command(kPlay, [playBuiltIn = service.TakeCommand(kPlay)](const Call& call) -> Json {
+        const std::int64_t id = call.Number("gameId");
+        if (id < kFirstLevelId && playBuiltIn) return playBuiltIn(call);
+        RequireLevel(call.db, id);
+        call.db.Run("INSERT OR IGNORE INTO level_play (level, account) VALUES (?, ?)", {id, call.account});
+        return Json::Members();
+    });
+    service.Command(kPushed, [](const Call& call) {
+        return Json::Members{{"datas", Find(call, {.mostPraisedFirst = true, .limit = 10})}};
+    });
+    service.Command(kAddress, [](const Call& call) {
+        const std::string id = call.Text("gameLevelId");
+        return Json::Members{{"gameLevelId", id}, {"gameUrl_1", RequireLevel(call.db, id)["package"]}};
+    });
+}
+
+} // namespace local_server

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "local_server/Service.h"
+
+namespace local_server {
+
+/// The level's row. Refuses if there is none, or if it has been withdrawn.
+Json RequireLevel(Database& db, const Json& id);
+/// Puts a player's tag on a level, unless it is unusable or one too many.
+void AddTag(Database& db, std::int64_t level, std::int64_t account, std::string_view tag);
+/// "tag:points,...", the most used first.
+std::string TagsOfLevel(Database& db, std::int64_t level);
+
+} // namespace local_server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "net/messages/LevelMessages.h"
+#include "net/protocol/NetResponseHandler.h"
+#include "online_levels/items/RemoteLevelListItemBase.h"
+
+namespace Script {
+
+/// Lets the player put tags on an online level, and take them off.
+class LevelItemTag : public engine::Component {
+public:
+    Ref<engine::Button> CloseBtn, MyTagAddBtn, TipsBtn, TipsBgBtn;
+    Ref<SceneObject> TipsObj;
+    Ref<engine::InputField> InputField;
+    /// The patterns of three rows: popular tags, the level's tags, and the player's own among those.
+    Ref<LevelTagItem> RecommendTagItem, SeverTagItem, MyTagItem;
+
+    static void Describe(engine::Type<LevelItemTag>& type);
+    void Show(Ref<RemoteLevelListItemBase> itemInfo);
+    void Hide() { Owner()->SetActive(false); }
+    void OnClose();
+
+protected:
+    void OnCreated() override;
+
+private:
+    template <class Message>
+    void Send(const NullableString& tag) const;
+    void OnHotTags(Ptr<RemoteLevelTagCallbackMessage> reply);
+    void OnLevelTags(Ptr<OperateTagCallbackMessage> reply);
+    void FillServerRow(Ptr<OperateTagCallbackMessage> reply);
+    void FillOwnRow();
+    void AddHotTagItem(std::string text);
+    void RemoveHotTagItem(std::string text);
+
+    Copies<LevelTagItem> _popular, _server, _own;
+    List<std::string> TagTextList;
+    Ref<RemoteLevelListItemBase> m_ItemInfo;
+    Ptr<RemoteLevelInfo> m_Info;
+};
+
+} // namespace Script

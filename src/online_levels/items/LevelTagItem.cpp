@@ -1,0 +1,66 @@
+#include "online_levels/items/LevelTagItem.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Script {
+namespace {
+
+constexpr float kPadding = 28, kGap = 6;
+
+Color PlateColor(LevelTagType type) {
+    const auto rgb = [](float r, float g, float b) { return Color{r / 255, g / 255, b / 255, 1}; };
+    switch (type) {
+    case LevelTagType::One: return rgb(221, 153, 130);
+    case LevelTagType::Two: return rgb(211, 193, 106);
+    case LevelTagType::Three: return rgb(118, 125, 137);
+    default: return rgb(140, 148, 157);
+    }
+}
+
+} // namespace
+
+void LevelTagItem::Describe(engine::Type<LevelTagItem>& type) {
+    using Self = LevelTagItem;
+    type.Field("Button", &Self::Button)
+        .Field("Text", &Self::Text)
+        .Field("Icon", &Self::Icon)
+        .Field("RemoveBtn", &Self::RemoveBtn)
+        .Field("SeverAddBtn", &Self::SeverAddBtn)
+        .Field("SeverRemoveBtn", &Self::SeverRemoveBtn);
+}
+
+void LevelTagItem::OnCreated() {
+    Button->onClick += {this, [this] { OnTagClick(m_TagType, Text->GetText()); }};
+    // A listener may fill the row again, and so replace itself.
+    const auto forward = [this](Ref<engine::Button> button, const Action<std::string>* listener) {
+        if (button)
+            button->onClick += {this, [this, listener] { Action<std::string>{*listener}(Text->GetText()); }};
+    };
+    forward(RemoveBtn, &OnRemoveClick);
+    forward(SeverAddBtn, &OnSeverAddClick);
+    forward(SeverRemoveBtn, &OnSeverRemoveClick);
+}
+
+void LevelTagItem::SetTag(LevelTagType type, const std::string& text, ServerButton button) {
+    m_TagType = type;
+    Text->SetText(text);
+    Icon->SetColor(PlateColor(type));
+    if (button == ServerButton::AsItIs) return;
+    ShowPart(SeverAddBtn, button == ServerButton::Add);
+    ShowPart(SeverRemoveBtn, button == ServerButton::Remove);
+}
+
+float LevelTagItem::GetMinWidth() const { return Text->PreferredWidth() + kPadding + kGap; }
+
+List<Ref<LevelTagItem>> FillTagRow(Copies<LevelTagItem>& row, Ref<LevelTagItem> pattern,
+                                   const List<std::string>& texts, int limit) {
+    row.Reset();
+    List<Ref<LevelTagItem>> widgets;
+    for (int i = 0; i < std::min(texts.Count(), limit); ++i)
+        widgets.emplace_back(row.Next(pattern))->SetTag(LevelTagType::Three, texts[i]);
+    return widgets;
+}
+
+} // namespace Script

@@ -1,0 +1,140 @@
+#include "net/protocol/NetManager.h"
+#include "net/protocol/Uploader.h"
+#include "online_levels/browser/RemoteLevelList.h"
+#include "online_levels/download/DownloadedLevels.h"
+#include "online_levels/items/LevelItem.h"
+#include "screens/results/CheckpointCompetePanel.h"
+#include "shell/game/events/PanelEvents.h"
+#include "support/LevelGame.h"
+
+namespace Script {
+namespace {
+
+class OnlineLevels : public LevelGame {
+protected:
+    static RemoteLevelList& Browser() { return RemoteLevelList::Get(); }
+
+    void ClickWhenShown(std::string_view path) {
+        WaitFor(path);
+        WaitUntil("the server has answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+        Run(0.6);
+        Click(path);
+    }
+
+    void Open(StartGamePanelButton button) {
+        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+        ClickWhenShown(button == StartGamePanelButton::MyLevel ? "MyLevelBtn" : "LevelLibBtn");
+    }
+
+    void LeaveResult() {
+        const auto result = UIEventDispatcher::GetInstance()->GetPanel<CheckpointCompetePanel>();
+        WaitUntil("the result is shown", [&] { return result->IsActiveAndEnabled(); });
+        result->Hide();
+        Levels().QuitLevel();
+    }
+
+    /// The whole way from the list of own levels to the server.
+    void ProveAndUpload() {
+        Install(HandMadeLevel{.length = 20});
+        const auto editData = Make<LevelEditData>();
+        Local().SaveLevelFile(LevelFileName::kEdit, "1", editData);
+        Open(StartGamePanelButton::MyLevel);
+        ClickWhenShown("uploadBtn");
+        ClickWhenShown("LevelUploadPromptPanel/OkBtn");
+        WaitForText("Start from the beginning and reach the end");
+        Await(Levels().LevelCanBeUploadedEvent);
+        LeaveResult();
+
+        ClickWhenShown("openSelectTag");
+        for (const char* kind : {"Casual", "Rhythm", "Speed", "Maze"}) Click(kind);
+        Click("sureBtn");
+        TypeInto("LevelName", "Reeds");
+        TypeInto("LevelDesc", "<color=red>wet</color>");
+        Click("UploadBtn");
+        ClickWhenShown("agreeBtn");
+        ClickWhenShown("btnSuccessPanelConfrim");
+        ClickWhenShown("closeBtn");
+    }
+
+    /// Straight to the server, which does not look into the package.
+    void PostLevel(const std::string& name) {
+        bool isAnswered = false;
+        NetManager::GetInstance()
+            ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {name, Bytes{1, 2, 3}}}},
+                                {{"gameName", name}})
+            ->UploadCompleteEvent += [&](const Bytes&) { isAnswered = true; };
+        WaitUntil("the server has the level", [&] { return isAnswered; });
+    }
+
+    Ptr<RemoteLevelInfo> Listed() {
+        WaitFor("ItemBtn");
+        return Find("ItemBtn")->Parent()->GetComponent<LevelItem>()->GetData();
+    }
+};
+
+TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndWithdrawn) {
+    ProveAndUpload();
+    EXPECT_EQ(Local().GetLevelInfo("1")->RemoteId, "10001");
+    EXPECT_EQ(Local().GetLevelInfo("1")->Name, "Reeds");
+
+    Open(StartGamePanelButton::LevelLib);
+    ClickWhenShown("SearchTab");
+    TypeInto("SearchInput", "reed");
+    Click("SearchBtn");
+    EXPECT_EQ(Listed()->sysLabel, "Rhythm,Speed,Maze");
+    ClickWhenShown("ItemBtn");
+    WaitForText("<color=red>wet</color>");
+    ClickWhenShown("PlayBtn1");
+    ClickWhenShown("startGameBtn");
+    Await(Levels().LevelPassEvent);
+    EXPECT_EQ(Levels().CurrentLevelType, LevelType::Remote);
+    LeaveResult();
+
+    ClickWhenShown("PraiseBtn");
+    WaitFor("PraiseBtn/PraiseIcon2");
+    ClickWhenShown("commentToggle");
+    TypeInto("inputField", "Well paced");
+    ClickWhenShown("sendBtn");
+    WaitForText("#1");
+    ClickWhenShown("intorToggle");
+    ClickWhenShown("ModLevelInfo");
+    TypeInto("IntroField", " Dry now ");
+    Click("CommitBtn");
+    WaitForText("Saved");
+    Press(engine::Key::Escape);
+
+    ClickWhenShown("MineTab");
+    ClickWhenShown("UploadedTab");
+    WaitFor("DeleteBtn");
+    EXPECT_EQ(Listed()->description, "Dry now");
+    EXPECT_EQ(Listed()->userSchedule, 100);
+    EXPECT_EQ(Listed()->up, 1);
+    ClickWhenShown("DeleteBtn");
+    ClickWhenShown("btnDelete");
+    WaitForText("Deleted.");
+    EXPECT_EQ(Browser().GetVisableCount(), 0);
+}
+
+TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNothing) {
+    for (int number = 1; number <= 35; ++number) PostLevel(fmt::format("Level {:02}", number));
+    Open(StartGamePanelButton::LevelLib);
+    WaitForText("Level 35");
+    EXPECT_EQ(Browser().GetVisableCount(), 10);
+
+    ClickWhenShown("ItemBtn");
+    ClickWhenShown("PlayBtn1");
+    WaitForText("The level could not be downloaded.");
+    EXPECT_FALSE(RemoteLevels().IsLevelDirectoryExist("10035"));
+    Click("Alert/ReturnBtn");
+
+    WaitUntil("the last page is listed", [&] {
+        Post(engine::WheelEvent{{0, -3}});
+        return ShowsText("Level 01");
+    });
+    EXPECT_EQ(Browser().GetVisableCount(), RemoteLevelList::MAX);
+    EXPECT_TRUE(ShowsText("Level 20"));
+    EXPECT_FALSE(ShowsText("Level 21"));
+}
+
+} // namespace
+} // namespace Script
