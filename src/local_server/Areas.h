@@ -24,6 +24,8 @@ void AddLevelComments(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles, &AddBoards, &AddFriends, &AddAdventure, &AddMail, &AddMusic, &AddLevels, &AddLevelFiles, &AddLevelTags, &AddLevelComments, &AddUpdates, &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts,  &AddRegistration,  &AddProfiles, &AddBoards, &AddFriends,
+                                   &AddAdventure, &AddMail,          &AddMusic,    &AddLevels, &AddLevelFiles,
+                                   &AddLevelTags, &AddLevelComments, &AddUpdates,  &AddWebSite};
 
 } // namespace local_server

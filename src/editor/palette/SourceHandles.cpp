@@ -1,15 +1,15 @@
 #include "editor/palette/SourceHandles.h"
 
+#include "editor/palette/ConstDataPageID.h"
 #include "editor/palette/CustomImages.h"
 #include "editor/palette/PhotoBlocks.h"
+#include "levels/LevelManager.h"
 #include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/CustomEditSourceListData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PaletteUserData.h"
 #include "shell/ui/PromptText.h"
-#include "levels/LevelManager.h"
-#include "shell/config/tables/CustomEditSourceListData.h"
-#include "editor/palette/ConstDataPageID.h"
 
 namespace Script {
 namespace {
@@ -54,7 +54,8 @@ void SourceCustomImageHandle::ReloadData() {
     const LevelHandlerBase* level = LevelManager::GetInstance()->GetLevelHandler();
     const Ptr<LevelCustomBlock> blocks = level ? level->GetCustomBlockData() : nullptr;
     if (!blocks) return;
-    const auto sources = DataConfigManager::GetInstance()->GetConfigData<CustomEditSourceListData>("edit_source_custom_page_list");
+    const auto sources = DataConfigManager::GetInstance()->GetConfigData<CustomEditSourceListData>(
+        "edit_source_custom_page_list");
     for (const auto& source : sources->GetEditSourceItemDatasByType(CustomEditSourceType::Audio)) {
         if (!blocks->VoiceBlock.Contains(source->SrcId)) continue;
         const auto entry = Make<EditSourcePageItemData>();

@@ -13,12 +13,12 @@
 #include "net/resources/ResourceModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/PageConfigData.h"
+#include "shell/game/events/PanelEvents.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UISound.h"
 #include "shell/ui/UText.h"
-#include "shell/game/events/PanelEvents.h"
 
 namespace Script {
 
@@ -81,11 +81,12 @@ void SourceList::ReloadPage(int id) {
 void SourceList::FillPage(int id) {
     switch (id) {
     case Page::CUSTOM_PAGE_ID:
-        return FillAfterButtons(_imageSourceHandle,
-                                {{albumBlockSprite, &SourceList::OpenPanel<CustomModulePanel>},
-                                 {fileSprite, &SourceList::OpenPanel<AlbumPanel>},
-                                 {cameraSprite, &SourceList::OpenPanel<PhotographPanel>},
-{ResourceModule::GetInternallySprite("ui/icons/microphone"), &SourceList::OnVoiceBlockClick}});
+        return FillAfterButtons(
+            _imageSourceHandle,
+            {{albumBlockSprite, &SourceList::OpenPanel<CustomModulePanel>},
+             {fileSprite, &SourceList::OpenPanel<AlbumPanel>},
+             {cameraSprite, &SourceList::OpenPanel<PhotographPanel>},
+             {ResourceModule::GetInternallySprite("ui/icons/microphone"), &SourceList::OnVoiceBlockClick}});
     case Page::LIBRARIES:
         return FillAfterButtons(_libraryHandle, {{librarySprite, &SourceList::OnLibrariesClick}});
     case Page::STORE_PAGE_ID:
