@@ -81,15 +81,22 @@ TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndW
     ClickWhenShown("SearchTab");
     TypeInto("SearchInput", "reed");
     Click("SearchBtn");
-    EXPECT_EQ(Listed()->sysLabel, "Rhythm,Speed,Maze");
+    const Ptr<RemoteLevelInfo> listed = Listed();
+    EXPECT_EQ(listed->sysLabel, "Rhythm,Speed,Maze");
     ClickWhenShown("ItemBtn");
     WaitForText("<color=red>wet</color>");
     ClickWhenShown("PlayBtn1");
     ClickWhenShown("startGameBtn");
     Await(Levels().LevelPassEvent);
     EXPECT_EQ(Levels().CurrentLevelType, LevelType::Remote);
+    ClickWhenShown("CheckpointCompetePanel/praise");
+    WaitUntil("the praise is counted", [&] { return listed->up == 1; });
+    EXPECT_EQ(listed->passNum, 1);
     LeaveResult();
 
+    WaitFor("PraiseBtn/PraiseIcon2");
+    ClickWhenShown("PraiseBtn");
+    WaitFor("PraiseBtn/PraiseIcon1");
     ClickWhenShown("PraiseBtn");
     WaitFor("PraiseBtn/PraiseIcon2");
     ClickWhenShown("commentToggle");

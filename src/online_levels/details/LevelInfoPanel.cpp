@@ -1,11 +1,13 @@
 #include "online_levels/details/LevelInfoPanel.h"
 
+#include "core/events/UIEventDispatcher.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "levels/LevelManager.h"
 #include "net/protocol/NetError.h"
+#include "online_levels/CheckpointEvent.h"
 #include "online_levels/comments/LevelCommentPanel.h"
 #include "online_levels/details/LevelDetailInfo.h"
 #include "online_levels/download/DownloadedLevels.h"
@@ -100,7 +102,7 @@ void LevelInfoPanel::OnPlay() {
     const bool isDaily = m_CheckPlay && !isLinked;
     _eventCenter->DispatchEvent(PlayRemoteLevelEvent(
         isDaily ? PlayRemoteLevelEvent::PlayDailyLevel : PlayRemoteLevelEvent::PlayRemoteLevel, item.Get()));
-    // TODO: tell the result screen which item this is, so that it can offer praise.
+    UIEventDispatcher::GetInstance()->Dispatch(CheckpointEvent(item, true, CheckpointEvent::PRAISE));
     LevelManager::GetInstance()->LevelPlayQuitEvent -= {this, &Self::OnPlayQuit};
     if (!m_CheckPlay) LevelManager::GetInstance()->LevelPlayQuitEvent += {this, &Self::OnPlayQuit};
 }

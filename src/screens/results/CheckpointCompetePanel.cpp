@@ -1,12 +1,15 @@
 #include "screens/results/CheckpointCompetePanel.h"
 
 #include "core/ui/UiEvents.h"
+#include "core/widgets/PageToggle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "levels/LevelManager.h"
 #include "levels/RewardModule.h"
 #include "net/messages/StageMessages.h"
+#include "online_levels/CheckpointEvent.h"
+#include "online_levels/Praise.h"
 #include "screens/results/GrantLine.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/MusicCopyrightConfigData.h"
@@ -28,6 +31,7 @@ void CheckpointCompetePanel::Describe(engine::Type<CheckpointCompetePanel>& type
         .Field("composerText", &Self::composerText)
         .Field("goldCoinText", &Self::goldCoinText)
         .Field("rewardImages", &Self::rewardImages)
+        .Field("praise", &Self::praise)
         .Field("rewardDisable", &Self::rewardDisable)
         .Field("restartBtn", &Self::restartBtn)
         .Field("backBtn", &Self::backBtn)
@@ -46,6 +50,7 @@ void CheckpointCompetePanel::OnInited() {
     levels.LevelPlayEvent += {this, &Self::OnLevelPlay};
     levels.LevelPassEvent += {this, &Self::OnLevelPass};
     levels.LevelPlayQuitEvent += {this, &Self::OnLevelQuit};
+    praise->onValueChanged += {this, &Self::OnPraiseChanged};
     restartBtn->onClick += {this, &Self::OnRestart};
     backBtn->onClick += {this, &Self::OnBack};
     ShareBtn->onClick +=
@@ -57,7 +62,16 @@ void CheckpointCompetePanel::OnLevelPlay() {
     UiEvents().AddEventListener(ProcessCompleteEvent::EventName, {this, &Self::OnProcessComplete});
 }
 
+void CheckpointCompetePanel::OnEvent(const UICoreEvent& event) {
+    const auto* level = event.As<CheckpointEvent>();
+    if (!level || level->GetCurrentEventName() != CheckpointEvent::PRAISE) return CommonPanel::OnEvent(event);
+    _remoteLevelListItem = level->remoteLevelListItem;
+    _isShowPraise = level->isShow;
+}
+
 void CheckpointCompetePanel::OnLevelQuit() {
+    _remoteLevelListItem = nullptr;
+    _isShowPraise = false;
     UiEvents().RemoveListener(LevelUpEvent::Hide, {this, &Self::OnLevelUpHide});
     UiEvents().RemoveListener(ProcessCompleteEvent::EventName, {this, &Self::OnProcessComplete});
 }
@@ -83,7 +97,14 @@ void CheckpointCompetePanel::OnLevelUpHide(const CoreEvent& event) {
 }
 
 void CheckpointCompetePanel::OnShow() {
+    // The details screen names its level before the download, which the player may have given up.
+    if (_passInfo.PlayLevelType != LevelType::Remote) {
+        _remoteLevelListItem = nullptr;
+        _isShowPraise = false;
+    }
     ShowRun();
+    CountPass();
+    ShowPraise();
     StartTask(PlayFanfare());
 }
 
@@ -106,6 +127,34 @@ void CheckpointCompetePanel::ShowRun() {
               : nullptr;
     musicText->SetText(music ? music->GetNameWithoutExtension() : "");
     composerText->SetText(credit ? credit->Copyright : "");
+}
+
+void CheckpointCompetePanel::CountPass() {
+    if (!_remoteLevelListItem) return;
+    RemoteLevelInfo& level = *_remoteLevelListItem->GetRemoteLevelInfo();
+    if (std::exchange(level.userSchedule, 100) != 100) ++level.passNum;
+    _remoteLevelListItem->ForceUpdateView();
+}
+
+void CheckpointCompetePanel::ShowPraise() {
+    praise->Owner()->SetActive(_isShowPraise);
+    if (_remoteLevelListItem)
+        praise->OnlyChangeState(_remoteLevelListItem->GetRemoteLevelInfo()->voting == 1);
+}
+
+void CheckpointCompetePanel::OnPraiseChanged() {
+    if (_remoteLevelListItem)
+        RequireModule<Praise>().OnPraise(_remoteLevelListItem->GetId(), {this, &Self::OnPraised},
+                                         {this, &Self::ShowPraise});
+}
+
+void CheckpointCompetePanel::OnPraised(Ptr<PraiseInfo> info) {
+    praise->OnlyChangeState(info->voting == 1);
+    if (!_remoteLevelListItem) return;
+    RemoteLevelInfo& level = *_remoteLevelListItem->GetRemoteLevelInfo();
+    level.up = info->up;
+    level.voting = info->voting;
+    _remoteLevelListItem->ForceUpdateView();
 }
 
 Task CheckpointCompetePanel::PlayFanfare() {

@@ -10,14 +10,21 @@ class Sprite;
 class Text;
 } // namespace engine
 
+namespace ZemCore {
+class PageToggle;
+}
+
 namespace Script {
 
+class RemoteLevelListItemBase;
+struct PraiseInfo;
+
 /// The screen of a passed level: how the run went, and what the server granted for it.
-// TODO: the praise toggle of online levels, and the pass counted in the level's list entry.
 class CheckpointCompetePanel : public CommonPanel {
 public:
     Ref<engine::Text> attemptCountText, editorText, musicText, composerText, goldCoinText;
     List<Ref<engine::Image>> rewardImages;
+    Ref<PageToggle> praise;
     Ptr<engine::Sprite> rewardDisable;
     Ref<engine::Button> restartBtn, backBtn, ShareBtn;
     Ref<SceneObject> editorObj, ShareAndPrase;
@@ -28,6 +35,7 @@ public:
 
 protected:
     void OnInited() override;
+    void OnEvent(const UICoreEvent& event) override;
     void OnShow() override;
 
 private:
@@ -37,6 +45,10 @@ private:
     void OnProcessComplete(const CoreEvent& event);
     void OnLevelUpHide(const CoreEvent& event);
     void ShowRun();
+    void CountPass();
+    void ShowPraise();
+    void OnPraiseChanged();
+    void OnPraised(Ptr<PraiseInfo> info);
     /// Hiding the screen ends it.
     Task PlayFanfare();
     void OnRestart();
@@ -44,6 +56,9 @@ private:
 
     Ptr<engine::Sprite> _rewardEnble;
     LevelPassInfo _passInfo;
+    /// The online level's entry. Both last until the level is quit, so a second pass can be praised too.
+    Ref<RemoteLevelListItemBase> _remoteLevelListItem;
+    bool _isShowPraise = false;
 };
 
 } // namespace Script
