@@ -1,3 +1,4 @@
+#include "audio/AudioProcessor.h"
 #include "engine/render/Graphics.h"
 #include "support/LevelGame.h"
 
@@ -20,19 +21,27 @@ void FrameOfALevel(benchmark::State& state) {
     game.Play(level);
 
     std::vector<double> times;
-    int drawCalls = 0;
     for (auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
         game.Frames();
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
-        drawCalls = std::max(drawCalls, engine::Graphics::DrawCalls());
     }
     std::ranges::sort(times);
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["draw_calls"] = drawCalls;
+    game.GetEngine().Capture();
+    state.counters["draw_calls"] = engine::Graphics::DrawCalls();
 }
 BENCHMARK(FrameOfALevel)->Arg(1000)->Arg(20000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// The wave form of three minutes of stereo sound, which must take less than a second.
+void AnalyseATrack(benchmark::State& state) {
+    constexpr int kRate = 44'100, kChannels = 2;
+    const std::vector<float> samples(180 * kRate * kChannels, 0.25f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AudioProcessor::PreProcessRawData(samples, kRate, kChannels));
+}
+BENCHMARK(AnalyseATrack)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Script

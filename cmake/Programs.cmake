@@ -19,6 +19,7 @@ add_custom_target(content ALL DEPENDS ${SHARE_DIR}/resources)
 
 add_executable(hollowmere src/app/main.cpp)
 target_link_libraries(hollowmere PRIVATE app CLI11::CLI11)
+target_compile_definitions(hollowmere PRIVATE HOLLOWMERE_DEVELOPMENT=$<BOOL:${HOLLOWMERE_QUICK_BUILD}>)
 add_dependencies(hollowmere content)
 
 add_executable(hollowmere_preview tools/preview/main.cpp)

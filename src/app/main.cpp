@@ -1,4 +1,6 @@
 #include "app/Application.h"
+#include "screens/debug/DebugModule.h"
+#include "shell/game/GameManager.h"
 #include "shell/game/GameVersion.h"
 
 #include <CLI/CLI.hpp>
@@ -42,7 +44,11 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(command, argc, argv);
 
     if (options.dataRoot.empty()) options.dataRoot = app::DefaultDataRoot();
-    app::Application(options).GetEngine().Run();
+    app::Application application(options);
+    if (HOLLOWMERE_DEVELOPMENT)
+        Script::GameManager::GetInstance()->GameInitedEvent +=
+            [] { Script::GameManager::GetInstance()->AddModule(engine::Make<Script::DebugModule>()); };
+    application.GetEngine().Run();
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "hollowmere: %s\n", error.what());
