@@ -15,7 +15,7 @@ namespace {
 using engine::Picture, engine::Rgba, engine::Vec2i;
 
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
-constexpr int kAlbum = 1, kCamera = 2, kFirstPicture = 3;
+constexpr int kAlbum = 1, kCamera = 2, kFirstPicture = 4;
 
 class CustomImage : public testing::Test, public EditingGame {
 protected:
