@@ -1,4 +1,5 @@
 #include "editor/EditingGame.h"
+#include "engine/render/Picture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,8 @@ BENCHMARK(PlaceSelectAndErase)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosec
 void SaveLargeLevel(benchmark::State& state) {
     EditingGame game;
     Fill(game, 20000);
+    // A game in a window has set up its renderer long before it draws a thumbnail.
+    game.GetEngine().Capture();
     for (auto _ : state) benchmark::DoNotOptimize(game.Levels().SaveLevel());
 }
 BENCHMARK(SaveLargeLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
