@@ -16,10 +16,13 @@ void AddWebSite(Service& service) {
     for (const auto& [path, file] : {std::pair("user_agreement", "user_agreement.html"),
                                      {"pages/", "manual.html"},
                                      {"account", "account.html"},
-                                     {"download", "download.html"}})
+                                     {"download", "download.html"},
+                                     {"style.css", "style.css"}})
         service.Route(std::string("/hm/web/") + path, [&service, file](const WebRequest&) {
             const auto page = engine::Files::ReadText(service.settings.builtInRoot / "web" / file);
-            return page ? WebReply{*page, "text/html; charset=utf-8"} : WebReply::NotFound();
+            const bool isStyle = std::string_view(file).ends_with(".css");
+            return page ? WebReply{*page, isStyle ? "text/css" : "text/html; charset=utf-8"}
+                        : WebReply::NotFound();
         });
 
     // Usage reports are taken and not kept.
