@@ -1,3 +1,56 @@
+#include "Budgets.h"
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+/// Shows each run as the console does, and keeps what it measured.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            // By function and arguments alone, as "FrameOfALevel/20000", whatever the run's options.
+            const auto& name = run.run_name;
+            bench::Measured& measured = runs[name.function_name + (name.args.empty() ? "" : "/" + name.args)];
+            measured.milliseconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            for (const auto& [name, counter] : run.counters) measured.counters[name] = counter.value;
+        }
+    }
+
+    bench::Runs runs;
+};
+
+/// Removes the flag from the arguments, and says whether it was there.
+bool TakeFlag(int& argc, char** argv, std::string_view flag) {
+    char** const end = argv + argc;
+    char** const found = std::find(argv + 1, end, flag);
+    if (found == end) return false;
+    std::rotate(found, found + 1, end);
+    --argc;
+    return true;
+}
+
+} // namespace
+
+/// Runs the benchmarks, then judges every figure against its budget; the exit status is the number missed.
+/// `--benchmark_filter` narrows the runs, and `--no_process_figures` skips the measures that start the game
+/// in processes of their own.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const bool processFigures = !TakeFlag(argc, argv, "--no_process_figures");
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    // Before the benchmarks, whose games leave threads behind that a fork would not carry.
+    const bench::ProcessFigures figures =
+        processFigures ? bench::MeasureProcessFigures() : bench::ProcessFigures{};
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    return std::min(bench::CheckBudgets(collector.runs, figures), 100);
+}

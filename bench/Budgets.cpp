@@ -1,0 +1,98 @@
+#include "Budgets.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+
+namespace bench {
+namespace {
+
+using Figure = std::function<std::optional<double>(const Runs&, const ProcessFigures&)>;
+
+struct Budget {
+    std::string_view measure;
+    Figure figure;
+    double limit;
+    std::string_view unit;
+};
+
+std::optional<double> Time(const Runs& runs, const std::string& run) {
+    const auto found = runs.find(run);
+    if (found == runs.end()) return {};
+    return found->second.milliseconds;
+}
+
+std::optional<double> Counter(const Runs& runs, const std::string& run, const std::string& counter) {
+    const auto found = runs.find(run);
+    if (found == runs.end() || !found->second.counters.contains(counter)) return {};
+    return found->second.counters.at(counter);
+}
+
+/// How many times longer the large case takes than the small one.
+Figure Ratio(std::string run) {
+    return [run](const Runs& runs, const ProcessFigures&) -> std::optional<double> {
+        const auto small = Time(runs, run + "/1000"), large = Time(runs, run + "/20000");
+        if (!small || !large || *small <= 0) return {};
+        return *large / *small;
+    };
+}
+
+Figure TimeOf(std::string run) {
+    return [run](const Runs& runs, const ProcessFigures&) { return Time(runs, run); };
+}
+
+Figure CounterOf(std::string run, std::string counter) {
+    return [run, counter](const Runs& runs, const ProcessFigures&) { return Counter(runs, run, counter); };
+}
+
+Figure ProcessFigure(std::string name) {
+    return [name](const Runs&, const ProcessFigures& figures) -> std::optional<double> {
+        const auto found = figures.find(name);
+        if (found == figures.end()) return {};
+        return found->second;
+    };
+}
+
+const std::vector<Budget>& Budgets() {
+    static const std::vector<Budget> budgets{
+        {"Frame in play, 20,000 objects against 1,000", Ratio("FrameOfALevel"), 2, "x"},
+        {"Frame in play at 20,000 objects, 99th percentile", CounterOf("FrameOfALevel/20000", "p99_ms"), 4,
+         "ms"},
+        {"Frame drawn at 1280x720, first built-in level", TimeOf("DrawnFrameOfTheFirstLevel"), 16.7, "ms"},
+        {"Draw calls of that frame", CounterOf("DrawnFrameOfTheFirstLevel", "draw_calls"), 60, ""},
+        {"Loading 20,000 objects against 1,000", Ratio("LoadALevel"), 25, "x"},
+        {"Loading 20,000 objects", TimeOf("LoadALevel/20000"), 2000, "ms"},
+        {"Editor action at 20,000 objects against 1,000", Ratio("PlaceSelectAndErase"), 2, "x"},
+        {"Saving 20,000 objects", TimeOf("SaveLargeLevel"), 500, "ms"},
+        {"Warm start to the login screen, CPU", ProcessFigure("warm start cpu ms"), 1000, "ms"},
+        {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
+        {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},
+        {"Memory after 50 plays of a level against after 5", ProcessFigure("50 plays against 5"), 1.05, "x"},
+    };
+    return budgets;
+}
+
+} // namespace
+
+int CheckBudgets(const Runs& runs, const ProcessFigures& figures) {
+    int missed = 0;
+    fmt::print("\n{:<52} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
+    for (const Budget& budget : Budgets()) {
+        const std::optional<double> figure = budget.figure(runs, figures);
+        const std::string limit = fmt::format("{:g} {}", budget.limit, budget.unit);
+        if (!figure) {
+            fmt::print("{:<52} {:>12} {:>10}  not run\n", budget.measure, "", limit);
+            continue;
+        }
+        const bool kept = *figure <= budget.limit;
+        missed += kept ? 0 : 1;
+        fmt::print("{:<52} {:>12} {:>10}  {}\n", budget.measure,
+                   fmt::format("{:.3g} {}", *figure, budget.unit), limit, kept ? "kept" : "MISSED");
+    }
+    fmt::print("{}\n",
+               missed ? fmt::format("{} budget(s) missed", missed) : std::string("Every budget kept"));
+    return missed;
+}
+
+} // namespace bench

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// One benchmark run: its time per iteration in milliseconds, and its counters.
+struct Measured {
+    double milliseconds = 0;
+    std::map<std::string, double> counters;
+};
+/// By the run's name, as "FrameOfALevel/20000".
+using Runs = std::map<std::string, Measured>;
+
+/// Figures that need a fresh process of their own (peak memory, a start), by name.
+using ProcessFigures = std::map<std::string, double>;
+
+/// Measures them in child processes. Call it before anything has started a thread.
+ProcessFigures MeasureProcessFigures();
+
+/// Prints each figure beside its budget, and returns how many were missed. A figure whose benchmark was not
+/// run is shown as such and misses nothing.
+int CheckBudgets(const Runs& runs, const ProcessFigures& figures);
+
+} // namespace bench

@@ -1,0 +1,125 @@
+#include "Budgets.h"
+#include "support/LevelGame.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace bench {
+namespace {
+
+using namespace Script;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+/// Runs the measure in a fresh process, so that its peak and its start owe nothing to what ran before. An
+/// empty list means that it failed.
+std::vector<double> InChild(const std::function<std::vector<double>()>& measure) {
+    int ends[2];
+    if (pipe(ends) != 0) return {};
+    const pid_t child = fork();
+    if (child < 0) return {};
+    if (child == 0) {
+        close(ends[0]);
+        std::vector<double> values;
+        try {
+            values = measure();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "A measure failed: {}\n", error.what());
+        }
+        const auto bytes = static_cast<ssize_t>(values.size() * sizeof(double));
+        const bool written = write(ends[1], values.data(), bytes) == bytes;
+        _exit(written ? 0 : 1);
+    }
+    close(ends[1]);
+    std::vector<double> values;
+    double value = 0;
+    while (read(ends[0], &value, sizeof value) == sizeof value) values.push_back(value);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? values : std::vector<double>{};
+}
+
+HandMadeLevel LevelOf(int count) {
+    constexpr int kPerColumn = 8;
+    HandMadeLevel level{.length = count / kPerColumn};
+    for (int i = 0; i < count; ++i) {
+        const int column = i / kPerColumn, row = i % kPerColumn;
+        level.Put(row == 0 ? LevelDriver::kCoin : LevelDriver::kStone, column, 2 + row);
+    }
+    return level;
+}
+
+void PlayTheFirstLevel(LevelDriver& game, double seconds) {
+    LevelDriver::Levels().PlayLevel(LevelType::Internal, "1", Make<LevelPlayLocalTrick>());
+    game.WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
+    game.Run(seconds);
+    LevelDriver::Levels().QuitLevel();
+    game.Frames(5);
+}
+
+} // namespace
+
+ProcessFigures MeasureProcessFigures() {
+    ProcessFigures figures;
+    const auto keep = [&](const std::vector<std::string>& names, const std::vector<double>& values) {
+        if (values.size() == names.size())
+            for (std::size_t i = 0; i < names.size(); ++i) figures[names[i]] = values[i];
+    };
+
+    keep({"warm start cpu ms"}, InChild([] {
+             // The first start fills the font and file caches, as an earlier run of the program would have.
+             {
+                 GameDriver{}.WaitFor("GuestLoginBtn");
+             }
+             const double before = CpuMilliseconds();
+             GameDriver game;
+             game.WaitFor("GuestLoginBtn");
+             return std::vector{CpuMilliseconds() - before};
+         }));
+    keep({"start menu peak MB"}, InChild([] {
+             LevelDriver game;
+             game.Frames(30);
+             return std::vector{PeakMegabytes()};
+         }));
+    keep({"20,000 objects peak MB"}, InChild([] {
+             LevelDriver game;
+             game.Play(LevelOf(20000));
+             game.Run(2);
+             return std::vector{PeakMegabytes()};
+         }));
+    keep({"50 plays against 5"}, InChild([] {
+             LevelDriver game;
+             double afterFive = 0;
+             for (int play = 1; play <= 50; ++play) {
+                 PlayTheFirstLevel(game, 2);
+                 if (play == 5) afterFive = ResidentMegabytes();
+             }
+             return std::vector{ResidentMegabytes() / afterFive};
+         }));
+    for (const auto& [name, value] : figures) fmt::print("{}: {:.4g}\n", name, value);
+    return figures;
+}
+
+} // namespace bench
