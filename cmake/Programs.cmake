@@ -58,3 +58,10 @@ add_executable(hollowmere_bench ${bench_sources})
 target_link_libraries(hollowmere_bench PRIVATE test_support benchmark::benchmark)
 target_precompile_headers(hollowmere_bench PRIVATE ${COMMON_HEADERS})
 add_dependencies(hollowmere_bench content)
+
+# `cmake --install build/release --prefix DIR` puts the program in DIR/bin and its content in
+# DIR/share/hollowmere, where it looks for it; a desktop's menu finds it by its entry and icon.
+install(TARGETS hollowmere RUNTIME DESTINATION bin)
+install(DIRECTORY ${SHARE_DIR}/ DESTINATION share/hollowmere)
+install(FILES content/desktop/hollowmere.desktop DESTINATION share/applications)
+install(FILES content/desktop/hollowmere.svg DESTINATION share/icons/hicolor/scalable/apps)
