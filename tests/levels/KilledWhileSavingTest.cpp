@@ -1,0 +1,107 @@
+#include "editor/state/EditAction.h"
+#include "levels/LevelManager.h"
+#include "objects/model/EditObject.h"
+#include "objects/model/ObjectManager.h"
+#include "support/GameDriver.h"
+#include "support/TempFolder.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+namespace Script {
+namespace {
+
+constexpr int kBlock = 1, kBlocksPerSave = 25;
+
+/// Runs the work in a process of its own, which writes numbers to `report` as it goes, and says whether it
+/// ended well. The test's own process starts no game, so that it never forks one that has threads.
+pid_t InChild(int report, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    bool whole = false;
+    try {
+        work();
+        whole = !testing::Test::HasFailure();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+    close(report);
+    _exit(whole ? 0 : 1);
+}
+
+void Tell(int report, int count) {
+    if (write(report, &count, sizeof count) != sizeof count) std::abort();
+}
+
+/// Opens the level "Run" in the editor, creating it the first time.
+void OpenTheLevel(GameDriver& game, bool create) {
+    game.EnterAsGuest();
+    create ? game.CreateLevel("Run") : game.EditLevel("Run");
+}
+
+/// Adds blocks and saves, again and again, telling how many objects each finished save holds.
+void SaveUntilKilled(const std::filesystem::path& root, bool create, int report) {
+    GameDriver game(app::Options{.dataRoot = root});
+    OpenTheLevel(game, create);
+    for (int column = 0;; ++column) {
+        for (int row = 0; row < kBlocksPerSave; ++row) {
+            const Vec3 centre(20.5f + column % 200, 2.5f + row % 10, 0);
+            EditAction::MoveObject(EditAction::CreateObject(kBlock, centre), centre);
+        }
+        if (!LevelManager::GetInstance()->SaveLevel()) return;
+        Tell(report, static_cast<int>(ObjectManager::GetInstance()->GetEditObjects().size()));
+        game.Frames();
+    }
+}
+
+int FromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+bool EndedWell(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A few kills run with the tests; HOLLOWMERE_KILLS=200 makes the long run.
+TEST(KilledWhileSaving, TheLevelReopensWholeWithTheOldOrTheNewObjects) {
+    const engine::test::TempFolder folder;
+    const std::filesystem::path root = folder.Path();
+    std::mt19937 random(11);
+    const int kills = FromEnvironment("HOLLOWMERE_KILLS", 6);
+
+    for (int round = 0; round < kills; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t saver = InChild(ends[1], [&] { SaveUntilKilled(root, round == 0, ends[1]); });
+        close(ends[1]);
+        int saved = 0;
+        ASSERT_EQ(read(ends[0], &saved, sizeof saved), sizeof saved) << "the first save did not finish";
+        // Somewhere within the next few saves, at any point of one.
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution(0, 300'000)(random)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        for (int count = 0; read(ends[0], &count, sizeof count) == sizeof count;) saved = count;
+        close(ends[0]);
+
+        // The save under way when the kill came either landed or left the last finished one.
+        const pid_t reader = InChild(-1, [&] {
+            GameDriver game(app::Options{.dataRoot = root});
+            OpenTheLevel(game, false);
+            const auto objects = static_cast<int>(ObjectManager::GetInstance()->GetEditObjects().size());
+            EXPECT_THAT(objects, testing::AnyOf(saved, saved + kBlocksPerSave)) << "after kill " << round;
+        });
+        ASSERT_TRUE(EndedWell(reader)) << "the level did not reopen whole after kill " << round;
+    }
+}
+
+} // namespace
+} // namespace Script
