@@ -4,6 +4,7 @@ endif()
 
 option(HOLLOWMERE_QUICK_BUILD "Leave the game and the tests unoptimised" OFF)
 set(HOLLOWMERE_SANITIZERS "" CACHE STRING "The value of -fsanitize=, if any")
+option(HOLLOWMERE_FUZZ "Instrument everything for coverage-guided fuzzing, and build the fuzz targets" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,9 @@ add_link_options(-fuse-ld=mold)
 if(HOLLOWMERE_SANITIZERS)
     add_compile_options(-fsanitize=${HOLLOWMERE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${HOLLOWMERE_SANITIZERS})
+endif()
+if(HOLLOWMERE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -59,6 +59,18 @@ target_link_libraries(hollowmere_bench PRIVATE test_support benchmark::benchmark
 target_precompile_headers(hollowmere_bench PRIVATE ${COMMON_HEADERS})
 add_dependencies(hollowmere_bench content)
 
+# One program per file of fuzz/, each a target for libFuzzer: fuzz_ArchiveFuzz and so on.
+if(HOLLOWMERE_FUZZ)
+    file(GLOB fuzz_sources CONFIGURE_DEPENDS fuzz/*.cpp)
+    foreach(source IN LISTS fuzz_sources)
+        get_filename_component(name ${source} NAME_WE)
+        add_executable(fuzz_${name} ${source})
+        target_link_libraries(fuzz_${name} PRIVATE test_support)
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzz_${name} content)
+    endforeach()
+endif()
+
 # `cmake --install build/release --prefix DIR` puts the program in DIR/bin and its content in
 # DIR/share/hollowmere, where it looks for it; a desktop's menu finds it by its entry and icon.
 install(TARGETS hollowmere RUNTIME DESTINATION bin)
