@@ -9,8 +9,8 @@ constinit thread_local std::size_t count = 0;
 
 std::size_t engine::test::AllocationCount() { return count; }
 
-// The address sanitizer's own `new` checks more than this one could, so with it nothing is counted.
-#if !__has_feature(address_sanitizer)
+// The address and thread sanitizers bring their own `new`, so with them nothing is counted.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 void* operator new(std::size_t size) {
     ++count;
     if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;

@@ -11,7 +11,16 @@ extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserv
            "leak:libfontconfig\n";
 }
 
-#if __has_feature(address_sanitizer)
-/// Keeps Mesa's driver loaded. Once it is unloaded its caches look like leaks of no known library.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+/// Keeps Mesa's driver loaded. Once it is unloaded its caches look like leaks of no known library, and the
+/// thread sanitizer cannot tell its threads apart.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif
+
+/// The same services hold transfers and the package's extraction, whose finished threads are then never
+/// joined. Mesa's software rasteriser has threads of its own, which are not instrumented. Every other race is
+/// reported.
+extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "thread:engine::detail::Construct\nthread:Script::PackageExtraction::PackageExtraction\n"
+           "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\n";
+}
