@@ -21,11 +21,14 @@ void AddLevels(Service& service);
 void AddLevelFiles(Service& service);
 void AddLevelTags(Service& service);
 void AddLevelComments(Service& service);
+/// The game's own levels, under the house's account, so that the online levels are never empty.
+void AddHouseLevels(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts,  &AddRegistration,  &AddProfiles, &AddBoards, &AddFriends,
-                                   &AddAdventure, &AddMail,          &AddMusic,    &AddLevels, &AddLevelFiles,
-                                   &AddLevelTags, &AddLevelComments, &AddUpdates,  &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles,   &AddBoards,
+                                   &AddFriends,  &AddAdventure,    &AddMail,       &AddMusic,
+                                   &AddLevels,   &AddLevelFiles,   &AddLevelTags,  &AddLevelComments,
+                                   &AddUpdates,  &AddWebSite,      &AddHouseLevels};
 
 } // namespace local_server

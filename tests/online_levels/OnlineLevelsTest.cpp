@@ -6,6 +6,7 @@
 #include "screens/results/CheckpointCompetePanel.h"
 #include "shell/game/events/PanelEvents.h"
 #include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
 
 namespace Script {
 namespace {
@@ -14,24 +15,14 @@ class OnlineLevels : public LevelGame {
 protected:
     static RemoteLevelList& Browser() { return RemoteLevelList::Get(); }
 
-    void ClickWhenShown(std::string_view path) {
-        WaitFor(path);
-        WaitUntil("the server has answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
-        Run(0.6);
-        Click(path);
-    }
+    void ClickWhenShown(std::string_view path) { ClickWhenAnswered(*this, path); }
 
     void Open(StartGamePanelButton button) {
         UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
         ClickWhenShown(button == StartGamePanelButton::MyLevel ? "MyLevelBtn" : "LevelLibBtn");
     }
 
-    void LeaveResult() {
-        const auto result = UIEventDispatcher::GetInstance()->GetPanel<CheckpointCompetePanel>();
-        WaitUntil("the result is shown", [&] { return result->IsActiveAndEnabled(); });
-        result->Hide();
-        Levels().QuitLevel();
-    }
+    void LeaveResult() { Script::LeaveResult(*this); }
 
     /// The whole way from the list of own levels to the server.
     void ProveAndUpload() {
@@ -74,14 +65,14 @@ protected:
 
 TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndWithdrawn) {
     ProveAndUpload();
-    EXPECT_EQ(Local().GetLevelInfo("1")->RemoteId, "10001");
     EXPECT_EQ(Local().GetLevelInfo("1")->Name, "Reeds");
 
     Open(StartGamePanelButton::LevelLib);
     ClickWhenShown("SearchTab");
-    TypeInto("SearchInput", "reed");
+    TypeInto("SearchInput", "reeds");
     Click("SearchBtn");
     const Ptr<RemoteLevelInfo> listed = Listed();
+    EXPECT_EQ(Local().GetLevelInfo("1")->RemoteId, std::to_string(listed->id));
     EXPECT_EQ(listed->sysLabel, "Rhythm,Speed,Maze");
     ClickWhenShown("ItemBtn");
     WaitForText("<color=red>wet</color>");
@@ -128,19 +119,21 @@ TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNot
     WaitForText("Level 35");
     EXPECT_EQ(Browser().GetVisableCount(), 10);
 
+    const std::string newest = std::to_string(Listed()->id);
     ClickWhenShown("ItemBtn");
     ClickWhenShown("PlayBtn1");
     WaitForText("The level could not be downloaded.");
-    EXPECT_FALSE(RemoteLevels().IsLevelDirectoryExist("10035"));
+    EXPECT_FALSE(RemoteLevels().IsLevelDirectoryExist(newest));
     Click("Alert/ReturnBtn");
 
     WaitUntil("the last page is listed", [&] {
         Post(engine::WheelEvent{{0, -3}});
-        return ShowsText("Level 01");
+        return ShowsText("Lantern Walk");
     });
+    // Below the 35 come the three levels of the house; the pool keeps the last 20 of all 38.
     EXPECT_EQ(Browser().GetVisableCount(), RemoteLevelList::MAX);
-    EXPECT_TRUE(ShowsText("Level 20"));
-    EXPECT_FALSE(ShowsText("Level 21"));
+    EXPECT_TRUE(ShowsText("Level 17"));
+    EXPECT_FALSE(ShowsText("Level 18"));
 }
 
 } // namespace

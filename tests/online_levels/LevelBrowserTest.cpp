@@ -1,0 +1,116 @@
+#include "engine/files/Archive.h"
+#include "engine/files/Files.h"
+#include "net/protocol/NetManager.h"
+#include "net/protocol/Uploader.h"
+#include "online_levels/browser/RemoteLevelList.h"
+#include "online_levels/download/DownloadedLevels.h"
+#include "online_levels/items/LevelItem.h"
+#include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
+
+#include <set>
+
+namespace Script {
+namespace {
+
+Bytes Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+class LevelBrowser : public LevelGame {
+protected:
+    void Open() {
+        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+        ClickWhenAnswered(*this, "LevelLibBtn");
+    }
+
+    void Search(const std::string& text, std::string_view kind = "ByLevel") {
+        ClickWhenAnswered(*this, "SearchTab");
+        Click(kind);
+        TypeInto("SearchInput", text);
+        Click("SearchBtn");
+    }
+
+    /// Straight to the server, which does not look into the package.
+    void PostLevel(const std::string& name, const Bytes& package = {1, 2, 3}) {
+        bool isAnswered = false;
+        NetManager::GetInstance()
+            ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {name, package}}},
+                                {{"gameName", name}})
+            ->UploadCompleteEvent += [&](const Bytes&) { isAnswered = true; };
+        WaitUntil("the server has the level", [&] { return isAnswered; });
+    }
+
+    /// The names of the levels that the shown rows hold, in their order.
+    List<std::string> Shown() const {
+        List<std::string> names;
+        for (const Ref<LevelItem>& row : RemoteLevelList::Get().Owner()->GetComponentsInChildren<LevelItem>())
+            names.push_back(row->GetData()->gameName);
+        return names;
+    }
+};
+
+TEST_F(LevelBrowser, TheHouseLevelsAreListedAndPlayable) {
+    Open();
+    for (const char* name : {"Lantern Walk", "Reed Stairs", "Moth Hollow"}) WaitForText(name);
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText("Hollowmere");
+    ClickWhenAnswered(*this, "PlayBtn1");
+    ClickWhenAnswered(*this, "startGameBtn");
+    WaitUntil("the run starts", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(Levels().GetCurrentLevelInfo()->Name, "Lantern Walk");
+}
+
+TEST_F(LevelBrowser, TypedTextIsSearchedAsTheChosenKindAfterADifficulty) {
+    Open();
+    ClickWhenAnswered(*this, "SearchTab");
+    ClickWhenAnswered(*this, "DifficultyItem");
+    ClickWhenAnswered(*this, "ViewCloseBtn");
+    Search("Casual", "ByTag");
+    WaitForText("Lantern Walk");
+    EXPECT_FALSE(ShowsText("Moth Hollow"));
+}
+
+TEST_F(LevelBrowser, AListShownAgainAddsEachPageOnce) {
+    for (int number = 1; number <= 25; ++number) PostLevel(fmt::format("Level {:02}", number));
+    Open();
+    for (const char* tab : {"LatestTab", "RecommendedTab", "LatestTab", "MineTab", "LatestTab"})
+        ClickWhenAnswered(*this, tab);
+    WaitForText("Level 25");
+    Post(engine::MouseMoveEvent{{640, 400}});
+    WaitUntil("the last page is listed", [&] {
+        Post(engine::WheelEvent{{0, -3}});
+        return ShowsText("Moth Hollow");
+    });
+    const List<std::string> names = Shown();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+        << fmt::format("{}", fmt::join(names, ", "));
+}
+
+/// Each is offered as a level, and must leave neither a level nor a file behind.
+TEST_F(LevelBrowser, ABadPackageGivesTheFailureLookAndLeavesNothing) {
+    const std::pair<const char*, Bytes> packages[] = {
+        {"Damaged", {1, 2, 3}},
+        {"Without record", engine::Archive::Pack({{"data.qvd", Text("{}")}})},
+        {"Bomb", engine::Archive::Pack({{"info.qvi", Bytes(130 << 20, ' ')}})},
+        {"Escaping", engine::Archive::Pack({{"info.qvi", Text("{}")}, {"../../escaped.qvi", Text("{}")}})},
+    };
+    for (const auto& [name, package] : packages) PostLevel(name, package);
+    Open();
+    for (const auto& [name, package] : packages) {
+        SCOPED_TRACE(name);
+        Search(name);
+        WaitUntil("the level is found", [&] { return Shown() == List<std::string>{name}; });
+        const Ptr<RemoteLevelInfo> level = Find("ItemBtn")->Parent()->GetComponent<LevelItem>()->GetData();
+        ClickWhenAnswered(*this, "ItemBtn");
+        ClickWhenAnswered(*this, "PlayBtn1");
+        WaitForText("The level could not be downloaded.");
+        Click("Alert/ReturnBtn");
+        ClickWhenAnswered(*this, "ViewCloseBtn");
+        const std::filesystem::path folder = RemoteLevels().GetLevelDirectoryPath(std::to_string(level->id));
+        EXPECT_FALSE(engine::Files::Exists(folder));
+        EXPECT_FALSE(engine::Files::Exists(folder.parent_path().parent_path() / "escaped.qvi"));
+    }
+}
+
+} // namespace
+} // namespace Script
