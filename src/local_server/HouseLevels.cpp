@@ -1,4 +1,4 @@
-#include "engine/base/Log.h"
+#include "engine/text/Unicode.h"
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
 
@@ -41,6 +41,10 @@ void AddHouseLevels(Service& service) {
                    "level), ?, ?, ?, ?, ?, ?, '', ?, ?, ?, 0)",
                    {kHouseAccount, name, level["description"], level["music"], level["length"], level["mode"],
                     level["tags"], stored("package"), stored("thumbnail")});
+            // The house's own tags, as an uploader's, so that the lists show them.
+            const std::int64_t id = db.Row("SELECT max(id) AS id FROM level")["id"].AsInt();
+            for (const std::string& tag : engine::unicode::Split(level["tags"].AsString(), ","))
+                AddTag(db, id, kHouseAccount, tag);
         }
     });
 }
