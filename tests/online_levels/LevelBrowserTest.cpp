@@ -2,6 +2,7 @@
 #include "engine/files/Files.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
+#include "online_levels/Praise.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/download/DownloadedLevels.h"
 #include "online_levels/items/LevelItem.h"
@@ -84,6 +85,42 @@ TEST_F(LevelBrowser, AListShownAgainAddsEachPageOnce) {
     const List<std::string> names = Shown();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
         << fmt::format("{}", fmt::join(names, ", "));
+}
+
+TEST_F(LevelBrowser, ATagWithARestrictedWordIsNeverSent) {
+    Open();
+    Search("lantern");
+    const auto openTags = [&] {
+        ClickWhenAnswered(*this, "ItemBtn");
+        ClickWhenAnswered(*this, "Details/LevelTagItem");
+        WaitFor("TagEditor/InputField");
+    };
+    openTags();
+    for (const char* tag : {"shit", "Marshy"}) {
+        TypeInto("TagEditor/InputField", tag);
+        ClickWhenAnswered(*this, "MyTagAddBtn");
+    }
+    ClickWhenAnswered(*this, "TagEditor/CloseBtn");
+    ClickWhenAnswered(*this, "CloseBtn");
+
+    openTags();
+    WaitForText("Marshy");
+    EXPECT_FALSE(ShowsText("shit"));
+}
+
+TEST_F(LevelBrowser, APraiseThatIsDroppedFailsAndTheNextGetsItsOwnAnswer) {
+    List<std::string> heard;
+    const auto praise = [&](const std::string& who) {
+        RequireModule<Praise>().OnPraise(
+            "10001", [&heard, who](Ptr<PraiseInfo>) { heard.push_back(who + " praised"); },
+            [&heard, who](int, const std::string&) { heard.push_back(who + " failed"); });
+    };
+    praise("first");
+    NetManager::GetInstance()->ClearQueue();
+    praise("second");
+    WaitUntil("the second is answered", [&] { return heard.Count() == 2; });
+    Run(1);
+    EXPECT_THAT(heard, testing::ElementsAre("first failed", "second praised"));
 }
 
 /// Each is offered as a level, and must leave neither a level nor a file behind.
