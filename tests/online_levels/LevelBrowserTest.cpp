@@ -1,5 +1,7 @@
+#include "app/Application.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
+#include "engine/text/Localization.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "online_levels/Praise.h"
@@ -121,6 +123,37 @@ TEST_F(LevelBrowser, APraiseThatIsDroppedFailsAndTheNextGetsItsOwnAnswer) {
     WaitUntil("the second is answered", [&] { return heard.Count() == 2; });
     Run(1);
     EXPECT_THAT(heard, testing::ElementsAre("first failed", "second praised"));
+}
+
+TEST_F(LevelBrowser, ATrackWhoseNameLeavesItsFolderMakesNoLevelWithTheSameMusic) {
+    // A downloaded copy of the house's first level, whose record names its track by a path.
+    List<engine::Archive::Entry> files = engine::Archive::Read(
+        engine::Files::Read(app::FindShareRoot() / "builtin/house_levels/1.zip").value());
+    for (engine::Archive::Entry& file : files)
+        if (file.name == "info.qvi") {
+            engine::Json record = engine::Json::Parse(engine::AsText(file.bytes));
+            engine::Json music = record["AudioSavedInfoData"];
+            music.Set("Md5", "../../../../escaped");
+            music.Set("AudioFileType", 2);
+            record.Set("AudioSavedInfoData", music);
+            file.bytes = Text(record.Dump());
+        }
+    ASSERT_TRUE(RemoteLevels().SaveRemoteLevel("10001", engine::Archive::Pack(files), true));
+
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    ClickWhenAnswered(*this, "PlayBtn1");
+    WaitUntil("the track cannot be had", [&] { return IsShown("returnBtn") || IsShown("Alert/ReturnBtn"); });
+    ClickWhenAnswered(*this, IsShown("Alert/ReturnBtn") ? "Alert/ReturnBtn" : "returnBtn");
+    if (!IsShown("ShowMusicMakeBtn")) ClickWhenAnswered(*this, "ItemBtn");
+    ClickWhenAnswered(*this, "ShowMusicMakeBtn");
+    ClickWhenAnswered(*this, "MusicMakeBtn");
+    ClickWhenAnswered(*this, "Alert/OkBtn");
+    WaitForText(engine::Localization::Translate("common_make_with_same_music"));
+    EXPECT_TRUE(Local().GetAllLevelInfo().empty());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TempDir()))
+        EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
 }
 
 /// Each is offered as a level, and must leave neither a level nor a file behind.

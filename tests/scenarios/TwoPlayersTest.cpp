@@ -153,6 +153,14 @@ TEST_F(TwoPlayers, OneUploadsTheOtherPlaysPraisesCommentsAndFollowsAndTheMakerSe
         b.WaitFor("OtherPlayerPanel/levelView/ItemBtn");
         EXPECT_TRUE(b.ShowsText(kLevel));
         b.Click("OtherPlayerPanel/closeBtn");
+
+        // The maker's track can start a level of one's own.
+        ClickWhenAnswered(b, "ShowMusicMakeBtn");
+        ClickWhenAnswered(b, "MusicMakeBtn");
+        ClickWhenAnswered(b, "Alert/OkBtn");
+        b.WaitForEditor();
+        EXPECT_EQ(LevelManager::GetInstance()->GetCurrentLevelInfo()->AudioSavedInfoData->Name,
+                  "Marsh Hum.wav");
     }
     {
         GameDriver a(On(_first));
