@@ -12,6 +12,7 @@
 #include "online_levels/download/DownloadedLevels.h"
 #include "online_levels/items/LevelItem.h"
 #include "screens/StartGamePanel.h"
+#include "shell/config/GameConfigData.h"
 #include "shell/config/GameConfigInfo.h"
 #include "shell/game/GameVersion.h"
 #include "support/GameDriver.h"
@@ -118,7 +119,16 @@ TEST_F(TwoPlayers, OneUploadsTheOtherPlaysPraisesCommentsAndFollowsAndTheMakerSe
         ASSERT_EQ(found->gameName, kLevel);
         EXPECT_EQ(found->accId, maker);
         ClickWhenAnswered(b, "ItemBtn");
+
+        // A track that cannot be kept is a failed download, which can be tried again.
+        const std::filesystem::path cache = GameConfigData::GetAudioCacheFolderPath("").value();
+        std::filesystem::rename(cache, b.TempDir() / "away");
+        engine::Files::Replace(cache, std::string("in the way"));
         ClickWhenAnswered(b, "PlayBtn1");
+        b.WaitFor("retryBtn");
+        std::filesystem::remove(cache);
+        std::filesystem::rename(b.TempDir() / "away", cache);
+        ClickWhenAnswered(b, "retryBtn");
         ClickWhenAnswered(b, "startGameBtn");
         const Ptr<LevelInfo> downloaded = ReadDownloadedLevel(*found);
         ASSERT_TRUE(downloaded);
