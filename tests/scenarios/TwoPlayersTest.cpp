@@ -141,9 +141,15 @@ TEST_F(TwoPlayers, OneUploadsTheOtherPlaysPraisesCommentsAndFollowsAndTheMakerSe
         b.TypeInto("inputField", "Good bog run");
         ClickWhenAnswered(b, "sendBtn");
         b.WaitForText("#1");
+        // Following someone else leaves the author's buttons as they are, on either page.
+        FriendModule& friends = RequireModule<FriendModule>();
+        b.WaitFor("levelCommentPanel/Author/followBtn");
+        friends.FollowPlayer(kHouse);
+        b.Run(1);
+        EXPECT_TRUE(b.IsShown("levelCommentPanel/Author/followBtn"));
+        friends.UnFollowPlayer(kHouse);
         ClickWhenAnswered(b, "intorToggle");
-        // Following someone else leaves the author's buttons as they are.
-        RequireModule<FriendModule>().FollowPlayer(kHouse);
+        friends.FollowPlayer(kHouse);
         ClickWhenAnswered(b, "Details/followBtn");
         b.WaitFor("Details/unfollowBtn");
 
