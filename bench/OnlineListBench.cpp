@@ -1,5 +1,4 @@
-#include "net/protocol/NetManager.h"
-#include "net/protocol/Uploader.h"
+#include "local_server/Database.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/items/LevelItem.h"
 #include "support/LevelGame.h"
@@ -25,13 +24,12 @@ double ResidentKib() {
 void ScrollThroughAThousandLevels(benchmark::State& state) {
     constexpr int kLevels = 1000;
     LevelDriver game;
-    int answered = 0;
-    for (int number = 1; number <= kLevels; ++number)
-        NetManager::GetInstance()
-            ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {"level", Bytes{1, 2, 3}}}},
-                                {{"gameName", fmt::format("Level {:04}", number)}})
-            ->UploadCompleteEvent += [&](const Bytes&) { ++answered; };
-    game.WaitUntil("the server has the levels", [&] { return answered == kLevels; }, 600);
+    // Straight into the server's database, which is quicker than a thousand uploads.
+    local_server::Database(game.TempDir() / "local_server" / "server.sqlite")
+        .Run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2)
+                INSERT INTO level SELECT 20000 + i, ?1, printf('Level %04d', i), '', 'Default', 20, 0, '', '',
+                                         '', '', 0 FROM n)",
+             {RequireModule<AccountModule>().GetIndex(), kLevels});
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
     ClickWhenAnswered(game, "LevelLibBtn");
     ClickWhenAnswered(game, "LatestTab");
