@@ -41,9 +41,9 @@ void AddHouseLevels(Service& service) {
                    "level), ?, ?, ?, ?, ?, ?, '', ?, ?, ?, 0)",
                    {kHouseAccount, name, level["description"], level["music"], level["length"], level["mode"],
                     level["tags"], stored("package"), stored("thumbnail")});
-            // The house's own tags, as an uploader's, so that the lists show them.
+            // The house's own tags, as an uploader's.
             const std::int64_t id = db.Row("SELECT max(id) AS id FROM level")["id"].AsInt();
-            for (const std::string& tag : engine::unicode::Split(level["tags"].AsString(), ","))
+            for (const std::string& tag : engine::unicode::Split(level["labels"].AsString(), ","))
                 AddTag(db, id, kHouseAccount, tag);
         }
     });

@@ -23,8 +23,9 @@ constexpr std::array<std::string_view, 3> kModes{"Parkour", "Free", "Shooter"};
 struct Sheet {
     int id = 0;
     std::string mode = "Parkour", music, background;
-    /// Only a house level has these: its name, what its page says of it, and the kinds it is listed under.
-    std::string title, description, tags;
+    /// Only a house level has these: its name, what its page says of it, the kinds it is listed under and the
+    /// tags that it starts with.
+    std::string title, description, tags, labels;
     int speed = 2;
     Vec2 start{};
     int needs = 0, coins = 0, experience = 0;
@@ -50,7 +51,8 @@ struct Sheet {
             .Field("form", &Sheet::form)
             .Field("title", &Sheet::title)
             .Field("description", &Sheet::description)
-            .Field("tags", &Sheet::tags);
+            .Field("tags", &Sheet::tags)
+            .Field("labels", &Sheet::labels);
     }
 };
 
@@ -94,9 +96,10 @@ public:
         _project.builtInFiles.Add(kHouseFolder + id + ".zip", engine::Archive::Pack(entries));
         _project.builtInFiles.Add(kHouseFolder + id + ".png", Thumbnail());
         return Json::Members{
-            {"id", _sheet.id},          {"name", _sheet.title},   {"description", _sheet.description},
-            {"music", Music()["Name"]}, {"length", _length},      {"mode", ModeIndex()},
-            {"tags", _sheet.tags},      {"package", id + ".zip"}, {"thumbnail", id + ".png"}};
+            {"id", _sheet.id},          {"name", _sheet.title},    {"description", _sheet.description},
+            {"music", Music()["Name"]}, {"length", _length},       {"mode", ModeIndex()},
+            {"tags", _sheet.tags},      {"labels", _sheet.labels}, {"package", id + ".zip"},
+            {"thumbnail", id + ".png"}};
     }
 
 private:
