@@ -63,6 +63,19 @@ TEST_F(LevelBrowser, TheHouseLevelsAreListedAndPlayable) {
     EXPECT_EQ(Levels().GetCurrentLevelInfo()->Name, "Lantern Walk");
 }
 
+TEST_F(LevelBrowser, ADownloadThatEndsAfterItsPanelClosedStartsNothing) {
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    Click("PlayBtn1");
+    WaitFor("DeleteBtn");
+    Click("DeleteBtn");
+    Run(3);
+    EXPECT_FALSE(Levels().IsLevelStarted);
+    EXPECT_FALSE(IsShown("startGameBtn"));
+    EXPECT_FALSE(IsShown("Alert/ReturnBtn"));
+}
+
 TEST_F(LevelBrowser, TypedTextIsSearchedAsTheChosenKindAfterADifficulty) {
     Open();
     ClickWhenAnswered(*this, "SearchTab");
