@@ -77,7 +77,7 @@ Json RoleOf(Database& db, std::int64_t account) {
                                  level, experience AS exp, board, revive_points AS relivePoint, 1 AS devLevel
                           FROM account WHERE id = ?)",
         {account});
-    role.Set("shareds", Json::Array());
+    role.Set("shareds", SharesToday(db, account));
     role.Set("redpoint", Json::Array());
     return role;
 }

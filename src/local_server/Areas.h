@@ -21,11 +21,18 @@ void AddLevels(Service& service);
 void AddLevelFiles(Service& service);
 void AddLevelTags(Service& service);
 void AddLevelComments(Service& service);
+/// Shares of the game's picture, and what they pay.
+void AddShares(Service& service);
+/// [[share, count], ...] of today, as a role carries them.
+Json SharesToday(Database& db, std::int64_t account);
+/// The game's own levels, under the house's account, so that the online levels are never empty.
+void AddHouseLevels(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts,  &AddRegistration,  &AddProfiles, &AddBoards, &AddFriends,
-                                   &AddAdventure, &AddMail,          &AddMusic,    &AddLevels, &AddLevelFiles,
-                                   &AddLevelTags, &AddLevelComments, &AddUpdates,  &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles,    &AddBoards,
+                                   &AddFriends,  &AddAdventure,    &AddMail,        &AddMusic,
+                                   &AddLevels,   &AddLevelFiles,   &AddLevelTags,   &AddLevelComments,
+                                   &AddUpdates,  &AddWebSite,      &AddHouseLevels, &AddShares};
 
 } // namespace local_server

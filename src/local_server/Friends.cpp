@@ -16,10 +16,12 @@ std::int64_t Subject(const Call& call) {
     return account;
 }
 
-// TODO: add the praise of the account's levels, as "pass".
+/// The player's likes, and as "pass" the praise that the player's levels have had.
 Json LikesOf(const Call& call, std::int64_t account) {
     return call.db.Row(
-        "SELECT ?1 AS accId, count(*) AS num, count(*) AS fashion, count(nullif(giver = ?2, 0)) AS praise "
+        "SELECT ?1 AS accId, count(*) AS num, count(*) AS fashion, count(nullif(giver = ?2, 0)) AS praise, "
+        "(SELECT count(*) FROM level_play p JOIN level l ON l.id = p.level "
+        " WHERE l.account = ?1 AND p.praised AND NOT l.withdrawn) AS pass "
         "FROM player_like WHERE receiver = ?1",
         {account, call.account});
 }

@@ -32,24 +32,15 @@ struct Post {
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
 
-/// Returns its path below the download root, which its content alone decides. Empty for no content.
-std::string Store(Database& db, std::string_view content) {
-    if (content.empty()) return "";
-    const engine::Bytes bytes = BytesOf(content);
-    std::string path = kUploadFolder + engine::Digest::Md5(bytes);
-    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(bytes)});
-    return path;
-}
-
 Json AddMusicFile(const Post& post) {
     const std::string_view file = post.File("file_game_asset");
     RefuseIf(file.empty(), ErrorCode::BadFile, "no music");
     const std::string md5 = engine::Digest::Md5(BytesOf(file));
     const auto known = [&] { return post.db.Row("SELECT id AS resId FROM track WHERE md5 = ?", {md5}); };
     if (known().IsNull())
-        post.db.Run(
-            "INSERT INTO track SELECT NULL, id, nickname, ?, ?, ?, ? FROM account WHERE id = ?",
-            {post.Text("resourceName"), md5, post.Number("duration"), Store(post.db, file), post.account});
+        post.db.Run("INSERT INTO track SELECT NULL, id, nickname, ?, ?, ?, ? FROM account WHERE id = ?",
+                    {post.Text("resourceName"), md5, post.Number("duration"), StoreUpload(post.db, file),
+                     post.account});
     return known();
 }
 
@@ -58,13 +49,13 @@ Json AddLevel(const Post& post) {
     RefuseIf(package.empty() || package.size() > kLargestPackage, ErrorCode::BadFile,
              "no package, or too large a one");
     RefuseIf(post.Text("gameName").empty(), ErrorCode::EmptyName, "no name");
-    const Json added = post.db.Row("INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "
-                                   "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
-                                   "RETURNING id AS gameId",
-                                   {post.account, post.Text("gameName"), post.Text("description"),
-                                    post.Text("musicName"), post.Number("continueTime"),
-                                    post.Number("levelmode"), post.Text("gameStr"), post.Text("sysLabel"),
-                                    Store(post.db, package), Store(post.db, post.File("file_game_image_l"))});
+    const Json added = post.db.Row(
+        "INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "
+        "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
+        "RETURNING id AS gameId",
+        {post.account, post.Text("gameName"), post.Text("description"), post.Text("musicName"),
+         post.Number("continueTime"), post.Number("levelmode"), post.Text("gameStr"), post.Text("sysLabel"),
+         StoreUpload(post.db, package), StoreUpload(post.db, post.File("file_game_image_l"))});
     for (const std::string& tag : engine::unicode::Split(post.Text("labelStr"), ","))
         AddTag(post.db, added["gameId"].AsInt(), post.account, tag);
     return added;
@@ -77,8 +68,9 @@ Json OwnLevelId(const Post& post) {
 }
 
 Json EditLevel(const Post& post) {
-    post.db.Run("UPDATE level SET description = ?, thumbnail = ifnull(nullif(?, ''), thumbnail) WHERE id = ?",
-                {post.Text("description"), Store(post.db, post.File("file_game_image_l")), OwnLevelId(post)});
+    post.db.Run(
+        "UPDATE level SET description = ?, thumbnail = ifnull(nullif(?, ''), thumbnail) WHERE id = ?",
+        {post.Text("description"), StoreUpload(post.db, post.File("file_game_image_l")), OwnLevelId(post)});
     return Json::Members();
 }
 
@@ -118,6 +110,14 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
 }
 
 } // namespace
+
+std::string StoreUpload(Database& db, std::string_view content) {
+    if (content.empty()) return "";
+    const engine::Bytes bytes = BytesOf(content);
+    std::string path = kUploadFolder + engine::Digest::Md5(bytes);
+    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(bytes)});
+    return path;
+}
 
 void AddLevelFiles(Service& service) {
     service.db.Script("CREATE TABLE IF NOT EXISTS upload (path TEXT PRIMARY KEY, content TEXT NOT NULL)");

@@ -8,6 +8,9 @@ namespace local_server {
 Json RequireLevel(Database& db, const Json& id);
 /// Puts a player's tag on a level, unless it is unusable or one too many.
 void AddTag(Database& db, std::int64_t level, std::int64_t account, std::string_view tag);
+/// Keeps a file for download, and returns its path below the download root, which its content alone decides.
+/// Empty for no content.
+std::string StoreUpload(Database& db, std::string_view content);
 /// "tag:points,...", the most used first.
 std::string TagsOfLevel(Database& db, std::int64_t level);
 

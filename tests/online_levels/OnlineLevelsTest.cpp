@@ -1,11 +1,18 @@
+#include "engine/render/Picture.h"
+#include "levels/files/LevelSourceHandler.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/download/DownloadedLevels.h"
 #include "online_levels/items/LevelItem.h"
 #include "screens/results/CheckpointCompetePanel.h"
+#include "shell/config/GameConfigData.h"
 #include "shell/game/events/PanelEvents.h"
 #include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
+#include "support/ScriptedServer.h"
+
+#include <fstream>
 
 namespace Script {
 namespace {
@@ -14,24 +21,14 @@ class OnlineLevels : public LevelGame {
 protected:
     static RemoteLevelList& Browser() { return RemoteLevelList::Get(); }
 
-    void ClickWhenShown(std::string_view path) {
-        WaitFor(path);
-        WaitUntil("the server has answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
-        Run(0.6);
-        Click(path);
-    }
+    void ClickWhenShown(std::string_view path) { ClickWhenAnswered(*this, path); }
 
     void Open(StartGamePanelButton button) {
         UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
         ClickWhenShown(button == StartGamePanelButton::MyLevel ? "MyLevelBtn" : "LevelLibBtn");
     }
 
-    void LeaveResult() {
-        const auto result = UIEventDispatcher::GetInstance()->GetPanel<CheckpointCompetePanel>();
-        WaitUntil("the result is shown", [&] { return result->IsActiveAndEnabled(); });
-        result->Hide();
-        Levels().QuitLevel();
-    }
+    void LeaveResult() { Script::LeaveResult(*this); }
 
     /// The whole way from the list of own levels to the server.
     void ProveAndUpload() {
@@ -74,14 +71,14 @@ protected:
 
 TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndWithdrawn) {
     ProveAndUpload();
-    EXPECT_EQ(Local().GetLevelInfo("1")->RemoteId, "10001");
     EXPECT_EQ(Local().GetLevelInfo("1")->Name, "Reeds");
 
     Open(StartGamePanelButton::LevelLib);
     ClickWhenShown("SearchTab");
-    TypeInto("SearchInput", "reed");
+    TypeInto("SearchInput", "reeds");
     Click("SearchBtn");
     const Ptr<RemoteLevelInfo> listed = Listed();
+    EXPECT_EQ(Local().GetLevelInfo("1")->RemoteId, std::to_string(listed->id));
     EXPECT_EQ(listed->sysLabel, "Rhythm,Speed,Maze");
     ClickWhenShown("ItemBtn");
     WaitForText("<color=red>wet</color>");
@@ -128,19 +125,55 @@ TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNot
     WaitForText("Level 35");
     EXPECT_EQ(Browser().GetVisableCount(), 10);
 
+    const std::string newest = std::to_string(Listed()->id);
     ClickWhenShown("ItemBtn");
     ClickWhenShown("PlayBtn1");
     WaitForText("The level could not be downloaded.");
-    EXPECT_FALSE(RemoteLevels().IsLevelDirectoryExist("10035"));
+    EXPECT_FALSE(RemoteLevels().IsLevelDirectoryExist(newest));
     Click("Alert/ReturnBtn");
 
     WaitUntil("the last page is listed", [&] {
         Post(engine::WheelEvent{{0, -3}});
-        return ShowsText("Level 01");
+        return ShowsText("Lantern Walk");
     });
+    // Below the 35 come the three levels of the house; the pool keeps the last 20 of all 38.
     EXPECT_EQ(Browser().GetVisableCount(), RemoteLevelList::MAX);
-    EXPECT_TRUE(ShowsText("Level 20"));
-    EXPECT_FALSE(ShowsText("Level 21"));
+    EXPECT_TRUE(ShowsText("Level 17"));
+    EXPECT_FALSE(ShowsText("Level 18"));
+}
+
+TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {
+    Install(HandMadeLevel{.name = " Moss ", .length = 20});
+    const Bytes thumbnail = engine::Picture({8, 4}, {40, 60, 90, 255}).EncodePng();
+    LevelSourceHandler(LevelType::Local, "1").SaveImage(thumbnail, LevelFileName::kLargeThumb);
+    ScriptedServer server;
+    server.Reply("", R"({"errCode": 0, "gameId": 10010})");
+    GameConfigData::SetUploadFileServer(server.Origin() + "/");
+    bool isAnswered = false;
+    Levels().UploadLevel(Local().GetLevelInfo("1"), "mossy", "Casual",
+                         {.complete = [&](const Bytes&) { isAnswered = true; }});
+    WaitUntil("the server has answered", [&] { return isAnswered; });
+
+    const List<ScriptedServer::Request> requests = server.TakeRequests();
+    ASSERT_EQ(requests.Count(), 1);
+    EXPECT_THAT(requests[0].contentType, testing::HasSubstr("multipart/form-data"));
+    const List<ScriptedServer::Part>& parts = requests[0].parts;
+    List<std::string> names;
+    for (const ScriptedServer::Part& part : parts) names.push_back(part.name);
+    EXPECT_THAT(names, testing::ElementsAre("parentId", "continueTime", "gameName", "description",
+                                            "musicName", "resStr", "levelmode", "version", "gameStr",
+                                            "labelStr", "sysLabel", "file_game_asset", "file_game_image_l"));
+    ASSERT_EQ(parts.Count(), 13);
+    EXPECT_EQ(parts[2].content, "Moss");
+    EXPECT_EQ(parts[8].content, R"({"SpecialRewardCount":0,"RewardCount":0})");
+    EXPECT_EQ(parts[11].filename, "Moss");
+    EXPECT_EQ(parts[12].filename, LevelFileName::kLargeThumb);
+    EXPECT_EQ(parts[12].content, std::string(engine::AsText(thumbnail)));
+
+    if (!std::filesystem::exists("/usr/bin/unzip")) GTEST_SKIP() << "unzip is not installed";
+    const std::filesystem::path package = TempDir() / "package.zip";
+    std::ofstream(package, std::ios::binary) << parts[11].content;
+    EXPECT_EQ(std::system(fmt::format("/usr/bin/unzip -tq '{}' > /dev/null", package.string()).c_str()), 0);
 }
 
 } // namespace

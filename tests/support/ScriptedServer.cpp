@@ -20,12 +20,13 @@ struct ScriptedServer::State {
     engine::List<Request> requests;
     std::jthread listener;
 
-    void Answer(const httplib::Request& request, httplib::Response& response) {
+    void Answer(const httplib::Request& request, httplib::Response& response, engine::List<Part> parts = {}) {
         const std::scoped_lock lock(mutex);
         requests.push_back({request.target,
                             request.get_header_value("Content-Type"),
                             request.body,
-                            {request.headers.begin(), request.headers.end()}});
+                            {request.headers.begin(), request.headers.end()},
+                            std::move(parts)});
         response.status = 404;
         for (std::size_t start = 0; start <= request.path.size(); ++start)
             if (const auto found = replies.find(request.path.substr(start)); found != replies.end()) {
@@ -38,8 +39,29 @@ struct ScriptedServer::State {
 };
 
 ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
-    const auto answer = std::bind_front(&State::Answer, _state.get());
-    _state->server.Get(".*", answer).Post(".*", httplib::Server::Handler(answer));
+    const auto answer = [state = _state.get()](const httplib::Request& request, httplib::Response& response) {
+        state->Answer(request, response);
+    };
+    // A multipart form is read part by part, so that their order is kept.
+    const auto read = [state = _state.get()](const httplib::Request& request, httplib::Response& response,
+                                             const httplib::ContentReader& reader) {
+        if (!request.is_multipart_form_data()) {
+            httplib::Request whole = request;
+            reader([&](const char* data, std::size_t size) { return whole.body.append(data, size), true; });
+            return state->Answer(whole, response);
+        }
+        engine::List<Part> parts;
+        reader(
+            [&](const httplib::MultipartFormData& header) {
+                parts.push_back({header.name, header.filename, {}});
+                return true;
+            },
+            [&](const char* data, std::size_t size) {
+                return parts.back().content.append(data, size), true;
+            });
+        state->Answer(request, response, std::move(parts));
+    };
+    _state->server.Get(".*", answer).Post(".*", httplib::Server::HandlerWithContentReader(read));
     _state->listener = std::jthread([this] { _state->server.listen_after_bind(); });
     while (!_state->server.is_running()) std::this_thread::yield();
 }

@@ -10,12 +10,17 @@
 /// An HTTP server on loopback that gives the replies a test has set, and 404 for anything else.
 class ScriptedServer {
 public:
+    struct Part {
+        std::string name, filename, content;
+    };
     struct Request {
         /// With the query.
         std::string target;
         std::string contentType;
+        /// Empty for a multipart form, whose parts come in their order instead.
         std::string body;
         std::map<std::string, std::string> headers;
+        engine::List<Part> parts{};
     };
 
     ScriptedServer();

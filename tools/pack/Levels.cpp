@@ -1,4 +1,5 @@
 #include "engine/assets/ContentContext.h"
+#include "engine/files/Archive.h"
 #include "engine/reflect/Type.h"
 #include "engine/text/Unicode.h"
 #include "pack/Steps.h"
@@ -12,14 +13,19 @@ using engine::Fail, engine::Vec2, engine::Vec2i;
 constexpr auto kLevelFolder = "storage/level/adventure/";
 constexpr auto kThumbnailFolder = "storage/image/adventure/";
 constexpr auto kMusicIndex = "storage/audio/audio_info.info";
+/// Beside the package, for the local server to offer as the house's own online levels.
+constexpr auto kHouseFolder = "house_levels/";
 /// Where the ground's top meets the first column.
 const Vec2 kGround(0, 2);
 constexpr std::array<std::string_view, 3> kModes{"Parkour", "Free", "Shooter"};
 
-/// One file of content/levels, as docs/levels.md explains it.
+/// One file of content/levels or content/house_levels, as docs/levels.md explains it.
 struct Sheet {
     int id = 0;
     std::string mode = "Parkour", music, background;
+    /// Only a house level has these: its name, what its page says of it, the kinds it is listed under and the
+    /// tags that it starts with.
+    std::string title, description, tags, labels;
     int speed = 2;
     Vec2 start{};
     int needs = 0, coins = 0, experience = 0;
@@ -42,7 +48,11 @@ struct Sheet {
             .Field("thumbnailAt", &Sheet::thumbnailAt)
             .Field("legend", &Sheet::legend)
             .Field("bars", &Sheet::bars)
-            .Field("form", &Sheet::form);
+            .Field("form", &Sheet::form)
+            .Field("title", &Sheet::title)
+            .Field("description", &Sheet::description)
+            .Field("tags", &Sheet::tags)
+            .Field("labels", &Sheet::labels);
     }
 };
 
@@ -57,29 +67,11 @@ public:
         for (const std::string& name : engine::unicode::Split(_sheet.form, " ")) AddBar(name);
     }
 
+    /// The level's folder and thumbnail in the package, and its row on the adventure map.
     void Pack() {
         const std::string id = std::to_string(_sheet.id);
-        const auto mode = std::ranges::find(kModes, _sheet.mode);
-        if (mode == kModes.end()) Fail("there is no mode \"{}\"", _sheet.mode);
-        const auto write = [&](const char* file, const Json& json) {
-            const std::string text = json.Dump();
-            _project.packageFiles.Add(kLevelFolder + id + "/" + file, Bytes(text.begin(), text.end()));
-        };
-        write("info.qvi", Json::Members{{"Id", id},
-                                        {"Mode", mode - kModes.begin()},
-                                        {"Name", _name},
-                                        {"Length", _length},
-                                        {"AudioSavedInfoData", Music()},
-                                        {"SpecialRewardCount", CountOf("rewards/moonstone")},
-                                        {"RewardCount", CountOf("rewards/coin")},
-                                        {"ReviveCheckPointCount", CountOf("rewards/checkpoint")}});
-        write("data.qvd", Json::Members{{"GroundSrcId", Thing("stage/ground")["id"]},
-                                        {"BackgroundSrcId", Thing("stage/" + _sheet.background)["id"]},
-                                        {"ObjectDataList", Objects()},
-                                        {"MaxRightColumn", _length},
-                                        {"BornPoint", ToJson(kGround + _sheet.start)}});
-        write("player.qvp", Json::Members{{"SpeedLevel", _sheet.speed}});
-        write("edit.qve", Json::Members{{"EditBornPoint", ToJson(kGround + _sheet.start)}});
+        for (const auto& [file, bytes] : Files(id, _name))
+            _project.packageFiles.Add(kLevelFolder + id + "/" + file, bytes);
         _project.packageFiles.Add(kThumbnailFolder + id + ".png", Thumbnail());
 
         const Json row = Json::Members{{"Id", _sheet.id},
@@ -95,12 +87,58 @@ public:
         _project.AddRows("adventure_level_list_data", Json::Members{{"Datas", Json::Array{row}}});
     }
 
+    /// The level as a player would upload it: its package and thumbnail, and its row of the house's index.
+    Json PackForHouse() {
+        if (_sheet.title.empty()) Fail("a house level needs a title");
+        const std::string id = std::to_string(_sheet.id);
+        List<engine::Archive::Entry> entries;
+        for (const auto& [file, bytes] : Files(id, _sheet.title)) entries.push_back({file, bytes});
+        _project.builtInFiles.Add(kHouseFolder + id + ".zip", engine::Archive::Pack(entries));
+        _project.builtInFiles.Add(kHouseFolder + id + ".png", Thumbnail());
+        return Json::Members{
+            {"id", _sheet.id},          {"name", _sheet.title},    {"description", _sheet.description},
+            {"music", Music()["Name"]}, {"length", _length},       {"mode", ModeIndex()},
+            {"tags", _sheet.tags},      {"labels", _sheet.labels}, {"package", id + ".zip"},
+            {"thumbnail", id + ".png"}};
+    }
+
 private:
     struct Placement {
         std::string thing;
         /// The lower left one of those that it covers.
         Vec2i cell;
     };
+
+    int ModeIndex() const {
+        const auto mode = std::ranges::find(kModes, _sheet.mode);
+        if (mode == kModes.end()) Fail("there is no mode \"{}\"", _sheet.mode);
+        return static_cast<int>(mode - kModes.begin());
+    }
+
+    /// The files of the level's folder, by name.
+    Map<std::string, Bytes> Files(const std::string& id, const std::string& name) {
+        Map<std::string, Bytes> files;
+        const auto add = [&](const char* file, const Json& json) {
+            const std::string text = json.Dump();
+            files.Add(file, Bytes(text.begin(), text.end()));
+        };
+        add("info.qvi", Json::Members{{"Id", id},
+                                      {"Mode", ModeIndex()},
+                                      {"Name", name},
+                                      {"Length", _length},
+                                      {"AudioSavedInfoData", Music()},
+                                      {"SpecialRewardCount", CountOf("rewards/moonstone")},
+                                      {"RewardCount", CountOf("rewards/coin")},
+                                      {"ReviveCheckPointCount", CountOf("rewards/checkpoint")}});
+        add("data.qvd", Json::Members{{"GroundSrcId", Thing("stage/ground")["id"]},
+                                      {"BackgroundSrcId", Thing("stage/" + _sheet.background)["id"]},
+                                      {"ObjectDataList", Objects()},
+                                      {"MaxRightColumn", _length},
+                                      {"BornPoint", ToJson(kGround + _sheet.start)}});
+        add("player.qvp", Json::Members{{"SpeedLevel", _sheet.speed}});
+        add("edit.qve", Json::Members{{"EditBornPoint", ToJson(kGround + _sheet.start)}});
+        return files;
+    }
 
     void AddBar(const std::string& name) {
         if (!_sheet.bars.Contains(name)) Fail("there is no bar \"{}\"", name);
@@ -189,6 +227,11 @@ private:
 void PackLevels(Project& project) {
     for (const Source& source : project.Sources("levels", ".json"))
         source.Blame([&] { Level(project, source).Pack(); });
+    Json::Array house;
+    for (const Source& source : project.Sources("house_levels", ".json"))
+        house.push_back(source.Blame([&] { return Level(project, source).PackForHouse(); }));
+    const std::string index = Json(std::move(house)).Dump();
+    project.builtInFiles.Add(std::string(kHouseFolder) + "index.json", Bytes(index.begin(), index.end()));
 }
 
 } // namespace pack

@@ -7,11 +7,13 @@
 #include "core/application/GameApplication.h"
 #include "core/ui/UICanvas.h"
 #include "core/ui/UIEventCenter.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
+#include "online_levels/lists/LevelLists.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/ui/UISound.h"
 
@@ -37,6 +39,7 @@ void OtherProfileView::Describe(engine::Type<OtherProfileView>& type) {
     type.Field("idText", &OtherProfileView::idText)
         .Field("nameText", &OtherProfileView::nameText)
         .Field("signText", &OtherProfileView::signText)
+        .Field("levelLabel", &OtherProfileView::levelLabel)
         .Field("lvText", &OtherProfileView::lvText)
         .Field("flollwText", &OtherProfileView::flollwText)
         .Field("funsText", &OtherProfileView::funsText)
@@ -48,7 +51,8 @@ void OtherProfileView::Describe(engine::Type<OtherProfileView>& type) {
         .Field("unfollowBtn", &OtherProfileView::unfollowBtn)
         .Field("makerBtn", &OtherProfileView::makerBtn)
         .Field("signedImg", &OtherProfileView::signedImg)
-        .Field("makerInfoView", &OtherProfileView::makerInfoView);
+        .Field("makerInfoView", &OtherProfileView::makerInfoView)
+        .Field("levelView", &OtherProfileView::levelView);
 }
 
 void OtherProfileView::OnInited() {
@@ -67,7 +71,7 @@ void OtherProfileView::Show(std::int64_t accId) {
     makerInfoView->Hide();
     // Until the profile arrives, the buttons must not act on the player shown before.
     if (_player && _player->accId != accId) _player = nullptr;
-    // TODO: list the player's levels in an OtherPlayerList, on a scrolling page with a compact header.
+    levelView->Show(accId);
     const auto request = Make<ProducerLevelMessage>();
     request->accId = accId;
     NetManager::GetInstance()->SendCmdRequest(request);
@@ -79,7 +83,9 @@ void OtherProfileView::UpdatePlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
     const std::string id = std::to_string(player->accId);
     const Ptr<OtherRoleData> role = player->roles;
     idText->SetText(id);
-    nameText->SetText(role && !role->nickName.empty() ? std::string(role->nickName) : id);
+    const std::string name = role && !role->nickName.empty() ? std::string(role->nickName) : id;
+    nameText->SetText(name);
+    levelLabel->SetText(name + engine::Localization::Find("account_other_stage_label").value_or("的关卡"));
     if (role) {
         signText->SetText(role->desc);
         lvText->SetText(std::to_string(role->level));

@@ -10,6 +10,7 @@ class Text;
 
 namespace Script {
 
+class OtherPlayerList;
 struct GetOtherPlayerCallbackMessage;
 struct ProducerLevelDataCallbackMessage;
 
@@ -25,12 +26,15 @@ public:
 /// The profile tab of the `OtherPlayerPanel`.
 class OtherProfileView : public BaseView {
 public:
-    Ref<engine::Text> idText, nameText, signText, lvText, flollwText, funsText, makerLevel, WorldRankNum;
+    Ref<engine::Text> idText, nameText, signText, levelLabel, lvText, flollwText, funsText, makerLevel,
+        WorldRankNum;
     Ref<engine::Image> icon, makerIcon;
     Ref<engine::Button> followBtn, unfollowBtn, makerBtn;
     /// The mark of a contracted maker.
     Ref<SceneObject> signedImg;
     Ref<OtherMakerInfoView> makerInfoView;
+    /// The player's uploaded levels.
+    Ref<OtherPlayerList> levelView;
 
     static void Describe(engine::Type<OtherProfileView>& type);
     void Show(std::int64_t accId);

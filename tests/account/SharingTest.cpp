@@ -1,0 +1,74 @@
+#include "account/AccountModule.h"
+#include "account/share/ShareImageHandler.h"
+#include "core/events/UIEventDispatcher.h"
+#include "core/ui/UiEvents.h"
+#include "engine/files/Files.h"
+#include "engine/render/Picture.h"
+#include "engine/text/Localization.h"
+#include "screens/StartGamePanel.h"
+#include "shell/game/events/AccountEvents.h"
+#include "support/GameDriver.h"
+#include "support/OnlineSteps.h"
+
+namespace Script {
+namespace {
+
+using engine::Files;
+
+class Sharing : public testing::Test, public GameDriver {
+protected:
+    Sharing() {
+        EnterAsGuest();
+        WaitUntil("the screens have loaded",
+                  [] { return static_cast<bool>(SharedElement<ShareImageHandlerObject>()); });
+    }
+
+    static int RevivePoints() { return RequireModule<AccountModule>().CurrentAccount->roleData->relivePoint; }
+    std::size_t SavedPictures() const {
+        return std::filesystem::exists(TempDir() / "shared") ? Files::Below(TempDir() / "shared").size() : 0;
+    }
+};
+
+TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay) {
+    const int before = RevivePoints();
+    ClickWhenAnswered(*this, "ShareBtn");
+    WaitForText("Share for revive points (0/3)");
+    for (const char* item : {"ShareItem0", "ShareItem2", "ShareItem3"}) {
+        ClickWhenAnswered(*this, item);
+        WaitFor("ShareRewardPanel/CloseBtn");
+        EXPECT_TRUE(ShowsText("x2"));
+        ClickWhenAnswered(*this, "ShareRewardPanel/CloseBtn");
+        ClickWhenAnswered(*this, "ShareBtn");
+    }
+    EXPECT_EQ(RevivePoints(), before + 6);
+    EXPECT_EQ(SavedPictures(), 3);
+    EXPECT_TRUE(ShowsText("(3/3)"));
+
+    ClickWhenAnswered(*this, "ShareItem1");
+    WaitForText(engine::Localization::Translate("今天分享次数已达上限！"));
+    Click("Alert/ReturnBtn");
+    EXPECT_EQ(SavedPictures(), 3);
+    EXPECT_EQ(RevivePoints(), before + 6);
+}
+
+TEST_F(Sharing, ACaptionIsComposedOntoAPictureAsTallAsTheScreen) {
+    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Hide();
+    UiEvents().DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {11}, "Creator: Heron\nLevel ID: 10001"));
+    ClickWhenAnswered(*this, "ShareItem1");
+    WaitUntil("the picture is shared", [&] { return SavedPictures() == 1; });
+    const engine::Picture composed =
+        engine::Picture::Decode(Files::Read(ShareImageHandler::ComposedPath()).value());
+    EXPECT_EQ(composed.Height(), 720);
+    EXPECT_EQ(composed.Width(), 1280);
+    EXPECT_TRUE(IsShown("SharePanel/ShareItem1")) << "a share with a caption leaves the panel open";
+}
+
+TEST_F(Sharing, AnOccasionWithoutRowsShowsNoPlatform) {
+    UiEvents().DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {99}, ""));
+    Frames(2);
+    for (const char* item : {"ShareItem0", "ShareItem1", "ShareItem2", "ShareItem3"})
+        EXPECT_FALSE(IsShown(item));
+}
+
+} // namespace
+} // namespace Script

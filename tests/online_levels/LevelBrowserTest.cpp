@@ -1,0 +1,199 @@
+#include "app/Application.h"
+#include "engine/files/Archive.h"
+#include "engine/files/Files.h"
+#include "engine/text/Localization.h"
+#include "net/protocol/NetManager.h"
+#include "net/protocol/Uploader.h"
+#include "online_levels/Praise.h"
+#include "online_levels/browser/RemoteLevelList.h"
+#include "online_levels/download/DownloadedLevels.h"
+#include "online_levels/items/LevelItem.h"
+#include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
+
+#include <set>
+
+namespace Script {
+namespace {
+
+Bytes Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+class LevelBrowser : public LevelGame {
+protected:
+    void Open() {
+        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+        ClickWhenAnswered(*this, "LevelLibBtn");
+    }
+
+    void Search(const std::string& text, std::string_view kind = "ByLevel") {
+        ClickWhenAnswered(*this, "SearchTab");
+        Click(kind);
+        TypeInto("SearchInput", text);
+        Click("SearchBtn");
+    }
+
+    /// Straight to the server, which does not look into the package.
+    void PostLevel(const std::string& name, const Bytes& package = {1, 2, 3}) {
+        bool isAnswered = false;
+        NetManager::GetInstance()
+            ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {name, package}}},
+                                {{"gameName", name}})
+            ->UploadCompleteEvent += [&](const Bytes&) { isAnswered = true; };
+        WaitUntil("the server has the level", [&] { return isAnswered; });
+    }
+
+    /// The names of the levels that the shown rows hold, in their order.
+    List<std::string> Shown() const {
+        List<std::string> names;
+        for (const Ref<LevelItem>& row : RemoteLevelList::Get().Owner()->GetComponentsInChildren<LevelItem>())
+            names.push_back(row->GetData()->gameName);
+        return names;
+    }
+};
+
+TEST_F(LevelBrowser, TheHouseLevelsAreListedAndPlayable) {
+    Open();
+    for (const char* name : {"Lantern Walk", "Reed Stairs", "Moth Hollow"}) WaitForText(name);
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText("Hollowmere");
+    ClickWhenAnswered(*this, "PlayBtn1");
+    ClickWhenAnswered(*this, "startGameBtn");
+    WaitUntil("the run starts", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(Levels().GetCurrentLevelInfo()->Name, "Lantern Walk");
+}
+
+TEST_F(LevelBrowser, ADownloadThatEndsAfterItsPanelClosedStartsNothing) {
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    Click("PlayBtn1");
+    WaitFor("DeleteBtn");
+    Click("DeleteBtn");
+    Run(3);
+    EXPECT_FALSE(Levels().IsLevelStarted);
+    EXPECT_FALSE(IsShown("startGameBtn"));
+    EXPECT_FALSE(IsShown("Alert/ReturnBtn"));
+}
+
+TEST_F(LevelBrowser, TypedTextIsSearchedAsTheChosenKindAfterADifficulty) {
+    Open();
+    ClickWhenAnswered(*this, "SearchTab");
+    ClickWhenAnswered(*this, "DifficultyItem");
+    ClickWhenAnswered(*this, "ViewCloseBtn");
+    Search("Casual", "ByTag");
+    WaitForText("Lantern Walk");
+    EXPECT_FALSE(ShowsText("Moth Hollow"));
+}
+
+TEST_F(LevelBrowser, AListShownAgainAddsEachPageOnce) {
+    for (int number = 1; number <= 25; ++number) PostLevel(fmt::format("Level {:02}", number));
+    Open();
+    for (const char* tab : {"LatestTab", "RecommendedTab", "LatestTab", "MineTab", "LatestTab"})
+        ClickWhenAnswered(*this, tab);
+    WaitForText("Level 25");
+    Post(engine::MouseMoveEvent{{640, 400}});
+    WaitUntil("the last page is listed", [&] {
+        Post(engine::WheelEvent{{0, -3}});
+        return ShowsText("Moth Hollow");
+    });
+    const List<std::string> names = Shown();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+        << fmt::format("{}", fmt::join(names, ", "));
+}
+
+TEST_F(LevelBrowser, ATagWithARestrictedWordIsNeverSent) {
+    Open();
+    Search("lantern");
+    const auto openTags = [&] {
+        ClickWhenAnswered(*this, "ItemBtn");
+        ClickWhenAnswered(*this, "Details/LevelTagItem");
+        WaitFor("TagEditor/InputField");
+    };
+    openTags();
+    for (const char* tag : {"shit", "Marshy"}) {
+        TypeInto("TagEditor/InputField", tag);
+        ClickWhenAnswered(*this, "MyTagAddBtn");
+    }
+    ClickWhenAnswered(*this, "TagEditor/CloseBtn");
+    ClickWhenAnswered(*this, "CloseBtn");
+
+    openTags();
+    WaitForText("Marshy");
+    EXPECT_FALSE(ShowsText("shit"));
+}
+
+TEST_F(LevelBrowser, APraiseThatIsDroppedFailsAndTheNextGetsItsOwnAnswer) {
+    List<std::string> heard;
+    const auto praise = [&](const std::string& who) {
+        RequireModule<Praise>().OnPraise(
+            "10001", [&heard, who](Ptr<PraiseInfo>) { heard.push_back(who + " praised"); },
+            [&heard, who](int, const std::string&) { heard.push_back(who + " failed"); });
+    };
+    praise("first");
+    NetManager::GetInstance()->ClearQueue();
+    praise("second");
+    WaitUntil("the second is answered", [&] { return heard.Count() == 2; });
+    Run(1);
+    EXPECT_THAT(heard, testing::ElementsAre("first failed", "second praised"));
+}
+
+TEST_F(LevelBrowser, ATrackWhoseNameLeavesItsFolderMakesNoLevelWithTheSameMusic) {
+    // A downloaded copy of the house's first level, whose record names its track by a path.
+    List<engine::Archive::Entry> files = engine::Archive::Read(
+        engine::Files::Read(app::FindShareRoot() / "builtin/house_levels/1.zip").value());
+    for (engine::Archive::Entry& file : files)
+        if (file.name == "info.qvi") {
+            engine::Json record = engine::Json::Parse(engine::AsText(file.bytes));
+            engine::Json music = record["AudioSavedInfoData"];
+            music.Set("Md5", "../../../../escaped");
+            music.Set("AudioFileType", 2);
+            record.Set("AudioSavedInfoData", music);
+            file.bytes = Text(record.Dump());
+        }
+    ASSERT_TRUE(RemoteLevels().SaveRemoteLevel("10001", engine::Archive::Pack(files), true));
+
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    ClickWhenAnswered(*this, "PlayBtn1");
+    WaitUntil("the track cannot be had", [&] { return IsShown("returnBtn") || IsShown("Alert/ReturnBtn"); });
+    ClickWhenAnswered(*this, IsShown("Alert/ReturnBtn") ? "Alert/ReturnBtn" : "returnBtn");
+    if (!IsShown("ShowMusicMakeBtn")) ClickWhenAnswered(*this, "ItemBtn");
+    ClickWhenAnswered(*this, "ShowMusicMakeBtn");
+    ClickWhenAnswered(*this, "MusicMakeBtn");
+    ClickWhenAnswered(*this, "Alert/OkBtn");
+    WaitForText(engine::Localization::Translate("common_make_with_same_music"));
+    EXPECT_TRUE(Local().GetAllLevelInfo().empty());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TempDir()))
+        EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
+}
+
+/// Each is offered as a level, and must leave neither a level nor a file behind.
+TEST_F(LevelBrowser, ABadPackageGivesTheFailureLookAndLeavesNothing) {
+    const std::pair<const char*, Bytes> packages[] = {
+        {"Damaged", {1, 2, 3}},
+        {"Without record", engine::Archive::Pack({{"data.qvd", Text("{}")}})},
+        {"Bomb", engine::Archive::Pack({{"info.qvi", Bytes(130 << 20, ' ')}})},
+        {"Escaping", engine::Archive::Pack({{"info.qvi", Text("{}")}, {"../../escaped.qvi", Text("{}")}})},
+    };
+    for (const auto& [name, package] : packages) PostLevel(name, package);
+    Open();
+    for (const auto& [name, package] : packages) {
+        SCOPED_TRACE(name);
+        Search(name);
+        WaitUntil("the level is found", [&] { return Shown() == List<std::string>{name}; });
+        const Ptr<RemoteLevelInfo> level = Find("ItemBtn")->Parent()->GetComponent<LevelItem>()->GetData();
+        ClickWhenAnswered(*this, "ItemBtn");
+        ClickWhenAnswered(*this, "PlayBtn1");
+        WaitForText("The level could not be downloaded.");
+        Click("Alert/ReturnBtn");
+        ClickWhenAnswered(*this, "ViewCloseBtn");
+        const std::filesystem::path folder = RemoteLevels().GetLevelDirectoryPath(std::to_string(level->id));
+        EXPECT_FALSE(engine::Files::Exists(folder));
+        EXPECT_FALSE(engine::Files::Exists(folder.parent_path().parent_path() / "escaped.qvi"));
+    }
+}
+
+} // namespace
+} // namespace Script
