@@ -18,9 +18,9 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif
 
 /// The same services hold transfers and the package's extraction, whose finished threads are then never
-/// joined. Mesa's software rasteriser has threads of its own, which are not instrumented. Every other race is
-/// reported.
+/// joined. Mesa's software rasteriser and the HTTP server's library have threads of their own, and are not
+/// instrumented. Every other race is reported.
 extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "thread:engine::detail::Construct\nthread:Script::PackageExtraction::PackageExtraction\n"
-           "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\n";
+           "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\nrace:libcpp-httplib.so\n";
 }
