@@ -5,6 +5,7 @@
 #include "core/ui/UICanvas.h"
 #include "engine/audio/Microphone.h"
 #include "engine/files/Files.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "shell/game/events/PanelEvents.h"
@@ -22,10 +23,10 @@ using engine::Files, engine::Key;
 using enum AudioFileInfoType;
 using testing::Each, testing::FloatNear, testing::IsEmpty, testing::SizeIs;
 
-/// A stereo sine of amplitude 0.5, as a WAV file.
-Bytes Sine(int seconds) {
+/// A stereo sine of amplitude 0.5, as a WAV file, and then silence.
+Bytes Sine(int seconds, int silentSeconds = 0) {
     constexpr std::uint32_t kRate = 12000;
-    const std::uint32_t size = seconds * kRate * 4;
+    const std::uint32_t size = (seconds + silentSeconds) * kRate * 4;
     Bytes file;
     const auto add = [&](std::initializer_list<std::uint32_t> words) {
         for (const std::uint32_t word : words)
@@ -33,9 +34,11 @@ Bytes Sine(int seconds) {
     };
     add({0x46464952, size + 36, 0x45564157, 0x20746D66, 16, 0x00020001, kRate, kRate * 4, 0x00100004,
          0x61746164, size});
-    for (std::uint32_t i = 0; i < size / 4; ++i)
-        add({static_cast<std::uint16_t>(std::lround(16384 * std::sin(i * std::numbers::pi / 10))) *
+    for (std::uint32_t i = 0; i < size / 4; ++i) {
+        const double loudness = i < seconds * kRate ? 16384 : 0;
+        add({static_cast<std::uint16_t>(std::lround(loudness * std::sin(i * std::numbers::pi / 10))) *
              0x10001u});
+    }
     return file;
 }
 
@@ -138,6 +141,23 @@ TEST_F(MusicScreens, LeavingWithoutAChoiceBringsBackTheLevelsOwnTrack) {
     Frames(5);
     EXPECT_EQ(Music().GetLoadedAudioLength(), own);
     EXPECT_FALSE(Music().IsPlaying());
+}
+
+TEST_F(MusicScreens, TheTrimBarsShowWhereTheTrackIsLoud) {
+    Import(Sine(2, 2), "Fade", "has been imported");
+    Preview("LocalList");
+    Click("LocalList/ConfirmBtn");
+    Raise(MusicEditEvent(MusicEditEvent::StartEditMusic));
+    WaitUntil("the range plays", [] { return Music().IsPlaying(); });
+    List<float> heights;
+    for (const Ref<engine::Image>& bar : Find("MusicMain")->GetComponentsInChildren<engine::Image>()) {
+        const std::string& name = bar->Owner()->Name();
+        if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])))
+            heights.push_back(bar->Rectangle().Size().y);
+    }
+    ASSERT_THAT(heights, SizeIs(testing::Gt(100)));
+    EXPECT_EQ(heights.front(), 96);
+    EXPECT_EQ(heights.back(), 40);
 }
 
 TEST_F(MusicScreens, TheTrimHandlesStayThirtySecondsApart) {

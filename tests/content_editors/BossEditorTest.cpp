@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "objects/logic/ChooseItemEvents.h"
 #include "objects/logic/boss/BossBlock.h"
 #include "objects/model/records/RoleRecords.h"
@@ -120,6 +121,19 @@ TEST_F(BossEditor, AMotionIsDrawnPreviewedSavedAndPlayed) {
     Press(Key::Escape);
     Levels().PlayEditLevel(true);
     WaitUntil("the boss fires in play", IsFiring, 6);
+}
+
+TEST_F(BossEditor, TheRulerLabelsWholeSecondsThatFitOnTheTrack) {
+    const Ref<SceneObject> ruler = Find("Ruler");
+    const Rect track = engine::RectTransform::Of(*ruler->Parent())->ScreenRect();
+    List<std::string> labels;
+    for (const Ref<engine::Text>& label : ruler->GetComponentsInChildren<engine::Text>()) {
+        labels.push_back(label->GetText());
+        EXPECT_LE(engine::RectTransform::Of(*label->Owner())->ScreenRect().Max().x, track.Max().x)
+            << label->GetText();
+    }
+    ASSERT_THAT(labels, SizeIs(testing::Gt(1)));
+    EXPECT_EQ(labels.front(), "0.00");
 }
 
 TEST_F(BossEditor, ARemovedPointTakesItsRouteAndEventsAlong) {

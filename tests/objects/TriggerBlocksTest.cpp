@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/TextRenderer.h"
 #include "objects/BuildingGame.h"
 #include "objects/model/records/TriggerRecords.h"
@@ -7,15 +8,17 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kColour = 80, kShake = 81, kZoom = 82, kRacingPace = 86, kHint = 92;
+constexpr int kColour = 80, kShake = 81, kZoom = 82, kRacingPace = 86, kChime = 88, kHint = 92;
 
-TEST(TriggerBlocks, ColourSpeedAndShakeActOnceInEachRun) {
+TEST(TriggerBlocks, ColourSpeedSoundAndShakeActOnceInEachRun) {
     BuildingGame game;
     constexpr Color kBefore{1, 0, 0, 1}, kAhead{0, 1, 0, 1};
     game.Put(kColour, {0, 8})->Record<ColorBlockData>().currentColor = kBefore;
     game.Put(kColour, {18, 8})->Record<ColorBlockData>().currentColor = kAhead;
     game.Put(kRacingPace, {20, 9});
     game.Put(kShake, {22, 9});
+    const auto chime =
+        game.Put(kChime, {12, 2})->GetContent()->Find("target")->GetComponent<engine::AudioSource>();
     List<Color> colours;
     game.Levels().BackgroundColorToEvent += [&](Color colour) {
         if ((colour == kBefore || colour == kAhead) && (colours.empty() || colours.back() != colour))
@@ -25,8 +28,14 @@ TEST(TriggerBlocks, ColourSpeedAndShakeActOnceInEachRun) {
     for (int run = 0; run < 2; ++run) {
         game.StartTest();
         EXPECT_EQ(game.Runner().GetHorizontalSpeed(), 10);
-        game.WaitUntil("the view shakes",
-                       [&] { return game.View().GetCameraContainer()->Position() != Vec3(); });
+        int chimes = 0;
+        bool sounding = false;
+        game.WaitUntil("the view shakes", [&] {
+            if (chime->IsPlaying() && !std::exchange(sounding, true)) ++chimes;
+            sounding = chime->IsPlaying();
+            return game.View().GetCameraContainer()->Position() != Vec3();
+        });
+        EXPECT_EQ(chimes, 1);
         EXPECT_NEAR(game.Feet().x, 22.5, 1);
         EXPECT_EQ(game.Runner().GetHorizontalSpeed(), 14);
         game.Run(1.5);

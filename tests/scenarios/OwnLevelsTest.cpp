@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "levels/screens/CopyName.h"
 #include "levels/screens/LevelFileListItem.h"
@@ -104,6 +105,18 @@ TEST(PauseMenu, ContinuesAfterACountdownReplaysAndQuitsToTheList) {
     game.Click("PlayPauseOptionPanel/QuitBtn");
     game.WaitFor("LevelFileList");
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
+    for (const auto& [form, eraserKey] : {std::pair(engine::Form::Desktop, "E"), {engine::Form::Phone, ""}}) {
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        EXPECT_EQ(game.Find("EraserBtn/Key")->GetComponent<engine::Text>()->GetText(), eraserKey);
+        if (form != engine::Form::Phone) continue;
+        game.Click("unfoldToggle");
+        game.Click("page_triggers");
+        EXPECT_FALSE(game.IsShown("toggleListParent")) << "the tabs would hide the stage";
+    }
 }
 
 TEST(TouchControls, EachSchemeMakesTheRunnerJumpAndTheChoiceIsKept) {

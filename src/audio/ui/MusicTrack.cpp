@@ -76,11 +76,25 @@ void MusicTrack::OnAudioLoaded() {
         handle->Space = handle->TimePerDis * MinTime;
     }
     if (_audioSavedInfo->EndTime == 0) _audioSavedInfo->EndTime = length;
+    ShapeBars(Music().GetAudioData().value_or(List<float>()));
     BarStartDrag->SetTime(_audioSavedInfo->StartTime);
     BarEndDrag->SetTime(_audioSavedInfo->EndTime);
     UpdateDesc();
     ReplayMusic();
     std::exchange(_onLoaded, {})(length);
+}
+
+void MusicTrack::ShapeBars(const List<float>& loudness) const {
+    const float peak = loudness.empty() ? 0 : *std::ranges::max_element(loudness);
+    // A silent track keeps the pattern that the bars were made with.
+    if (peak <= 0 || ItemList.empty()) return;
+    const std::size_t values = loudness.size(), bars = ItemList.size();
+    for (std::size_t i = 0; i < bars; ++i) {
+        const std::size_t from = std::min(i * values / bars, values - 1);
+        const std::size_t to = std::max(from + 1, (i + 1) * values / bars);
+        const float loudest = *std::max_element(loudness.begin() + from, loudness.begin() + to);
+        ItemList[i]->Rectangle().SetSize({Width, engine::Lerp(MinHeight, MaxHeight, loudest / peak)});
+    }
 }
 
 void MusicTrack::ReplayMusic() const {

@@ -6,8 +6,8 @@
 
 namespace Script {
 
-/// Shows a track as bars between two handles, and plays the range between them. It also works while hidden,
-/// as the previews of the music lists go through it.
+/// Shows a track as bars of its loudness between two handles, and plays the range between them. It also works
+/// while hidden, as the previews of the music lists go through it.
 class MusicTrack : public engine::UiComponent {
 public:
     /// The hidden pattern of the bars.
@@ -41,6 +41,8 @@ private:
     float TotalWidth() const;
     void LoadMusic(Ptr<AudioSavedInfo> record, bool isLoop, Action<float> onLoaded);
     void OnAudioLoaded();
+    /// Each bar takes the height of the loudest moment of its stretch of the track.
+    void ShapeBars(const List<float>& loudness) const;
     void ReplayMusic() const;
     void UpdateDesc() const;
     void UpdateTrackColor() const;

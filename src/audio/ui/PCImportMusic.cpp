@@ -2,6 +2,7 @@
 
 #include "audio/ui/MusicImport.h"
 #include "core/application/GameApplication.h"
+#include "desktop/Activity.h"
 #include "engine/input/Input.h"
 #include "engine/ui/FilePicker.h"
 #include "shell/ui/Alert.h"
@@ -25,7 +26,9 @@ void PCImportMusic::OnFrame() {
 }
 
 void PCImportMusic::Browse() {
-    engine::FilePicker::Open({.titleTerm = "music_import_title", .extensions = {".mp3", ".ogg", ".wav"}},
+    engine::FilePicker::Open({.titleTerm = "music_import_title",
+                              .extensions = {".mp3", ".ogg", ".wav"},
+                              .startFolder = desktop::Activity::Current().musicFolder},
                              {this, [this](std::optional<engine::Path> file) {
                                   if (file) StartImport({file->string()});
                               }});

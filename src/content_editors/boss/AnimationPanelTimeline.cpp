@@ -89,11 +89,13 @@ void AnimationPanel::RefreshTimeline() {
 
     for (const Ref<SceneObject>& mark : std::exchange(_rulerMarks, {})) mark->Destroy();
     const float gap = scale / kMarksPerSecond;
+    const float labelWidth = RectTransform::Of(*_timeLabelSample)->Size().x;
     for (int i = 0; i <= static_cast<int>(std::ceil(width / gap)); ++i) {
         SceneObject& mark = *_rulerMarks.emplace_back(Clone(_timeMarkSample));
         SetX(mark, static_cast<float>(i) * gap);
         if (i % 2 != 0) mark.SetLocalScale({1, 0.5f, 1});
-        if (i % kMarksPerSecond != 0) continue;
+        // A label that the end of the track would cut through is left out.
+        if (i % kMarksPerSecond != 0 || static_cast<float>(i) * gap + labelWidth > width) continue;
         SceneObject& label = *_rulerMarks.emplace_back(Clone(_timeLabelSample));
         SetX(label, static_cast<float>(i) * gap);
         SetLabel(label, fmt::format("{}.00", i / kMarksPerSecond));

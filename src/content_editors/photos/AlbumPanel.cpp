@@ -2,6 +2,7 @@
 
 #include "audio/ui/OpenFileDlg.h"
 #include "content_editors/images/ImageBake.h"
+#include "desktop/Activity.h"
 #include "shell/ui/Alert.h"
 
 namespace Script {
@@ -14,8 +15,9 @@ void AlbumPanel::OnPhotographClick() {
         else
             Alert::ShowWithKey("custom_image_unreadable");
     };
-    OpenFileDlg::OpenFileSelectDialog({"图片文件(*.jpg*.png)\0*.jpg;*.png"s, {}, "custom_image_choose", {}},
-                                      {this, load});
+    const std::string pictures = desktop::Activity::Current().pictureFolder.string();
+    OpenFileDlg::OpenFileSelectDialog(
+        {"图片文件(*.jpg*.png)\0*.jpg;*.png"s, pictures, "custom_image_choose", {}}, {this, load});
 }
 
 } // namespace Script

@@ -22,6 +22,8 @@ void MobileSourceListPanel::OnInited() {
 void MobileSourceListPanel::OnPageClick(int id) {
     SourceList::OnPageClick(id);
     scrollRect->SetNormalizedPosition({});
+    // The tabs cover a third of the stage, and a chosen page is the end of their use.
+    unfoldToggle->SetIsOn(false);
 }
 
 } // namespace Script

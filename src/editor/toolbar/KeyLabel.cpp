@@ -1,5 +1,6 @@
 #include "editor/toolbar/KeyLabel.h"
 
+#include "engine/base/Platform.h"
 #include "engine/ui/Text.h"
 #include "shell/game/HotKeyModule.h"
 
@@ -13,8 +14,10 @@ void KeyLabel::OnEnabled() {
 void KeyLabel::OnDisabled() { HotKeyModule::HotKeyChangedEvent() -= {this, &KeyLabel::Refresh}; }
 
 void KeyLabel::Refresh() {
+    // The phone form reads no keyboard, so its tools have no keys to show.
+    const bool phone = engine::Platform::Form() == engine::Form::Phone;
     Owner()->GetComponent<engine::Text>()->SetText(
-        HotKeyModule::KeyListToUpString(HotKeyModule::GetEditorHotKeyList(action)));
+        phone ? "" : HotKeyModule::KeyListToUpString(HotKeyModule::GetEditorHotKeyList(action)));
 }
 
 } // namespace Script

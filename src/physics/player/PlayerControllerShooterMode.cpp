@@ -2,8 +2,15 @@
 #include "engine/render/Camera.h"
 #include "physics/PhysicsNames.h"
 #include "physics/player/PlayerController.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
+namespace {
+
+/// Long enough to read before the first foe arrives.
+constexpr float kSteerHintSeconds = 3;
+
+} // namespace
 
 using engine::Camera, engine::Input, engine::MouseButton;
 
@@ -16,6 +23,8 @@ void PlayerController::SetAsSpaceShooterMode() {
     _rigidbody->SetLocks(kSlidingRigidbodyConstraints);
     isShootout = true;
     GunFire();
+    // Nothing else in the level says that the pointer steers.
+    PromptText::ShowWithKey("shooter_steer_hint", PromptTextPosition::Up, kSteerHintSeconds);
 }
 
 void PlayerController::HandleOnShooterModeUpdate() {
