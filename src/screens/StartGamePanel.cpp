@@ -4,6 +4,7 @@
 #include "account/profile/AccountPanel.h"
 #include "audio/AudioManager.h"
 #include "economy/adventure/AdventureLevelPanel.h"
+#include "economy/player_shop/PlayerShopPanel.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -161,7 +162,7 @@ void StartGamePanel::OnDeal() {
     Announce(StartGamePanelButton::PlayerShop);
     _eventCenter->AddEventListener(PlayerShopEvent::PlayerShopHide,
                                    {this, &StartGamePanel::OnPlayerShopHide});
-    // TODO: show the PlayerShopPanel.
+    _panelController->ShowPanel<PlayerShopPanel>();
     Hide();
 }
 
