@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "local_server/LocalServer.h"
+#include "shell/config/GameConfigData.h"
 #include "shell/config/GameConfigInfo.h"
 #include "shell/game/GameManager.h"
 #include "shell/game/GameVersion.h"
@@ -132,9 +133,13 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
     EXPECT_TRUE(groups[1]->Thumb.empty());
     EXPECT_EQ(groups[2]->Thumb, "inside.qvt");
     EXPECT_EQ(engine::Files::Read(Storage().GetUserImagePath("inside.qvt")), Bytes({'j', 'p', 'e', 'g'}));
-    for (const auto& file : std::filesystem::recursive_directory_iterator(game.TempDir().parent_path()))
-        EXPECT_THAT(file.path().filename().string(),
-                    testing::Not(testing::AnyOf("outside.qvt", "absolute.qvt")));
+    // Wherever the names lead from the image folder or the cache, nothing is there.
+    for (std::filesystem::path folder : {std::filesystem::path(Storage().GetUserImagePath()),
+                                         std::filesystem::path(*GameConfigData::GetImageCacheFolerPath("x"))})
+        for (int up = 0; up < 4; ++up, folder = folder.parent_path())
+            for (const char* name :
+                 {"outside.qvt", "outside.qvt.playershopthumb", "escape.playershoplibthumb"})
+                EXPECT_FALSE(engine::Files::Exists(folder / name)) << (folder / name);
     EXPECT_FALSE(engine::Files::Exists("/tmp/absolute.qvt"));
 }
 
