@@ -24,7 +24,10 @@ void PlayerShopDetailItem::OnCreated() {
     if (toggle) toggle->onValueChanged += {this, &PlayerShopDetailItem::OnClick};
 }
 
-void PlayerShopDetailItem::SetData(Ptr<engine::Sprite> sprite) { Thumb->SetSprite(std::move(sprite)); }
+void PlayerShopDetailItem::SetData(Ptr<engine::Sprite> sprite) {
+    Thumb->Owner()->SetActive(static_cast<bool>(sprite));
+    Thumb->SetSprite(std::move(sprite));
+}
 
 void PlayerShopDetailItem::OnClick(bool isOn) {
     if (isOn) OnSelectedEvent(Ref<PlayerShopDetailItem>(this));

@@ -36,8 +36,9 @@ void PlayerShopSellLibItem::OnDestroyed() {
 
 void PlayerShopSellLibItem::InitView() {
     Thumb->SetSprite(nullptr);
-    if (engine::Files::IsPlainName(Data->Thumb))
-        ShowPicture(Thumb, LocalStorageManager::GetInstance()->GetUserImagePath(Data->Thumb));
+    Thumb->Owner()->SetActive(
+        engine::Files::IsPlainName(Data->Thumb) &&
+        ShowPicture(Thumb, LocalStorageManager::GetInstance()->GetUserImagePath(Data->Thumb)));
 }
 
 void PlayerShopSellLibItem::SetData(Ptr<GroupBlockUserDataItem> data) {
