@@ -119,7 +119,7 @@ void PlayerShopListBase::ProcessMessage(const engine::Json* reply) {
     PromptRotation::Hide();
     // Rows exist only on a page that is shown, and one page is shown at a time: the player hears once.
     if (!Owner()->IsActiveInHierarchy()) return;
-    const std::int64_t flat = reply ? (*reply)["flat"].AsInt() : 0;
+    const std::int64_t flat = reply && !(*reply)["flat"].IsNull() ? (*reply)["flat"].AsInt() : 0;
     if (flat == 0) {
         Alert::ShowWithKey("play_shop_withdraw_failed");
         return;

@@ -37,7 +37,8 @@ bool PlayerShopBuyCallback::ProcessError(int code, const std::string& /*errorMes
 }
 
 void PlayerShopBuyCallback::ProcessMessage(const engine::Json* message) {
-    const int flat = message ? static_cast<int>((*message)["flat"].AsInt()) : 0;
+    const int flat =
+        message && !(*message)["flat"].IsNull() ? static_cast<int>((*message)["flat"].AsInt()) : 0;
     if (flat < 1)
         BuyErrorEvent(flat);
     else
