@@ -16,6 +16,8 @@ void AddBoards(Service& service);
 void AddFriends(Service& service);
 void AddAdventure(Service& service);
 void AddMail(Service& service);
+/// The bag, purchases and outfits.
+void AddShop(Service& service);
 void AddMusic(Service& service);
 void AddLevels(Service& service);
 void AddLevelFiles(Service& service);
@@ -24,8 +26,9 @@ void AddLevelComments(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts,  &AddRegistration,  &AddProfiles, &AddBoards, &AddFriends,
-                                   &AddAdventure, &AddMail,          &AddMusic,    &AddLevels, &AddLevelFiles,
-                                   &AddLevelTags, &AddLevelComments, &AddUpdates,  &AddWebSite};
+inline constexpr std::array kAreas{&AddAccounts,      &AddRegistration, &AddProfiles,   &AddBoards,
+                                   &AddFriends,       &AddAdventure,    &AddMail,       &AddShop,
+                                   &AddMusic,         &AddLevels,       &AddLevelFiles, &AddLevelTags,
+                                   &AddLevelComments, &AddUpdates,      &AddWebSite};
 
 } // namespace local_server
