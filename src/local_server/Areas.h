@@ -16,6 +16,8 @@ void AddBoards(Service& service);
 void AddFriends(Service& service);
 void AddAdventure(Service& service);
 void AddMail(Service& service);
+/// The bag, purchases and outfits.
+void AddShop(Service& service);
 /// Block groups that players sell to one another.
 void AddPlayerShop(Service& service);
 void AddMusic(Service& service);
@@ -26,9 +28,9 @@ void AddLevelComments(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles,  &AddBoards,
-                                   &AddFriends,  &AddAdventure,    &AddMail,      &AddMusic,
-                                   &AddLevels,   &AddLevelFiles,   &AddLevelTags, &AddLevelComments,
-                                   &AddUpdates,  &AddWebSite,      &AddPlayerShop};
+inline constexpr std::array kAreas{&AddAccounts,      &AddRegistration, &AddProfiles,   &AddBoards,
+                                   &AddFriends,       &AddAdventure,    &AddMail,       &AddShop,
+                                   &AddMusic,         &AddLevels,       &AddLevelFiles, &AddLevelTags,
+                                   &AddLevelComments, &AddUpdates,      &AddWebSite,    &AddPlayerShop};
 
 } // namespace local_server

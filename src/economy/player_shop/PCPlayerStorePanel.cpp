@@ -30,6 +30,7 @@ void PCPlayerStorePanel::OnInited() {
 void PCPlayerStorePanel::CreateToggle(const std::string& toggleName, int id) {
     const Ref<XToggle> tab = engine::Instantiate(toggleItem, toggleItem->Owner()->Parent());
     tab->Owner()->SetActive(true);
+    tab->Owner()->SetName(fmt::format("StoreTab{}", id));
     tab->OnClick = {this, &PCPlayerStorePanel::OnToggleClick};
     tab->SetPageId(id);
     for (const Ref<engine::Text>& text : tab->Owner()->GetComponentsInChildren<engine::Text>())

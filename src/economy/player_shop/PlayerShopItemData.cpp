@@ -1,7 +1,9 @@
 #include "economy/player_shop/PlayerShopItemData.h"
 
+#include "economy/shop/ShopModule.h"
 #include "net/messages/ShopMessages.h"
 #include "shell/config/tables/OfficialGoodsConfig.h"
+#include "shell/game/GameManager.h"
 
 namespace Script {
 
@@ -39,8 +41,7 @@ List<Ptr<PlayerShopItemData>> OfficialShopItems(const OfficialGoodsConfig& table
         item->Thumb = goods->ImgPath;
         item->Name = goods->ItemName;
         item->IsLocked = true;
-        // TODO: owned exactly when the shop module's bag holds goods->ItemId.
-        item->IsPurchased = false;
+        item->IsPurchased = RequireModule<ShopModule>().HasBagItem(goods->ItemId);
         const bool forDiamonds = goods->DiamondPrice != 0;
         item->Price = forDiamonds ? goods->DiamondPrice : goods->CoinPrice;
         item->BuyType = forDiamonds ? CurrencyType::Diamond : CurrencyType::Coin;

@@ -2,6 +2,7 @@
 
 #include "economy/currency/CurrencyModule.h"
 #include "economy/player_shop/PlayerShopDownloader.h"
+#include "economy/shop/ShopModule.h"
 #include "engine/files/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -213,10 +214,8 @@ int OfficialShopItem::GetResCount() {
     return page ? page->Data.Count() : 0;
 }
 
-void OfficialShopItem::BuyRequest() {
-    // TODO: buy through ShopModule::BuyItem(goods id), whose results reach the panel through its events.
-    Alert::ShowWithKey("common_function_temporarily_open");
-}
+// Its results reach the panel through the shop module's events.
+void OfficialShopItem::BuyRequest() { RequireModule<ShopModule>().BuyItem(_data->Id); }
 
 void MyShopItem::Describe(engine::Type<MyShopItem>& type) {
     type.Base<PlayerShopItemBase>().Field("WithdrawBtn", &MyShopItem::WithdrawBtn);

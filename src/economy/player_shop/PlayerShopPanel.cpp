@@ -6,6 +6,7 @@
 #include "economy/player_shop/PlayerShopItemDetail.h"
 #include "economy/player_shop/PlayerShopLists.h"
 #include "economy/player_shop/PlayerShopSellSetting.h"
+#include "economy/shop/ShopModule.h"
 #include "engine/reflect/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -74,8 +75,25 @@ void PlayerShopPanel::OnInited() {
     _buyCallback->BuySuccessfulEvent += {this, &Self::OnBuySuccess};
     _buyCallback->BuyErrorEvent += {this, &Self::OnBuyError};
     SellSeting->StackSuccessfulEvent += {this, &Self::OnStackSuccess};
-    // TODO: while active, join ShopModule's OnBuySuccess and OnBuyFail with OnOfficialBuySuccess and
-    // OnOfficialBuyFail, and leave them when inactive or hidden.
+}
+
+void PlayerShopPanel::OnEnabled() {
+    CommonPanel::OnEnabled();
+    LeaveShopModule();
+    ShopModule& shop = RequireModule<ShopModule>();
+    shop.OnBuySuccess += {this, &Self::OnOfficialBuySuccess};
+    shop.OnBuyFail += {this, &Self::OnOfficialBuyFail};
+}
+
+void PlayerShopPanel::OnDisabled() {
+    CommonPanel::OnDisabled();
+    LeaveShopModule();
+}
+
+void PlayerShopPanel::LeaveShopModule() {
+    ShopModule& shop = RequireModule<ShopModule>();
+    shop.OnBuySuccess -= {this, &Self::OnOfficialBuySuccess};
+    shop.OnBuyFail -= {this, &Self::OnOfficialBuyFail};
 }
 
 void PlayerShopPanel::Show(int pageIndex) {
@@ -172,6 +190,7 @@ void PlayerShopPanel::OnHide() {
     CommonPanel::OnHide();
     _isOpen = false;
     _lastIndex = -1;
+    LeaveShopModule();
     ResourceModule::ClearUIImageCache();
     for (const Ref<PlayerShopListBase>& page : PanelList) page->Clear();
     // Each opening starts with every tab off, so that the first tab switched on shows its page.
@@ -214,7 +233,7 @@ void PlayerShopPanel::OnBuyError(int code) {
     Alert::ShowWithKey(key);
 }
 
-void PlayerShopPanel::OnOfficialBuySuccess() {
+void PlayerShopPanel::OnOfficialBuySuccess(Ptr<ShopRoleBuyCallbackMessage> /*reply*/) {
     Alert::ShowWithKey("shop_buy_success");
     UiEvents().DispatchEvent(PlayerShopEvent(PlayerShopEvent::PlayerShopBuyOfficial));
 }

@@ -16,6 +16,7 @@ class PlayerShopItemDetail;
 class PlayerShopListBase;
 class PlayerShopSellSetting;
 struct PlayerShopAllCallbackMessage;
+struct ShopRoleBuyCallbackMessage;
 template <class T>
 class NetResponseHandler;
 enum class AlertCloseType;
@@ -67,7 +68,7 @@ public:
     void Refresh();
     void OnBuySuccess(int id);
     void OnBuyError(int code);
-    void OnOfficialBuySuccess();
+    void OnOfficialBuySuccess(Ptr<ShopRoleBuyCallbackMessage> reply);
     void OnOfficialBuyFail(int code, const std::string& error);
 
     int CurrentPage() const { return _lastIndex; }
@@ -77,8 +78,11 @@ protected:
     void OnShow() override;
     void OnHide() override;
     void OnKeyClose() override { OnReturn(); }
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    void LeaveShopModule();
     void RequestLists();
     void Close();
 

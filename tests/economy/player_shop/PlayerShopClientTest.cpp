@@ -275,7 +275,7 @@ TEST_F(ShopClient, TheDesktopStoreChoosesItsFirstTabAtEachLogin) {
     const auto store = RequireModule<UIModule>().GetPanelController()->ShowPanel<PCPlayerStorePanel>();
     EXPECT_EQ(store->ChosenTab(), PCPlayerStorePanel::OTHER);
     EXPECT_TRUE(store->Tab(PCPlayerStorePanel::OTHER)->IsOn());
-    ClickWidget(*store->Tab(PCPlayerStorePanel::FAVOURITES));
+    game.Click("PCPlayerStorePanel/StoreTab3");
     EXPECT_EQ(store->ChosenTab(), PCPlayerStorePanel::FAVOURITES);
     EXPECT_FALSE(store->Tab(PCPlayerStorePanel::OTHER)->IsOn());
     EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("收藏")));
