@@ -3,6 +3,7 @@
 #include "economy/currency/CurrencyModule.h"
 #include "economy/player_shop/PCPlayerStorePanel.h"
 #include "economy/player_shop/PlayerShopDownloader.h"
+#include "economy/player_shop/PlayerShopItemDetail.h"
 #include "economy/player_shop/PlayerShopItems.h"
 #include "economy/player_shop/PlayerShopLists.h"
 #include "economy/player_shop/PlayerShopPanel.h"
@@ -19,8 +20,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "local_server/LocalServer.h"
+#include "shell/config/ConfigDataName.h"
+#include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/GameConfigInfo.h"
+#include "shell/config/tables/EditSourcePageListData.h"
+#include "shell/config/tables/OfficialGoodsConfig.h"
 #include "shell/game/GameManager.h"
 #include "shell/game/GameVersion.h"
 #include "shell/storage/GroupBlockUserData.h"
@@ -29,6 +34,7 @@
 #include "shell/storage/PlayerShopUserData.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
+#include "shell/ui/UText.h"
 #include "support/GameDriver.h"
 
 namespace Script {
@@ -269,6 +275,39 @@ TEST_F(ShopClient, ThePickerHoldsTwentyGroupsAndTheStripTakesThemOut) {
     EXPECT_EQ(picker->Tiles(), tiles);
     EXPECT_FALSE(tiles.front()->toggle->IsOn());
     EXPECT_TRUE(tiles[1]->toggle->IsOn());
+}
+
+TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
+    const auto table = DataConfigManager::GetInstance()->GetConfigData<OfficialGoodsConfig>(
+        ConfigDataName::OfficialShopGoods);
+    const auto pages = DataConfigManager::GetInstance()->GetEditSourcePageListData();
+    const int pageId = pages->GetPageNumList().at(0);
+    for (const int package : {pageId, -1}) {
+        const auto goods = Make<OfficialGoods>();
+        goods->GoodsId = package == -1 ? 550002 : 550001;
+        goods->ItemName = "Marsh pack";
+        goods->CoinPrice = 100;
+        goods->DiamondPrice = 8;
+        goods->packageID = package;
+        table->AddItem(goods);
+    }
+    OpenShop();
+    game.Click("OfficialTab");
+    const auto rows = game.Find("OfficialPage/Content")->GetComponentsInChildren<OfficialShopItem>();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows[0]->GetData()->BuyType, CurrencyType::Diamond);
+    EXPECT_EQ(rows[0]->Price->GetText(), "8");
+    EXPECT_EQ(rows[0]->GetResCount(), pages->GetPageData(pageId)->Data.Count());
+    EXPECT_TRUE(rows[0]->AmountText->Owner()->Parent()->IsActiveSelf());
+    EXPECT_FALSE(rows[1]->AmountText->Owner()->Parent()->IsActiveSelf());
+
+    ClickWidget(*rows[0]);
+    const auto previews = game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>();
+    EXPECT_EQ(previews.Count(), std::ranges::count_if(pages->GetPageData(pageId)->Data,
+                                                      [](const auto& item) { return item->SrcId != 0; }));
+    EXPECT_TRUE(game.IsShown("detailView/BuyBtn"));
+    EXPECT_FALSE(game.IsShown("detailView/OkBtn"));
+    table->goodsList.resize(table->goodsList.size() - 2);
 }
 
 TEST_F(ShopClient, TheDesktopStoreChoosesItsFirstTabAtEachLogin) {
