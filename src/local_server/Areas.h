@@ -16,6 +16,10 @@ void AddBoards(Service& service);
 void AddFriends(Service& service);
 void AddAdventure(Service& service);
 void AddMail(Service& service);
+/// The bag, purchases and outfits.
+void AddShop(Service& service);
+/// Block groups that players sell to one another.
+void AddPlayerShop(Service& service);
 void AddMusic(Service& service);
 void AddLevels(Service& service);
 void AddLevelFiles(Service& service);
@@ -30,9 +34,29 @@ void AddHouseLevels(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts, &AddRegistration, &AddProfiles,    &AddBoards,
-                                   &AddFriends,  &AddAdventure,    &AddMail,        &AddMusic,
-                                   &AddLevels,   &AddLevelFiles,   &AddLevelTags,   &AddLevelComments,
-                                   &AddUpdates,  &AddWebSite,      &AddHouseLevels, &AddShares};
+// One area a line, so that adding one touches one line. AddLevels follows AddAdventure, whose command
+// 10505 it takes over, and AddHouseLevels follows the tables of the levels.
+// clang-format off
+inline constexpr std::array kAreas{
+    &AddAccounts,
+    &AddRegistration,
+    &AddProfiles,
+    &AddBoards,
+    &AddFriends,
+    &AddAdventure,
+    &AddMail,
+    &AddShop,
+    &AddPlayerShop,
+    &AddMusic,
+    &AddLevels,
+    &AddLevelFiles,
+    &AddLevelTags,
+    &AddLevelComments,
+    &AddUpdates,
+    &AddWebSite,
+    &AddHouseLevels,
+    &AddShares,
+};
+// clang-format on
 
 } // namespace local_server

@@ -4,6 +4,8 @@
 #include "account/profile/AccountPanel.h"
 #include "audio/AudioManager.h"
 #include "economy/adventure/AdventureLevelPanel.h"
+#include "economy/player_shop/PlayerShopPanel.h"
+#include "economy/shop/ShopPanel.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -80,9 +82,12 @@ void StartGamePanel::BindButtons() {
     LevelLibBtn->onClick += {this, &StartGamePanel::OnLevelLib};
     MyLevelBtn->onClick += {this, &StartGamePanel::OnMyLevel};
     DealBtn->onClick += {this, &StartGamePanel::OnDeal};
-    // TODO: after their events these two show DailyStagePanel and ShopPanel.
+    // TODO: after its event this shows DailyStagePanel.
     DailyStageBtn->onClick += {this, [this] { Announce(StartGamePanelButton::DailyStage); }};
-    ShopBtn->onClick += {this, [this] { Announce(StartGamePanelButton::Shop); }};
+    ShopBtn->onClick += {this, [this] {
+                             Announce(StartGamePanelButton::Shop);
+                             _panelController->ShowPanel<ShopPanel>();
+                         }};
     SettingBtn->onClick += {this, &StartGamePanel::OnSetting};
     ShareBtn->onClick +=
         {this, [this] { _eventCenter->DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kMenuShare}, "")); }};
@@ -161,7 +166,7 @@ void StartGamePanel::OnDeal() {
     Announce(StartGamePanelButton::PlayerShop);
     _eventCenter->AddEventListener(PlayerShopEvent::PlayerShopHide,
                                    {this, &StartGamePanel::OnPlayerShopHide});
-    // TODO: show the PlayerShopPanel.
+    _panelController->ShowPanel<PlayerShopPanel>();
     Hide();
 }
 

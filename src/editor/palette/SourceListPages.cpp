@@ -2,6 +2,8 @@
 #include "content_editors/photos/AlbumPanel.h"
 #include "content_editors/photos/PhotographPanel.h"
 #include "core/widgets/PageToggle.h"
+#include "economy/player_shop/PlayerShopPanel.h"
+#include "economy/shop/ShopModule.h"
 #include "editor/palette/ConstDataPageID.h"
 #include "editor/palette/CustomLibraryHandle.h"
 #include "editor/palette/SourceHandles.h"
@@ -54,7 +56,7 @@ void SourceList::CreateToggle(int id, bool isSource) {
 }
 
 void SourceList::UpdateOfficalStoreMaterials() {
-    // TODO: take _officalStoreMaterials from ShopModule::GetOfficialMats.
+    _officalStoreMaterials = RequireModule<ShopModule>().GetOfficialMats();
     const Ref<PageToggle> tab = _pageToggles.ValueOr(Page::OFFICIAL_STORE_ID);
     if (!tab && !_officalStoreMaterials.empty()) CreateToggle(Page::OFFICIAL_STORE_ID, false);
     if (tab && _officalStoreMaterials.empty()) {
@@ -137,8 +139,9 @@ void SourceList::OnLibrariesClick() {
 
 void SourceList::OnPlayerStoreClick() {
     ResetLastClickItem();
-    // TODO: show the PlayerShopPanel in place of this message.
-    PromptText::ShowWithKey("common_function_temporarily_open", PromptTextPosition::Up);
+    // The seller's way in: the shop opens at the player's own goods.
+    if (const auto shop = RequireModule<UIModule>().GetPanelController()->GetPanel<PlayerShopPanel>())
+        shop->Show(PlayerShopPanel::kMinePage);
 }
 
 template <class Panel>

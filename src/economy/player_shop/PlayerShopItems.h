@@ -1,0 +1,123 @@
+#pragma once
+
+#include "economy/player_shop/PlayerShopItemData.h"
+#include "economy/player_shop/PlayerShopPackage.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Script {
+
+class Downloader;
+class EditSourcePageListData;
+class UText;
+enum class AlertCloseType;
+
+/// Shows a picture file made to the image's size; false when there is none.
+bool ShowPicture(const Ref<engine::Image>& image, const std::string& path);
+
+/// One goods row of the player shop. It fetches the goods' icon bundle into the thumbnail cache.
+class PlayerShopItemBase : public engine::Component {
+public:
+    Ref<engine::Image> Icon;
+    Ref<engine::Text> Name;
+    /// Optional.
+    Ref<engine::Text> IdText;
+    Ref<engine::Image> CurrencyIcon;
+    Ref<engine::Text> Price, PurchasedText;
+    /// Optional.
+    Ref<engine::Button> ItemButton;
+    Ref<SceneObject> locker;
+    Ref<UText> AmountText;
+
+    /// The names of the goods' pictures, the goods' own first.
+    List<std::string> iconsName;
+    Event<const List<std::string>&> OnLoadedIcons;
+    List<player_shop::IconPair> icons;
+    Event<Ref<PlayerShopItemBase>> OnClickItem;
+
+    static void Describe(engine::Type<PlayerShopItemBase>& type);
+
+    virtual void SetData(Ptr<PlayerShopItemData> data);
+    virtual void SetAmountText(int num);
+    virtual void OnBuy() {}
+    virtual void UpdateView();
+
+    const Ptr<PlayerShopItemData>& GetData() const { return _data; }
+    std::int64_t GetId() const { return _data->Id; }
+    void OnClickItemBtn() { OnClickItem(Ref<PlayerShopItemBase>(this)); }
+
+    static std::optional<Bytes> GetPlayerShopThumbCache(const std::string& fileName);
+    /// Stores a downloaded bundle and its pictures, and returns the pictures; also for a row that is gone.
+    static List<player_shop::IconPair>
+    StoreBundle(const std::string& fileName, std::span<const std::uint8_t> bytes, List<std::string>& names);
+    void SavePlayerShopThumbCache(const std::string& fileName, std::span<const std::uint8_t> bytes);
+    void OnDownloadComplete(const Ptr<Downloader>& downloader);
+    void OnDownloadErrorEvent(const std::string& /*text*/) {}
+
+protected:
+    void OnCreated() override;
+    /// The goods' picture from the cache, sized to `Icon`.
+    void ShowCachedIcon();
+
+    Ptr<PlayerShopItemData> _data;
+};
+
+/// Goods of another player, bought with the Buy button and downloaded with the owned mark.
+class PlayerShopItem : public PlayerShopItemBase {
+public:
+    Ref<engine::Text> AuthorText;
+    Ref<engine::Button> BuyBtn, Purchased;
+
+    static void Describe(engine::Type<PlayerShopItem>& type);
+
+    void OnBuy() override;
+    void UpdateView() override;
+    virtual void BuyRequest();
+
+    void UpdatePurchased();
+    void SetPurchased();
+    void OnConfirm(AlertCloseType closeType);
+    void OnDownload();
+
+protected:
+    void OnCreated() override;
+};
+
+/// Official goods: a block pack of the game's own, which opens a palette page.
+class OfficialShopItem : public PlayerShopItem {
+public:
+    static void Describe(engine::Type<OfficialShopItem>& type);
+
+    void UpdateView() override;
+    void BuyRequest() override;
+    /// The materials on the goods' palette page; 0 when there is no such page.
+    int GetResCount();
+
+private:
+    Ptr<EditSourcePageListData> editSource;
+};
+
+/// The palette's pages, read on first use.
+const Ptr<EditSourcePageListData>& ReadOnce(Ptr<EditSourcePageListData>& editSource);
+
+/// Goods of the player, which can be withdrawn from sale.
+class MyShopItem : public PlayerShopItemBase {
+public:
+    Ref<engine::Button> WithdrawBtn;
+    Event<Ref<MyShopItem>> WithdrawEvent;
+
+    static void Describe(engine::Type<MyShopItem>& type);
+
+    void OnWithdraw();
+    void OnConfirm(AlertCloseType closeType);
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override { WithdrawEvent.Clear(); }
+};
+
+} // namespace Script

@@ -1,0 +1,90 @@
+#include "economy/player_shop/PlayerShopPackage.h"
+
+#include "engine/base/Base64.h"
+#include "engine/files/Compression.h"
+#include "engine/files/Files.h"
+#include "engine/reflect/Json.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/PlayerShopUserData.h"
+
+namespace Script::player_shop {
+namespace {
+
+/// Twenty groups of a few hundred objects fit many times over.
+constexpr std::size_t kLargestPackage = 32 << 20;
+
+std::string TextOf(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+} // namespace
+
+Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups) {
+    const std::string text = engine::ToJsonText(groups);
+    return engine::Compression::Compress({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                                         engine::Compression::Format::Gzip);
+}
+
+std::optional<List<Ptr<PlayerShopBlockGroupsData>>> ReadPackage(std::span<const std::uint8_t> bytes) {
+    try {
+        const Bytes text =
+            engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip, kLargestPackage);
+        const engine::Json json = engine::Json::Parse(TextOf(text));
+        if (!json.IsArray()) return std::nullopt;
+        auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(json);
+        std::erase(groups, nullptr);
+        return groups;
+    } catch (const std::exception& error) {
+        engine::Log::Warning("a player-shop package cannot be read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+Bytes WriteIconBundle(const List<Ptr<GroupBlockUserDataItem>>& groups,
+                      const std::function<std::optional<Bytes>(const std::string&)>& readPicture) {
+    engine::Json::Array pairs;
+    List<std::string> named;
+    for (const Ptr<GroupBlockUserDataItem>& group : groups) {
+        if (named.Contains(group->Thumb)) continue;
+        named.push_back(group->Thumb);
+        const std::optional<Bytes> picture = readPicture(group->Thumb);
+        pairs.push_back(engine::Json::Members{{"Item1", std::string(group->Thumb)},
+                                              {"Item2", engine::Base64::Encode(picture.value_or(Bytes{}))}});
+    }
+    const std::string text = engine::Json(std::move(pairs)).Dump();
+    return {text.begin(), text.end()};
+}
+
+std::optional<List<IconPair>> ParseIconBundle(std::span<const std::uint8_t> bytes) {
+    try {
+        const engine::Json json = engine::Json::Parse(TextOf(bytes));
+        if (!json.IsArray()) return std::nullopt;
+        List<IconPair> pairs;
+        for (const engine::Json& pair : json.AsArray()) {
+            const std::string& name = pair["Item1"].AsString();
+            Bytes picture = engine::Base64::Decode(pair["Item2"].IsNull() ? "" : pair["Item2"].AsString());
+            if (engine::Files::IsPlainName(name)) pairs.emplace_back(name, std::move(picture));
+        }
+        return pairs;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> CachePath(const std::string& name) {
+    if (!engine::Files::IsPlainName(name)) return std::nullopt;
+    return GameConfigData::GetImageCacheFolerPath(name);
+}
+
+std::optional<Bytes> ReadCache(const std::string& name) {
+    const std::optional<std::string> path = CachePath(name);
+    return path ? engine::Files::Read(*path) : std::nullopt;
+}
+
+bool WriteCache(const std::string& name, std::span<const std::uint8_t> bytes) {
+    const std::optional<std::string> path = CachePath(name);
+    return path && engine::Files::TryReplace(*path, bytes);
+}
+
+} // namespace Script::player_shop

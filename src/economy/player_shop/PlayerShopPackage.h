@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Script {
+
+struct GroupBlockUserDataItem;
+struct PlayerShopBlockGroupsData;
+
+/// The files that carry goods between seller and buyer: the package of block groups (gzip of their JSON)
+/// and the icon bundle (the groups' pictures by name).
+namespace player_shop {
+
+using IconPair = std::pair<std::string, Bytes>;
+
+/// The package holds the groups in the seller's order.
+Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
+/// Nothing for bytes that are not such a package, or that unpack to more than a package may hold.
+std::optional<List<Ptr<PlayerShopBlockGroupsData>>> ReadPackage(std::span<const std::uint8_t> bytes);
+
+/// One pair per distinct picture name, first occurrence first; a missing picture gives no bytes.
+Bytes WriteIconBundle(const List<Ptr<GroupBlockUserDataItem>>& groups,
+                      const std::function<std::optional<Bytes>(const std::string&)>& readPicture);
+/// Nothing for bytes that are not a bundle. The names come from the seller: pairs whose name is not a plain
+/// file name are left out.
+std::optional<List<IconPair>> ParseIconBundle(std::span<const std::uint8_t> bytes);
+
+/// A file of the thumbnail cache; nothing for a name that would leave it.
+std::optional<std::string> CachePath(const std::string& name);
+std::optional<Bytes> ReadCache(const std::string& name);
+/// Replaces the file; false for a name that would leave the cache, or a failed write.
+bool WriteCache(const std::string& name, std::span<const std::uint8_t> bytes);
+
+} // namespace player_shop
+} // namespace Script

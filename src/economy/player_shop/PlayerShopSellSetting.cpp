@@ -1,0 +1,274 @@
+#include "economy/player_shop/PlayerShopSellSetting.h"
+
+#include "account/AccountModule.h"
+#include "core/utils/UtilString.h"
+#include "economy/player_shop/PlayerShopItems.h"
+#include "economy/player_shop/PlayerShopPackage.h"
+#include "engine/files/Compression.h"
+#include "engine/files/Files.h"
+#include "engine/reflect/Json.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "net/protocol/NetError.h"
+#include "net/protocol/NetManager.h"
+#include "shell/game/GameManager.h"
+#include "shell/game/RestrictWordFilterModule.h"
+#include "shell/storage/FileExtension.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/ui/Alert.h"
+#include "shell/ui/UISound.h"
+
+namespace Script {
+namespace {
+
+std::optional<Bytes> ReadUserPicture(const std::string& name) {
+    if (!engine::Files::IsPlainName(name)) return std::nullopt;
+    return engine::Files::Read(LocalStorageManager::GetInstance()->GetUserImagePath(name));
+}
+
+std::string ErrorCodeText(const engine::Json& code) {
+    if (code.IsString()) return code.AsString();
+    return code.IsNumber() ? std::to_string(code.AsInt()) : "";
+}
+
+} // namespace
+
+void PlayerShopSellSetting::Describe(engine::Type<PlayerShopSellSetting>& type) {
+    using Self = PlayerShopSellSetting;
+    type.Field("NameText", &Self::NameText)
+        .Field("PriceText", &Self::PriceText)
+        .Field("DescText", &Self::DescText)
+        .Field("CoinToggle", &Self::CoinToggle)
+        .Field("DiamondToggle", &Self::DiamondToggle)
+        .Field("OkBtn", &Self::OkBtn)
+        .Field("CancelBtn", &Self::CancelBtn)
+        .Field("CloseBtn", &Self::CloseBtn)
+        .Field("Thumb", &Self::Thumb)
+        .Field("NoneImage", &Self::NoneImage)
+        .Field("lockToggle", &Self::lockToggle)
+        .Field("AddLibView", &Self::AddLibView)
+        .Field("SellLib", &Self::SellLib)
+        .Field("tipView", &Self::tipView)
+        .Field("priceTips", &Self::priceTips);
+}
+
+void PlayerShopSellSetting::EnsureCreated() {
+    if (!_created) OnCreated();
+}
+
+void PlayerShopSellSetting::OnCreated() {
+    if (std::exchange(_created, true)) return;
+    OkBtn->onClick += {this, &PlayerShopSellSetting::UploadItem};
+    CancelBtn->onClick += {this, &PlayerShopSellSetting::OnClose};
+    CloseBtn->onClick += {this, &PlayerShopSellSetting::OnClose};
+    NameText->validator = &PlayerShopSellSetting::OnValidateName;
+    DescText->validator = &PlayerShopSellSetting::OnValidateName;
+    NameText->onValueChanged += {this, &PlayerShopSellSetting::OnNameChanged};
+    DescText->onValueChanged += {this, &PlayerShopSellSetting::OnDescChanged};
+    NoneImage->onClick += {this, &PlayerShopSellSetting::UpdataSelected};
+    CoinToggle->onValueChanged += {this, &PlayerShopSellSetting::OnCoinType};
+    DiamondToggle->onValueChanged += {this, &PlayerShopSellSetting::OnDiamondType};
+    SellLib->LibItemSelectEvent += {this, &PlayerShopSellSetting::OnSelectNewItem};
+    SellLib->OnAddAction = {this, &PlayerShopSellSetting::OnShowAddLib};
+    AddLibView->ConfirmEvent += {this, &PlayerShopSellSetting::OnAddConfirmEvent};
+    SellLib->Hide();
+    AddLibView->Hide();
+}
+
+void PlayerShopSellSetting::OnDisabled() {
+    if (const Ref<engine::Image> placeholder = NoneImage->Owner()->GetComponent<engine::Image>())
+        Thumb->SetSprite(placeholder->GetSprite());
+    Clear();
+}
+
+void PlayerShopSellSetting::Show() {
+    EnsureCreated();
+    Clear();
+    Owner()->SetActive(true);
+    SellLib->Show(&_data);
+}
+
+void PlayerShopSellSetting::Hide() {
+    EnsureCreated();
+    Owner()->SetActive(false);
+    SellLib->Hide();
+}
+
+void PlayerShopSellSetting::OnClose() {
+    PlayUISound(UIAudioEvent::CLOSEWINDOW);
+    Hide();
+}
+
+void PlayerShopSellSetting::Clear() {
+    DescText->SetTextSilently("");
+    NameText->SetTextSilently("");
+    PriceText->SetTextSilently("");
+    CoinToggle->SetIsOnSilently(true);
+    priceTips->SetText(engine::Localization::Translate(kCoinHint));
+    lockToggle->SetIsOnSilently(true);
+    DiamondToggle->SetIsOnSilently(false);
+    NoneImage->Owner()->SetActive(true);
+    Thumb->Owner()->SetActive(false);
+    tipView->SetActive(false);
+    _data.clear();
+    AddLibView->Hide();
+    UpdateIcon();
+}
+
+char32_t PlayerShopSellSetting::OnValidateName(const std::string& /*text*/, int /*index*/,
+                                               char32_t character) {
+    return AccountUtil::IsForbiddenChar(character) ? 0 : character;
+}
+
+void PlayerShopSellSetting::OnNameChanged(const std::string& text) {
+    std::string filtered = RestrictWordFilterModule::Filter(text, "*");
+    if (filtered != text) NameText->SetTextSilently(std::move(filtered));
+}
+
+void PlayerShopSellSetting::OnDescChanged(const std::string& text) {
+    std::string filtered = RestrictWordFilterModule::Filter(text, "*");
+    if (filtered != text) DescText->SetTextSilently(std::move(filtered));
+}
+
+void PlayerShopSellSetting::OnCoinType(bool isOn) {
+    if (isOn) priceTips->SetText(engine::Localization::Translate(kCoinHint));
+}
+
+void PlayerShopSellSetting::OnDiamondType(bool isOn) {
+    if (isOn) priceTips->SetText(engine::Localization::Translate(kDiamondHint));
+}
+
+void PlayerShopSellSetting::ShowAddButton() {
+    if (SellLib->AddItemBtn)
+        SellLib->AddItemBtn->Owner()->SetActive(_data.Count() < PlayerShopSellLib::kMostGroups);
+}
+
+void PlayerShopSellSetting::UpdataSelected() {
+    PlayUISound(UIAudioEvent::CLICK);
+    ShowAddButton();
+    SellLib->Show(&_data);
+}
+
+void PlayerShopSellSetting::OnShowAddLib() {
+    PlayUISound(UIAudioEvent::CLICK);
+    AddLibView->Show(_data);
+}
+
+void PlayerShopSellSetting::OnAddConfirmEvent(const GroupList& selection) {
+    PlayUISound(UIAudioEvent::CLICK);
+    _data = selection;
+    UpdateIcon();
+    UpdataSelected();
+}
+
+void PlayerShopSellSetting::OnSelectNewItem(Ptr<GroupBlockUserDataItem> group, bool selected) {
+    PlayUISound(UIAudioEvent::CLICK);
+    if (!selected)
+        std::erase(_data, group);
+    else if (!_data.Contains(group))
+        _data.push_back(group);
+    UpdateIcon();
+}
+
+void PlayerShopSellSetting::UpdateIcon() {
+    const bool shown =
+        !_data.empty() && engine::Files::IsPlainName(_data[0]->Thumb) &&
+        ShowPicture(Thumb, LocalStorageManager::GetInstance()->GetUserImagePath(_data[0]->Thumb));
+    Thumb->Owner()->SetActive(shown);
+    NoneImage->Owner()->SetActive(!shown);
+    ShowAddButton();
+}
+
+bool PlayerShopSellSetting::Check() {
+    if (_data.empty()) {
+        Alert::ShowWithKey("player_shop_need_select_lib", AlertShowType::OK_Cancel);
+        return false;
+    }
+    if (engine::unicode::Trim(NameText->GetText()).empty()) {
+        Alert::ShowWithKey("player_shop_no_item_name", AlertShowType::OK_Cancel);
+        return false;
+    }
+    return true;
+}
+
+Bytes PlayerShopSellSetting::GetCompressBytes(std::span<const std::uint8_t> bytes) {
+    return engine::Compression::Compress(bytes, engine::Compression::Format::Gzip);
+}
+
+void PlayerShopSellSetting::UploadItem() {
+    if (!Check()) return;
+    Sent sent{.name = engine::unicode::Trim(NameText->GetText()),
+              .desc = DescText->GetText(),
+              .price = engine::unicode::Trim(PriceText->GetText()),
+              .forCoins = CoinToggle->IsOn(),
+              .groups = _data};
+    if (sent.price.empty()) sent.price = "0";
+    if (const auto price = engine::unicode::ParseInt64(sent.price); price && *price < 0) {
+        Alert::ShowWithKey(kNegativePrice);
+        return;
+    }
+    const std::string priceType = sent.forCoins ? "2" : DiamondToggle->IsOn() ? "1" : "0";
+
+    Map<std::string, UploadFile> files;
+    files.Set("file_resource_asset", {"group_data", player_shop::WritePackage(sent.groups)});
+    files.Set("file_resource_image_l",
+              {"icon_data", player_shop::WriteIconBundle(sent.groups, &ReadUserPicture)});
+    Map<std::string, std::string> fields;
+    fields.Set("price", sent.price);
+    fields.Set("playerShopLock", lockToggle->IsOn() ? "True" : "False");
+    fields.Set("priceType", priceType);
+    fields.Set("description", engine::unicode::Trim(sent.desc));
+    fields.Set("resourceName", sent.name);
+    fields.Set("version", "");
+
+    const Ptr<Uploader> upload =
+        NetManager::GetInstance()->SendUploadRequest(kUploadPath, std::move(files), std::move(fields));
+    if (!upload) return;
+    upload->UploadCompleteEvent +=
+        {this, [this, sent](const Bytes& reply) { OnUploadComplete(sent, reply); }};
+    upload->UploadErrorEvent += {this, &PlayerShopSellSetting::OnUploadError};
+}
+
+void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, const Bytes& bytes) {
+    engine::Json reply;
+    try {
+        reply = engine::Json::Parse(engine::AsText(bytes));
+    } catch (const std::exception&) {
+        Alert::ShowWithKey("player_shop_upload_failed");
+        return;
+    }
+    if (const std::string code = ErrorCodeText(reply["errCode"]); code != "0") {
+        const std::optional<std::int64_t> number = engine::unicode::ParseInt64(code);
+        Alert::ShowWithKey(number
+                               ? NetError::GetErrorMessageKey(static_cast<int>(*number), "system_exception")
+                               : "player_shop_stack_has_reached_limit");
+        return;
+    }
+    const auto item = Make<PlayerShopItemData>();
+    item->Id = reply["resId"].IsNull() ? 0 : reply["resId"].AsInt();
+    item->Name = sent.name;
+    item->BuyType = sent.forCoins ? CurrencyType::Coin : CurrencyType::Diamond;
+    item->Desc = sent.desc;
+    item->Author = RequireModule<AccountModule>().GetNickName();
+    item->Price = static_cast<int>(engine::unicode::ParseInt64(sent.price).value_or(0));
+    item->Thumb = sent.groups.empty() ? "" : std::string(sent.groups[0]->Thumb);
+
+    const std::string cached = item->Thumb + FileExtension::PLAYER_SHOP_THUMB;
+    if (const auto path = player_shop::CachePath(cached); path && !engine::Files::Exists(*path))
+        if (const std::optional<Bytes> picture = ReadUserPicture(item->Thumb))
+            player_shop::WriteCache(cached, *picture);
+    StackSuccessfulEvent(item);
+    Hide();
+}
+
+void PlayerShopSellSetting::OnUploadError(const std::string& /*text*/) {
+    Alert::ShowWithKey("player_shop_upload_failed");
+}
+
+} // namespace Script

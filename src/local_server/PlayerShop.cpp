@@ -1,0 +1,202 @@
+// Players sell block groups to one another. The client is told prices and balances; it decides nothing.
+
+#include "engine/base/Base64.h"
+#include "engine/text/Unicode.h"
+#include "local_server/Accounts.h"
+#include "local_server/Areas.h"
+
+namespace local_server {
+namespace {
+
+constexpr int kGoodsList = 10302, kBoughtList = 10307, kBuy = 10401, kWithdraw = 10402;
+constexpr int kDiamonds = 1, kCoins = 2;
+constexpr std::int64_t kOwnGoodsLimit = 10;
+constexpr std::size_t kLargestFile = 5 << 20, kLongestText = 2000;
+constexpr auto kIconFolder = "player_shop/";
+
+// The buy command's answers below 1.
+constexpr int kBuyFailed = 0, kWithdrawn = -1, kTooFewCoins = -2, kTooFewDiamonds = -3;
+
+Json Listing(const Call& call, int type, List<Json> goods) {
+    const Json balances =
+        call.db.Row("SELECT diamonds AS cash, coins AS money FROM account WHERE id = ?", {call.account});
+    return Json::Members{{"pageNo", 1},
+                         {"pageSize", goods.Count()},
+                         {"totalNum", goods.Count()},
+                         {"type", type},
+                         {"cash", balances["cash"]},
+                         {"money", balances["money"]},
+                         {"datas", Json::Array(goods.begin(), goods.end())}};
+}
+
+/// All goods on sale, or the caller's own.
+Json ListGoods(const Call& call) {
+    const bool own = call.Number("myUp") != 0;
+    return Listing(call, own ? 1 : 0,
+                   call.db.Rows(R"(
+    SELECT g.id, 1 AS gameId, g.name AS resourceName, g.description, a.nickname AS creator,
+           '' AS imageSmall, 'player_shop_' || g.id AS imageLarge, ?2 || g.id AS imageLarge_1,
+           CASE WHEN p.goods IS NULL THEN '' ELSE '1' END AS resourceUrl, 0 AS type, g.withdrawn AS status,
+           0 AS subType, 0 AS point, g.created AS createDttm, g.price_type AS priceType, g.price,
+           CASE WHEN g.seller = ?1 THEN 1 ELSE 0 END AS myUp, g.locked AS playerShopLock, g.sales AS salesNum
+    FROM player_shop_goods g JOIN account a ON a.id = g.seller
+    LEFT JOIN player_shop_purchase p ON p.goods = g.id AND p.account = ?1
+    WHERE g.withdrawn = 0 AND (?3 = 0 OR g.seller = ?1) ORDER BY g.id DESC)",
+                                {call.account, std::string(kIconFolder), own ? 1 : 0}));
+}
+
+/// Withdrawn goods stay on this list, so that what was paid for can still be fetched.
+Json ListBought(const Call& call) {
+    return Listing(call, 0,
+                   call.db.Rows(R"(
+    SELECT g.id, 1 AS gameId, g.name AS resourceName, g.description, a.nickname AS creator,
+           '' AS imageSmall, 'player_shop_' || g.id AS imageLarge, ?2 || g.id AS imageLarge_1,
+           '1' AS resourceUrl, 0 AS type, g.withdrawn AS status, 0 AS subType, 0 AS point,
+           g.created AS createDttm, g.price_type AS priceType, g.price, 0 AS myUp,
+           g.locked AS playerShopLock, g.sales AS salesNum
+    FROM player_shop_purchase p JOIN player_shop_goods g ON g.id = p.goods JOIN account a ON a.id = g.seller
+    WHERE p.account = ?1 ORDER BY p.rowid DESC)",
+                                {call.account, std::string(kIconFolder)}));
+}
+
+/// A sale for diamonds pays the seller four fifths; one for coins pays the whole price.
+Json Buy(const Call& call) {
+    const auto answer = [](std::int64_t flat) { return Json::Members{{"flat", flat}}; };
+    // The client sends the id cut to 32 bits, as ids here are.
+    const Json goods = call.db.Row("SELECT * FROM player_shop_goods WHERE id = ?", {call.Number("resId")});
+    if (goods.IsNull() || goods["withdrawn"].AsInt() != 0) return answer(kWithdrawn);
+    const std::int64_t id = goods["id"].AsInt(), price = goods["price"].AsInt();
+    const bool bought = !call.db
+                             .Row("SELECT 1 AS x FROM player_shop_purchase WHERE account = ? AND goods = ?",
+                                  {call.account, id})
+                             .IsNull();
+    if (bought || goods["seller"].AsInt() == call.account) return answer(kBuyFailed);
+
+    const bool forCoins = goods["price_type"].AsInt() == kCoins;
+    const Json paid =
+        forCoins
+            ? call.db.Row("UPDATE account SET coins = coins - ?1 WHERE id = ?2 AND coins >= ?1 RETURNING id",
+                          {price, call.account})
+            : call.db.Row(
+                  "UPDATE account SET diamonds = diamonds - ?1 WHERE id = ?2 AND diamonds >= ?1 RETURNING id",
+                  {price, call.account});
+    if (paid.IsNull()) return answer(forCoins ? kTooFewCoins : kTooFewDiamonds);
+    if (forCoins)
+        call.db.Run("UPDATE account SET coins = coins + ? WHERE id = ?", {price, goods["seller"]});
+    else
+        call.db.Run("UPDATE account SET diamonds = diamonds + ? WHERE id = ?",
+                    {price * 4 / 5, goods["seller"]});
+    call.db.Run("INSERT INTO player_shop_purchase VALUES (?, ?)", {call.account, id});
+    call.db.Run("UPDATE player_shop_goods SET sales = sales + 1 WHERE id = ?", {id});
+    return answer(id);
+}
+
+Json Withdraw(const Call& call) {
+    const Json withdrawn = call.db.Row("UPDATE player_shop_goods SET withdrawn = 1 WHERE id = ? AND seller = "
+                                       "? AND withdrawn = 0 RETURNING id",
+                                       {call.Number("resId"), call.account});
+    return Json::Members{{"flat", withdrawn.IsNull() ? 0 : withdrawn["id"].AsInt()}};
+}
+
+/// The reply's "errCode" is a protocol code, or "limit" when the seller has as many goods on sale as allowed.
+Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller) {
+    const auto text = [&](const std::string& name) {
+        const std::string_view value = request.form.ValueOr(name);
+        RefuseIf(value.size() > kLongestText, ErrorCode::BadCommand, "oversized field");
+        return engine::unicode::Trim(value);
+    };
+    const std::string_view package = request.form.ValueOr("file_resource_asset");
+    const std::string_view icons = request.form.ValueOr("file_resource_image_l");
+    RefuseIf(package.empty() || package.size() > kLargestFile || icons.size() > kLargestFile,
+             ErrorCode::BadFile, "no package, or too large a file");
+    RefuseIf(text("resourceName").empty(), ErrorCode::EmptyName, "no name");
+    const std::optional<std::int64_t> price = engine::unicode::ParseInt64(text("price"));
+    RefuseIf(!price || *price < 0 || *price > 1'000'000'000, ErrorCode::BadCommand, "not a price");
+    const std::int64_t onSale =
+        db.Row("SELECT count(*) AS n FROM player_shop_goods WHERE seller = ? AND withdrawn = 0",
+               {seller})["n"]
+            .AsInt();
+    if (onSale >= kOwnGoodsLimit) return Json::Members{{"errCode", "limit"}};
+
+    const auto bytes = [](std::string_view content) {
+        return engine::Base64::Encode(
+            {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+    };
+    const Json added = db.Row(R"(
+        INSERT INTO player_shop_goods (seller, name, description, price, price_type, locked, package, icons, created)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, unixepoch() * 1000) RETURNING id)",
+                              {seller, text("resourceName"), text("description"), *price,
+                               text("priceType") == "2" ? kCoins : kDiamonds,
+                               text("playerShopLock") == "True", bytes(package), bytes(icons)});
+    return Json::Members{{"errCode", "0"}, {"resId", added["id"]}};
+}
+
+WebReply FileReply(const Json& file, const char* column) {
+    if (file.IsNull()) return WebReply::NotFound();
+    return {std::string(engine::AsText(engine::Base64::Decode(file[column].AsString()))),
+            "application/octet-stream"};
+}
+
+} // namespace
+
+void AddPlayerShop(Service& service) {
+    service.db.Script(R"(
+        CREATE TABLE IF NOT EXISTS player_shop_goods (
+            id INTEGER PRIMARY KEY,
+            seller INTEGER NOT NULL REFERENCES account,
+            name TEXT NOT NULL,
+            description TEXT NOT NULL,
+            price INTEGER NOT NULL CHECK (price >= 0),
+            price_type INTEGER NOT NULL,
+            locked INTEGER NOT NULL,
+            package TEXT NOT NULL,
+            icons TEXT NOT NULL,
+            sales INTEGER NOT NULL DEFAULT 0,
+            withdrawn INTEGER NOT NULL DEFAULT 0,
+            created INTEGER NOT NULL
+        );
+        CREATE TABLE IF NOT EXISTS player_shop_purchase (
+            account INTEGER NOT NULL REFERENCES account,
+            goods INTEGER NOT NULL REFERENCES player_shop_goods,
+            PRIMARY KEY (account, goods)
+        ))");
+
+    service.Command(kGoodsList, &ListGoods);
+    service.Command(kBoughtList, &ListBought);
+    service.Command(kBuy, &Buy);
+    service.Command(kWithdraw, &Withdraw);
+
+    service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
+                  [&db = service.db](const WebRequest& request) {
+                      Json answer;
+                      try {
+                          db.Transaction([&] {
+                              const std::int64_t seller = AccountOfSession(db, request.session);
+                              RefuseIf(seller == 0, ErrorCode::NoSession, "not logged in");
+                              answer = AddGoods(db, request, seller);
+                          });
+                      } catch (const Refusal& refusal) {
+                          answer = Json::Members{{"errCode", std::to_string(static_cast<int>(refusal.code))}};
+                      }
+                      return WebReply::Of(answer);
+                  });
+    // Only a buyer or the seller gets the package.
+    service.Route(std::string(kGameRoot) + "res/download", [&db = service.db](const WebRequest& request) {
+        const std::int64_t account = AccountOfSession(db, request.session);
+        const auto id = engine::unicode::ParseInt64(request.query.ValueOr("resourceId"));
+        if (account == 0 || !id) return WebReply::NotFound();
+        return FileReply(db.Row(R"(SELECT package FROM player_shop_goods g WHERE id = ?1 AND (seller = ?2 OR
+                                       EXISTS (SELECT 1 FROM player_shop_purchase WHERE goods = ?1 AND account = ?2)))",
+                                {*id, account}),
+                         "package");
+    });
+    // The groups' pictures, which the lists show to everyone.
+    const std::string icons = std::string(kDownloadRoot) + kIconFolder;
+    service.Route(icons, [&db = service.db, icons](const WebRequest& request) {
+        const auto id = engine::unicode::ParseInt64(request.path.substr(icons.size()));
+        if (!id) return WebReply::NotFound();
+        return FileReply(db.Row("SELECT icons FROM player_shop_goods WHERE id = ?", {*id}), "icons");
+    });
+}
+
+} // namespace local_server

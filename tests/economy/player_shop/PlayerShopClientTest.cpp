@@ -1,0 +1,328 @@
+#include "account/AccountModule.h"
+#include "core/widgets/XToggle.h"
+#include "economy/currency/CurrencyModule.h"
+#include "economy/player_shop/PCPlayerStorePanel.h"
+#include "economy/player_shop/PlayerShopDownloader.h"
+#include "economy/player_shop/PlayerShopItemDetail.h"
+#include "economy/player_shop/PlayerShopItems.h"
+#include "economy/player_shop/PlayerShopLists.h"
+#include "economy/player_shop/PlayerShopPanel.h"
+#include "economy/player_shop/PlayerShopPickers.h"
+#include "economy/player_shop/PlayerShopSellSetting.h"
+#include "engine/files/Compression.h"
+#include "engine/files/Files.h"
+#include "engine/http/Http.h"
+#include "engine/http/Network.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "local_server/LocalServer.h"
+#include "shell/config/ConfigDataName.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/GameConfigData.h"
+#include "shell/config/GameConfigInfo.h"
+#include "shell/config/tables/EditSourcePageListData.h"
+#include "shell/config/tables/OfficialGoodsConfig.h"
+#include "shell/game/GameManager.h"
+#include "shell/game/GameVersion.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/LocalStorageFileName.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/PlayerShopUserData.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
+#include "shell/ui/UText.h"
+#include "support/GameDriver.h"
+
+namespace Script {
+namespace {
+
+using engine::Http, engine::Json;
+
+/// A guest in the player shop, and a seller who reaches the same server from outside the game.
+class ShopClient : public testing::Test {
+protected:
+    ShopClient()
+        : server(local_server::LocalServer::Settings{serverFolder.Path(), app::FindShareRoot() / "builtin",
+                                                     ClientVersion::Version}),
+          game(Device()) {
+        game.EnterAsGuest();
+        const Json seller = Post({}, 10000, R"({"type": -2, "mac": "a seller's device"})")["message"];
+        sellerSession = seller["jsessionid"].AsString();
+    }
+
+    app::Options Device() {
+        engine::Files::Replace(serverFolder.Path() / "servers.json",
+                               engine::ToJsonText(GameConfigInfo::ForOrigin(server.Address())));
+        return {.serversFile = serverFolder.Path() / "servers.json"};
+    }
+    Json Post(const std::string& session, int command, const std::string& message) {
+        return Json::Parse(
+            Http::Perform({.url = server.Address() + "/app//client;jsessionid=" + session,
+                           .body = fmt::format(R"({{"cmd": {}, "message": {}}})", command, message)})
+                .Text());
+    }
+    /// Puts goods on sale for the seller, or for the guest, and returns their id.
+    std::int64_t Sell(const std::string& groupsJson, const std::string& iconsJson,
+                      const std::string& price = "10", const std::string& session = {}) {
+        const Bytes package = engine::Compression::Compress(Bytes(groupsJson.begin(), groupsJson.end()),
+                                                            engine::Compression::Format::Gzip);
+        const Json reply = Json::Parse(
+            Http::Perform(
+                {.url = server.Address() + "/demo/res/addPlayerShopResource;jsessionid=" +
+                        (session.empty() ? sellerSession : session),
+                 .form = {{"price", price},
+                          {"playerShopLock", "False"},
+                          {"priceType", "2"},
+                          {"description", ""},
+                          {"resourceName", "Goods"},
+                          {"version", ""},
+                          {"file_resource_asset", std::string(engine::AsText(package)), "group_data"},
+                          {"file_resource_image_l", iconsJson, "icon_data"}}})
+                .Text());
+        return reply["resId"].AsInt();
+    }
+    static std::string GuestSession() { return RequireModule<AccountModule>().GetJSession(); }
+    static std::int64_t Coins() {
+        return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin);
+    }
+    static LocalStorageManager& Storage() { return *LocalStorageManager::GetInstance(); }
+    static Ptr<PlayerShopUserData> Bought() {
+        return Storage().GetUserData<PlayerShopUserData>(LocalStorageFileName::PlayerShopFile);
+    }
+    bool ShowsTerm(std::string_view term) const {
+        return game.ShowsText(engine::Localization::Translate(term));
+    }
+    void WaitForTerm(std::string_view term) { game.WaitForText(engine::Localization::Translate(term)); }
+    void ClickWidget(const engine::Component& widget) {
+        game.Frames();
+        game.ClickAt(engine::RectTransform::Of(*widget.Owner())->ScreenRect().Center());
+    }
+    void OpenShop() {
+        game.Click("DealBtn");
+        game.WaitFor("PlayerShopPanel/AllPage");
+    }
+    Ref<PlayerShopItem> RowOf(std::int64_t id) {
+        return game.Find("AllPage/Content/" + std::to_string(id))->GetComponent<PlayerShopItem>();
+    }
+
+    engine::test::TempFolder serverFolder;
+    local_server::LocalServer server;
+    GameDriver game;
+    std::string sellerSession;
+};
+
+constexpr auto kPicture = "anBlZw==";
+
+TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
+    const std::int64_t id = Sell(
+        R"([{"BlockList": [], "Thumb": "../../../outside.qvt"}, {"BlockList": [], "Thumb": "/tmp/absolute.qvt"},
+            {"BlockList": [], "Thumb": "inside.qvt"}])",
+        fmt::format(
+            R"([{{"Item1": "../../../outside.qvt", "Item2": "{0}"}}, {{"Item1": "inside.qvt", "Item2": "{0}"}},
+                        {{"Item1": "../escape.playershoplibthumb", "Item2": "{0}"}}])",
+            kPicture));
+    OpenShop();
+    const Ref<PlayerShopItem> row = RowOf(id);
+    game.WaitUntil("the pictures arrive", [&] { return !row->icons.empty(); });
+    EXPECT_EQ(row->icons.Count(), 1);
+    ClickWidget(*row->BuyBtn);
+    game.Click("Alert/OkBtn");
+    WaitForTerm("player_shop_downloaded");
+
+    const auto groups = Bought()->GetList().at(0)->Groups;
+    ASSERT_EQ(groups.Count(), 3);
+    EXPECT_TRUE(groups[0]->Thumb.empty());
+    EXPECT_TRUE(groups[1]->Thumb.empty());
+    EXPECT_EQ(groups[2]->Thumb, "inside.qvt");
+    EXPECT_EQ(engine::Files::Read(Storage().GetUserImagePath("inside.qvt")), Bytes({'j', 'p', 'e', 'g'}));
+    // Wherever the names lead from the image folder or the cache, nothing is there.
+    for (std::filesystem::path folder : {std::filesystem::path(Storage().GetUserImagePath()),
+                                         std::filesystem::path(*GameConfigData::GetImageCacheFolerPath("x"))})
+        for (int up = 0; up < 4; ++up, folder = folder.parent_path())
+            for (const char* name :
+                 {"outside.qvt", "outside.qvt.playershopthumb", "escape.playershoplibthumb"})
+                EXPECT_FALSE(engine::Files::Exists(folder / name)) << (folder / name);
+    EXPECT_FALSE(engine::Files::Exists("/tmp/absolute.qvt"));
+}
+
+TEST_F(ShopClient, OverlappingDownloadsKeepEveryItem) {
+    const auto group = [](int n) { return fmt::format(R"([{{"BlockList": [], "Thumb": "{}.qvt"}}])", n); };
+    const std::int64_t first = Sell(group(1), "[]", "0", GuestSession());
+    const std::int64_t second = Sell(group(2), "[]", "0", GuestSession());
+    Make<PlayerShopDownloader>()->Download(first, "first", false);
+    Make<PlayerShopDownloader>()->Download(second, "second", true);
+    game.WaitUntil("both are stored", [] { return Bought()->GetList().Count() == 2; });
+    game.Run(1);
+    EXPECT_EQ(Bought()->GetList().Count(), 2);
+    EXPECT_TRUE(Bought()->GetList()[1]->playerShopLock);
+
+    Make<PlayerShopDownloader>()->Download(first, "first", false);
+    EXPECT_TRUE(ShowsTerm("player_shop_has_downloaded"));
+}
+
+TEST_F(ShopClient, RefusedPurchasesSayWhyAndChargeNothing) {
+    const std::int64_t dear = Sell("[]", "[]", "5000");
+    const std::int64_t gone = Sell("[]", "[]", "20");
+    OpenShop();
+    const std::int64_t coins = Coins();
+
+    ClickWidget(*RowOf(dear)->BuyBtn);
+    EXPECT_TRUE(ShowsTerm("shop_currency_not_enough"));
+    game.Click("Alert/ReturnBtn");
+
+    Post(sellerSession, 10402, fmt::format(R"({{"resId": {}}})", gone));
+    ClickWidget(*RowOf(gone)->BuyBtn);
+    game.Click("Alert/OkBtn");
+    WaitForTerm("player_shop_has_withdrawed");
+    game.Click("Alert/ReturnBtn");
+    game.Run(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 0})")["message"]["money"].AsInt(), coins);
+    EXPECT_TRUE(Bought()->GetList().empty());
+}
+
+TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClosed) {
+    OpenShop();
+    game.Click("MineTab");
+    game.Click("MinePage/AddBtn");
+    game.Click("SellLib/AddItemBtn");
+    ClickWidget(*game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles()[1]->toggle);
+    game.Click("AddLibView/OkBtn");
+    game.TypeInto("SellSeting/NameText", "  Steps  ");
+    game.TypeInto("SellSeting/PriceText", "-5");
+    game.Click("SellSeting/Actions/OkBtn");
+    EXPECT_TRUE(ShowsTerm(PlayerShopSellSetting::kNegativePrice));
+    game.Click("Alert/ReturnBtn");
+    EXPECT_TRUE(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().empty());
+
+    // Closing the form while the upload is on its way empties it, but not the goods that were sent.
+    const auto form = game.Find("SellSeting")->GetComponent<PlayerShopSellSetting>();
+    const std::string picture = form->Selected().at(0)->Thumb;
+    game.TypeInto("SellSeting/PriceText", "");
+    game.Click("SellSeting/Actions/OkBtn");
+    form->OnClose();
+    const auto mine = game.Find("MinePage")->GetComponent<MyShopList>();
+    game.WaitUntil("the goods are listed", [&] { return mine->ItemCount() == 1; });
+    const auto row = game.Find("MinePage/Content")->GetComponentInChildren<MyShopItem>();
+    EXPECT_EQ(row->GetData()->Name, "Steps");
+    EXPECT_EQ(row->GetData()->Thumb, picture);
+    EXPECT_TRUE(row->Icon->GetSprite());
+    EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["price"], 0);
+}
+
+TEST_F(ShopClient, AShopThatClosesBeforeItsListsOrForWantOfANetworkGivesTheMenuBack) {
+    game.Click("DealBtn");
+    // The second list is still on its way.
+    game.Find("PlayerShopPanel")->GetComponent<PlayerShopPanel>()->OnReturn();
+    game.Run(2);
+    EXPECT_FALSE(game.IsShown("PlayerShopPanel"));
+    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+
+    engine::Network::Simulate(engine::Reach::None);
+    game.Click("DealBtn");
+    EXPECT_TRUE(ShowsTerm("net_connect_error"));
+    game.Click("Alert/ReturnBtn");
+    engine::Network::Simulate(std::nullopt);
+    EXPECT_FALSE(game.IsShown("PlayerShopPanel"));
+    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+}
+
+TEST_F(ShopClient, TheTabsShowTheirPagesAtEveryOpening) {
+    const std::int64_t id = Sell("[]", "[]");
+    Post(GuestSession(), 10401, fmt::format(R"({{"resId": {}}})", id));
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenShop();
+        EXPECT_TRUE(game.IsShown("AllPage/Content/" + std::to_string(id)));
+        game.Click("BoughtTab");
+        game.WaitFor("BoughtPage/Content/" + std::to_string(id));
+        EXPECT_FALSE(game.IsShown("AllPage"));
+        game.Click("PlayerShopPanel/CloseBtn");
+    }
+}
+
+TEST_F(ShopClient, ThePickerHoldsTwentyGroupsAndTheStripTakesThemOut) {
+    const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    while (library->GroupItemList.Count() < 21)
+        library->GroupItemList.emplace_back(Make<GroupBlockUserDataItem>())->Thumb =
+            fmt::format("{}.qvt", library->GroupItemList.Count());
+    Storage().SaveUserData(LocalStorageFileName::GroupBlockDataFile, library);
+    OpenShop();
+    game.Click("MineTab");
+    game.Click("MinePage/AddBtn");
+    game.Click("SellLib/AddItemBtn");
+    const auto picker = game.Find("AddLibView")->GetComponent<PlayerShopSellLib>();
+    const List<Ref<PlayerShopSellLibItem>> tiles = picker->Tiles();
+    ASSERT_EQ(tiles.Count(), 21);
+    for (const Ref<PlayerShopSellLibItem>& tile : tiles) tile->toggle->SetIsOn(true);
+    EXPECT_EQ(picker->Selection().Count(), 20);
+    EXPECT_FALSE(tiles.back()->toggle->IsOn());
+    EXPECT_EQ(picker->numText->GetText(), "20/20");
+    game.Click("AddLibView/OkBtn");
+    const auto form = game.Find("SellSeting")->GetComponent<PlayerShopSellSetting>();
+    EXPECT_EQ(form->Selected().Count(), 20);
+    EXPECT_FALSE(game.IsShown("SellLib/AddItemBtn"));
+
+    const auto strip = game.Find("SellLib")->GetComponent<PlayerShopLibView>();
+    ClickWidget(*game.Find("SellLib/ItemContent")->GetComponentInChildren<PlayerShopSellLibItem>()->DelBtn);
+    EXPECT_EQ(form->Selected().Count(), 19);
+    EXPECT_EQ(strip->TileCount(), 19);
+    EXPECT_TRUE(strip->AddItemBtn->Owner()->IsActiveSelf());
+    strip->OnAddItemBtn();
+    EXPECT_EQ(picker->Tiles(), tiles);
+    EXPECT_FALSE(tiles.front()->toggle->IsOn());
+    EXPECT_TRUE(tiles[1]->toggle->IsOn());
+}
+
+TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
+    const auto table = DataConfigManager::GetInstance()->GetConfigData<OfficialGoodsConfig>(
+        ConfigDataName::OfficialShopGoods);
+    const auto pages = DataConfigManager::GetInstance()->GetEditSourcePageListData();
+    const int pageId = pages->GetPageNumList().at(0);
+    for (const int package : {pageId, -1}) {
+        const auto goods = Make<OfficialGoods>();
+        goods->GoodsId = package == -1 ? 550002 : 550001;
+        goods->ItemName = "Marsh pack";
+        goods->CoinPrice = 100;
+        goods->DiamondPrice = 8;
+        goods->packageID = package;
+        table->AddItem(goods);
+    }
+    OpenShop();
+    game.Click("OfficialTab");
+    const auto rows = game.Find("OfficialPage/Content")->GetComponentsInChildren<OfficialShopItem>();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows[0]->GetData()->BuyType, CurrencyType::Diamond);
+    EXPECT_EQ(rows[0]->Price->GetText(), "8");
+    EXPECT_EQ(rows[0]->GetResCount(), pages->GetPageData(pageId)->Data.Count());
+    EXPECT_TRUE(rows[0]->AmountText->Owner()->Parent()->IsActiveSelf());
+    EXPECT_FALSE(rows[1]->AmountText->Owner()->Parent()->IsActiveSelf());
+
+    ClickWidget(*rows[0]);
+    const auto previews = game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>();
+    EXPECT_EQ(previews.Count(), std::ranges::count_if(pages->GetPageData(pageId)->Data,
+                                                      [](const auto& item) { return item->SrcId != 0; }));
+    EXPECT_TRUE(game.IsShown("detailView/BuyBtn"));
+    EXPECT_FALSE(game.IsShown("detailView/OkBtn"));
+    table->goodsList.resize(table->goodsList.size() - 2);
+}
+
+TEST_F(ShopClient, TheDesktopStoreChoosesItsFirstTabAtEachLogin) {
+    const auto store = RequireModule<UIModule>().GetPanelController()->ShowPanel<PCPlayerStorePanel>();
+    EXPECT_EQ(store->ChosenTab(), PCPlayerStorePanel::OTHER);
+    EXPECT_TRUE(store->Tab(PCPlayerStorePanel::OTHER)->IsOn());
+    game.Click("PCPlayerStorePanel/StoreTab3");
+    EXPECT_EQ(store->ChosenTab(), PCPlayerStorePanel::FAVOURITES);
+    EXPECT_FALSE(store->Tab(PCPlayerStorePanel::OTHER)->IsOn());
+    EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("收藏")));
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_player_shop_store_desktop.png");
+    store->OnLogin();
+    EXPECT_EQ(store->ChosenTab(), PCPlayerStorePanel::OTHER);
+    EXPECT_FALSE(store->Tab(PCPlayerStorePanel::FAVOURITES)->IsOn());
+}
+
+} // namespace
+} // namespace Script

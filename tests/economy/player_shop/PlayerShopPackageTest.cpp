@@ -1,0 +1,82 @@
+#include "economy/player_shop/PlayerShopPackage.h"
+#include "economy/player_shop/PlayerShopItemData.h"
+#include "engine/files/Compression.h"
+#include "net/messages/ShopMessages.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/PlayerShopUserData.h"
+
+#include <gmock/gmock.h>
+
+namespace Script {
+namespace {
+
+using testing::ElementsAre, testing::Pair;
+
+Ptr<GroupBlockUserDataItem> Group(const char* thumb, int sourceId) {
+    const auto group = Make<GroupBlockUserDataItem>();
+    group->Thumb = thumb;
+    group->BlockList.push_back({sourceId, R"({"x":1})"});
+    return group;
+}
+
+Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST(PlayerShopPackage, KeepsTheSellersGroupsInOrderAndRefusesWhatIsNotAPackage) {
+    const auto groups =
+        player_shop::ReadPackage(player_shop::WritePackage({Group("2.qvt", 7), Group("1.qvt", 9)}));
+    ASSERT_TRUE(groups);
+    ASSERT_EQ(groups->Count(), 2);
+    EXPECT_EQ((*groups)[0]->Thumb, "2.qvt");
+    EXPECT_EQ((*groups)[1]->BlockList.at(0).Item1, 9);
+    EXPECT_EQ((*groups)[1]->BlockList.at(0).Item2, R"({"x":1})");
+
+    const auto gzip = [](std::string_view text) {
+        return engine::Compression::Compress(BytesOf(text), engine::Compression::Format::Gzip);
+    };
+    EXPECT_FALSE(player_shop::ReadPackage(BytesOf("[]")));
+    EXPECT_FALSE(player_shop::ReadPackage(gzip(R"({"Thumb": "a"})")));
+    EXPECT_EQ(player_shop::ReadPackage(gzip("[]"))->Count(), 0);
+    // Readers take either order of keys.
+    EXPECT_EQ(player_shop::ReadPackage(gzip(R"([{"Thumb": "a.qvt", "BlockList": []}])"))->at(0)->Thumb,
+              "a.qvt");
+}
+
+TEST(PlayerShopPackage, TheIconBundleHasOnePicturePerNameAndDropsNamesThatLeaveTheCache) {
+    const Bytes bundle = player_shop::WriteIconBundle(
+        {Group("a.qvt", 1), Group("b.qvt", 2), Group("a.qvt", 3)}, [](const std::string& name) {
+            return name == "a.qvt" ? std::optional(BytesOf("jpeg")) : std::nullopt;
+        });
+    EXPECT_THAT(*player_shop::ParseIconBundle(bundle),
+                ElementsAre(Pair("a.qvt", BytesOf("jpeg")), Pair("b.qvt", Bytes{})));
+
+    const auto parsed = player_shop::ParseIconBundle(BytesOf(
+        R"([{"Item1": "../../escape.qvt", "Item2": ""}, {"Item1": "sub/inner.qvt", "Item2": ""},
+            {"Item1": "", "Item2": ""}, {"Item1": "kept.qvt", "Item2": "anBlZw=="}])"));
+    EXPECT_THAT(*parsed, ElementsAre(Pair("kept.qvt", BytesOf("jpeg"))));
+    EXPECT_FALSE(player_shop::ParseIconBundle(BytesOf("\xFF\xD8 a picture")));
+}
+
+TEST(PlayerShopItemData, TakesOwnershipAndTheSellerFromTheServersRecord) {
+    struct Case {
+        const char* resourceUrl;
+        int myUp;
+        bool isPurchased, isMine;
+    };
+    for (const Case& c : {Case{"", 0, false, false}, Case{"1", 0, true, false}, Case{"", 1, true, true}}) {
+        PlayerShopServerData record;
+        record.id = 31;
+        record.resourceUrl = c.resourceUrl;
+        record.myUp = c.myUp;
+        record.priceType = 2;
+        record.playerShopLock = 1;
+        const auto item = PlayerShopItemData::FromServer(record);
+        EXPECT_EQ(item->IsPurchased, c.isPurchased) << c.resourceUrl << c.myUp;
+        EXPECT_EQ(item->IsMine, c.isMine) << c.resourceUrl << c.myUp;
+        EXPECT_EQ(item->Thumb, "player_shop_31");
+        EXPECT_EQ(item->BuyType, CurrencyType::Coin);
+        EXPECT_TRUE(item->IsLocked);
+    }
+}
+
+} // namespace
+} // namespace Script

@@ -1,0 +1,130 @@
+#include "app/Application.h"
+#include "engine/http/Http.h"
+#include "engine/reflect/Json.h"
+#include "local_server/LocalServer.h"
+#include "support/LogWatch.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace local_server {
+namespace {
+
+using engine::Http, engine::Json;
+
+/// Two players on one server: a seller and a buyer.
+class PlayerShopServer : public testing::Test {
+protected:
+    struct Player {
+        std::string session;
+        std::int64_t id = 0;
+    };
+
+    PlayerShopServer()
+        : server(LocalServer::Settings{folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"}),
+          seller(LogIn("seller's device")),
+          buyer(LogIn("buyer's device")) {}
+
+    Player LogIn(const std::string& device) {
+        const Json reply = Send({}, 10000, fmt::format(R"({{"type": -2, "mac": "{}"}})", device))["message"];
+        return {reply["jsessionid"].AsString(), reply["accId"].AsInt()};
+    }
+    Json Send(const Player& player, int command, const std::string& message = "{}") {
+        return Json::Parse(
+            Http::Perform({.url = server.Address() + "/app//client;jsessionid=" + player.session,
+                           .headers = {{"Content-Type", "application/json"}},
+                           .body = fmt::format(R"({{"cmd": {}, "message": {}}})", command, message)})
+                .Text());
+    }
+    Json Balances(const Player& player) {
+        const Json list = Send(player, 10302, R"({"myUp": 1})")["message"];
+        return Json::Members{{"cash", list["cash"]}, {"money", list["money"]}};
+    }
+    /// The reply to an upload of goods whose package is `package`.
+    Json Sell(const Player& player, const std::string& price, const std::string& priceType = "2",
+              const std::string& package = "groups") {
+        return Json::Parse(
+            Http::Perform(
+                {.url = server.Address() + "/demo/res/addPlayerShopResource;jsessionid=" + player.session,
+                 .form = {{"price", price},
+                          {"playerShopLock", "True"},
+                          {"priceType", priceType},
+                          {"description", "three ledges"},
+                          {"resourceName", "Ledges"},
+                          {"version", ""},
+                          {"file_resource_asset", package, "group_data"},
+                          {"file_resource_image_l", "icons", "icon_data"}}})
+                .Text());
+    }
+    std::int64_t Buy(const Player& player, std::int64_t id) {
+        return Send(player, 10401, fmt::format(R"({{"resId": {}}})", id))["message"]["flat"].AsInt();
+    }
+    engine::HttpResponse Download(const Player& player, std::int64_t id) {
+        return Http::Perform(
+            {.url = fmt::format("{}/app//res/download;jsessionid={}?parentId=1&resourceId={}",
+                                server.Address(), player.session, id)});
+    }
+
+    engine::test::TempFolder folder;
+    engine::test::LogWatch log;
+    LocalServer server;
+    Player seller, buyer;
+};
+
+TEST_F(PlayerShopServer, ASaleMovesThePriceFromBuyerToSellerAndOpensThePackage) {
+    const Json before = Balances(buyer), sellerBefore = Balances(seller);
+    const Json listed = Sell(seller, "40");
+    ASSERT_EQ(listed["errCode"], "0");
+    const std::int64_t id = listed["resId"].AsInt();
+    EXPECT_EQ(Download(buyer, id).status, 404);
+
+    const Json goods = Send(buyer, 10302, R"({"myUp": 0})")["message"]["datas"].AsArray().at(0);
+    EXPECT_EQ(goods["resourceName"], "Ledges");
+    EXPECT_EQ(goods["myUp"], 0);
+    EXPECT_EQ(goods["resourceUrl"], "");
+    EXPECT_EQ(goods["playerShopLock"], 1);
+    EXPECT_EQ(Http::Perform({.url = server.Address() + "/files/" + goods["imageLarge_1"].AsString()}).Text(),
+              "icons");
+
+    EXPECT_EQ(Buy(buyer, id), id);
+    EXPECT_EQ(Balances(buyer)["money"].AsInt(), before["money"].AsInt() - 40);
+    EXPECT_EQ(Balances(seller)["money"].AsInt(), sellerBefore["money"].AsInt() + 40);
+    EXPECT_EQ(Download(buyer, id).Text(), "groups");
+    EXPECT_EQ(Send(buyer, 10307)["message"]["datas"].AsArray().at(0)["id"], id);
+    EXPECT_EQ(Send(buyer, 10302, R"({"myUp": 0})")["message"]["datas"].AsArray().at(0)["resourceUrl"], "1");
+    // Nobody pays twice, nor for their own goods.
+    EXPECT_EQ(Buy(buyer, id), 0);
+    EXPECT_EQ(Buy(seller, id), 0);
+    EXPECT_EQ(Balances(buyer)["money"].AsInt(), before["money"].AsInt() - 40);
+}
+
+TEST_F(PlayerShopServer, RefusedPurchasesChangeNoBalance) {
+    const std::int64_t dear = Sell(seller, "1000000", "1")["resId"].AsInt();
+    const std::int64_t cheap = Sell(seller, "5")["resId"].AsInt();
+    const std::int64_t withdrawn = Sell(seller, "5")["resId"].AsInt();
+    EXPECT_EQ(Send(buyer, 10402, fmt::format(R"({{"resId": {}}})", withdrawn))["message"]["flat"], 0);
+    EXPECT_EQ(Send(seller, 10402, fmt::format(R"({{"resId": {}}})", withdrawn))["message"]["flat"],
+              withdrawn);
+    const Json before = Balances(buyer), sellerBefore = Balances(seller);
+
+    EXPECT_EQ(Buy(buyer, dear), -3);
+    EXPECT_EQ(Buy(buyer, withdrawn), -1);
+    EXPECT_EQ(Buy(buyer, 999999), -1);
+    EXPECT_EQ(Balances(buyer), before);
+    EXPECT_EQ(Balances(seller), sellerBefore);
+    EXPECT_EQ(Send(buyer, 10302, R"({"myUp": 0})")["message"]["datas"].AsArray().size(), 2u);
+    EXPECT_EQ(Buy(buyer, cheap), cheap);
+}
+
+TEST_F(PlayerShopServer, AnUploadNeedsAWholePriceANameAndRoomOnTheStall) {
+    for (const char* price : {"-5", "abc", "", "1.5"})
+        EXPECT_NE(Sell(seller, price)["errCode"], "0") << price;
+    EXPECT_NE(Sell(seller, "5", "2", "")["errCode"], "0");
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(Sell(seller, "0")["errCode"], "0");
+    EXPECT_EQ(Sell(seller, "0")["errCode"], "limit");
+    EXPECT_EQ(Send(seller, 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 10u);
+    EXPECT_NE(Sell({}, "5")["errCode"], "0");
+}
+
+} // namespace
+} // namespace local_server
