@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/LevelManager.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/ObjectManager.h"
 #include "support/GameDriver.h"
@@ -73,7 +74,11 @@ TEST_F(ShopScreen, ClothesTriedOnAreBoughtAndWornAndTheBalanceIsTheServers) {
 
     Restart().EnterAsGuest();
     EXPECT_EQ(Coins(), 700);
-    EXPECT_TRUE(Wears("runner/hood_reed"));
+    CreateLevel("Run").Click("ReturnBtn");
+    ClickOnLevel("Run", "playBtn").WaitUntil("the run starts", [] {
+        return LevelManager::GetInstance()->IsLevelStarted;
+    });
+    EXPECT_TRUE(Wears("runner/hood_reed")) << "in play";
 }
 
 TEST_F(ShopScreen, TheCloseKeyUndoesATriedOnRoleLikeTheCloseButton) {

@@ -37,6 +37,9 @@ private:
 };
 
 TEST_F(ClothesPage, OnePieceIsWornInEachSlotAndAnEmptiedSlotGetsItsDefaultBack) {
+    ASSERT_EQ(Page()._itemList.items.size(), 15) << "three for each of the five slots";
+    for (const Ref<ShopClothesItem>& item : Page()._itemList.items)
+        EXPECT_GE(item->GetItemData()->ItemId, 520010) << "the default parts are not for sale";
     struct Step {
         int toggled;
         List<int> outfit, selected;
