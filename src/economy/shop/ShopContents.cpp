@@ -36,6 +36,8 @@ void ShopRoleItem::SetData(Ptr<IShopItemData> data) {
 void ShopRoleItem::SetOwned(bool owned) {
     BuyBtn->Owner()->SetActive(!owned);
     OwnBgImg->Owner()->SetActive(owned);
+    // What is owned has no price any more.
+    CurrencyPrice->Owner()->Parent()->SetActive(!owned);
     _itemData->isHas = owned;
 }
 

@@ -75,12 +75,11 @@ void ShopPanel::OnCreated() {
     WirePage(ShopCoinToggle, ShopCoinView);
     WirePage(ShopDiamondToggle, ShopDiamondView);
 
-    ShopRoleRoot->ShopItemClickEvent += {this, [this](Ptr<IShopItemData> data) { _buyRoleView->Show(data); }};
-    ShopRoleRoot->ShopItemBgClickEvent += {this, [this](Ptr<IShopItemData> data) { _roleView->Show(data); }};
-    _roleView->BuyEvent += {this, [this](Ptr<IShopItemData> data) { _buyRoleView->Show(data); }};
-    ShopCoinRoot->ShopItemClickEvent += {this, [this](Ptr<IShopItemData> data) { _buyCoinView->Show(data); }};
-    ShopClothesRoot->ShopItemClickEvent +=
-        {this, [this](Ptr<IShopItemData> data) { _BuyClothesView->Show(data); }};
+    ShopRoleRoot->ShopItemClickEvent += {this, &ShopPanel::OnItemBuy};
+    ShopRoleRoot->ShopItemBgClickEvent += {this, &ShopPanel::OnItemBgClick};
+    _roleView->BuyEvent += {this, &ShopPanel::OnItemBuy};
+    ShopCoinRoot->ShopItemClickEvent += {this, &ShopPanel::OnCoinItemBuy};
+    ShopClothesRoot->ShopItemClickEvent += {this, &ShopPanel::OnClothesItemClick};
     _buyRoleView->BuyRoleCallBack += {this, &ShopPanel::OnBought};
     _buyCoinView->BuyCoinCallBack += {this, &ShopPanel::OnBought};
     _BuyClothesView->BuyClothesCallBack += {this, &ShopPanel::OnBought};
@@ -130,6 +129,14 @@ void ShopPanel::OnOfficialBuySuccess(Ptr<ShopItemListCallbackMessage> msg) {
         if (record->ItemId <= ShopModule::kClothesLast) clothes.push_back(record);
     ShopClothesRoot->SetData(clothes, owned);
 }
+
+void ShopPanel::OnItemBuy(Ptr<IShopItemData> data) { _buyRoleView->Show(std::move(data)); }
+
+void ShopPanel::OnItemBgClick(Ptr<IShopItemData> data) { _roleView->Show(std::move(data)); }
+
+void ShopPanel::OnCoinItemBuy(Ptr<IShopItemData> data) { _buyCoinView->Show(std::move(data)); }
+
+void ShopPanel::OnClothesItemClick(Ptr<IShopItemData> data) { _BuyClothesView->Show(std::move(data)); }
 
 void ShopPanel::OnBought(Ptr<ShopRoleBuyCallbackMessage> reply) {
     CurrencyModule& currencies = RequireModule<CurrencyModule>();

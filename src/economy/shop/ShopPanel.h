@@ -60,6 +60,11 @@ private:
     void WirePage(const Ref<engine::Toggle>& toggle, const Ref<SceneObject>& page);
     void ReadCoinData();
     void OnClose();
+    void OnItemBuy(Ptr<IShopItemData> data);
+    void OnItemBgClick(Ptr<IShopItemData> data);
+    void OnCoinItemBuy(Ptr<IShopItemData> data);
+    void OnClothesItemClick(Ptr<IShopItemData> data);
+    /// Every purchase view's success: the balances of the reply.
     void OnBought(Ptr<ShopRoleBuyCallbackMessage> reply);
     void OnBagListFailed(int code, const std::string& message);
 };

@@ -47,8 +47,11 @@ void ShopBagContent::OnEnabled() {
     accounts.UpdatePlayerFailedEvent += {this, &ShopBagContent::OnRefused};
     int role = kDefaultRole;
     if (const Ptr<AccountInfo> account = accounts.CurrentAccount;
-        account && account->roleData && !account->roleData->roleImg.empty())
-        role = engine::unicode::ParseInt(account->roleData->roleImg).value_or(0);
+        account && account->roleData && !account->roleData->roleImg.empty()) {
+        // A stored role image of 1 is the base role.
+        const int stored = engine::unicode::ParseInt(account->roleData->roleImg).value_or(0);
+        role = stored == 1 ? Net::RoleData::kDefaultRole : stored;
+    }
     Preview(role);
 }
 

@@ -72,14 +72,15 @@ void ShopClothesItem::Reset() {
 
 void ShopClothesItem::ShowSelection() const { SelectImg->Owner()->SetActive(isSelect); }
 
-void ShopClothesItem::SetOwn() {
-    BuyBtn->Owner()->SetActive(false);
-    OwnBgImg->Owner()->SetActive(true);
-}
+void ShopClothesItem::SetOwn() { ShowOwned(true); }
 
-void ShopClothesItem::SetNotOwn() {
-    BuyBtn->Owner()->SetActive(true);
-    OwnBgImg->Owner()->SetActive(false);
+void ShopClothesItem::SetNotOwn() { ShowOwned(false); }
+
+void ShopClothesItem::ShowOwned(bool owned) const {
+    BuyBtn->Owner()->SetActive(!owned);
+    OwnBgImg->Owner()->SetActive(owned);
+    // What is owned has no price any more.
+    CurrencyPrice->Owner()->Parent()->SetActive(!owned);
 }
 
 void ShopClothesItem::OnDestroyed() {

@@ -49,6 +49,7 @@ protected:
 
 private:
     void ShowSelection() const;
+    void ShowOwned(bool owned) const;
 };
 
 /// Dresses the base role on the mirror in one piece per slot, puts a slot's default part back when it is

@@ -1,0 +1,107 @@
+#include "account/AccountModule.h"
+#include "economy/currency/CurrencyModule.h"
+#include "economy/shop/mirror/DrassingMirror.h"
+#include "engine/assets/Bundle.h"
+#include "engine/render/SkinnedRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "levels/LevelManager.h"
+#include "objects/logic/player/Player.h"
+#include "objects/model/ObjectManager.h"
+#include "support/GameDriver.h"
+
+namespace Script {
+namespace {
+
+constexpr int kReedHood = 520011;
+
+class ShopScreen : public testing::Test, public GameDriver {
+protected:
+    ShopScreen() {
+        EnterAsGuest();
+        OpenShop();
+    }
+
+    void OpenShop() {
+        Click("ShopBtn");
+        WaitFor("ShopRoleRoot/510003");
+    }
+    static std::int64_t Coins() {
+        return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin);
+    }
+    static Player& Runner() { return *ObjectManager::GetInstance()->GetPlayer(); }
+    /// Whether the runner's skin shows the drawing.
+    bool Wears(std::string_view sprite) {
+        Frames(10);
+        const auto drawing = engine::Resources().Load<engine::Sprite>(sprite);
+        const auto skin = Runner().GetContent()->GetComponent<engine::SkinnedRenderer>();
+        return std::ranges::any_of(skin->Pieces(),
+                                   [&](const engine::SkinPiece& piece) { return piece.sprite == drawing; });
+    }
+    Vec2 CentreOf(std::string_view path) const {
+        return Find(path)->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    }
+};
+
+TEST_F(ShopScreen, ClothesTriedOnAreBoughtAndWornAndTheBalanceIsTheServers) {
+    Click("ShopPartToggle");
+    const std::string hood = "ShopClothesRoot/" + std::to_string(kReedHood);
+    Click(hood + "/BgBtn");
+    EXPECT_TRUE(RequireModule<DrassingMirror>().isInitial);
+    EXPECT_TRUE(Wears("runner/hood_reed"));
+    EXPECT_FALSE(Wears("runner/hood")) << "the slot's default part comes off";
+
+    const Quat before = Runner().GetContent()->Rotation();
+    Drag(CentreOf("ClothesMirror"), CentreOf("ClothesMirror") + Vec2(-100, 0));
+    EXPECT_NE(Runner().GetContent()->Rotation(), before) << "the mirror turns the runner";
+
+    Click("ShopClothesRoot/SaveBtn");
+    Click("BuyListView/ConfirmBtn");
+    Click("buyClothesCoinListView/ConfirmBtn");
+    WaitFor("ShowClothesContent/" + std::to_string(kReedHood));
+    WaitUntil("the outfit is saved", [] {
+        return RequireModule<AccountModule>().CurrentAccount->roleData->GetRoleEquip().Contains(kReedHood);
+    });
+    EXPECT_EQ(Coins(), 1000 - 300);
+    Click("Alert/ReturnBtn");
+    Click("ShowClothesContent/" + std::to_string(kReedHood) + "/ConfrimBtn");
+    EXPECT_FALSE(IsShown("ShowClothesContent"));
+
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(IsShown("ShopPanel"));
+    EXPECT_TRUE(Wears("runner/hood_reed"));
+
+    Restart().EnterAsGuest();
+    EXPECT_EQ(Coins(), 700);
+    CreateLevel("Run").Click("ReturnBtn");
+    ClickOnLevel("Run", "playBtn").WaitUntil("the run starts", [] {
+        return LevelManager::GetInstance()->IsLevelStarted;
+    });
+    EXPECT_TRUE(Wears("runner/hood_reed")) << "in play";
+}
+
+TEST_F(ShopScreen, TheCloseKeyUndoesATriedOnRoleLikeTheCloseButton) {
+    for (const auto& close : {std::function<void()>([this] { Press(engine::Key::Escape); }),
+                              std::function<void()>([this] { Click("ShopPanel/CloseBtn"); })}) {
+        Click("ShopRoleRoot/510003/BgBtn");
+        EXPECT_TRUE(Wears("runner/frog_head"));
+        Click("roleView/CloseBtn");
+        close();
+        EXPECT_FALSE(IsShown("ShopPanel"));
+        EXPECT_FALSE(Wears("runner/frog_head")) << "the previewed role is not owned";
+        OpenShop();
+    }
+}
+
+TEST_F(ShopScreen, APurchaseThatCannotBePaidIsRefusedWithItsMessage) {
+    Click("ShopRoleRoot/510006/BuyBtn");
+    Click("buyRoleView/ConfirmBtn");
+    WaitFor("Alert");
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("net_error_not_enough_coins")));
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_TRUE(IsShown("buyRoleView")) << "the dialog stays open behind the alert";
+}
+
+} // namespace
+} // namespace Script
