@@ -16,6 +16,14 @@ void AddBoards(Service& service);
 void AddFriends(Service& service);
 void AddAdventure(Service& service);
 void AddMail(Service& service);
+/// The daily chain of other players' levels.
+void AddDaily(Service& service);
+/// The login and mystical rewards.
+void AddActivities(Service& service);
+/// The ids of the activities whose reward waits, as the login reply names them.
+Json ActivityRedPoints(Service& service, const Call& call);
+/// Creators' figures and levels.
+void AddProducer(Service& service);
 void AddMusic(Service& service);
 void AddLevels(Service& service);
 void AddLevelFiles(Service& service);
@@ -24,8 +32,9 @@ void AddLevelComments(Service& service);
 void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
-inline constexpr std::array kAreas{&AddAccounts,  &AddRegistration,  &AddProfiles, &AddBoards, &AddFriends,
-                                   &AddAdventure, &AddMail,          &AddMusic,    &AddLevels, &AddLevelFiles,
-                                   &AddLevelTags, &AddLevelComments, &AddUpdates,  &AddWebSite};
+inline constexpr std::array kAreas{
+    &AddAccounts,   &AddRegistration, &AddProfiles,      &AddBoards,   &AddFriends, &AddAdventure,
+    &AddMail,       &AddDaily,        &AddActivities,    &AddProducer, &AddMusic,   &AddLevels,
+    &AddLevelFiles, &AddLevelTags,    &AddLevelComments, &AddUpdates,  &AddWebSite};
 
 } // namespace local_server

@@ -4,6 +4,9 @@
 #include "account/profile/AccountPanel.h"
 #include "audio/AudioManager.h"
 #include "economy/adventure/AdventureLevelPanel.h"
+#include "economy/daily_stage/DailyStagePanel.h"
+#include "economy/mail/MailModule.h"
+#include "economy/mail/MailPanel.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -80,15 +83,21 @@ void StartGamePanel::BindButtons() {
     LevelLibBtn->onClick += {this, &StartGamePanel::OnLevelLib};
     MyLevelBtn->onClick += {this, &StartGamePanel::OnMyLevel};
     DealBtn->onClick += {this, &StartGamePanel::OnDeal};
-    // TODO: after their events these two show DailyStagePanel and ShopPanel.
-    DailyStageBtn->onClick += {this, [this] { Announce(StartGamePanelButton::DailyStage); }};
+    DailyStageBtn->onClick += {this, [this] {
+                                   Announce(StartGamePanelButton::DailyStage);
+                                   _panelController->ShowPanel<DailyStagePanel>();
+                               }};
+    // TODO: after its event this one shows ShopPanel.
     ShopBtn->onClick += {this, [this] { Announce(StartGamePanelButton::Shop); }};
     SettingBtn->onClick += {this, &StartGamePanel::OnSetting};
     ShareBtn->onClick +=
         {this, [this] { _eventCenter->DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kMenuShare}, "")); }};
     FeedbackBtn->onClick += {this, [this] { _panelController->ShowPanel<MobileFeedbackPanel>(); }};
     PresentBtn->onClick += {this, [this] { _panelController->ShowPanel<AnnouncementPanel>(); }};
-    // TODO: MailBtn shows MailPanel.
+    MailBtn->onClick += {this, [this] {
+                             PlayUISound(UIAudioEvent::CLICK);
+                             _panelController->ShowPanel<MailPanel>();
+                         }};
     qqGroup->onClick += {this, [this] { _panelController->ShowPanel<ContactPanel>(); }};
     // TODO: the layout disables each button until its screen exists.
 }
@@ -113,7 +122,7 @@ void StartGamePanel::JoinEvents() {
     accounts.LogoutEvent += {this, &StartGamePanel::OnLogout};
     accounts.LoginSuccessedEvent += {this, &StartGamePanel::OnLoginSuccess};
     accounts.UpdatePlayerSuccessEvent += {this, &StartGamePanel::RefreshRoleInfo};
-    // TODO: join OnMailList to MailModule::OnMailListSuccess.
+    RequireModule<MailModule>().OnMailListSuccess += {this, &StartGamePanel::OnMailList};
 }
 
 void StartGamePanel::OnShow() {
