@@ -32,21 +32,21 @@ std::string Joined(const List<std::int64_t>& ids) {
     return engine::unicode::Join(texts, ",");
 }
 
-/// Today's row; the chain is chosen at the day's first look, from other players' levels, and kept all day.
+/// Today's row; the chain is chosen at the day's first look, other players' levels first, and kept all day.
 Json Day(Service& service, const Call& call) {
     const std::int64_t today = Today(service);
     const Json known =
         call.db.Row("SELECT * FROM daily WHERE account = ? AND day = ?", {call.account, today});
-    if (!known.IsNull()) return known;
+    // A day whose chain found no levels looks again, until its first try.
+    if (!known.IsNull() && (!known["chain"].AsString().empty() || known["used"].AsInt() > 0)) return known;
     List<std::int64_t> chain;
     for (const Json& row : call.db.Rows(R"(SELECT id FROM listed_level
                                            ORDER BY accId = ?1, (id * 7919 + ?2 * 104729) % 1000003 LIMIT ?3)",
                                         {call.account, today, kChainLength}))
         chain.push_back(row["id"].AsInt());
     call.db.Run("DELETE FROM daily WHERE account = ?", {call.account});
-    call.db.Run("INSERT INTO daily (account, day, chain) VALUES (?, ?, ?)",
-                {call.account, today, Joined(chain)});
-    return Day(service, call);
+    return call.db.Row("INSERT INTO daily (account, day, chain) VALUES (?, ?, ?) RETURNING *",
+                       {call.account, today, Joined(chain)});
 }
 
 std::int64_t ReceiveOf(const Json& day) {
