@@ -29,12 +29,13 @@ void PublishLevels(GameDriver& game, int count) {
 
 class RewardScreens : public testing::TestWithParam<engine::Form> {
 protected:
-    RewardScreens() : game(app::Options{.form = GetParam()}) { game.EnterAsGuest(); }
+    RewardScreens() : game(app::Options{.form = GetParam(), .serverClock = clock}) { game.EnterAsGuest(); }
 
     std::string Png(std::string_view name) const {
         return fmt::format("{}_{}.png", name, GetParam() == engine::Form::Phone ? "phone" : "desktop");
     }
 
+    std::shared_ptr<local_server::ServerClock> clock = std::make_shared<local_server::ServerClock>();
     GameDriver game;
 };
 
@@ -73,6 +74,7 @@ TEST_P(RewardScreens, ActivitiesPayTheChestAndTheDayOnce) {
     const std::int64_t before = Coins();
     game.Click("ReceiveBtn");
     game.WaitFor("ActivityRewardPanel");
+    const std::int64_t chestDue = clock->NowMs() + 4 * 3'600'000;
     game.SavePng(Png("activity_reward"));
     EXPECT_EQ(Coins(), before + 80);
     game.Click("ActivityRewardPanel/ConfirmBtn");
@@ -88,6 +90,15 @@ TEST_P(RewardScreens, ActivitiesPayTheChestAndTheDayOnce) {
     game.Click("ActivityRewardPanel/ConfirmBtn");
     EXPECT_TRUE(game.IsShown("Day1/Button1"));
     EXPECT_FALSE(game.IsShown("Day2/Button2")) << "one day at a time";
+
+    // A fresh countdown of a single second still ends in a reward to claim.
+    game.Restart().EnterAsGuest();
+    clock->Advance(std::chrono::milliseconds(chestDue - clock->NowMs() - 800));
+    game.Click("PresentBtn");
+    game.WaitForText("00:00:01");
+    game.Run(1.5);
+    EXPECT_TRUE(game.IsShown("ReceiveBtn"));
+    EXPECT_TRUE(game.IsShown("MysticalActivity/newIcon"));
 }
 
 TEST_P(RewardScreens, TheDailyChainOpensStageByStage) {
