@@ -16,6 +16,8 @@ void AddBoards(Service& service);
 void AddFriends(Service& service);
 void AddAdventure(Service& service);
 void AddMail(Service& service);
+/// The bag, purchases and outfits.
+void AddShop(Service& service);
 /// The daily chain of other players' levels.
 void AddDaily(Service& service);
 /// The login and mystical rewards.
@@ -33,8 +35,8 @@ void AddUpdates(Service& service);
 void AddWebSite(Service& service);
 
 inline constexpr std::array kAreas{
-    &AddAccounts,   &AddRegistration, &AddProfiles,      &AddBoards,   &AddFriends, &AddAdventure,
-    &AddMail,       &AddDaily,        &AddActivities,    &AddProducer, &AddMusic,   &AddLevels,
-    &AddLevelFiles, &AddLevelTags,    &AddLevelComments, &AddUpdates,  &AddWebSite};
+    &AddAccounts, &AddRegistration, &AddProfiles,  &AddBoards,        &AddFriends,  &AddAdventure,
+    &AddMail,     &AddShop,         &AddDaily,     &AddActivities,    &AddProducer, &AddMusic,
+    &AddLevels,   &AddLevelFiles,   &AddLevelTags, &AddLevelComments, &AddUpdates,  &AddWebSite};
 
 } // namespace local_server

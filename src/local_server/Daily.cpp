@@ -1,6 +1,7 @@
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
+#include "local_server/Bag.h"
 #include "local_server/Levels.h"
 #include "local_server/Rewards.h"
 
@@ -32,6 +33,16 @@ std::string Joined(const List<std::int64_t>& ids) {
     return engine::unicode::Join(texts, ",");
 }
 
+/// A piece of clothing of the shop's that the account lacks, a different one each day; 0 when it has them
+/// all.
+std::int64_t DailyItem(Service& service, const Call& call, std::int64_t today) {
+    const List<std::int64_t> owned = BagOf(service, call.db, call.account);
+    List<std::int64_t> missing;
+    for (const Json& goods : service.Table("shop_goods")["_shopClothesList"].AsArray())
+        if (const std::int64_t item = goods["ItemId"].AsInt(); !owned.Contains(item)) missing.push_back(item);
+    return missing.empty() ? 0 : missing[today % std::ssize(missing)];
+}
+
 /// Today's row; the chain is chosen at the day's first look, other players' levels first, and kept all day.
 Json Day(Service& service, const Call& call) {
     const std::int64_t today = Today(service);
@@ -45,8 +56,8 @@ Json Day(Service& service, const Call& call) {
                                         {call.account, today, kChainLength}))
         chain.push_back(row["id"].AsInt());
     call.db.Run("DELETE FROM daily WHERE account = ?", {call.account});
-    return call.db.Row("INSERT INTO daily (account, day, chain) VALUES (?, ?, ?) RETURNING *",
-                       {call.account, today, Joined(chain)});
+    return call.db.Row("INSERT INTO daily (account, day, chain, prop) VALUES (?, ?, ?, ?) RETURNING *",
+                       {call.account, today, Joined(chain), DailyItem(service, call, today)});
 }
 
 std::int64_t ReceiveOf(const Json& day) {
@@ -67,8 +78,7 @@ Json ListDay(Service& service, const Call& call) {
                          {"receive", ReceiveOf(day)},
                          {"money", kRewardCoins},
                          {"experience", kRewardExperience},
-                         // TODO: a role or clothes item once the bag is kept here.
-                         {"propId", 0},
+                         {"propId", day["prop"]},
                          {"passGameLevelId", passed},
                          {"datas", levels}};
 }
@@ -115,6 +125,7 @@ Json Claim(Service& service, const Call& call) {
     if (receive != kEarned) return reply;
     call.db.Run("UPDATE daily SET claimed = 1 WHERE account = ?", {call.account});
     call.db.Run("UPDATE account SET coins = coins + ? WHERE id = ?", {kRewardCoins, call.account});
+    if (day["prop"].AsInt() > 0) AddToBag(service, call.db, call.account, day["prop"].AsInt());
     reply.Set("coin", kRewardCoins);
     AddExperience(service, call, kRewardExperience, reply);
     return reply;
@@ -130,7 +141,8 @@ void AddDaily(Service& service) {
             chain TEXT NOT NULL,
             used INTEGER NOT NULL DEFAULT 0,
             passed TEXT NOT NULL DEFAULT '',
-            claimed INTEGER NOT NULL DEFAULT 0
+            claimed INTEGER NOT NULL DEFAULT 0,
+            prop INTEGER NOT NULL DEFAULT 0
         ))");
     service.Command(kDailyList, [&service](const Call& call) { return ListDay(service, call); });
     service.Command(kDailyStart, [&service](const Call& call) { return Start(service, call); });

@@ -1,5 +1,6 @@
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
+#include "local_server/Bag.h"
 
 namespace local_server {
 namespace {
@@ -13,7 +14,6 @@ struct ProfileText {
     Database::Sql store;
 };
 
-// TODO: refuse a role or an outfit that the account does not own, once the server keeps a bag.
 constexpr std::array kTexts{
     ProfileText{"nickName", 64, ErrorCode::NicknameTooLong, "UPDATE account SET nickname = ? WHERE id = ?"},
     ProfileText{"desc", 512, ErrorCode::SignatureTooLong, "UPDATE account SET signature = ? WHERE id = ?"},
@@ -22,8 +22,9 @@ constexpr std::array kTexts{
     ProfileText{"roleEquip", 128, ErrorCode::BadCommand, "UPDATE account SET outfit = ? WHERE id = ?"},
 };
 
-/// Changes the fields that the message has, and echoes them.
-Json UpdatePlayer(const Call& call) {
+/// Changes the fields that the message has, and echoes them. The role and the outfit must be owned.
+Json UpdatePlayer(Service& service, const Call& call) {
+    RefuseUnowned(service, call, call.Text("roleImg"), call.Text("roleEquip"));
     Json changed = Json::Members();
     for (const ProfileText& text : kTexts) {
         if (call.message[text.field].IsNull()) continue;
@@ -39,6 +40,8 @@ Json UpdatePlayer(const Call& call) {
 
 } // namespace
 
-void AddProfiles(Service& service) { service.Command(kUpdatePlayer, &UpdatePlayer); }
+void AddProfiles(Service& service) {
+    service.Command(kUpdatePlayer, [&service](const Call& call) { return UpdatePlayer(service, call); });
+}
 
 } // namespace local_server

@@ -7,6 +7,7 @@
 #include "economy/daily_stage/DailyStagePanel.h"
 #include "economy/mail/MailModule.h"
 #include "economy/mail/MailPanel.h"
+#include "economy/shop/ShopPanel.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -87,8 +88,10 @@ void StartGamePanel::BindButtons() {
                                    Announce(StartGamePanelButton::DailyStage);
                                    _panelController->ShowPanel<DailyStagePanel>();
                                }};
-    // TODO: after its event this one shows ShopPanel.
-    ShopBtn->onClick += {this, [this] { Announce(StartGamePanelButton::Shop); }};
+    ShopBtn->onClick += {this, [this] {
+                             Announce(StartGamePanelButton::Shop);
+                             _panelController->ShowPanel<ShopPanel>();
+                         }};
     SettingBtn->onClick += {this, &StartGamePanel::OnSetting};
     ShareBtn->onClick +=
         {this, [this] { _eventCenter->DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kMenuShare}, "")); }};

@@ -130,6 +130,10 @@ TEST_F(Rewards, TheDailyChainOpensInOrderCountsTriesAndPaysOnce) {
     List<std::string> chain;
     for (const Json& level : day["datas"].AsArray()) chain.push_back(level["id"].Dump());
     EXPECT_EQ(Send(10850)["datas"].Dump(), day["datas"].Dump()) << "the day keeps its chain";
+    const std::string item = day["propId"].Dump();
+    EXPECT_THAT(item, testing::StartsWith("52"));
+    const auto owned = [&] { return "," + Send(10701, R"({"type": 0})")["equips"].AsString() + ","; };
+    EXPECT_THAT(owned(), testing::Not(testing::HasSubstr("," + item + ",")));
 
     EXPECT_EQ(Send(10854)["status"], 0) << "not earned yet";
     EXPECT_EQ(Send(10852)["time"], 4);
@@ -150,6 +154,7 @@ TEST_F(Rewards, TheDailyChainOpensInOrderCountsTriesAndPaysOnce) {
     const Json paid = Send(10854);
     EXPECT_EQ(paid["status"], 1);
     EXPECT_EQ(paid["coin"], 200);
+    EXPECT_THAT(owned(), testing::HasSubstr("," + item + ","));
     EXPECT_EQ(Send(10854)["status"], 2);
     EXPECT_EQ(Send(10850)["receive"], 2);
     EXPECT_EQ(Balances()[0], before[0] + 200);

@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "account/profile/AccountMsgView.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "levels/LevelManager.h"
@@ -36,7 +37,6 @@ void AccountPanel::OnInited() {
     AddTab(accountToggle, accountView);
     AddTab(msgToggle, msgView);
     AddTab(friendsToggle, followView);
-    // TODO: the preview of the outfit through DrassingMirror.
     closeBtn->onClick += {this, &AccountPanel::OnKeyClose};
     likeBtn->onClick += {this, &AccountPanel::OnLikeClick};
     RequireModule<AccountModule>().GetLikeSuccessEvent += {this, &AccountPanel::OnLikes};
@@ -64,7 +64,10 @@ void AccountPanel::OnShow() {
     ShowLikes();
     account.GetLike();
     Owner()->SetAsLastSibling();
+    RequireModule<DrassingMirror>().OpenMirror();
 }
+
+void AccountPanel::OnHide() { RequireModule<DrassingMirror>().CloseMirror(); }
 
 void AccountPanel::OnKeyClose() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);

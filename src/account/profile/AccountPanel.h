@@ -32,6 +32,7 @@ public:
 protected:
     void OnInited() override;
     void OnShow() override;
+    void OnHide() override;
     void OnKeyClose() override;
 
 private:

@@ -4,11 +4,14 @@
 #include "account/friends/FriendModule.h"
 #include "account/profile/AccountMsgView.h"
 #include "account/profile/OtherProfileView.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "levels/LevelManager.h"
 #include "net/protocol/NetManager.h"
+#include "objects/logic/player/Player.h"
+#include "objects/logic/player/PlayerClothes.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UISound.h"
@@ -82,7 +85,12 @@ void OtherPlayerPanel::OnShow() {
     LevelManager::GetInstance()->LevelPlayQuitEvent += {this, &OtherPlayerPanel::ComeBack};
 }
 
-void OtherPlayerPanel::OnHide() { msgView->RemoveListener(); }
+void OtherPlayerPanel::OnHide() {
+    msgView->RemoveListener();
+    DrassingMirror& mirror = RequireModule<DrassingMirror>();
+    mirror.CloseMirror();
+    if (mirror.player) mirror.player->Clothes().RestoreClothes();
+}
 
 void OtherPlayerPanel::OnClose() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);
@@ -101,8 +109,9 @@ void OtherPlayerPanel::OnPlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
     profileView->UpdatePlayer(player);
     msgView->UpdatePlayer(player->accId);
     ShowLikes(player->num, player->praise == 1);
-    // TODO: dress the role model in the player's outfit through DrassingMirror, and in the own again in
-    // OnHide.
+    if (player->roles)
+        RequireModule<DrassingMirror>().OpenMirror(player->roles->GetRoleImg(), player->roles->GetRoleEquip(),
+                                                   "Idle");
 }
 
 void OtherPlayerPanel::OnLikeClick() {

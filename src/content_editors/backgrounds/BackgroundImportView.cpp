@@ -2,6 +2,7 @@
 
 #include "content_editors/CustomBackgroundData.h"
 #include "core/android/MobileUtils.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "editor/properties/NumberText.h"
 #include "engine/files/Digest.h"
 #include "engine/files/Files.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "levels/stage/HelpView.h"
+#include "objects/logic/player/Player.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/Alert.h"
@@ -64,12 +66,17 @@ void BackgroundImportView::OnCreated() {
 }
 
 void BackgroundImportView::OnEnabled() {
-    // TODO: film the runner over the preview, with DrassingMirror.
+    // The runner runs in front of the picture, filmed by the mirror.
+    DrassingMirror& mirror = RequireModule<DrassingMirror>();
+    mirror.OpenMirror();
+    if (mirror.player) mirror.player->PlayAnimation("Running");
     ScaleSld->SetValue(1);
     SpeedSld->SetValue(0.5f);
     ShowNumbers();
     SaveBtn->SetInteractable(!_file.empty());
 }
+
+void BackgroundImportView::OnDisabled() { RequireModule<DrassingMirror>().CloseMirror(); }
 
 void BackgroundImportView::ShowNumbers() {
     ShowTwoDecimals(ScaleIF, ScaleSld->Value());

@@ -39,6 +39,7 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "account/AccountModule.h"
 #include "core/ui/UIEventCenter.h"
 #include "economy/currency/CurrencyModule.h"
+#include "economy/shop/ShopModule.h"
 #include "engine/anim/Tween.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 #include "content_editors/photos/AlbumPanel.h"
 #include "content_editors/photos/PhotographPanel.h"
 #include "core/widgets/PageToggle.h"
+#include "economy/shop/ShopModule.h"
 #include "editor/palette/ConstDataPageID.h"
 #include "editor/palette/CustomLibraryHandle.h"
 #include "editor/palette/SourceHandles.h"
@@ -54,7 +55,7 @@ void SourceList::CreateToggle(int id, bool isSource) {
 }
 
 void SourceList::UpdateOfficalStoreMaterials() {
-    // TODO: take _officalStoreMaterials from ShopModule::GetOfficialMats.
+    _officalStoreMaterials = RequireModule<ShopModule>().GetOfficialMats();
     const Ref<PageToggle> tab = _pageToggles.ValueOr(Page::OFFICIAL_STORE_ID);
     if (!tab && !_officalStoreMaterials.empty()) CreateToggle(Page::OFFICIAL_STORE_ID, false);
     if (tab && _officalStoreMaterials.empty()) {

@@ -10,6 +10,8 @@
 #include "economy/mail/MailModule.h"
 #include "economy/rewards/AdsModule.h"
 #include "economy/rewards/LootModule.h"
+#include "economy/shop/ShopModule.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "editor/state/EditAction.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -154,13 +156,13 @@ void GameManager::InitModule() {
 
     AddModule(Make<CurrencyModule>());
     AddModule(Make<PlayerItem>());
-    // TODO: ShopModule
+    AddModule(Make<ShopModule>());
     AddModule(Make<RemoteMusicModule>());
 
     AddModule(Make<PlayerControlModule>());
 
     AddModule(Make<FriendModule>());
-    // TODO: DrassingMirror
+    AddModule(Make<DrassingMirror>());
 
     AddModule(Make<GameRequestModule>());
 

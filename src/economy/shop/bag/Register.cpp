@@ -1,0 +1,6 @@
+#include "economy/shop/bag/ShopBagContent.h"
+
+void RegisterEconomyShopBag(engine::TypeRegistry& types) {
+    using namespace Script;
+    types.Add<ShopBagContent, ShopBagItem, ShopShowClothesContent, ShopShowClothesItem>();
+}

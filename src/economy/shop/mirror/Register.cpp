@@ -1,0 +1,6 @@
+#include "economy/shop/mirror/ModelDrag.h"
+
+void RegisterEconomyShopMirror(engine::TypeRegistry& types) {
+    using namespace Script;
+    types.Add<ModelDrag, MirrorImage>();
+}
