@@ -6,9 +6,14 @@
 #include "engine/files/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "local_server/Database.h"
+#include "net/messages/PlayerMessages.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/GameManager.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
 
 namespace Script {
@@ -51,8 +56,11 @@ TEST_P(RewardScreens, AMailsRewardIsCreditedOnce) {
     game.Click("Mail2");
     game.WaitFor("GetRewardBtn");
     EXPECT_TRUE(game.ShowsText("x300"));
-    game.Click("GetRewardBtn");
+    game.Find("MailPanel")->GetComponent<MailPanel>()->OnGet();
+    // Another mail is chosen before the answer comes.
+    game.Find("Mail3")->GetComponent<engine::Toggle>()->SetIsOn(true);
     game.WaitFor("ShowView");
+    EXPECT_TRUE(game.IsShown("Mail3")) << "the answer goes to the mail that it answers";
     game.SavePng(Png("mail_reward"));
     EXPECT_EQ(Coins(), before + 300);
     EXPECT_FALSE(game.IsShown("Mail2")) << "a claimed mail goes";
@@ -146,6 +154,38 @@ TEST_P(RewardScreens, ThePerkTableScrollsToThePlayersLevel) {
     EXPECT_THAT(firstRow, testing::ElementsAre("Perk1Level1", "Perk1Level2", "Perk1Level3", "Perk1Level4",
                                                "Perk1Level-1", "Perk1Level5"));
     EXPECT_EQ(game.Find("SignItem")->SiblingIndex(), 5);
+
+    // Each reply shows the one of each pair of marks that applies.
+    const Ref<BasicInfoView> figures =
+        game.Find("ProducerLevelPanel")->GetComponent<ProducerLevelPanel>()->BIView;
+    for (const auto& [level, ranked, reviewedFirst] :
+         {std::tuple(1, false, false), std::tuple(13, true, true), std::tuple(1, false, false)}) {
+        const auto reply = Make<ProducerLevelDataCallbackMessage>();
+        reply->level = level;
+        figures->ProcessMessage(reply);
+        EXPECT_EQ(figures->BuilderRankNum->Owner()->IsActiveSelf(), ranked) << level;
+        EXPECT_EQ(figures->BuilderRankNo->IsActiveSelf(), !ranked) << level;
+        EXPECT_EQ(figures->Yes->IsActiveSelf(), reviewedFirst) << level;
+        EXPECT_EQ(figures->No->IsActiveSelf(), !reviewedFirst) << level;
+    }
+
+    // The level-up screen shows the level of each showing, with the perks that changed.
+    EditorPanelController& panels = *RequireModule<UIModule>().GetPanelController();
+    for (const int level : {2, 3}) {
+        engine::Preferences::SetInt(ProducerKey("ProducerLevel"), level);
+        const Ref<ProducerLevelUpPanel> levelUp = panels.ShowPanel<ProducerLevelUpPanel>();
+        EXPECT_EQ(levelUp->LevelText->GetText(), std::to_string(level));
+        EXPECT_EQ(levelUp->UploadLevelAllowText->GetText(), fmt::format("{}→{}", level + 2, level + 3));
+        levelUp->Hide();
+    }
+
+    // Once closed, the creator screen gives the keys back to the list below it.
+    game.Click("ProducerLevelPanel/CloseBtn");
+    EXPECT_FALSE(game.IsShown("ProducerLevelPanel"));
+    if (GetParam() == engine::Form::Desktop) {
+        game.Press(engine::Key::Escape);
+        EXPECT_FALSE(game.IsShown("LevelFileList"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RewardScreens, testing::Values(engine::Form::Desktop, engine::Form::Phone));
