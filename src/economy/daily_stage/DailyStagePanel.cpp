@@ -4,6 +4,7 @@
 #include "core/ui/UIEventCenter.h"
 #include "economy/currency/CurrencyModule.h"
 #include "economy/shop/ShopModule.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/anim/Tween.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "net/messages/StageMessages.h"
 #include "net/protocol/NetResponseHandler.h"
 #include "net/resources/ResourceModule.h"
+#include "objects/logic/player/Player.h"
 #include "screens/StartGamePanel.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
@@ -281,7 +283,8 @@ void DailyStagePanel::OnShow() {
     costTf->SetActive(false);
     Owner()->SetAsLastSibling();
     rewardView->Hide();
-    // TODO: the player's dressed character beside the path, once the outfit preview exists.
+    _mirror.Stop();
+    _mirror = StartTask(ShowMirror());
     LevelManager& levels = *LevelManager::GetInstance();
     LeaveLevelEvents();
     levels.LevelPlayInitedEvent += {this, &Self::OnLevelPlayInitedEvent};
@@ -404,6 +407,24 @@ void DailyStagePanel::OnGetTimes(AlertCloseType closeType) {
     if (closeType == AlertCloseType::Cancel) return;
     engine::Log::Info("获取尝试次数！！！");
     _eventCenter->DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kShareForTries}, ""));
+    if (Owner()->IsActiveInHierarchy()) _mirror.Stop(), _mirror = StartTask(ShowMirror());
+}
+
+void DailyStagePanel::PlayRunner(const std::string& animation) const {
+    if (const Ptr<Player>& player = RequireModule<DrassingMirror>().player) player->PlayAnimation(animation);
+}
+
+// The player's own dressed runner stands beside the path.
+Task DailyStagePanel::ShowMirror() {
+    co_await engine::NextFrame();
+    DrassingMirror& mirror = RequireModule<DrassingMirror>();
+    mirror.OpenMirror();
+    mirror.ResetRotation();
+    PlayRunner("Idle");
+    co_await engine::Seconds(0.5f);
+    mirror.InitPostion();
+    mirror.ResetRotation();
+    PlayRunner("Idle");
 }
 
 void DailyStagePanel::OnShareReward(const CoreEvent& event) {
@@ -482,11 +503,13 @@ Task DailyStagePanel::ShowEffect() {
     scroller->SetEnabled(false);
     co_await engine::Seconds(0.6f);
     if (start + 1 >= items.Count()) {
+        PlayRunner("Idle");
         showEffect = false;
         scroller->SetEnabled(true);
         co_return;
     }
     const Ref<DailyStageItem> old = items[start], next = items[start + 1];
+    PlayRunner("Running");
     old->SetPulse(false);
     next->SetPulse(false);
     old->avatarGo->SetActive(false);

@@ -116,6 +116,8 @@ private:
     void RaiseProgress();
     void SetPath(float x);
     Task ShowEffect();
+    Task ShowMirror();
+    void PlayRunner(const std::string& animation) const;
     Task ShowCostEffect();
 
     Ptr<GetDailyStageCallbackMessage> Day() const;
@@ -131,7 +133,7 @@ private:
     Ptr<NetResponseHandler<DailyStageStartCallbackMessage>> dailyStageStartResp;
     Ptr<NetResponseHandler<DailyStageCompleteCallbackMessage>> dailyStageCompleteResp;
     Ptr<NetResponseHandler<DailyStageRewardCallbackMessage>> rewardResp;
-    TaskHandle _effect, _costEffect;
+    TaskHandle _effect, _costEffect, _mirror;
 };
 
 } // namespace Script
