@@ -55,7 +55,8 @@ void Application::ChooseServers(const Options& options) {
     if (options.serversFile.empty()) {
         _localServer.emplace(local_server::LocalServer::Settings{
             engine::Platform::DataRoot() / "local_server", engine::Platform::BuiltInRoot(),
-            Script::ClientVersion::Version});
+            Script::ClientVersion::Version,
+            options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>()});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

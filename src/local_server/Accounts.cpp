@@ -89,7 +89,10 @@ Json DescribeAccount(Service& service, std::int64_t account) {
                        {account});
     reply.Set("upURL", service.address + kUploadRoot);
     reply.Set("downURL", service.address + kDownloadRoot);
-    reply.Set("roles", RoleOf(service.db, account));
+    Json role = RoleOf(service.db, account);
+    const Json none;
+    role.Set("redpoint", ActivityRedPoints(service, {service.db, none, account}));
+    reply.Set("roles", role);
     return reply;
 }
 

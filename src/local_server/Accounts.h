@@ -12,6 +12,9 @@ Json RoleOf(Database& db, std::int64_t account);
 std::int64_t CreateAccount(Database& db, const std::string& name);
 /// Refuses an empty password.
 void SetPassword(Database& db, std::int64_t account, const std::string& password);
+/// Experience counts from 0 again at each of the player's levels. Writes `addExp`, `exp` and `level` into
+/// the reply.
+void AddExperience(Service& service, const Call& call, std::int64_t gained, Json& reply);
 /// What the replies to a login and to a registration have in common.
 Json DescribeAccount(Service& service, std::int64_t account);
 

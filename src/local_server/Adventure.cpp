@@ -41,7 +41,8 @@ const Json& PlayerLevel(Service& service, std::int64_t level) {
     return rows[std::clamp<std::int64_t>(level, 1, std::ssize(rows)) - 1];
 }
 
-/// Experience counts from 0 again at each level. Writes the outcome into the reply.
+} // namespace
+
 void AddExperience(Service& service, const Call& call, std::int64_t gained, Json& reply) {
     const Json role = RoleOf(call.db, call.account);
     std::int64_t level = role["level"].AsInt(), experience = role["exp"].AsInt() + gained;
@@ -54,6 +55,8 @@ void AddExperience(Service& service, const Call& call, std::int64_t gained, Json
     reply.Set("exp", experience);
     reply.Set("level", level);
 }
+
+namespace {
 
 /// A level's coins and experience are paid out in step with the best progress, so only a new best earns any.
 Json ReportRun(Service& service, const Call& call) {

@@ -20,6 +20,14 @@ void AddMail(Service& service);
 void AddShop(Service& service);
 /// Block groups that players sell to one another.
 void AddPlayerShop(Service& service);
+/// The daily chain of other players' levels.
+void AddDaily(Service& service);
+/// The login and mystical rewards.
+void AddActivities(Service& service);
+/// The ids of the activities whose reward waits, as the login reply names them.
+Json ActivityRedPoints(Service& service, const Call& call);
+/// Creators' figures and levels.
+void AddProducer(Service& service);
 void AddMusic(Service& service);
 void AddLevels(Service& service);
 void AddLevelFiles(Service& service);
@@ -47,6 +55,9 @@ inline constexpr std::array kAreas{
     &AddMail,
     &AddShop,
     &AddPlayerShop,
+    &AddDaily,
+    &AddActivities,
+    &AddProducer,
     &AddMusic,
     &AddLevels,
     &AddLevelFiles,

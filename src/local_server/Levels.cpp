@@ -110,6 +110,11 @@ Json ReportProgress(const Call& call) {
 
 } // namespace
 
+Json FindListedLevel(const Call& call, std::int64_t id) {
+    const List<Json> found = Find(call, {kById, std::to_string(id)});
+    return found.empty() ? Json() : found[0];
+}
+
 Json RequireLevel(Database& db, const Json& id) {
     Json level = db.Row("SELECT * FROM level WHERE id = ? AND NOT withdrawn", {id});
     RefuseIf(level.IsNull(), ErrorCode::NoSuchLevel, "no such level");

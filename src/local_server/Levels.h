@@ -6,6 +6,8 @@ namespace local_server {
 
 /// The level's row. Refuses if there is none, or if it has been withdrawn.
 Json RequireLevel(Database& db, const Json& id);
+/// The level as lists show it to the caller; null if it is not listed.
+Json FindListedLevel(const Call& call, std::int64_t id);
 /// Puts a player's tag on a level, unless it is unusable or one too many.
 void AddTag(Database& db, std::int64_t level, std::int64_t account, std::string_view tag);
 /// Keeps a file for download, and returns its path below the download root, which its content alone decides.

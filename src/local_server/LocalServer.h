@@ -1,10 +1,26 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace local_server {
+
+/// The server's idea of the time, which a test may move on to reach tomorrow or the end of a countdown.
+class ServerClock {
+public:
+    /// Milliseconds since 1970-01-01 00:00 UTC.
+    std::int64_t NowMs() const {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + _offsetMs.load();
+    }
+    void Advance(std::chrono::milliseconds by) { _offsetMs += by.count(); }
+
+private:
+    std::atomic<std::int64_t> _offsetMs{0};
+};
 
 /// Stands in for the game's servers, on a free loopback port, for as long as it exists.
 class LocalServer {
@@ -16,6 +32,7 @@ public:
         std::filesystem::path builtInRoot;
         /// What it names as the newest version of the program.
         std::string programVersion;
+        std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
     };
 
     /// Throws if it cannot open its database or listen.

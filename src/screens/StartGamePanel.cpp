@@ -4,6 +4,9 @@
 #include "account/profile/AccountPanel.h"
 #include "audio/AudioManager.h"
 #include "economy/adventure/AdventureLevelPanel.h"
+#include "economy/daily_stage/DailyStagePanel.h"
+#include "economy/mail/MailModule.h"
+#include "economy/mail/MailPanel.h"
 #include "economy/player_shop/PlayerShopPanel.h"
 #include "economy/shop/ShopPanel.h"
 #include "engine/Engine.h"
@@ -82,8 +85,10 @@ void StartGamePanel::BindButtons() {
     LevelLibBtn->onClick += {this, &StartGamePanel::OnLevelLib};
     MyLevelBtn->onClick += {this, &StartGamePanel::OnMyLevel};
     DealBtn->onClick += {this, &StartGamePanel::OnDeal};
-    // TODO: after its event this shows DailyStagePanel.
-    DailyStageBtn->onClick += {this, [this] { Announce(StartGamePanelButton::DailyStage); }};
+    DailyStageBtn->onClick += {this, [this] {
+                                   Announce(StartGamePanelButton::DailyStage);
+                                   _panelController->ShowPanel<DailyStagePanel>();
+                               }};
     ShopBtn->onClick += {this, [this] {
                              Announce(StartGamePanelButton::Shop);
                              _panelController->ShowPanel<ShopPanel>();
@@ -93,9 +98,11 @@ void StartGamePanel::BindButtons() {
         {this, [this] { _eventCenter->DispatchEvent(ShareEvent(ShareEvent::ShowEvent, {kMenuShare}, "")); }};
     FeedbackBtn->onClick += {this, [this] { _panelController->ShowPanel<MobileFeedbackPanel>(); }};
     PresentBtn->onClick += {this, [this] { _panelController->ShowPanel<AnnouncementPanel>(); }};
-    // TODO: MailBtn shows MailPanel.
+    MailBtn->onClick += {this, [this] {
+                             PlayUISound(UIAudioEvent::CLICK);
+                             _panelController->ShowPanel<MailPanel>();
+                         }};
     qqGroup->onClick += {this, [this] { _panelController->ShowPanel<ContactPanel>(); }};
-    // TODO: the layout disables each button until its screen exists.
 }
 
 void StartGamePanel::JoinEvents() {
@@ -118,7 +125,7 @@ void StartGamePanel::JoinEvents() {
     accounts.LogoutEvent += {this, &StartGamePanel::OnLogout};
     accounts.LoginSuccessedEvent += {this, &StartGamePanel::OnLoginSuccess};
     accounts.UpdatePlayerSuccessEvent += {this, &StartGamePanel::RefreshRoleInfo};
-    // TODO: join OnMailList to MailModule::OnMailListSuccess.
+    RequireModule<MailModule>().OnMailListSuccess += {this, &StartGamePanel::OnMailList};
 }
 
 void StartGamePanel::OnShow() {

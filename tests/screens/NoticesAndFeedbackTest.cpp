@@ -14,18 +14,21 @@ TEST(Announcements, AreNewUntilEachHasBeenOpened) {
     game.EnterAsGuest();
     game.WaitFor("annoumentNewIcon");
     game.Click("PresentBtn");
+    game.Click("notice");
     game.WaitForText("The lanterns are lit");
     EXPECT_FALSE(game.ShowsText("<p>"));
-    EXPECT_TRUE(game.IsShown("annoumentNewIcon"));
+    EXPECT_TRUE(game.IsShown("notice/newIcon"));
 
     game.ClickAt(game.Find("AnnouncementGo/newIcon")->Position());
     EXPECT_TRUE(game.ShowsText("its own server"));
-    EXPECT_FALSE(game.IsShown("annoumentNewIcon"));
+    EXPECT_FALSE(game.IsShown("notice/newIcon"));
+    EXPECT_TRUE(game.IsShown("annoumentNewIcon")) << "the activities' rewards still wait";
 
     game.Restart().EnterAsGuest();
     game.Click("PresentBtn");
+    game.Click("notice");
     game.WaitForText("The lanterns are lit");
-    EXPECT_FALSE(game.IsShown("annoumentNewIcon"));
+    EXPECT_FALSE(game.IsShown("notice/newIcon"));
 }
 
 using ServerNotice = ScriptedGame;

@@ -1,6 +1,7 @@
 #include "levels/screens/LevelFileList.h"
 
 #include "account/AccountModule.h"
+#include "economy/producer/ProducerLevelPanel.h"
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/PanelEvents.h"
 #include "shell/ui/Alert.h"
+#include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -28,6 +30,7 @@ void LevelFileList::Describe(engine::Type<LevelFileList>& type) {
         .Field("closeBtn", &LevelFileList::closeBtn)
         .Field("pcDownloadObj", &LevelFileList::pcDownloadObj)
         .Field("ProducerLevelNum", &LevelFileList::ProducerLevelNum)
+        .Field("ProducerBtn", &LevelFileList::ProducerBtn)
         .Field("ProducerHeadIcon", &LevelFileList::ProducerHeadIcon)
         .Field("ProducerSignObj", &LevelFileList::ProducerSignObj)
         .Field("LevelUploadPromptPanel", &LevelFileList::LevelUploadPromptPanel);
@@ -42,6 +45,15 @@ void LevelFileList::OnInited() {
     _eventCenter->AddEventListener(LevelEditEvent::Leave, {this, &LevelFileList::Show});
     closeBtn->onClick += {this, &LevelFileList::OnClose};
     if (pcDownloadObj) pcDownloadObj->onClick += {this, &LevelFileList::OnLink};
+    if (ProducerBtn)
+        ProducerBtn->onClick +=
+            {this, [this] {
+                 PlayUISound(UIAudioEvent::CLICK);
+                 const AccountModule& account = RequireModule<AccountModule>();
+                 if (const auto panel = _panelController->GetPanel<ProducerLevelPanel>())
+                     panel->Show(account.CurrentAccount ? account.CurrentAccount->roleData : nullptr,
+                                 account.GetIndex());
+             }};
 
     LevelManager& levels = *LevelManager::GetInstance();
     levels.LevelPlayInitedEvent += {this, &LevelFileList::OnLevelInited};
@@ -143,8 +155,7 @@ void LevelFileList::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     ResourceModule::SetProducerHeadIconByLevel(reply->isContractor == 1 ? -1 : reply->level,
                                                ProducerHeadIcon);
     ProducerLevelNum->SetText(fmt::format("Lv  {}", reply->level));
-    // TODO: open the report of experience gained since the last visit, or else the level-up screen; and let a
-    // click on the standing open the creator's level screen.
+    ReportProducerProgress(reply, *_panelController);
 }
 
 void LevelFileList::OnClose() {

@@ -23,6 +23,8 @@ public:
     Ref<LevelFileListItem> ListItem;
     Ref<SceneObject> Content;
     Ref<engine::Button> closeBtn, pcDownloadObj;
+    /// Opens the creator's level screen.
+    Ref<engine::Button> ProducerBtn;
     Ref<engine::Text> ProducerLevelNum;
     Ref<engine::Image> ProducerHeadIcon;
     /// The mark of a contractor.

@@ -3,6 +3,7 @@
 #include "account/AccountModule.h"
 #include "core/application/GameApplication.h"
 #include "core/ui/UIEventCenter.h"
+#include "economy/activity/ActivityPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -27,12 +28,16 @@ void AnnouncementPanel::Describe(engine::Type<AnnouncementPanel>& type) {
         .Field("background", &AnnouncementPanel::background)
         .Field("item", &AnnouncementPanel::item)
         .Field("notice", &AnnouncementPanel::notice)
+        .Field("activity", &AnnouncementPanel::activity)
+        .Field("activityPanel", &AnnouncementPanel::activityPanel)
         .Field("AnnouncementGo", &AnnouncementPanel::AnnouncementGo)
         .Field("tilte", &AnnouncementPanel::tilte)
         .Field("context", &AnnouncementPanel::context);
 }
 
-bool AnnouncementPanel::GetNewState() const {
+bool AnnouncementPanel::GetNewState() const { return activityPanel->GetAtiveNewState() || HasNewNotice(); }
+
+bool AnnouncementPanel::HasNewNotice() const {
     return std::ranges::any_of(_noticeItems,
                                [](const Ref<AnnouncementItem>& entry) { return entry->GetNewState(); });
 }
@@ -42,15 +47,22 @@ void AnnouncementPanel::OnInited() {
     closeBtn->onClick += {this, &AnnouncementPanel::OnClose};
     background->onClick += {this, &AnnouncementPanel::Hide};
     notice->onValueChanged += {this, &AnnouncementPanel::OnNoticeState};
-    // TODO: the activity tab, with its ActivityPanel: the screen opens on it, and its red point counts as
-    // new.
+    activity->onValueChanged += {this, &AnnouncementPanel::OnActivityState};
+    activityPanel->Owner()->SetActive(false);
+    activityPanel->OnRedPoint += {this, [this](bool on) {
+                                      activity->Owner()->Find("newIcon")->SetActive(on);
+                                      ReflashNewIcon();
+                                  }};
+    activityPanel->Setup();
 
     AccountModule& accounts = RequireModule<AccountModule>();
     accounts.LoginSuccessedEvent += {this, &AnnouncementPanel::OnLogin};
     if (accounts.HasLogin) OnLogin();
 }
 
-void AnnouncementPanel::OnShow() { notice->IsOn() ? OnNoticeState(true) : notice->SetIsOn(true); }
+void AnnouncementPanel::OnShow() { activity->IsOn() ? OnActivityState(true) : activity->SetIsOn(true); }
+
+void AnnouncementPanel::OnActivityState(bool on) { on ? activityPanel->Show() : activityPanel->Hide(); }
 
 void AnnouncementPanel::OnClose() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);
@@ -126,7 +138,7 @@ void AnnouncementPanel::OnNoticeClick(const Ref<AnnouncementItem>& entry) {
 }
 
 void AnnouncementPanel::ReflashNewIcon() {
-    notice->Owner()->Find("newIcon")->SetActive(GetNewState());
+    notice->Owner()->Find("newIcon")->SetActive(HasNewNotice());
     _eventCenter->DispatchEvent(
         UpdateAnnoucementEvent(GetNewState(), UpdateAnnoucementEvent::UPDATEANNOUMENT));
 }

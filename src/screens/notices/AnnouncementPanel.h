@@ -11,6 +11,7 @@ class Toggle;
 
 namespace Script {
 
+class ActivityPanel;
 class AnnouncementItem;
 struct NoticeMessageReadUserData;
 
@@ -25,12 +26,17 @@ public:
     Ref<AnnouncementItem> item;
     /// The tab, whose child "newIcon" marks it.
     Ref<engine::Toggle> notice;
+    /// The activity tab and its page; its red point counts as new.
+    Ref<engine::Toggle> activity;
+    Ref<ActivityPanel> activityPanel;
     Ref<SceneObject> AnnouncementGo;
     Ref<engine::Text> tilte, context;
 
     static void Describe(engine::Type<AnnouncementPanel>& type);
 
+    /// A notice that has not been opened, or an activity's reward that waits.
     bool GetNewState() const;
+    bool HasNewNotice() const;
 
 protected:
     void OnInited() override;
@@ -41,6 +47,7 @@ private:
     void OnLogin();
     void OnClose();
     void OnNoticeState(bool on);
+    void OnActivityState(bool on);
     void OnNoticeSuccess(Ptr<NoticeMessageCallBack> reply);
     Ref<AnnouncementItem> CreateItem();
     void OpenEntry(int index);

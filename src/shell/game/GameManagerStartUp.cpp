@@ -7,6 +7,7 @@
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "economy/currency/CurrencyModule.h"
+#include "economy/mail/MailModule.h"
 #include "economy/rewards/AdsModule.h"
 #include "economy/rewards/LootModule.h"
 #include "economy/shop/ShopModule.h"
@@ -166,7 +167,7 @@ void GameManager::InitModule() {
     AddModule(Make<GameRequestModule>());
 
     AddModule(Make<ReviveModule>());
-    // TODO: MailModule
+    AddModule(Make<MailModule>());
     AddModule(Make<TutorialModule>());
     AddModule(Make<FeedbackModule>());
     AddModule(Make<Praise>());
