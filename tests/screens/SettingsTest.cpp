@@ -1,5 +1,6 @@
 #include "editor/EditingGame.h"
 #include "engine/files/Files.h"
+#include "engine/http/Http.h"
 #include "engine/render/Display.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
@@ -78,6 +79,9 @@ TEST_F(Settings, ADisplayChangeIsUndoneUnlessConfirmed) {
 }
 
 TEST_F(Settings, CleaningFreesWhatItShowsAndOnlyWhatIsSelected) {
+    // The pictures that the menus fetched after the login are counted too; only the test's own should be.
+    WaitUntil("the menus have fetched their pictures", [] { return engine::Http::InFlight() == 0; });
+    std::filesystem::remove_all(GameConfigData::GetTempFolderPath("image"));
     const std::string picture = GameConfigData::GetTempFolderPath("image/a"),
                       track = GameConfigData::GetTempFolderPath("audio/b");
     engine::Files::Replace(picture, std::string(3 << 19, 'x'));

@@ -184,19 +184,10 @@ void DailyStageRewardView::ItemAnimation() {
     clothTf->Find("Name")->GetComponent<engine::Text>()->SetText(
         engine::Localization::Translate(row->ItemName));
     clothTf->SetActive(true);
-    engine::Tween::Scale(clothTf, Vec3(1), 0.5f)->SetEase(engine::Ease::OutBack)->OnComplete({this, [this] {
-                                                                                                  anim =
-                                                                                                      false;
-                                                                                                  // TODO: add
-                                                                                                  // the item
-                                                                                                  // to the
-                                                                                                  // bag of
-                                                                                                  // the
-                                                                                                  // shop's
-                                                                                                  // module
-                                                                                                  // once it
-                                                                                                  // exists.
-                                                                                              }});
+    // The server has put the piece in its bag; the device's copy follows.
+    RequireModule<ShopModule>().AddBagItem(cloth);
+    const auto settled = [this] { anim = false; };
+    engine::Tween::Scale(clothTf, Vec3(1), 0.5f)->SetEase(engine::Ease::OutBack)->OnComplete({this, settled});
 }
 
 using Self = DailyStagePanel;
