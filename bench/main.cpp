@@ -1,4 +1,5 @@
 #include "Budgets.h"
+#include "engine/base/SanitizerOptions.h"
 
 #include <benchmark/benchmark.h>
 

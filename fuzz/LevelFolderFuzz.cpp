@@ -2,9 +2,9 @@
 // them. Whatever it holds, opening and playing it for a moment ends in a level or in a refusal, never in a
 // crash.
 
+#include "engine/base/SanitizerOptions.h"
 #include "engine/files/Files.h"
 #include "support/LevelGame.h"
-#include "support/Sanitizers.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // malformed request is only a reply.
 
 #include "app/Application.h"
+#include "engine/base/SanitizerOptions.h"
 #include "local_server/Areas.h"
-#include "support/Sanitizers.h"
 #include "support/TempFolder.h"
 
 #include <list>

@@ -1,12 +1,12 @@
 // Replies of a game server, which need not be ours. The reply names the command it answers, so one input can
 // reach the handler of any command; whatever it holds, the game takes it in or refuses it, and goes on.
 
+#include "engine/base/SanitizerOptions.h"
 #include "engine/http/Http.h"
 #include "net/messages/PlayerMessages.h"
 #include "net/protocol/NetManager.h"
 #include "shell/config/GameConfigData.h"
 #include "support/LevelGame.h"
-#include "support/Sanitizers.h"
 #include "support/ScriptedServer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/Application.h"
 #include "economy/player_shop/PlayerShopPackage.h"
-#include "support/Sanitizers.h"
+#include "engine/base/SanitizerOptions.h"
 
 #include <cstdlib>
 

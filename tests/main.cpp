@@ -1,4 +1,4 @@
-#include "support/Sanitizers.h"
+#include "engine/base/SanitizerOptions.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/base/SanitizerOptions.h"
 #include "screens/debug/DebugModule.h"
 #include "shell/game/GameManager.h"
 #include "shell/game/GameVersion.h"

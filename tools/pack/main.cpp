@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/base/SanitizerOptions.h"
 #include "pack/Steps.h"
 
 #include <fmt/core.h>

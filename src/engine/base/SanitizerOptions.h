@@ -1,7 +1,8 @@
 #pragma once
 
-// What the sanitizers are told, for every program that runs the game under them. Include it once per program,
-// in the file that holds its entry point.
+// What the sanitizers are told, for every program that runs the game or its packer under them. Include it
+// once per program, in the file that holds its entry point; without sanitizers it changes nothing that is
+// called.
 
 /// The game's run-long services hold one another and are never torn down. That cycles among shorter-lived
 /// counted objects end is checked with `Counted::Living`. Mesa and Fontconfig keep caches until the process
@@ -18,9 +19,10 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif
 
 /// The same services hold transfers and the package's extraction, whose finished threads are then never
-/// joined. Mesa's software rasteriser and the HTTP server's library have threads of their own, and are not
-/// instrumented. Every other race is reported.
+/// joined. Mesa's software rasteriser and the HTTP server's library have threads of their own, and SDL guards
+/// its shared pixel formats with spin locks of its own; none of them is instrumented. Every other race is
+/// reported.
 extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "thread:engine::detail::Construct\nthread:Script::PackageExtraction::PackageExtraction\n"
-           "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\nrace:libcpp-httplib.so\n";
+           "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\nrace:libcpp-httplib.so\nrace:libSDL2\n";
 }
