@@ -145,6 +145,12 @@ TEST(PhoneSettings, LeadToTheTouchControls) {
     game.EnterAsGuest();
     game.Click("SettingBtn");
     EXPECT_TRUE(game.ShowsText("Version "));
+    game.Find("languageDropdown")
+        ->GetComponent<engine::Dropdown>()
+        ->SetValue(1 - GameSetting::LanguageIndex());
+    game.Run(0.5);
+    EXPECT_FALSE(game.ShowsText("Version "));
+    EXPECT_TRUE(game.ShowsText("版本 "));
     game.Click("controlBtn");
     EXPECT_TRUE(game.IsShown("AttackModePanelController"));
 }

@@ -1,5 +1,6 @@
 #include "screens/settings/MobileGameSettingPanel.h"
 
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/play/AttackModePanelController.h"
@@ -18,9 +19,15 @@ void MobileGameSettingPanel::Describe(engine::Type<MobileGameSettingPanel>& type
 
 void MobileGameSettingPanel::OnInited() {
     DeviceSettingScreen::OnInited();
-    VersionText->SetText("Version " + GameVersion::LocalVersion().ToString());
+    ShowVersion();
+    engine::Localization::LanguageChanged() += {this, &MobileGameSettingPanel::ShowVersion};
     controlBtn->onClick += {this, [this] { _panelController->ShowPanel<AttackModePanelController>(); }};
     CleanBtn->onClick += {this, &MobileGameSettingPanel::ShowCleaning};
+}
+
+void MobileGameSettingPanel::ShowVersion() {
+    VersionText->SetText(engine::Localization::Translate(
+        "settings_version", {"version", GameVersion::LocalVersion().ToString()}));
 }
 
 void MobileGameSettingPanel::ResolutionChange(int index) { GameSetting::SetResolutionIndex(index); }

@@ -20,6 +20,10 @@ public:
 
 protected:
     void OnInited() override;
+
+private:
+    /// The version, in the language of the moment.
+    void ShowVersion();
 };
 
 } // namespace Script
