@@ -75,6 +75,16 @@ TEST_F(Login, NobodyGetsInWithoutAcceptingTheAgreement) {
     EXPECT_FALSE(Account().HasLogin);
 }
 
+TEST_F(Login, ASocialLoginWithoutItsAppSaysSoAndTheScreenStaysUsable) {
+    for (const char* button : {"qqLoginBtn", "weChatLoginBtn"}) {
+        Click(button);
+        WaitForTerm("login_social_missing");
+        EXPECT_FALSE(Account().HasLogin);
+        Click("Alert/ReturnBtn");
+    }
+    EnterAsGuest();
+}
+
 TEST_F(Login, RegisteringByName) {
     RegisterByName();
     ExpectToReturnUnprompted(AccountLoginType::Registered);

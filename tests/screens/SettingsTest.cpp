@@ -59,6 +59,20 @@ TEST_F(Settings, ApplyAtOnceOutlastTheRunAndCanBeReset) {
     EXPECT_TRUE(IsShown("StartGamePanel"));
 }
 
+TEST_F(Settings, EscapeClosesAnOpenListBeforeThePage) {
+    Click("languageDropdown");
+    WaitFor("DropdownPopup");
+    Press(Key::Escape);
+    Frames(2);
+    EXPECT_FALSE(IsShown("DropdownPopup"));
+    EXPECT_TRUE(IsShown("GameSettingPanel"));
+    EXPECT_FALSE(IsShown("Alert")) << "nor is quitting asked";
+    Press(Key::Escape);
+    Run(0.5);
+    EXPECT_FALSE(IsShown("GameSettingPanel"));
+    EXPECT_TRUE(IsShown("StartGamePanel"));
+}
+
 TEST_F(Settings, ADisplayChangeIsUndoneUnlessConfirmed) {
     const Vec2i before = Display::Size();
     Choose("resolutionDropdown", 1);

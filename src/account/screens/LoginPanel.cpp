@@ -246,7 +246,13 @@ bool LoginPanel::IsAgreeUserAgreement() const {
 
 LoginHandler& LoginPanel::HandlerOf(AccountLoginType loginType) {
     Ptr<LoginHandler>& handler = _loginDic.GetOrAdd(loginType);
-    if (!handler) handler = Make<LoginHandler>(loginType);
+    if (!handler) {
+        handler = Make<LoginHandler>(loginType);
+        // A platform that cannot authorise says so, instead of the button seeming dead.
+        handler->onFail = [](int status) {
+            Alert::ShowWithKey(status == ZemErrorCode::NotInstall ? "login_social_missing" : "login_failed");
+        };
+    }
     return *handler;
 }
 

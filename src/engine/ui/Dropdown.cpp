@@ -1,5 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/base/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,13 @@
 #include "engine/ui/Toggle.h"
 
 namespace engine {
+namespace {
+
+/// At most one list is open: opening one puts a sheet over everything else.
+Ref<Dropdown> openList;
+int closedFrame = -1;
+
+} // namespace
 
 void Dropdown::Describe(Type<Dropdown>& type) {
     type.Base<Selectable>()
@@ -73,10 +81,22 @@ void Dropdown::Open() {
     list->SetActive(true);
     FillList(*list);
     PlaceList(*RectTransform::Of(*list), sheet->Rectangle());
+    openList = this;
+}
+
+int Dropdown::LastClosedFrame() { return closedFrame; }
+
+bool Dropdown::CloseOpenList() {
+    const Ref<Dropdown> list = std::exchange(openList, nullptr);
+    if (!list || !list->IsOpen()) return false;
+    list->Close();
+    return true;
 }
 
 void Dropdown::Close() {
+    if (openList.Get() == this) openList = nullptr;
     if (const Ref<SceneObject> popup = std::exchange(_popup, nullptr)) {
+        closedFrame = Time::FrameCount();
         popup->SetActive(false);
         popup->Destroy();
     }

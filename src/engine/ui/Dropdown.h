@@ -28,6 +28,10 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return static_cast<bool>(_popup); }
+    /// Closes the list that is open, if any, and says whether there was one.
+    static bool CloseOpenList();
+    /// The frame in which a list last closed, so that the key which closed it is not taken for another use.
+    static int LastClosedFrame();
 
     void OnPointerClick(PointerEvent& event) override;
 

@@ -1,5 +1,6 @@
 #include "online_levels/details/LevelDetailInfo.h"
 
+#include "audio/AudioInfoBase.h"
 #include "audio/AudioManager.h"
 #include "core/utils/UtilString.h"
 #include "economy/currency/CurrencyType.h"
@@ -23,6 +24,8 @@
 #include "shell/ui/Alert.h"
 #include "shell/ui/HyperlinkText.h"
 #include "shell/ui/UISound.h"
+
+#include <filesystem>
 
 namespace Script {
 namespace {
@@ -143,7 +146,10 @@ void LevelDetailInfo::UpdateView() {
     AddLevelTagItem(LevelTagType::None, Localization::Translate("common_custom_plus"));
     FillDifficulties(_legend, DifficultyItem);
     Author->Show(*_info);
-    MusicText->SetText(_info->musicName);
+    // The track's title, without the extension of the file it came in.
+    const std::filesystem::path music(static_cast<const std::string&>(_info->musicName));
+    MusicText->SetText(AudioInfoBase::IsMusicFormat(music.extension().string()) ? music.stem().string()
+                                                                                : _info->musicName);
     IdText->SetText(fmt::format("ID:{}", _info->id));
     DescText->SetText(_info->description);
     ShowPart(ModLevelInfo, IsOwnLevel(*_info));

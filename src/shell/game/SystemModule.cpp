@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FilePicker.h"
 #include "levels/LevelManager.h"
 #include "levels/files/RemoteLevelHandler.h"
@@ -119,6 +120,7 @@ void SystemModule::CheckQuitKey() {
 bool SystemModule::WasEscapeUsed() const {
     // The question would take the place of an open alert, whose caller would never get an answer.
     if (const Ref<Alert> alert = SharedElement<Alert>(); alert && alert->Owner()->IsActiveSelf()) return true;
+    if (engine::Dropdown::LastClosedFrame() + 1 >= engine::Time::FrameCount()) return true;
     // On a desktop Escape is also the way out of panels and into the editor's menu.
     if (engine::Platform::Form() == engine::Form::Phone) return false;
     return _panelClosedFrame + 1 >= engine::Time::FrameCount() ||

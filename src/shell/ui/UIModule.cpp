@@ -6,9 +6,11 @@
 #include "core/timers/Timer.h"
 #include "core/ui/UICanvas.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Dropdown.h"
 #include "levels/stage/EffectModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/UIConfigData.h"
+#include "shell/game/HotKeyModule.h"
 #include "shell/ui/IEditObjectPanel.h"
 #include "shell/ui/MainUIController.h"
 #include "shell/ui/NetworkPrompts.h"
@@ -106,7 +108,12 @@ void UIModule::ShowEditPanel(ObjectType type, Ptr<IPanelEditableObject> object) 
 }
 
 bool UIModule::OnKeyDown(const std::string& key) {
-    if (PromptRotation::IsShow() || !_panelController->OnKeyDown(key)) return false;
+    if (PromptRotation::IsShow()) return false;
+    // The key that closes a panel closes an open list first, and does nothing else.
+    if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key) &&
+        engine::Dropdown::CloseOpenList())
+        return false;
+    if (!_panelController->OnKeyDown(key)) return false;
     _mainUiController->OnKeyDown(key);
     return true;
 }
