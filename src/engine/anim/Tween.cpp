@@ -42,10 +42,6 @@ Ptr<Tween> Tween::MoveLocal(Ref<SceneObject> object, Vec3 localPosition, float s
 Ptr<Tween> Tween::Scale(Ref<SceneObject> object, Vec3 scale, float seconds) {
     return TweenPlacement(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, scale, seconds);
 }
-Ptr<Tween> Tween::RotateBy(Ref<SceneObject> object, Vec3 degrees, float seconds) {
-    const Vec3 from = object->LocalEuler();
-    return Value(&*object, from, from + degrees, seconds, {object, &SceneObject::SetLocalEuler});
-}
 
 Ptr<Tween> Tween::Shake(const Object* target, Vec3 centre, Action<Vec3> set, float seconds,
                         ShakeShape shape) {

@@ -39,8 +39,6 @@ public:
     static Ptr<Tween> Move(Ref<SceneObject> object, Vec3 worldPosition, float seconds);
     static Ptr<Tween> MoveLocal(Ref<SceneObject> object, Vec3 localPosition, float seconds);
     static Ptr<Tween> Scale(Ref<SceneObject> object, Vec3 scale, float seconds);
-    /// Turns by these Euler angles, which may be more than a full turn.
-    static Ptr<Tween> RotateBy(Ref<SceneObject> object, Vec3 degrees, float seconds);
 
     struct ShakeShape {
         float strength = 1;

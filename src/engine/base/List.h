@@ -51,9 +51,6 @@ public:
     void Append(const Range& items) {
         this->insert(this->end(), std::begin(items), std::end(items));
     }
-    void InsertAt(long long index, T item) {
-        this->insert(this->begin() + (index == Count() ? index : Checked(index)), std::move(item));
-    }
     void RemoveAt(long long index) { this->erase(this->begin() + Checked(index)); }
     /// Takes out the first equal item.
     template <class U = T>

@@ -21,9 +21,4 @@ int Random::Range(int low, int high) {
     return high <= low ? low : std::uniform_int_distribution(low, high - 1)(RunState<Generator>());
 }
 
-Vec2 Random::InsideUnitCircle() {
-    const float angle = Value() * 2 * kPi;
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 } // namespace engine

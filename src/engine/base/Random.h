@@ -15,7 +15,6 @@ public:
     static float Range(float low, float high);
     /// `high` is left out; an empty range gives `low`.
     static int Range(int low, int high);
-    static Vec2 InsideUnitCircle();
 };
 
 } // namespace engine

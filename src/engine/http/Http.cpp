@@ -24,7 +24,6 @@ struct InFlightMark {
 struct Meter {
     std::atomic<float> download = 0;
     std::atomic<float> upload = 0;
-    std::atomic<std::int64_t> received = 0;
 };
 
 template <class T, auto Free>
@@ -139,7 +138,6 @@ private:
 
     static int OnProgress(Exchange* self, curl_off_t toGet, curl_off_t got, curl_off_t toSend,
                           curl_off_t sent) {
-        self->_meter.received = got;
         if (toGet > 0) self->_meter.download = static_cast<float>(got) / toGet;
         if (toSend > 0) self->_meter.upload = static_cast<float>(sent) / toSend;
         self->_isWritten = toSend > 0 && sent == toSend;
@@ -183,7 +181,6 @@ HttpTransfer::~HttpTransfer() = default;
 bool HttpTransfer::IsDone() const { return _work->finished && Time::FrameCount() != _work->sentInFrame; }
 float HttpTransfer::Progress() const { return IsDone() ? 1 : _work->meter.download.load(); }
 float HttpTransfer::UploadProgress() const { return IsDone() ? 1 : _work->meter.upload.load(); }
-std::int64_t HttpTransfer::ReceivedBytes() const { return _work->meter.received; }
 void HttpTransfer::Abort() { _work->thread.request_stop(); }
 
 const HttpResponse& HttpTransfer::Response() const {

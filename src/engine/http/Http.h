@@ -64,7 +64,6 @@ public:
     /// Of the download and of the upload, from 0 to 1.
     float Progress() const;
     float UploadProgress() const;
-    std::int64_t ReceivedBytes() const;
     /// Throws unless the transfer is done.
     const HttpResponse& Response() const;
     void Abort();

@@ -25,10 +25,8 @@ public:
     /// A kinematic body is moved by game code alone, and has no velocity.
     bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
-    bool UsesGravity() const { return _usesGravity; }
     void SetUsesGravity(bool usesGravity);
     /// The axes along which the simulation does not move it.
-    int Locks() const { return _locks; }
     void SetLocks(int locks);
 
     Vec3 Velocity() const { return Vec3(_velocity, 0); }

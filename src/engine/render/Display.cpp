@@ -77,10 +77,6 @@ void Display::SetKeepAwake(bool awake) {
     if (Shown()) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void Display::SetIcon(const Picture& icon) {
-    if (Shown()) WithSurface(icon, [](SDL_Surface* surface) { SDL_SetWindowIcon(Shown(), surface); });
-}
-
 DisplayMode Display::DesktopMode() {
     SDL_DisplayMode mode;
     if (!Shown() || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(Shown()), &mode) != 0)

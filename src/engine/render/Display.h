@@ -36,7 +36,6 @@ public:
     static bool IsVSync();
     static void SetVSync(bool on);
     static void SetKeepAwake(bool awake);
-    static void SetIcon(const Picture& icon);
 
     /// What the monitor shows now, and all that it can show, smallest first.
     static DisplayMode DesktopMode();

@@ -25,12 +25,6 @@ void SpriteRenderer::SetSize(Vec2 size) {
     BoundsChanged();
 }
 
-void SpriteRenderer::SetFlip(bool x, bool y) {
-    _flipX = x;
-    _flipY = y;
-    BoundsChanged();
-}
-
 Bounds SpriteRenderer::WorldBounds() const {
     const Rect area = _sprite ? _sprite->AroundPivot(Size()) : Rect();
     const Bounds local{Vec3(area.Center(), 0) * Mirror(), Vec3(glm::abs(area.Size()) * 0.5f, 0)};

@@ -14,7 +14,6 @@ public:
     /// The sprite's own size until one is set.
     Vec2 Size() const;
     void SetSize(Vec2 size);
-    void SetFlip(bool x, bool y);
 
     SpriteMode mode = SpriteMode::Simple;
 

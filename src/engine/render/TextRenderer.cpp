@@ -36,18 +36,8 @@ void TextRenderer::SetSize(float size) {
     Invalidate();
 }
 
-void TextRenderer::SetAlign(Align align) {
-    _align = align;
-    Invalidate();
-}
-
 void TextRenderer::SetBold(bool bold) {
     _bold = bold;
-    Invalidate();
-}
-
-void TextRenderer::SetWrapWidth(float width) {
-    _wrapWidth = width;
     Invalidate();
 }
 

@@ -15,10 +15,7 @@ public:
     /// The height of an em, in the object's units.
     float Size() const { return _size; }
     void SetSize(float size);
-    void SetAlign(Align align);
     void SetBold(bool bold);
-    /// Lines wrap at this width; at 0 they do not.
-    void SetWrapWidth(float width);
 
     /// In the object's own coordinates.
     const TextLayout& GetLayout() const;

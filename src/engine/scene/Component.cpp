@@ -71,10 +71,4 @@ void Component::CancelAllCalls() {
         if (entry.owner == this) entry.owner = nullptr;
 }
 
-bool Component::IsCallPending(const Action<>& call) const {
-    return std::ranges::any_of(RunState<Scheduler>().Calls(), [&](const Scheduler::DelayedCall& entry) {
-        return entry.owner == this && entry.call == call;
-    });
-}
-
 } // namespace engine

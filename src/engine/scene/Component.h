@@ -42,7 +42,6 @@ public:
     void CallLater(Action<> call, float delay, float interval = 0);
     void CancelCalls(const Action<>& call);
     void CancelAllCalls();
-    bool IsCallPending(const Action<>& call) const;
 
     template <class T>
     static constexpr unsigned HooksOf() {

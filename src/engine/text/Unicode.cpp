@@ -78,12 +78,6 @@ std::string Repaired(std::string_view text) { return Encode(Decode(text)); }
 
 int Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
 
-int Utf16Length(std::string_view text) {
-    int length = 0;
-    for (const char32_t codePoint : Decode(text)) length += codePoint > 0xFFFF ? 2 : 1;
-    return length;
-}
-
 std::string Substring(std::string_view text, int start, int count) {
     const std::size_t begin = Skip(text, 0, start);
     return std::string(text.substr(begin, Skip(text, begin, count) - begin));
@@ -113,7 +107,6 @@ std::string TrimEnd(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text) { return ShiftRange(text, 'A', 'Z', 'a' - 'A'); }
-std::string ToUpper(std::string_view text) { return ShiftRange(text, 'a', 'z', 'A' - 'a'); }
 
 List<std::string> Split(std::string_view text, std::string_view separator, Empties empties) {
     List<std::string> parts;

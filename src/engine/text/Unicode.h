@@ -21,8 +21,6 @@ std::string Repaired(std::string_view text);
 
 /// In code points.
 int Length(std::string_view text);
-/// In UTF-16 units, as peers count.
-int Utf16Length(std::string_view text);
 /// By code points, and cut to what the text holds.
 std::string Substring(std::string_view text, int start, int count = std::numeric_limits<int>::max());
 
@@ -34,7 +32,6 @@ std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 /// These two change ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 enum class Empties { Keep, Drop };
 List<std::string> Split(std::string_view text, std::string_view separator, Empties empties = Empties::Keep);

@@ -67,12 +67,6 @@ void EventSystem::SetSelected(Ref<SceneObject> object) {
 
 bool EventSystem::IsTyping() const { return Input::IsEnteringText() || _typedInFrame == Time::FrameCount(); }
 
-bool EventSystem::IsPointerOverUi(int pointerId) const {
-    for (const Touch& touch : Input::Touches())
-        if (touch.id == pointerId) return static_cast<bool>(TopmostAt(touch.position));
-    return pointerId < 0 && TopmostAt(Input::PointerPosition());
-}
-
 List<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     List<RaycastHit> hits;
     const List<Ref<Canvas>> canvases = Canvas::All();

@@ -20,8 +20,6 @@ public:
     /// Whether an input field is taking the keys, or took them in this frame.
     bool IsTyping() const;
 
-    /// Whether a graphic that takes pointers lies under the mouse, or under the touch of that id.
-    bool IsPointerOverUi(int pointerId = -1) const;
     /// Over all canvases, the topmost first.
     static List<RaycastHit> RaycastAll(Vec2 screenPoint);
 

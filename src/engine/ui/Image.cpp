@@ -49,23 +49,12 @@ void Image::SetNativeSize() {
     if (_sprite) Rectangle().SetSize(_sprite->PixelSize());
 }
 
-void Image::SetKeepsAspect(bool keeps) {
-    _keepAspect = keeps;
-    MarkMeshStale();
-}
-
 void Image::SetFillAmount(float amount) {
     if (std::exchange(_fillAmount, Clamp01(amount)) != Clamp01(amount)) MarkMeshStale();
 }
 
 void Image::SetRadius(float radius) {
     _radius = radius;
-    MarkMeshStale();
-}
-
-void Image::SetOutline(float width, Color color) {
-    _outline = width;
-    _outlineColor = color;
     MarkMeshStale();
 }
 

@@ -19,14 +19,9 @@ public:
     void SetSprite(Ptr<Sprite> sprite);
     /// Gives the rectangle the size of the sprite, a unit for a pixel.
     void SetNativeSize();
-    /// Whether the sprite keeps its proportions, in the middle of the rectangle.
-    void SetKeepsAspect(bool keeps);
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     /// Rounds the corners, of a box or of a sprite.
     void SetRadius(float radius);
-    /// A line along the inside of a box's edge.
-    void SetOutline(float width, Color color);
 
     Ptr<Texture> DrawnTexture() const override;
     float PreferredSize(Axis axis) const override;

@@ -51,8 +51,6 @@ public:
     void Focus();
     void Unfocus();
     int Caret() const { return _caret; }
-    /// The other end of the selection.
-    int SelectionAnchor() const { return _anchor; }
     void SetCaret(int position) { SetSelection(position, position); }
     void SetSelection(int anchor, int caret);
     std::string SelectedText() const;

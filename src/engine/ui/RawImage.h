@@ -11,7 +11,6 @@ public:
 
     const Ptr<Texture>& GetTexture() const { return _texture; }
     void SetTexture(Ptr<Texture> texture);
-    Rect UvRect() const { return _uv; }
     void SetUvRect(Rect uv);
     /// Gives the rectangle the size of the texture, a unit for a pixel.
     void SetNativeSize();

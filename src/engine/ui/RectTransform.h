@@ -26,9 +26,6 @@ public:
     /// By how much it is larger than the span of its anchors: its size, where they coincide.
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 delta);
-    /// Of the lower left and the upper right corner, each from its anchor.
-    Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Covers the parent.
     void Stretch();

@@ -16,7 +16,6 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
     /// The share of the track that the handle covers.
-    float HandleSize() const { return _size; }
     void SetHandleSize(float size);
 
     void OnPointerDown(PointerEvent& event) override;

@@ -22,8 +22,6 @@ public:
     float MaxValue() const { return _max; }
     /// These report the value if they have to move it.
     void SetRange(float min, float max);
-    void SetMinValue(float min) { SetRange(min, _max); }
-    void SetMaxValue(float max) { SetRange(_min, max); }
     void SetWholeNumbers(bool whole);
 
     void OnPointerDown(PointerEvent& event) override;

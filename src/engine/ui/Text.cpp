@@ -31,9 +31,7 @@ void Text::Change(T& member, T value) {
 void Text::SetText(std::string text) { Change(_text, std::move(text)); }
 void Text::SetFontSize(int size) { Change(_fontSize, size); }
 void Text::SetBold(bool bold) { Change(_bold, bold); }
-void Text::SetAlignment(Align align) { Change(_align, align); }
 void Text::SetWraps(bool wraps) { Change(_wrap, wraps); }
-void Text::SetColorTags(bool parsed) { Change(_colorTags, parsed); }
 
 TextStyle Text::Style() const {
     return {static_cast<float>(_fontSize), _bold, _align, _wrap, _colorTags, false, _lineSpacing};

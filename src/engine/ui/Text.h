@@ -19,17 +19,12 @@ public:
     void SetText(std::string text) override;
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size);
-    bool IsBold() const { return _bold; }
     void SetBold(bool bold);
-    Align Alignment() const { return _align; }
-    void SetAlignment(Align align);
     void SetWraps(bool wraps);
-    void SetColorTags(bool parsed);
     TextStyle Style() const;
 
     /// Without wrapping.
     float PreferredWidth() const { return PreferredSize(Axis::X); }
-    float PreferredHeight() const { return PreferredSize(Axis::Y); }
     float PreferredSize(Axis axis) const override;
     /// The glyph boxes of what is drawn, in local coordinates.
     const TextLayout& Glyphs();

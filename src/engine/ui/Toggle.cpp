@@ -17,11 +17,6 @@ Ref<Toggle> ToggleGroup::Active() const {
     return Members().Find([](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
 }
 
-void ToggleGroup::SetAllOff() {
-    for (const Ref<Toggle>& toggle : Members())
-        if (toggle) toggle->SetIsOn(false);
-}
-
 void Toggle::Describe(Type<Toggle>& type) {
     type.Base<Selectable>()
         .Field("isOn", &Toggle::_isOn)
@@ -30,11 +25,6 @@ void Toggle::Describe(Type<Toggle>& type) {
         .Field("onLook", &Toggle::onLook)
         .Field("offLook", &Toggle::offLook)
         .Field("onValueChanged", &Toggle::onValueChanged);
-}
-
-void Toggle::SetGroup(Ref<ToggleGroup> group) {
-    _group = group;
-    JoinGroup();
 }
 
 void Toggle::OnPointerClick(PointerEvent& event) {

@@ -16,7 +16,6 @@ public:
 
     /// Empty if none is on.
     Ref<Toggle> Active() const;
-    void SetAllOff();
 
 private:
     friend class Toggle;
@@ -39,7 +38,6 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnSilently(bool on) { Set(on, false); }
     Ref<ToggleGroup> Group() const { return _group; }
-    void SetGroup(Ref<ToggleGroup> group);
 
     void OnPointerClick(PointerEvent& event) override;
     void OnSubmit() override;

@@ -17,7 +17,6 @@ TEST(Unicode, MalformedBytesBecomeReplacementCharacters) {
     };
     for (const auto& [bytes, expected] : cases) EXPECT_TRUE(unicode::Decode(bytes) == expected) << bytes;
     EXPECT_EQ(unicode::Encode(U"aé沼😀"), "aé沼😀");
-    EXPECT_EQ(unicode::Utf16Length("a沼😀"), 4);
     EXPECT_EQ(unicode::Trim("\u3000 a b\n"), "a b");
 }
 
