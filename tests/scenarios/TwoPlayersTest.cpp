@@ -164,6 +164,13 @@ TEST_F(TwoPlayers, OneUploadsTheOtherPlaysPraisesCommentsAndFollowsAndTheMakerSe
         EXPECT_FALSE(downloads);
         LeaveResult(b);
 
+        // The details still start the level once its row has left the list.
+        b.Find("ItemBtn")->Parent()->Destroy();
+        b.Run(1);
+        ClickWhenAnswered(b, "PlayBtn1");
+        b.WaitUntil("the run starts again", [] { return LevelManager::GetInstance()->IsLevelStarted; });
+        LeaveResult(b);
+
         // The maker's profile lists the level.
         ClickWhenAnswered(b, "Details/AuthorBtn");
         b.WaitFor("OtherPlayerPanel/levelView/ItemBtn");

@@ -7,6 +7,7 @@ namespace Script {
 
 class IRemoteLevelListItem;
 class LevelInfo;
+struct RemoteLevelInfo;
 class RemoteLevelListBase;
 class RemoteLevelListItemBase;
 class MinePanel;
@@ -69,6 +70,8 @@ private:
     bool isFirst = true;
 
     Link<IRemoteLevelListItem> _currentItem;
+    /// The record of the level being played; its row may be reused or gone by the time the level ends.
+    Ptr<RemoteLevelInfo> _playedRemoteLevel;
     Ptr<LevelInfo> _playedLevelInfo;
     bool isDailyLevel = false;
 };

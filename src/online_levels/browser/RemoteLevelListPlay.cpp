@@ -62,6 +62,7 @@ void RemoteLevelList::OnPlayAnswer(bool allowed, int errorCode) {
     if (!allowed && errorCode != 0) Alert::ShowWithKey(NetError::GetErrorMessageKey(errorCode));
     if (!allowed || !_playedLevelInfo) return;
     const Ptr<RemoteLevelInfo> level = _currentItem->GetRemoteLevelInfo();
+    _playedRemoteLevel = level;
     if (level->userSchedule < 1) ++level->gameNum;
     LevelManager& levels = *LevelManager::GetInstance();
     levels.PlayLevel(LevelType::Remote, _playedLevelInfo->RemoteId,
@@ -80,7 +81,7 @@ void RemoteLevelList::OnLevelPass(const LevelPassInfo& /*info*/) {
     if (_playedLevelInfo->SpecialRewardCount != 0)
         StoreRewards(&RemoteLevelUserData::GotSpecialRewardCount,
                      RequireModule<RewardModule>().GetSpecialRewardCount());
-    _currentItem->Refresh();
+    if (_currentItem) _currentItem->Refresh();
 }
 
 void RemoteLevelList::OnQuitLevel() {
@@ -89,7 +90,7 @@ void RemoteLevelList::OnQuitLevel() {
     if (_playedLevelInfo->RewardCount != 0)
         StoreRewards(&RemoteLevelUserData::GetRewardCount,
                      RequireModule<RewardModule>().GetRewardCountWithoutSpecial());
-    _currentItem->Refresh();
+    if (_currentItem) _currentItem->Refresh();
     Show();
     // The level's details come back too, and keep the front and the keys.
     const auto details = UIEventDispatcher::GetInstance()->GetPanel<LevelInfoPanel>();
@@ -97,7 +98,7 @@ void RemoteLevelList::OnQuitLevel() {
 }
 
 void RemoteLevelList::StoreRewards(int RemoteLevelUserData::* stored, int collected) const {
-    const Ptr<RemoteLevelInfo> level = _currentItem->GetRemoteLevelInfo();
+    const Ptr<RemoteLevelInfo> level = _playedRemoteLevel;
     const Ptr<RemoteLevelUserData> counts = level->GetUserLevelData();
     if (*counts.*stored >= collected) return;
     *counts.*stored = collected;

@@ -94,8 +94,9 @@ void LevelInfoPanel::ShowTab(bool details) {
 
 void LevelInfoPanel::OnPlay() {
     if (m_CheckPlay && !m_CheckPlay()) return;
-    // A level reached through a link has no item in any list: the details stand for it.
-    const bool isLinked = m_LevelItem->GetData() != _info;
+    // A level reached through a link, or whose row has since left its list, has no item: the details stand
+    // for it.
+    const bool isLinked = !m_LevelItem || m_LevelItem->GetData() != _info;
     const Ref<RemoteLevelListItemBase> item =
         isLinked ? Ref<RemoteLevelListItemBase>(levelDetailInfo) : m_LevelItem;
     // Only the daily stages bring a check of their own.

@@ -58,6 +58,8 @@ public:
     void AddManager(Ptr<ManagerBase> manager);
     /// Registers and initialises the module, unless one of its class is registered.
     void AddModule(Ptr<GameModuleBase> module);
+    /// By class, in the order in which they were registered and so initialised.
+    const Map<std::type_index, Ptr<GameModuleBase>>& GetModules() const { return _modules; }
 
 private:
     void BeginStartUp();

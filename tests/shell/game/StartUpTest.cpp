@@ -1,15 +1,39 @@
+#include "account/AccountModule.h"
+#include "account/friends/FriendModule.h"
+#include "audio/RemoteMusicModule.h"
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
+#include "economy/currency/CurrencyModule.h"
+#include "economy/rewards/AdsModule.h"
+#include "economy/rewards/LootModule.h"
+#include "economy/shop/ShopModule.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/assets/Bundle.h"
 #include "engine/files/Files.h"
 #include "engine/files/Preferences.h"
+#include "levels/RewardModule.h"
+#include "levels/items/GameItemModule.h"
+#include "levels/stage/EffectModule.h"
+#include "levels/stage/StageModule.h"
+#include "levels/stage/ViewModule.h"
+#include "net/resources/ResourceModule.h"
+#include "online_levels/Praise.h"
 #include "physics/settings/PhysicsPlayerSettings.h"
+#include "screens/revive/ReviveModule.h"
+#include "screens/tutorial/TutorialModule.h"
 #include "shell/StartedGame.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
+#include "shell/game/FeedbackModule.h"
 #include "shell/game/GameModuleBase.h"
+#include "shell/game/GameRequestModule.h"
 #include "shell/game/GameSetting.h"
+#include "shell/game/HotKeyModule.h"
+#include "shell/game/PlayerControlModule.h"
+#include "shell/game/PlayerItem.h"
 #include "shell/game/RestrictWordFilterModule.h"
+#include "shell/game/SystemModule.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script {
 namespace {
@@ -60,6 +84,44 @@ TEST(StartUp, AMissingTableEndsTheRunWithItsName) {
     game.ExpectError("\"resource_list_data\" is missing");
     game.WaitUntil("the run has ended", &engine::Engine::IsQuitting);
     EXPECT_THROW(game.GetEngine().Run(), engine::Error);
+}
+
+TEST_F(StartedGame, TheModulesStartInTheirFixedOrder) {
+    // Each module is initialised as it is registered, so it can count on those above it.
+    const std::vector<std::pair<std::type_index, const char*>> order = {
+        {typeid(RestrictWordFilterModule), "word filter"},
+        {typeid(AccountModule), "account"},
+        {typeid(StageModule), "stage"},
+        {typeid(UIModule), "UI"},
+        {typeid(RewardModule), "reward"},
+        {typeid(SystemModule), "system"},
+        {typeid(ViewModule), "view"},
+        {typeid(EffectModule), "effect"},
+        {typeid(HotKeyModule), "hot key"},
+        {typeid(ResourceModule), "resource"},
+        {typeid(CurrencyModule), "currency"},
+        {typeid(PlayerItem), "player item"},
+        {typeid(ShopModule), "shop"},
+        {typeid(RemoteMusicModule), "remote music"},
+        {typeid(PlayerControlModule), "player control"},
+        {typeid(FriendModule), "friend"},
+        {typeid(DrassingMirror), "outfit mirror"},
+        {typeid(GameRequestModule), "game request"},
+        {typeid(ReviveModule), "revive"},
+        {typeid(TutorialModule), "tutorial"},
+        {typeid(FeedbackModule), "feedback"},
+        {typeid(Praise), "praise"},
+        {typeid(GameItemModule), "game item"},
+        {typeid(LootModule), "loot"},
+        {typeid(AdsModule), "advertisement"},
+    };
+    std::vector<std::string> expected, started;
+    for (const auto& [type, name] : order) expected.emplace_back(name);
+    for (const auto& [type, module] : GameManager::GetInstance()->GetModules()) {
+        const auto known = std::ranges::find(order, type, &std::pair<std::type_index, const char*>::first);
+        if (known != order.end()) started.emplace_back(known->second);
+    }
+    EXPECT_EQ(started, expected);
 }
 
 TEST_F(StartedGame, ASecondModuleOfAClassIsNeverInitialised) {
