@@ -36,8 +36,11 @@ class RewardScreens : public testing::TestWithParam<engine::Form> {
 protected:
     RewardScreens() : game(app::Options{.form = GetParam(), .serverClock = clock}) { game.EnterAsGuest(); }
 
-    std::string Png(std::string_view name) const {
-        return fmt::format("{}_{}.png", name, GetParam() == engine::Form::Phone ? "phone" : "desktop");
+    /// Pictures to look at, kept out of the way in the temporary folder.
+    std::filesystem::path Png(std::string_view name) const {
+        return std::filesystem::temp_directory_path() /
+               fmt::format("hollowmere_{}_{}.png", name,
+                           GetParam() == engine::Form::Phone ? "phone" : "desktop");
     }
 
     std::shared_ptr<local_server::ServerClock> clock = std::make_shared<local_server::ServerClock>();
