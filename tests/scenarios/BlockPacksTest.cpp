@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "local_server/Database.h"
 #include "local_server/LocalServer.h"
 #include "objects/model/ObjectManager.h"
 #include "shell/config/GameConfigInfo.h"
@@ -56,6 +57,9 @@ protected:
 TEST_P(BlockPacks, ABoughtPackOpensItsPageOfThingsAndOnlyForItsBuyer) {
     GameDriver buyer(Device());
     buyer.EnterAsGuest();
+    // A pack costs more than a new player's purse.
+    local_server::Database(serverFolder.Path() / "server.sqlite").Run("UPDATE account SET coins = 2000");
+    buyer.Restart().EnterAsGuest();
     buyer.Click("DealBtn");
     buyer.WaitFor("PlayerShopPanel/AllPage");
     buyer.Click("OfficialTab");
@@ -64,7 +68,7 @@ TEST_P(BlockPacks, ABoughtPackOpensItsPageOfThingsAndOnlyForItsBuyer) {
     ASSERT_EQ(rows.Count(), 2);
     const auto ruins = rows.Find([](const auto& row) { return row->GetData()->Id == kRuinsPack; });
     ASSERT_TRUE(ruins);
-    EXPECT_EQ(ruins->GetData()->Price, 800);
+    EXPECT_EQ(ruins->GetData()->Price, 1500);
     EXPECT_FALSE(ruins->GetData()->IsPurchased);
     Snap(buyer, "official");
     ClickWidget(buyer, *ruins);
