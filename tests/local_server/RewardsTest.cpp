@@ -94,6 +94,32 @@ TEST_F(Rewards, AMailPaysOnceToItsOwnerOnly) {
     EXPECT_EQ(Send(10901)["TotalNum"], 0) << "mail expires";
 }
 
+TEST_F(Rewards, AMailsRolesClothesAndPacksGoToTheBagOnceAndUnknownItemsAreLeftOut) {
+    const auto owned = [&] { return "," + Send(10701, R"({"type": 0})")["equips"].AsString() + ","; };
+    const auto before = Balances();
+    Send(10901);
+    const auto send = [&](std::string_view rewards) {
+        Database db(folder.Path() / "server.sqlite");
+        db.Run("INSERT INTO mail (account, title, message, rewards, created, expires) "
+               "VALUES (?, 'Gifts', '', ?, 0, 9000000000000)",
+               {me, std::string(rewards)});
+        return Send(10901)["datas"].AsArray()[0]["Id"].Dump();
+    };
+    // A whole role, a piece of clothing, a block pack, an item that no table knows, and coins.
+    const std::string gifts = send("510003:1,520011:1,550002:1,999999:3,1001:50");
+    EXPECT_EQ(Send(10900, R"({"id": )" + gifts + R"(, "oper": 1})")["Flat"], true);
+    for (const char* item : {",510003,", ",520011,", ",550002,"})
+        EXPECT_THAT(owned(), testing::HasSubstr(item));
+    EXPECT_THAT(owned(), testing::Not(testing::HasSubstr("999999")));
+    EXPECT_EQ(Balances()[0], before[0] + 50);
+
+    // The same things again change nothing, and the bag holds each once.
+    const std::string again = send("510003:1,550002:1");
+    const std::string bag = owned();
+    EXPECT_EQ(Send(10900, R"({"id": )" + again + R"(, "oper": 1})")["Flat"], true);
+    EXPECT_EQ(owned(), bag);
+}
+
 TEST_F(Rewards, TheLoginRewardIsOneADayAndTheMysticalOneWaitsForItsCountdown) {
     const auto before = Balances();
     EXPECT_EQ(Send(10950)["list"].Dump(), "[1,2]");

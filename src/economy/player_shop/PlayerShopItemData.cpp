@@ -1,6 +1,7 @@
 #include "economy/player_shop/PlayerShopItemData.h"
 
 #include "economy/shop/ShopModule.h"
+#include "engine/text/Localization.h"
 #include "net/messages/ShopMessages.h"
 #include "shell/config/tables/OfficialGoodsConfig.h"
 #include "shell/game/GameManager.h"
@@ -39,13 +40,13 @@ List<Ptr<PlayerShopItemData>> OfficialShopItems(const OfficialGoodsConfig& table
         item->Id = goods->GoodsId;
         item->PackageId = goods->packageID;
         item->Thumb = goods->ImgPath;
-        item->Name = goods->ItemName;
+        item->Name = engine::Localization::Translate(goods->ItemName);
         item->IsLocked = true;
         item->IsPurchased = RequireModule<ShopModule>().HasBagItem(goods->ItemId);
         const bool forDiamonds = goods->DiamondPrice != 0;
         item->Price = forDiamonds ? goods->DiamondPrice : goods->CoinPrice;
         item->BuyType = forDiamonds ? CurrencyType::Diamond : CurrencyType::Coin;
-        item->Desc = goods->Des;
+        item->Desc = engine::Localization::Translate(goods->Des);
         items.push_back(item);
     }
     return items;

@@ -1,6 +1,8 @@
 #include "economy/player_shop/PlayerShopLists.h"
 
 #include "economy/player_shop/PlayerShopItemDetail.h"
+#include "economy/player_shop/PlayerShopItems.h"
+#include "economy/shop/ShopModule.h"
 #include "engine/reflect/Json.h"
 #include "engine/ui/Button.h"
 #include "net/messages/ShopMessages.h"
@@ -141,6 +143,13 @@ void OfficialShopList::OnShow() {
         goodsConfig = DataConfigManager::GetInstance()->GetConfigData<OfficialGoodsConfig>(
             ConfigDataName::OfficialShopGoods);
     SetData(OfficialShopItems(*goodsConfig));
+}
+
+void OfficialShopList::MarkOwned() {
+    if (!goodsConfig) return;
+    for (const Ptr<OfficialGoods>& goods : goodsConfig->goodsList)
+        if (RequireModule<ShopModule>().HasBagItem(goods->ItemId))
+            if (const auto row = FindItem(goods->GoodsId).As<PlayerShopItem>()) row->SetPurchased();
 }
 
 void MyShopList::Describe(engine::Type<MyShopList>& type) {

@@ -94,6 +94,8 @@ class OfficialShopList : public PlayerShopListBase {
 public:
     static void Describe(engine::Type<OfficialShopList>& type) { type.Base<PlayerShopListBase>(); }
     void OnShow() override;
+    /// Shows as bought the rows of the goods that the bag now holds.
+    void MarkOwned();
 
 private:
     Ptr<OfficialGoodsConfig> goodsConfig;

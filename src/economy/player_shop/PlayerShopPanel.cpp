@@ -234,6 +234,7 @@ void PlayerShopPanel::OnBuyError(int code) {
 }
 
 void PlayerShopPanel::OnOfficialBuySuccess(Ptr<ShopRoleBuyCallbackMessage> /*reply*/) {
+    if (const auto official = PanelList[kOfficialPage].Cast<OfficialShopList>()) official->MarkOwned();
     Alert::ShowWithKey("shop_buy_success");
     UiEvents().DispatchEvent(PlayerShopEvent(PlayerShopEvent::PlayerShopBuyOfficial));
 }

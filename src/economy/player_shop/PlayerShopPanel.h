@@ -39,7 +39,7 @@ protected:
 class PlayerShopPanel : public CommonPanel, public INetCallbackHandler {
 public:
     static constexpr int kOwnGoodsLimit = 10;
-    static constexpr int kAllPage = 0, kMinePage = 1, kBoughtPage = 4;
+    static constexpr int kAllPage = 0, kMinePage = 1, kOfficialPage = 2, kBoughtPage = 4;
 
     Ref<engine::Button> CloseBtn;
     List<Ref<engine::Toggle>> ToggleList;
