@@ -12,6 +12,7 @@
 #include "shell/game/GameManager.h"
 #include "shell/game/GameVersion.h"
 #include "support/GameDriver.h"
+#include "support/SharedServer.h"
 
 namespace Script {
 namespace {
@@ -19,18 +20,9 @@ namespace {
 constexpr int kRuinsPack = 550002;
 
 /// One server, and a device for each player.
-class BlockPacks : public testing::TestWithParam<engine::Form> {
+class BlockPacks : public testing::TestWithParam<engine::Form>, public SharedServer {
 protected:
-    BlockPacks()
-        : server(local_server::LocalServer::Settings{serverFolder.Path(), app::FindShareRoot() / "builtin",
-                                                     ClientVersion::Version}) {
-        engine::Files::Replace(serverFolder.Path() / "servers.json",
-                               engine::ToJsonText(GameConfigInfo::ForOrigin(server.Address())));
-    }
-
-    app::Options Device() const {
-        return {.serversFile = serverFolder.Path() / "servers.json", .form = GetParam()};
-    }
+    app::Options Device() const { return SharedServer::Device(GetParam()); }
     static void Snap(GameDriver& game, std::string_view name) {
         game.Run(0.5);
         game.SavePng(std::filesystem::temp_directory_path() /
@@ -49,16 +41,13 @@ protected:
             return entry->ItemData() && entry->ItemData()->NameKey == nameKey;
         });
     }
-
-    engine::test::TempFolder serverFolder;
-    local_server::LocalServer server;
 };
 
 TEST_P(BlockPacks, ABoughtPackOpensItsPageOfThingsAndOnlyForItsBuyer) {
     GameDriver buyer(Device());
     buyer.EnterAsGuest();
     // A pack costs more than a new player's purse.
-    local_server::Database(serverFolder.Path() / "server.sqlite").Run("UPDATE account SET coins = 2000");
+    local_server::Database(folder.Path() / "server.sqlite").Run("UPDATE account SET coins = 2000");
     buyer.Restart().EnterAsGuest();
     buyer.Click("DealBtn");
     buyer.WaitFor("PlayerShopPanel/AllPage");

@@ -17,23 +17,15 @@
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PlayerShopUserData.h"
 #include "support/GameDriver.h"
+#include "support/SharedServer.h"
 
 namespace Script {
 namespace {
 
 /// One server, and a device for each player, each with a data root of its own.
-class PlayerShop : public testing::TestWithParam<engine::Form> {
+class PlayerShop : public testing::TestWithParam<engine::Form>, public SharedServer {
 protected:
-    PlayerShop()
-        : server(local_server::LocalServer::Settings{serverFolder.Path(), app::FindShareRoot() / "builtin",
-                                                     ClientVersion::Version}) {
-        engine::Files::Replace(serverFolder.Path() / "servers.json",
-                               engine::ToJsonText(GameConfigInfo::ForOrigin(server.Address())));
-    }
-
-    app::Options Device() const {
-        return {.serversFile = serverFolder.Path() / "servers.json", .form = GetParam()};
-    }
+    app::Options Device() const { return SharedServer::Device(GetParam()); }
     /// A picture of the screen beside the other tests' pictures, to be looked at.
     static void Snap(GameDriver& game, std::string_view name) {
         game.Run(0.5);
@@ -76,9 +68,6 @@ protected:
         WaitForTerm(game, "player_shop_upload_success");
         game.Click("Alert/ReturnBtn");
     }
-
-    engine::test::TempFolder serverFolder;
-    local_server::LocalServer server;
 };
 
 TEST_P(PlayerShop, GroupsSoldByOnePlayerArePaidForAndPlacedByAnother) {

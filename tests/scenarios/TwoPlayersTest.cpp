@@ -17,6 +17,7 @@
 #include "shell/game/GameVersion.h"
 #include "support/GameDriver.h"
 #include "support/OnlineSteps.h"
+#include "support/SharedServer.h"
 #include "support/SilentWav.h"
 
 namespace Script {
@@ -29,15 +30,13 @@ constexpr auto kLevel = "Fen Run";
 constexpr std::int64_t kHouse = 1000;
 
 /// One local server and two players, each with a data root of their own. Only one of them plays at a time.
-class TwoPlayers : public testing::Test {
+class TwoPlayers : public testing::Test, public SharedServer {
 protected:
-    TwoPlayers() : _server({_serverFolder.Path(), app::FindShareRoot() / "builtin", ClientVersion::Version}) {
-        engine::Files::Replace(_deployment, engine::ToJsonText(GameConfigInfo::ForOrigin(_server.Address())));
-    }
-
     /// That player's device.
     app::Options On(const TempFolder& root) const {
-        return {.dataRoot = root.Path(), .serversFile = _deployment};
+        app::Options device = Device();
+        device.dataRoot = root.Path();
+        return device;
     }
 
     static Ptr<RemoteLevelInfo> Listed(GameDriver& game) {
@@ -56,9 +55,7 @@ protected:
         ClickWhenAnswered(game, "UploadedTab");
     }
 
-    TempFolder _serverFolder, _first, _second;
-    const std::filesystem::path _deployment = _serverFolder.Path() / "servers.json";
-    local_server::LocalServer _server;
+    TempFolder _first, _second;
 };
 
 /// A makes a level on a track of its own and puts it online.

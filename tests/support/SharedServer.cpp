@@ -1,0 +1,12 @@
+#include "support/SharedServer.h"
+
+#include "engine/files/Files.h"
+#include "engine/reflect/Type.h"
+#include "shell/config/GameConfigInfo.h"
+#include "shell/game/GameVersion.h"
+
+SharedServer::SharedServer()
+    : server({folder.Path(), app::FindShareRoot() / "builtin", Script::ClientVersion::Version}) {
+    engine::Files::Replace(folder.Path() / "servers.json",
+                           engine::ToJsonText(Script::GameConfigInfo::ForOrigin(server.Address())));
+}
