@@ -52,6 +52,7 @@ TEST_F(UtilsTest, TextsAreCutSplitAndChecked) {
     EXPECT_EQ(UtilString::Substring("中文字", 4, "..."), "中...");
     EXPECT_THAT(UtilString::GetMyTagTexts("a:1,b:2,:3"), ElementsAre("b", "a"));
     EXPECT_THAT(UtilString::GetMyTagPoint("a:1,b,c:3"), ElementsAre("3", "1"));
+    EXPECT_THAT(UtilString::GetMyTagPoint("start:20:30"), ElementsAre("20:30"));
     EXPECT_THAT(*TableUtil::GetTableString("head\r\n// note\r\na,b;c\r\n", 1, "", ",;"),
                 ElementsAre(ElementsAre("a", "b", "c")));
     EXPECT_TRUE(AccountUtil::IsUserNameMatch(" 名abc_1 "));

@@ -9,12 +9,16 @@ namespace ZemCore {
 namespace unicode = engine::unicode;
 
 namespace {
-/// The names (0) or the values (1) of a tag text that are not empty.
+/// The names (0) or the values (1) of a tag text that are not empty. A value is all that follows the name's
+/// colon, further colons included.
 List<std::string> TagParts(std::string_view text, int index) {
     List<std::string> found;
     for (const std::string& entry : unicode::Split(text, ",")) {
-        const List<std::string> parts = unicode::Split(entry, ":");
-        if (parts.HasIndex(index) && !parts[index].empty()) found.push_back(parts[index]);
+        const std::size_t colon = entry.find(':');
+        const std::string part = index == 0                   ? entry.substr(0, colon)
+                                 : colon == std::string::npos ? std::string()
+                                                              : entry.substr(colon + 1);
+        if (!part.empty()) found.push_back(part);
     }
     return found;
 }
