@@ -125,6 +125,8 @@ TEST_P(RewardScreens, TheDailyChainOpensStageByStage) {
     EXPECT_EQ(entries[0]->GetState(), 0);
     EXPECT_EQ(entries[1]->GetState(), 1);
     EXPECT_EQ(entries[2]->GetState(), 1);
+    EXPECT_FALSE(entries[0]->LevelDifficultyItem->Owner()->IsActiveSelf())
+        << "a level that nobody has played has no difficulty to show";
 
     game.Click(fmt::format("{}/lockedBtn", entries[1]->Owner()->Name()));
     game.WaitFor("Alert");

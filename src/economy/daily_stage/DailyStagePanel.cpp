@@ -80,7 +80,7 @@ void DailyStageItem::SetState(int state) {
     const bool open = state == 0;
     normalGo->SetActive(open);
     avatarGo->SetActive(open);
-    if (LevelDifficultyItem) LevelDifficultyItem->Owner()->SetActive(open);
+    if (LevelDifficultyItem) LevelDifficultyItem->Owner()->SetActive(open && LevelDifficultyItem->IsKnown());
     lockedGo->SetActive(!open);
 }
 

@@ -175,6 +175,8 @@ void MailPanel::Describe(engine::Type<MailPanel>& type) {
         .Field("DeleteBtn", &Self::DeleteBtn)
         .Field("NoEmptyTrans", &Self::NoEmptyTrans)
         .Field("EmptyTrans", &Self::EmptyTrans)
+        .Field("DetailTrans", &Self::DetailTrans)
+        .Field("NoSelectionTrans", &Self::NoSelectionTrans)
         .Field("ShowView", &Self::ShowView);
 }
 
@@ -245,6 +247,8 @@ void MailPanel::OnToggleClick(Ptr<MailData> mail) {
     }
     if (isText)
         if (const Ref<MailItem> entry = FindEntry(mail->Id)) entry->HideNewFlag();
+    DetailTrans->SetActive(true);
+    NoSelectionTrans->SetActive(false);
     DeleteBtn->Owner()->SetActive(isText);
     GetRewardBtn->Owner()->SetActive(!isText);
     GetRewardBtn->SetInteractable(true);
@@ -338,6 +342,8 @@ void MailPanel::ResetDetail() {
     GetRewardBtn->Owner()->SetActive(false);
     DeleteBtn->Owner()->SetActive(false);
     ClearRewardRows();
+    DetailTrans->SetActive(false);
+    NoSelectionTrans->SetActive(true);
 }
 
 void MailPanel::ClearRewardRows() {

@@ -113,6 +113,8 @@ public:
     Ref<engine::Image> RewardItem;
     Ref<engine::Text> MailTitle, MailContent, MailLeftTime, MailCreateTime;
     Ref<SceneObject> NoEmptyTrans, EmptyTrans;
+    /// The selected mail's views, and the hint that stands in for them while none is selected.
+    Ref<SceneObject> DetailTrans, NoSelectionTrans;
     Ref<ShowMailRewardView> ShowView;
 
     static void Describe(engine::Type<MailPanel>& type);

@@ -17,6 +17,8 @@ public:
 
     static void Describe(engine::Type<LevelDifficultyItem>& type);
     void SetDifficulty(LevelDifficulty difficulty);
+    /// False for a level that nobody has played yet, which shows no badge.
+    bool IsKnown() const { return m_LevelDifficulty != LevelDifficulty::None; }
 
 protected:
     void OnCreated() override;

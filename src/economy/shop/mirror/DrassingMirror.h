@@ -15,8 +15,8 @@ class Player;
 /// out of the level's view, and the camera draws into `Target`, which the screens' mirror images show.
 class DrassingMirror : public GameModuleBase {
 public:
-    static constexpr float kOrthographicSize = 1.4f;
-    static constexpr Vec3 kCameraOffset{0, 1, -2};
+    static constexpr float kOrthographicSize = 1.75f;
+    static constexpr Vec3 kCameraOffset{0.25f, 0.9f, -2};
 
     Ptr<Player> player;
     Ref<engine::Camera> camera;
