@@ -104,6 +104,7 @@ TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     EXPECT_FALSE(IsShown("CheckpointCompetePanel"));
     Click("LevelUpPanel/ConfirmBtn");
     WaitForText("Level passed!");
+    EXPECT_TRUE(IsShown("CheckpointCompetePanel/Stones/Stone3"));
 
     EXPECT_TRUE(ShowsText("+60"));
     EXPECT_TRUE(ShowsText("+110"));

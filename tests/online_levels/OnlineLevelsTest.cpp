@@ -87,6 +87,8 @@ TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndW
     Await(Levels().LevelPassEvent);
     EXPECT_EQ(Levels().CurrentLevelType, LevelType::Remote);
     ClickWhenShown("CheckpointCompetePanel/praise");
+    EXPECT_FALSE(IsShown("CheckpointCompetePanel/Stones"))
+        << "a level without moonstones leaves no band for them";
     WaitUntil("the praise is counted", [&] { return listed->up == 1; });
     EXPECT_EQ(listed->passNum, 1);
     LeaveResult();
