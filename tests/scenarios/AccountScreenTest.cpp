@@ -2,6 +2,7 @@
 #include "account/profile/AccountView.h"
 #include "account/profile/OtherPlayerPanel.h"
 #include "account/profile/OtherProfileView.h"
+#include "core/widgets/MyScrollRect.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "net/messages/PlayerMessages.h"
