@@ -101,11 +101,11 @@ Json TogglePraise(const Call& call) {
     return Json::Members{{"down", 0}, {"voting", level["voting"]}, {"up", level["up"]}};
 }
 
-/// Other players' levels pay nothing here, so the balances come back as they are.
+/// Other players' levels pay nothing here: the reply grants no coins, since the client adds what `coin` says.
 Json ReportProgress(const Call& call) {
     call.db.Run("UPDATE level_play SET percent = max(percent, min(?, 100)) WHERE level = ? AND account = ?",
                 {call.Number("schedule"), call.Number("gameId"), call.account});
-    return call.db.Row("SELECT diamonds AS money, coins AS coin FROM account WHERE id = ?", {call.account});
+    return call.db.Row("SELECT diamonds AS money, 0 AS coin FROM account WHERE id = ?", {call.account});
 }
 
 } // namespace

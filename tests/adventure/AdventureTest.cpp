@@ -1,6 +1,7 @@
 #include "adventure/StoredRuns.h"
 #include "economy/currency/CurrencyModule.h"
 #include "engine/input/Input.h"
+#include "engine/text/Localization.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "screens/revive/ReviveModule.h"
 #include "support/LevelGame.h"
@@ -103,6 +104,7 @@ TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     EXPECT_FALSE(IsShown("CheckpointCompetePanel"));
     Click("LevelUpPanel/ConfirmBtn");
     WaitForText("Level passed!");
+    EXPECT_TRUE(IsShown("CheckpointCompetePanel/Stones/Stone3"));
 
     EXPECT_TRUE(ShowsText("+60"));
     EXPECT_TRUE(ShowsText("+110"));
@@ -119,6 +121,20 @@ TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
 
     Click("Level2/playObj");
     WaitUntil("it starts without a lesson", [] { return LevelDriver::Levels().IsLevelStarted; });
+}
+
+TEST(Lessons, TheFirstLessonNamesTheControlsOfTheForm) {
+    for (const auto& [form, about] : {std::pair(engine::Form::Desktop, "tutorial_jump_about"),
+                                      {engine::Form::Phone, "tutorial_jump_about_touch"}}) {
+        GameDriver game({.form = form});
+        game.Click("GuestLoginBtn");
+        game.Click("AdventureBtn");
+        game.WaitFor("Level1");
+        game.Run(1);
+        game.Click("Level1/playObj");
+        game.WaitFor("JumpImage");
+        EXPECT_TRUE(game.ShowsText(engine::Localization::Translate(about))) << about;
+    }
 }
 
 TEST_F(Adventure, AnEarlyDeathShowsTheProgressAndStartsAgain) {

@@ -1,3 +1,4 @@
+#include "economy/currency/CurrencyModule.h"
 #include "engine/render/Picture.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "net/protocol/NetManager.h"
@@ -82,13 +83,18 @@ TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndW
     EXPECT_EQ(listed->sysLabel, "Rhythm,Speed,Maze");
     ClickWhenShown("ItemBtn");
     WaitForText("<color=red>wet</color>");
+    const auto coins = [] { return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin); };
+    const auto coinsBefore = coins();
     ClickWhenShown("PlayBtn1");
     ClickWhenShown("startGameBtn");
     Await(Levels().LevelPassEvent);
     EXPECT_EQ(Levels().CurrentLevelType, LevelType::Remote);
     ClickWhenShown("CheckpointCompetePanel/praise");
+    EXPECT_FALSE(IsShown("CheckpointCompetePanel/Stones"))
+        << "a level without moonstones leaves no band for them";
     WaitUntil("the praise is counted", [&] { return listed->up == 1; });
     EXPECT_EQ(listed->passNum, 1);
+    EXPECT_EQ(coins(), coinsBefore) << "another player's level pays nothing";
     LeaveResult();
 
     WaitFor("PraiseBtn/PraiseIcon2");

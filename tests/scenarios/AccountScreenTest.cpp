@@ -1,10 +1,15 @@
 #include "account/AccountModule.h"
 #include "account/profile/AccountView.h"
 #include "account/profile/OtherPlayerPanel.h"
+#include "account/profile/OtherProfileView.h"
+#include "core/widgets/MyScrollRect.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "net/messages/PlayerMessages.h"
 #include "net/protocol/NetManager.h"
+#include "online_levels/lists/LevelLists.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
 
 namespace Script {
@@ -118,6 +123,24 @@ TEST_F(AccountScreen, APlayerIsFollowedAndLikedAndSeesTheFan) {
     WaitFor(fan + "/unfollowBtn");
     Click("followToggle");
     WaitFor("followRoot/unfollowBtn");
+}
+
+TEST_F(AccountScreen, TheCompactHeadTakesOverOncePlayersScrollThePageDown) {
+    OtherPlayerPanel::Open(Account().GetIndex());
+    WaitForReplies();
+    const OtherProfileView& profile =
+        *RequireModule<UIModule>().GetPanelController()->GetPanel<OtherPlayerPanel>()->profileView;
+    // Enough levels for the page to scroll.
+    const Ref<RemoteLevelListItemBase> level = profile.levelView->infoItem;
+    for (int row = 0; row < 12; ++row)
+        engine::Instantiate(level, level->Owner()->Parent())->Owner()->SetActive(true);
+    Frames(2);
+    for (const auto& [position, scrolled] : {std::pair(1.0f, false), {0.0f, true}, {1.0f, false}}) {
+        profile.scrollRect->SetVerticalPosition(position);
+        Frames(2);
+        EXPECT_EQ(IsShown("OtherPlayerPanel/nameText2"), scrolled) << position;
+        EXPECT_EQ(IsShown("OtherPlayerPanel/idText"), !scrolled) << position;
+    }
 }
 
 TEST(AccountView, HidesTheMiddleOfAnAddressOrANumber) {

@@ -24,6 +24,9 @@ void OtherPlayerPanel::Describe(engine::Type<OtherPlayerPanel>& type) {
         .Field("likeBtn", &OtherPlayerPanel::likeBtn)
         .Field("likedBtn", &OtherPlayerPanel::likedBtn)
         .Field("likedText", &OtherPlayerPanel::likedText)
+        .Field("likeBtn2", &OtherPlayerPanel::likeBtn2)
+        .Field("likedBtn2", &OtherPlayerPanel::likedBtn2)
+        .Field("likedText2", &OtherPlayerPanel::likedText2)
         .Field("profileView", &OtherPlayerPanel::profileView)
         .Field("msgView", &OtherPlayerPanel::msgView)
         .Field("profileToggle", &OtherPlayerPanel::profileToggle)
@@ -53,8 +56,8 @@ void OtherPlayerPanel::OnInited() {
                                       if (!msgView->Owner()->IsActiveSelf()) msgView->Show(_otherAccId);
                                   }};
     closeBtn->onClick += {this, &OtherPlayerPanel::OnClose};
-    likeBtn->onClick += {this, &OtherPlayerPanel::OnLikeClick};
-    likedBtn->onClick += {this, &OtherPlayerPanel::OnLikeClick};
+    for (const Ref<engine::Button>& button : {likeBtn, likedBtn, likeBtn2, likedBtn2})
+        button->onClick += {this, &OtherPlayerPanel::OnLikeClick};
 
     FriendModule& friends = RequireModule<FriendModule>();
     friends.OtherPlayerSuccess += {this, &OtherPlayerPanel::OnPlayer};
@@ -124,9 +127,9 @@ void OtherPlayerPanel::OnLiked(Ptr<LikePlayerCallbackMessage> likes) {
 }
 
 void OtherPlayerPanel::ShowLikes(int count, bool liked) {
-    likedText->SetText(std::to_string(count));
-    likedBtn->Owner()->SetActive(liked);
-    likeBtn->Owner()->SetActive(!liked);
+    for (const Ref<engine::Text>& text : {likedText, likedText2}) text->SetText(std::to_string(count));
+    for (const Ref<engine::Button>& button : {likedBtn, likedBtn2}) button->Owner()->SetActive(liked);
+    for (const Ref<engine::Button>& button : {likeBtn, likeBtn2}) button->Owner()->SetActive(!liked);
 }
 
 } // namespace Script

@@ -20,6 +20,9 @@ class OtherPlayerPanel : public CommonPanel {
 public:
     Ref<engine::Button> closeBtn, likeBtn, likedBtn;
     Ref<engine::Text> likedText;
+    /// The same, in the compact header that stands in for the profile's head once the page is scrolled.
+    Ref<engine::Button> likeBtn2, likedBtn2;
+    Ref<engine::Text> likedText2;
     Ref<OtherProfileView> profileView;
     Ref<AccountMsgView> msgView;
     Ref<engine::Toggle> profileToggle, msgToggle;

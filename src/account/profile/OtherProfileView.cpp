@@ -7,6 +7,7 @@
 #include "core/application/GameApplication.h"
 #include "core/ui/UICanvas.h"
 #include "core/ui/UIEventCenter.h"
+#include "core/widgets/MyScrollRect.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,8 @@ void OtherMakerInfoView::ProcessMessage(const ProducerLevelDataCallbackMessage& 
 void OtherProfileView::Describe(engine::Type<OtherProfileView>& type) {
     type.Field("idText", &OtherProfileView::idText)
         .Field("nameText", &OtherProfileView::nameText)
+        .Field("nameText2", &OtherProfileView::nameText2)
+        .Field("scrollRect", &OtherProfileView::scrollRect)
         .Field("signText", &OtherProfileView::signText)
         .Field("levelLabel", &OtherProfileView::levelLabel)
         .Field("lvText", &OtherProfileView::lvText)
@@ -62,6 +65,8 @@ void OtherProfileView::OnInited() {
                               PlayUISound(UIAudioEvent::CLICK);
                               makerInfoView->Show();
                           }};
+    scrollRect->onValueChanged += {this, &OtherProfileView::OnScrolled};
+    OnScrolled({});
     RequireModule<FriendModule>().OnFollowSuccess += {this, &OtherProfileView::OnFollowChanged};
     RequireModule<AccountModule>().OnProducerLevelSuccess += {this, &OtherProfileView::OnMakerRecord};
 }
@@ -85,6 +90,7 @@ void OtherProfileView::UpdatePlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
     idText->SetText(id);
     const std::string name = role && !role->nickName.empty() ? std::string(role->nickName) : id;
     nameText->SetText(name);
+    nameText2->SetText(name);
     levelLabel->SetText(name + engine::Localization::Find("account_other_stage_label").value_or("的关卡"));
     if (role) {
         signText->SetText(role->desc);
@@ -99,6 +105,14 @@ void OtherProfileView::UpdatePlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
     const bool other = OtherPlayerPanel::IsOther(player->accId);
     followBtn->Owner()->SetActive(other && player->has != 1);
     unfollowBtn->Owner()->SetActive(other && player->has == 1);
+}
+
+void OtherProfileView::OnScrolled(Vec2 /*position*/) {
+    // How far the page has been pulled up, in the canvas's units.
+    constexpr float kHeadHeight = 400;
+    const bool scrolled = scrollRect->content->AnchoredPosition().y >= kHeadHeight;
+    idText->Owner()->Parent()->SetActive(!scrolled);
+    nameText2->Owner()->Parent()->SetActive(scrolled);
 }
 
 void OtherProfileView::RequestFollow(bool follow) {

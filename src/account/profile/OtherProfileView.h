@@ -8,6 +8,10 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace ZemCore {
+class MyScrollRect;
+}
+
 namespace Script {
 
 class OtherPlayerList;
@@ -28,6 +32,11 @@ class OtherProfileView : public BaseView {
 public:
     Ref<engine::Text> idText, nameText, signText, levelLabel, lvText, flollwText, funsText, makerLevel,
         WorldRankNum;
+    /// The name in the compact header, its parent, which takes the place of the id row once the page has
+    /// scrolled the profile's head away.
+    Ref<engine::Text> nameText2;
+    /// The whole page, head and levels.
+    Ref<ZemCore::MyScrollRect> scrollRect;
     Ref<engine::Image> icon, makerIcon;
     Ref<engine::Button> followBtn, unfollowBtn, makerBtn;
     /// The mark of a contracted maker.
@@ -47,6 +56,7 @@ private:
     void RequestFollow(bool follow);
     void OnFollowChanged(std::int64_t accId, bool isFollow);
     void OnMakerRecord(Ptr<ProducerLevelDataCallbackMessage> msg);
+    void OnScrolled(Vec2 position);
 
     Ptr<GetOtherPlayerCallbackMessage> _player;
 };

@@ -58,7 +58,9 @@ void UnfoldBtn::Describe(engine::Type<UnfoldBtn>& type) {
 void UnfoldBtn::OnInited() {
     MainUI::OnInited();
     toggle->onValueChanged += {this, &UnfoldBtn::OnChanged};
+    // The buttons may have loaded before this one or may follow it.
     RequireModule<UIModule>().AllUIInitedEvent += {this, &UnfoldBtn::OnAll};
+    OnAll();
     parent->SetActive(false);
 }
 

@@ -69,17 +69,24 @@ void PushList::OnRemotePushLevelCallback(Ptr<GetRemotePushLevelCallbackMessage> 
 }
 
 void OtherPlayerList::Describe(engine::Type<OtherPlayerList>& type) {
-    type.Base<RemoteLevelListBase>().Field("infoItem", &OtherPlayerList::infoItem);
+    type.Base<RemoteLevelListBase>()
+        .Field("infoItem", &OtherPlayerList::infoItem)
+        .Field("emptyState", &OtherPlayerList::emptyState);
 }
 
 void OtherPlayerList::OnCreated() {
     RemoteLevelListBase::OnCreated();
     Make<NetResponseHandler<GetRemoteLevelCallbackMessage>>(CmdId::RemoteLevel2)->OnSuccessEvent +=
-        {this, [this](Page data) { SetList(data); }};
+        {this, [this](Page data) {
+             SetList(data);
+             if (emptyState && IsActiveAndEnabled()) emptyState->SetActive(_itemList.empty());
+         }};
 }
 
 void OtherPlayerList::Show(std::int64_t accId) {
     AccId = accId;
+    // Until the first page arrives, the list is neither full nor known to be empty.
+    if (emptyState) emptyState->SetActive(false);
     OnActive(true);
 }
 
@@ -101,6 +108,7 @@ void OtherPlayerList::RemoveItemById(const std::string& id) {
     if (!item) return;
     _itemList.Remove(item);
     item->Owner()->DestroyNow();
+    if (emptyState) emptyState->SetActive(_itemList.empty());
 }
 
 void OtherPlayerList::Clear() {

@@ -78,6 +78,8 @@ private:
 class OtherPlayerList : public RemoteLevelListBase {
 public:
     Ref<RemoteLevelListItemBase> infoItem;
+    /// Shown while the player has no level to list; the page that scrolls holds more than the list.
+    Ref<SceneObject> emptyState;
 
     static void Describe(engine::Type<OtherPlayerList>& type);
     void Show(std::int64_t accId);
@@ -90,6 +92,7 @@ protected:
     Ref<RemoteLevelListItemBase> CreateItem() override;
     void Clear() override;
     int CountPooledItems() const override { return 0; }
+    Ref<SceneObject> ItemRoot() const override { return infoItem->Owner()->Parent(); }
 
 private:
     std::int64_t AccId = 0;

@@ -67,7 +67,7 @@ void RemoteLevelListBase::AddList(int type, const List<Ptr<RemoteLevelInfo>>& le
     for (const Ptr<RemoteLevelInfo>& level : levels) {
         if (!level) continue;
         const Ref<RemoteLevelListItemBase> item = CreateItem();
-        item->Owner()->SetParent(scrollRect->content->Owner(), engine::Keep::Local);
+        item->Owner()->SetParent(ItemRoot(), engine::Keep::Local);
         item->Owner()->SetAsLastSibling();
         item->LevelItemType = type;
         item->SetData(level);
@@ -78,12 +78,14 @@ void RemoteLevelListBase::AddList(int type, const List<Ptr<RemoteLevelInfo>>& le
 
 Ref<RemoteLevelListItemBase> RemoteLevelListBase::CreateItem() { return RemoteLevelList::Get().CreateItem(); }
 
+Ref<SceneObject> RemoteLevelListBase::ItemRoot() const { return scrollRect->content->Owner(); }
+
 int RemoteLevelListBase::CountPooledItems() const { return RemoteLevelList::Get().GetVisableCount(); }
 
 Ref<RemoteLevelListItemBase> RemoteLevelListBase::FindItem(const std::string& id) const {
     // Another list may have taken the item from the pool since.
     for (const Ref<RemoteLevelListItemBase>& item : _itemList)
-        if (item->GetId() == id && item->Owner()->Parent() == scrollRect->content->Owner()) return item;
+        if (item->GetId() == id && item->Owner()->Parent() == ItemRoot()) return item;
     return {};
 }
 

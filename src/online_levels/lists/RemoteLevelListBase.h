@@ -37,6 +37,8 @@ protected:
     virtual Ref<RemoteLevelListItemBase> CreateItem();
     virtual void Clear();
     virtual int CountPooledItems() const;
+    /// Where the items stand: the scroll view's content, unless that holds more than the list.
+    virtual Ref<SceneObject> ItemRoot() const;
 
     void AddList(int type, const List<Ptr<RemoteLevelInfo>>& levels);
     /// Ends a wait for the server.

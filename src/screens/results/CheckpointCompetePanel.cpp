@@ -112,12 +112,16 @@ void CheckpointCompetePanel::ShowRun() {
     attemptCountText->SetText(std::to_string(_passInfo.AttemptCount));
     goldCoinText->SetText(std::to_string(_passInfo.GetTotalRewardCount));
     const int placed = RequireModule<RewardModule>().GetTotalSpecialRewardCount();
+    bool anyStone = false;
     for (int slot = 0; const Ref<engine::Image>& image : rewardImages) {
         const bool isCollected = slot < _passInfo.GotSpecialRewardCount;
         image->Owner()->SetActive(isCollected || slot < placed);
         image->SetSprite(isCollected ? _rewardEnble : rewardDisable);
+        anyStone = anyStone || isCollected || slot < placed;
         ++slot;
     }
+    // A level without moonstones leaves no empty band where they would stand.
+    rewardImages.front()->Owner()->Parent()->SetActive(anyStone);
     editorObj->SetActive(_passInfo.PlayLevelType == LevelType::Remote);
     editorText->SetText(_passInfo.Author);
 
