@@ -1,6 +1,7 @@
 // Level and resource packages come from other players: unpacking one may fail, but may write nothing outside
 // its folder and never more than the limits allow.
 
+#include "QuietLog.h"
 #include "engine/base/SanitizerOptions.h"
 #include "engine/files/Archive.h"
 #include "support/TempFolder.h"

@@ -2,6 +2,7 @@
 // them. Whatever it holds, opening and playing it for a moment ends in a level or in a refusal, never in a
 // crash.
 
+#include "QuietLog.h"
 #include "engine/base/SanitizerOptions.h"
 #include "engine/files/Files.h"
 #include "support/LevelGame.h"

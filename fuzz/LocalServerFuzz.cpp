@@ -1,6 +1,7 @@
 // Requests to the local server: whatever a caller sends, it answers without crashing, and a refused or
 // malformed request is only a reply.
 
+#include "QuietLog.h"
 #include "app/Application.h"
 #include "engine/base/SanitizerOptions.h"
 #include "local_server/Areas.h"

@@ -1,6 +1,7 @@
 // Replies of a game server, which need not be ours. The reply names the command it answers, so one input can
 // reach the handler of any command; whatever it holds, the game takes it in or refuses it, and goes on.
 
+#include "QuietLog.h"
 #include "engine/base/SanitizerOptions.h"
 #include "engine/http/Http.h"
 #include "net/messages/PlayerMessages.h"

@@ -2,6 +2,7 @@
 // their pictures. Either may be refused, but neither may crash the game, and no picture name that comes out
 // of a bundle may lead out of the folder it is stored in.
 
+#include "QuietLog.h"
 #include "app/Application.h"
 #include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/base/SanitizerOptions.h"
