@@ -4,7 +4,9 @@
 #include "engine/render/Immediate.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace engine::test {
@@ -191,6 +193,37 @@ TEST_F(DrawingTest, ASceneOfEveryRendererDraws) {
         EXPECT_FALSE(std::ranges::equal(GetEngine().Capture().Pixels(), whole.Pixels())) << name;
         component.SetEnabled(true);
     }
+}
+
+TEST_F(DrawingTest, ARigMeasuresTheBonesItShowsWithoutAllocating) {
+    const auto rig =
+        Spawn(R"({"position": [2, -2, 0], "children": [{"name": "Arm"}], "components": {"SkinnedRenderer": {
+        "pieces": [{"sprite": "backdrops/firefly", "scale": [4, 4]},
+                   {"sprite": "backdrops/title", "bone": "Arm", "position": [3, 0], "rotation": 30, "scale": [0.25, 0.25]}]}}})");
+    const Ref<SceneObject> arm = rig->FindDeep("Arm");
+    arm->SetLocalEuler({0, 0, 50});
+    const auto renderer = rig->GetComponent<SkinnedRenderer>();
+    const auto expectBaked = [&] {
+        const Bounds baked = renderer->Bake()->LocalBounds().Transformed(rig->LocalToWorld());
+        const Bounds measured = renderer->WorldBounds();
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_NEAR(measured.center[axis], baked.center[axis], 1e-4f) << axis;
+            EXPECT_NEAR(measured.extents[axis], baked.extents[axis], 1e-4f) << axis;
+        }
+        return measured;
+    };
+    const Bounds whole = expectBaked();
+
+    bool steady = true;
+    const std::size_t before = AllocationCount();
+    for (int i = 0; i < 100; ++i) steady = steady && renderer->WorldBounds() == whole;
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_TRUE(steady);
+
+    arm->SetActive(false);
+    EXPECT_LT(expectBaked().Size().x, whole.Size().x);
+    renderer->SetPieces({});
+    EXPECT_EQ(renderer->WorldBounds(), (Bounds{rig->Position(), {}}));
 }
 
 } // namespace
