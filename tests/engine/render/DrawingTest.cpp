@@ -102,6 +102,21 @@ TEST_F(DrawingTest, ATargetSetsTheAspectAndReadsBackBottomFirstWithAlpha) {
     EXPECT_EQ(picture.At(19, 9).a, 0);
 }
 
+TEST_F(DrawingTest, AnEdgeFadeClearsTheBorderOfATargetAndLeavesItsMiddle) {
+    camera->target = Make<RenderTarget>(60, 40);
+    camera->clearColor = {};
+    Quad({})->SetLocalScale({100, 100, 1});
+    camera->Owner()->AddComponent(TypeRegistry::Get().Named("EdgeFade"));
+    camera->Render();
+    const Picture picture = camera->target->ReadBack();
+    EXPECT_EQ(picture.At(30, 20), (Rgba{255, 255, 255, 255}));
+    // The reach is a share of the shorter side, the same in both directions.
+    for (const auto& [x, y] : {std::pair{0, 20}, {59, 20}, {30, 0}, {30, 39}})
+        EXPECT_LT(picture.At(x, y).a, 40);
+    EXPECT_EQ(picture.At(3, 20), picture.At(30, 3));
+    EXPECT_LT(picture.At(1, 20).a, picture.At(4, 20).a);
+}
+
 TEST_F(DrawingTest, ScreenAndWorldPointsConvertBothWays) {
     for (const bool orthographic : {true, false}) {
         camera->orthographic = orthographic;
