@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "screens/revive/ReviveModule.h"
+#include "shell/game/HotKeyModule.h"
 #include "support/LevelGame.h"
 
 namespace Script {
@@ -92,6 +93,15 @@ protected:
         WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
     }
 };
+
+TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
+    OpenMap();
+    HotKeyModule::ModKeyList(HotKeyActionDefine::Jump, {"U", "K"});
+    HotKeyModule::Save();
+    Click("Level1/playObj");
+    WaitFor("JumpImage");
+    EXPECT_TRUE(ShowsText("Press U / K, or tap the screen"));
+}
 
 TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     StartLevelOne();
