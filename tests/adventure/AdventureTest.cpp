@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "screens/revive/ReviveModule.h"
+#include "shell/game/HotKeyModule.h"
 #include "support/LevelGame.h"
 
 namespace Script {
@@ -94,6 +95,15 @@ protected:
     }
 };
 
+TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
+    OpenMap();
+    HotKeyModule::ModKeyList(HotKeyActionDefine::Jump, {"U", "K"});
+    HotKeyModule::Save();
+    Click("Level1/playObj");
+    WaitFor("JumpImage");
+    EXPECT_TRUE(ShowsText("Press U / K, or tap the screen"));
+}
+
 TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     StartLevelOne();
     const auto coins = [] { return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin); };
@@ -133,7 +143,12 @@ TEST(Lessons, TheFirstLessonNamesTheControlsOfTheForm) {
         game.Run(1);
         game.Click("Level1/playObj");
         game.WaitFor("JumpImage");
-        EXPECT_TRUE(game.ShowsText(engine::Localization::Translate(about))) << about;
+        // The desktop's text begins with the keys as bound, which a phone's does not name.
+        const std::string text = engine::Localization::Translate(about);
+        const std::string_view shown = form == engine::Form::Desktop
+                                           ? std::string_view(text).substr(text.find(','))
+                                           : std::string_view(text);
+        EXPECT_TRUE(game.ShowsText(shown)) << about;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "online_levels/Praise.h"
@@ -61,6 +62,26 @@ TEST_F(LevelBrowser, TheHouseLevelsAreListedAndPlayable) {
     ClickWhenAnswered(*this, "startGameBtn");
     WaitUntil("the run starts", [] { return Levels().IsLevelStarted; });
     EXPECT_EQ(Levels().GetCurrentLevelInfo()->Name, "Lantern Walk");
+}
+
+TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
+    const engine::Json index = engine::Json::Parse(
+        engine::Files::ReadText(app::FindShareRoot() / "builtin/house_levels/index.json").value());
+    engine::Localization::SetLanguage("zh_CN");
+    for (const engine::Json& level : index.AsArray()) {
+        List<std::string> texts{level["name"].AsString(), level["description"].AsString()};
+        texts.Append(engine::unicode::Split(level["labels"].AsString(), ","));
+        for (const std::string& text : texts)
+            EXPECT_TRUE(engine::Localization::Find("house:" + text)) << text;
+    }
+    Open();
+    for (const char* name : {"提灯漫步", "芦苇阶梯", "飞蛾谷"}) WaitForText(name);
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText("沿着沼泽边的灯火慢慢走");
+    WaitForText("金币");
+    EXPECT_FALSE(ShowsText("Lantern Walk"));
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_F(LevelBrowser, ADownloadThatEndsAfterItsPanelClosedStartsNothing) {

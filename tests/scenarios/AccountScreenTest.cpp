@@ -48,8 +48,15 @@ TEST_F(AccountScreen, TheProfileIsEditedAndKept) {
         WaitForReplies();
         Click("profileView/icon");
         Click(portrait);
+        EXPECT_TRUE(IsShown(std::string(portrait) + "/Selected"));
         Click(button);
     }
+    WaitForReplies();
+    // The ring shows the portrait in use, not the one last looked at.
+    Click("profileView/icon");
+    EXPECT_TRUE(IsShown("itemRoot/2/Selected"));
+    EXPECT_FALSE(IsShown("itemRoot/3/Selected"));
+    Click("portraitSelect/closeBtn");
     WaitForReplies();
 
     Restart().EnterAsGuest();

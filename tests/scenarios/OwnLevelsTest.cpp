@@ -3,6 +3,8 @@
 #include "levels/LevelManager.h"
 #include "levels/screens/CopyName.h"
 #include "levels/screens/LevelFileListItem.h"
+#include "net/protocol/NetManager.h"
+#include "net/protocol/RequestMessage.h"
 #include "objects/logic/player/Player.h"
 #include "screens/play/AttackModePanelController.h"
 #include "shell/game/PlayerControlModule.h"
@@ -54,6 +56,29 @@ TEST(OwnLevels, ALevelIsCreatedCopiedRenamedAndDeleted) {
 
     game.Restart().EnterAsGuest();
     EXPECT_THAT(Listed(game), testing::UnorderedElementsAre("Dusk", "Run"));
+}
+
+TEST(OwnLevels, EachOpeningAsksForTheProducerFiguresOnce) {
+    GameDriver game;
+    game.EnterAsGuest();
+    int asked = 0;
+    NetManager::GetInstance()->CommandDoneEvent += [&](const Ptr<RequestMessage>& command) {
+        if (command->GetCmdID() == CmdId::ProducerLevel) ++asked;
+    };
+    game.OpenOwnLevels().Run(2);
+    EXPECT_EQ(asked, 1);
+    game.Click("LevelFileList/closeBtn");
+    game.OpenOwnLevels().Run(2);
+    EXPECT_EQ(asked, 2);
+    // Coming back from the editor opens the list once more.
+    game.CreateLevel("Run").Click("ReturnBtn");
+    game.WaitFor("LevelFileList");
+    game.Run(2);
+    EXPECT_EQ(asked, 3);
+    // So does the creator's card of the list.
+    game.Click("ProducerBtn");
+    game.Run(2);
+    EXPECT_EQ(asked, 4);
 }
 
 TEST(OwnLevels, ANameMustBeNeitherBlankNorTaken) {

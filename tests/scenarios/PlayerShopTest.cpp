@@ -55,7 +55,8 @@ protected:
         OpenShop(game);
         game.Click("MineTab");
         game.Click("MinePage/AddBtn");
-        game.Click("SellLib/AddItemBtn");
+        // The empty picture opens the library, as its hint says.
+        game.Click("SellSeting/NoneImage");
         const auto picker = game.Find("AddLibView")->GetComponent<PlayerShopSellLib>();
         for (int i = 0; i < groups; ++i) ClickWidget(game, *picker->Tiles()[i]->toggle);
         Snap(game, "library");

@@ -41,6 +41,14 @@ void PortraitSelectView::OnShow() {
     for (const Ptr<PortraitData>& portrait :
          DataConfigManager::GetInstance()->GetConfigData<PortraitConfigData>("portrait_data")->datas)
         if (!itemRoot->Find(std::to_string(portrait->Id))) AddItem(portrait);
+    const Ptr<AccountInfo>& account = RequireModule<AccountModule>().CurrentAccount;
+    Mark(account && account->roleData ? static_cast<const std::string&>(account->roleData->icon)
+                                      : std::string());
+}
+
+void PortraitSelectView::Mark(const std::string& portraitId) {
+    for (const Ref<SceneObject>& item : itemRoot->Children())
+        if (const Ref<SceneObject> ring = item->Find("Selected")) ring->SetActive(item->Name() == portraitId);
 }
 
 void PortraitSelectView::AddItem(Ptr<PortraitData> portrait) {
@@ -51,6 +59,7 @@ void PortraitSelectView::AddItem(Ptr<PortraitData> portrait) {
     item->GetComponent<engine::Button>()->onClick += {this, [this, portrait] {
                                                           PlayUISound(UIAudioEvent::CLICK);
                                                           OnSelectChanged(_selectedIcon = portrait);
+                                                          Mark(std::to_string(portrait->Id));
                                                       }};
 }
 

@@ -34,6 +34,8 @@ protected:
 
 private:
     void AddItem(Ptr<PortraitData> portrait);
+    /// Rings the portrait of that id, and no other.
+    void Mark(const std::string& portraitId);
     void Confirm();
     void Close();
 

@@ -71,7 +71,11 @@ void PlayerShopSellSetting::OnCreated() {
     DescText->validator = &PlayerShopSellSetting::OnValidateName;
     NameText->onValueChanged += {this, &PlayerShopSellSetting::OnNameChanged};
     DescText->onValueChanged += {this, &PlayerShopSellSetting::OnDescChanged};
-    NoneImage->onClick += {this, &PlayerShopSellSetting::UpdataSelected};
+    // The empty picture invites a tap, so it opens the library as the add button does.
+    NoneImage->onClick += {this, [this] {
+                               UpdataSelected();
+                               AddLibView->Show(_data);
+                           }};
     CoinToggle->onValueChanged += {this, &PlayerShopSellSetting::OnCoinType};
     DiamondToggle->onValueChanged += {this, &PlayerShopSellSetting::OnDiamondType};
     SellLib->LibItemSelectEvent += {this, &PlayerShopSellSetting::OnSelectNewItem};

@@ -181,6 +181,7 @@ void BasicInfoView::OnSHow() {
     Owner()->SetActive(true);
     Setup();
     AccountModule& accounts = RequireModule<AccountModule>();
+    accounts.OnProducerLevelSuccess -= {this, &BasicInfoView::ProcessMessage};
     accounts.OnProducerLevelSuccess += {this, &BasicInfoView::ProcessMessage};
     const auto request = Make<ProducerLevelMessage>();
     request->accId = accounts.GetIndex();
@@ -414,8 +415,11 @@ void ProducerLevelPanel::OnShow() {
     const int level = role && role->isContractor == 1 ? kSignedLevel : StoredProducerLevel();
     for (const Ref<engine::Image>& icon : {ProducerHeadIcon1, ProducerHeadIcon2, ProducerHeadIcon3})
         if (icon) ResourceModule::SetProducerHeadIconByLevel(level, icon);
-    BasicInfoTog->SetIsOn(true);
-    BIView->OnSHow();
+    // Switching the tab on shows its view, which asks for the figures; only a tab already on needs asking.
+    if (BasicInfoTog->IsOn())
+        BIView->OnSHow();
+    else
+        BasicInfoTog->SetIsOn(true);
 }
 
 // Hides through the panel stack, so that the panel gives the keys back.

@@ -1,5 +1,6 @@
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EdgeFade.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,7 +11,7 @@
 using namespace engine;
 
 void RegisterEngineRender(TypeRegistry& types) {
-    types.Add<Camera, Sky, Bloom, Material, Shader>();
+    types.Add<Camera, Sky, Bloom, EdgeFade, Material, Shader>();
     types.Add<SpriteRenderer, MeshRenderer, SkinnedRenderer, LineRenderer, TextRenderer, ParticleSystem>();
     types.AddAssetKind(Texture::kAssetKind, [](const Bytes& entry, ReadContext&) -> Ptr<Counted> {
         return Texture::FromEntry(entry);

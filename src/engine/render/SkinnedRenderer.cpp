@@ -29,20 +29,24 @@ void SkinnedRenderer::SetPieces(List<SkinPiece> pieces) {
     BoundsChanged();
 }
 
+bool SkinnedRenderer::IsShown(const SkinPiece& piece) const {
+    const bool hidden = piece.bone && Owner()->IsActiveInHierarchy() && !piece.bone->IsActiveInHierarchy();
+    return piece.sprite && !hidden;
+}
+
+Mat4 SkinnedRenderer::Placement(const SkinPiece& piece) const {
+    const SceneObject& bone = piece.bone ? *piece.bone : *Owner();
+    return bone.LocalToWorld() *
+           Compose({piece.position, 0}, FromEuler({0, 0, piece.rotation}), {piece.scale, 1});
+}
+
 void SkinnedRenderer::Pose(Mesh& mesh, const Mat4& fromWorld) const {
     std::vector<const SkinPiece*> shown;
-    for (const SkinPiece& piece : _pieces) {
-        const bool hidden =
-            piece.bone && Owner()->IsActiveInHierarchy() && !piece.bone->IsActiveInHierarchy();
-        if (piece.sprite && !hidden) shown.push_back(&piece);
-    }
+    for (const SkinPiece& piece : _pieces)
+        if (IsShown(piece)) shown.push_back(&piece);
     std::ranges::stable_sort(shown, {}, &SkinPiece::order);
-    for (const SkinPiece* piece : shown) {
-        const SceneObject& bone = piece->bone ? *piece->bone : *Owner();
-        const Mat4 onBone =
-            Compose({piece->position, 0}, FromEuler({0, 0, piece->rotation}), {piece->scale, 1});
-        mesh.AddSprite(piece->sprite, fromWorld * bone.LocalToWorld() * onBone, piece->color);
-    }
+    for (const SkinPiece* piece : shown)
+        mesh.AddSprite(piece->sprite, fromWorld * Placement(*piece), piece->color);
 }
 
 Ptr<Mesh> SkinnedRenderer::Bake() const {
@@ -52,9 +56,18 @@ Ptr<Mesh> SkinnedRenderer::Bake() const {
 }
 
 Bounds SkinnedRenderer::WorldBounds() const {
-    Mesh mesh;
-    Pose(mesh, Mat4(1));
-    return mesh.vertices.empty() ? Bounds{Owner()->Position(), {}} : mesh.LocalBounds();
+    // Asked for many times a frame, so it measures the corners where they are rather than baking a mesh.
+    std::optional<Bounds> all;
+    for (const SkinPiece& piece : _pieces) {
+        if (!IsShown(piece)) continue;
+        const Rect area = piece.sprite->AroundPivot(piece.sprite->WorldSize());
+        const Bounds box = Bounds::FromMinMax({area.Min(), 0}, {area.Max(), 0}).Transformed(Placement(piece));
+        if (all)
+            all->Encapsulate(box);
+        else
+            all = box;
+    }
+    return all.value_or(Bounds{Owner()->Position(), {}});
 }
 
 Bounds SkinnedRenderer::CullingBounds() const {

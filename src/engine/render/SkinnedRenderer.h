@@ -37,6 +37,9 @@ protected:
     Bounds CullingBounds() const override;
 
 private:
+    bool IsShown(const SkinPiece& piece) const;
+    /// From the piece's picture to the world.
+    Mat4 Placement(const SkinPiece& piece) const;
     void Pose(Mesh& mesh, const Mat4& fromWorld) const;
 
     List<SkinPiece> _pieces;

@@ -41,6 +41,11 @@ void TextRenderer::SetBold(bool bold) {
     Invalidate();
 }
 
+void TextRenderer::SetAlign(Align align) {
+    _align = align;
+    Invalidate();
+}
+
 void TextRenderer::Invalidate() {
     _layout.reset();
     BoundsChanged();

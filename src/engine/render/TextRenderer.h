@@ -16,6 +16,8 @@ public:
     float Size() const { return _size; }
     void SetSize(float size);
     void SetBold(bool bold);
+    /// Which point of the text sits on the object's origin.
+    void SetAlign(Align align);
 
     /// In the object's own coordinates.
     const TextLayout& GetLayout() const;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kColumnsPerLabel = 10;
 constexpr float kLabelRow = 1.5f;
+/// Labels start just right of their column, so that the first is not cut by the level's left edge.
+constexpr float kLabelGap = 0.2f;
 
 } // namespace
 
@@ -37,6 +39,7 @@ void LevelTimeLengthRender::Show() {
         const auto text = label->AddComponent<engine::TextRenderer>();
         text->SetSize(0.62f);
         text->SetBold(true);
+        text->SetAlign(engine::Align::Left);
         text->color = Color::FromBytes(164, 173, 214);
         Place(label, _labels.Count());
         _labels.push_back(label);
@@ -48,7 +51,7 @@ void LevelTimeLengthRender::Hide() {
 }
 
 void LevelTimeLengthRender::Place(const Ref<SceneObject>& label, int number) {
-    label->SetPosition({number * kColumnsPerLabel, kLabelRow, 0});
+    label->SetPosition({number * kColumnsPerLabel + kLabelGap, kLabelRow, 0});
     label->GetComponent<engine::TextRenderer>()->SetText(std::to_string(number));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "net/protocol/NetResponseHandler.h"
+#include "online_levels/HouseTexts.h"
 #include "online_levels/details/AuthorCard.h"
 #include "shell/ui/Alert.h"
 
@@ -61,8 +62,8 @@ void LevelCommentPanel::Show(Ptr<RemoteLevelInfo> remoteLevelInfo) {
     if (info != remoteLevelInfo) inputField->SetText("");
     info = std::move(remoteLevelInfo);
     Owner()->SetActive(true);
-    levelNameText->SetText(info->gameName);
-    levelIntroText->SetText(info->description);
+    levelNameText->SetText(HouseText(info->gameName));
+    levelIntroText->SetText(HouseText(info->description));
     Author->Show(*info);
     ShowPart(deleteBtn, IsOwnLevel(*info));
     praiseSortToggle->SetIsOnSilently(true);

@@ -25,6 +25,7 @@
 #include "shell/ui/HyperlinkText.h"
 #include "shell/ui/UISound.h"
 
+#include "online_levels/HouseTexts.h"
 #include <filesystem>
 
 namespace Script {
@@ -138,7 +139,7 @@ void LevelDetailInfo::OnFrame() {
 
 void LevelDetailInfo::OnLevelInfoChanged() {
     UpdateThumbImage();
-    DescText->SetText(_info->description);
+    DescText->SetText(HouseText(_info->description));
 }
 
 void LevelDetailInfo::UpdateView() {
@@ -151,7 +152,7 @@ void LevelDetailInfo::UpdateView() {
     MusicText->SetText(AudioInfoBase::IsMusicFormat(music.extension().string()) ? music.stem().string()
                                                                                 : _info->musicName);
     IdText->SetText(fmt::format("ID:{}", _info->id));
-    DescText->SetText(_info->description);
+    DescText->SetText(HouseText(_info->description));
     ShowPart(ModLevelInfo, IsOwnLevel(*_info));
     ShowStars();
     ShowCounts();

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "online_levels/HouseTexts.h"
 
 namespace Script {
 namespace {
@@ -32,11 +33,10 @@ void LevelTagItem::Describe(engine::Type<LevelTagItem>& type) {
 }
 
 void LevelTagItem::OnCreated() {
-    Button->onClick += {this, [this] { OnTagClick(m_TagType, Text->GetText()); }};
+    Button->onClick += {this, [this] { OnTagClick(m_TagType, _tag); }};
     // A listener may fill the row again, and so replace itself.
     const auto forward = [this](Ref<engine::Button> button, const Action<std::string>* listener) {
-        if (button)
-            button->onClick += {this, [this, listener] { Action<std::string>{*listener}(Text->GetText()); }};
+        if (button) button->onClick += {this, [this, listener] { Action<std::string>{*listener}(_tag); }};
     };
     forward(RemoveBtn, &OnRemoveClick);
     forward(SeverAddBtn, &OnSeverAddClick);
@@ -45,7 +45,8 @@ void LevelTagItem::OnCreated() {
 
 void LevelTagItem::SetTag(LevelTagType type, const std::string& text, ServerButton button) {
     m_TagType = type;
-    Text->SetText(text);
+    _tag = text;
+    Text->SetText(HouseText(text));
     Icon->SetColor(PlateColor(type));
     if (button == ServerButton::AsItIs) return;
     ShowPart(SeverAddBtn, button == ServerButton::Add);

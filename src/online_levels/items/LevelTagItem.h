@@ -32,6 +32,8 @@ protected:
 
 private:
     LevelTagType m_TagType = LevelTagType::None;
+    /// As the server knows it, whatever the label shows.
+    std::string _tag;
 };
 
 /// Shows the first `limit` texts as players' tags in place of what the row showed, and returns their widgets.

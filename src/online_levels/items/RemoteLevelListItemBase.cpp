@@ -8,6 +8,7 @@
 #include "net/protocol/Downloader.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
+#include "online_levels/HouseTexts.h"
 
 namespace Script {
 namespace {
@@ -45,7 +46,7 @@ void RemoteLevelListItemBase::SetData(Ptr<RemoteLevelInfo> info) {
 
 void RemoteLevelListItemBase::UpdateView() {
     UpdateThumbImage();
-    if (LevelName) LevelName->SetText(_info->gameName);
+    if (LevelName) LevelName->SetText(HouseText(_info->gameName));
     ShowPart(PraiseIcon1, _info->voting == 0);
     ShowPart(PraiseIcon2, _info->voting == 1);
     if (PraiseNum) PraiseNum->SetText(std::to_string(_info->GetTotalUp()));

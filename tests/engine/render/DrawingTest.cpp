@@ -4,7 +4,9 @@
 #include "engine/render/Immediate.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace engine::test {
@@ -100,6 +102,21 @@ TEST_F(DrawingTest, ATargetSetsTheAspectAndReadsBackBottomFirstWithAlpha) {
     EXPECT_EQ(picture.At(19, 9).a, 0);
 }
 
+TEST_F(DrawingTest, AnEdgeFadeClearsTheBorderOfATargetAndLeavesItsMiddle) {
+    camera->target = Make<RenderTarget>(60, 40);
+    camera->clearColor = {};
+    Quad({})->SetLocalScale({100, 100, 1});
+    camera->Owner()->AddComponent(TypeRegistry::Get().Named("EdgeFade"));
+    camera->Render();
+    const Picture picture = camera->target->ReadBack();
+    EXPECT_EQ(picture.At(30, 20), (Rgba{255, 255, 255, 255}));
+    // The reach is a share of the shorter side, the same in both directions.
+    for (const auto& [x, y] : {std::pair{0, 20}, {59, 20}, {30, 0}, {30, 39}})
+        EXPECT_LT(picture.At(x, y).a, 40);
+    EXPECT_EQ(picture.At(3, 20), picture.At(30, 3));
+    EXPECT_LT(picture.At(1, 20).a, picture.At(4, 20).a);
+}
+
 TEST_F(DrawingTest, ScreenAndWorldPointsConvertBothWays) {
     for (const bool orthographic : {true, false}) {
         camera->orthographic = orthographic;
@@ -191,6 +208,37 @@ TEST_F(DrawingTest, ASceneOfEveryRendererDraws) {
         EXPECT_FALSE(std::ranges::equal(GetEngine().Capture().Pixels(), whole.Pixels())) << name;
         component.SetEnabled(true);
     }
+}
+
+TEST_F(DrawingTest, ARigMeasuresTheBonesItShowsWithoutAllocating) {
+    const auto rig =
+        Spawn(R"({"position": [2, -2, 0], "children": [{"name": "Arm"}], "components": {"SkinnedRenderer": {
+        "pieces": [{"sprite": "backdrops/firefly", "scale": [4, 4]},
+                   {"sprite": "backdrops/title", "bone": "Arm", "position": [3, 0], "rotation": 30, "scale": [0.25, 0.25]}]}}})");
+    const Ref<SceneObject> arm = rig->FindDeep("Arm");
+    arm->SetLocalEuler({0, 0, 50});
+    const auto renderer = rig->GetComponent<SkinnedRenderer>();
+    const auto expectBaked = [&] {
+        const Bounds baked = renderer->Bake()->LocalBounds().Transformed(rig->LocalToWorld());
+        const Bounds measured = renderer->WorldBounds();
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_NEAR(measured.center[axis], baked.center[axis], 1e-4f) << axis;
+            EXPECT_NEAR(measured.extents[axis], baked.extents[axis], 1e-4f) << axis;
+        }
+        return measured;
+    };
+    const Bounds whole = expectBaked();
+
+    bool steady = true;
+    const std::size_t before = AllocationCount();
+    for (int i = 0; i < 100; ++i) steady = steady && renderer->WorldBounds() == whole;
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_TRUE(steady);
+
+    arm->SetActive(false);
+    EXPECT_LT(expectBaked().Size().x, whole.Size().x);
+    renderer->SetPieces({});
+    EXPECT_EQ(renderer->WorldBounds(), (Bounds{rig->Position(), {}}));
 }
 
 } // namespace

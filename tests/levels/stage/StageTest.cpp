@@ -2,6 +2,7 @@
 #include "editor/EditingGame.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/Background.h"
 #include "levels/stage/BackgroundController.h"
@@ -107,6 +108,21 @@ TEST(Stage, AFreeLevelHasAWallAndGroundToItsEnd) {
     EXPECT_TRUE(IsSolid({-0.5f, 2.2f}));
     EXPECT_TRUE(IsSolid({-0.5f, 31}));
     EXPECT_TRUE(IsSolid({2990.5f, 1.5f}));
+}
+
+TEST(Stage, TheRulerCountsEveryTenColumnsFromInsideTheLevel) {
+    EditingGame game;
+    const Ref<SceneObject> ruler = game.Find("LevelLength");
+    ASSERT_TRUE(ruler);
+    const auto labels = ruler->GetComponentsInChildren<engine::TextRenderer>();
+    ASSERT_GT(labels.size(), 2u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const engine::Bounds box = labels[i]->WorldBounds();
+        EXPECT_EQ(labels[i]->GetText(), std::to_string(i));
+        // Each number reads from its own column on, the first one whole inside the level.
+        EXPECT_GE(box.Min().x, static_cast<float>(i) * 10) << i;
+        EXPECT_LT(box.Min().x, static_cast<float>(i) * 10 + 1) << i;
+    }
 }
 
 TEST(Stage, TheGridChoiceIsKeptForTheAccount) {
