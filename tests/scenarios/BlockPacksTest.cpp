@@ -20,14 +20,10 @@ namespace {
 constexpr int kRuinsPack = 550002;
 
 /// One server, and a device for each player.
-class BlockPacks : public testing::TestWithParam<engine::Form>, public SharedServer {
+class BlockPacks : public SharedServerTest {
 protected:
-    app::Options Device() const { return SharedServer::Device(GetParam()); }
     static void Snap(GameDriver& game, std::string_view name) {
-        game.Run(0.5);
-        game.SavePng(std::filesystem::temp_directory_path() /
-                     fmt::format("hollowmere_block_packs_{}_{}.png", name,
-                                 GetParam() == engine::Form::Phone ? "phone" : "desktop"));
+        SharedServerTest::Snap(game, "block_packs", name);
     }
     static void ClickWidget(GameDriver& game, const engine::Component& widget) {
         game.Frames();

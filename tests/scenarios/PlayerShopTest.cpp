@@ -23,15 +23,10 @@ namespace Script {
 namespace {
 
 /// One server, and a device for each player, each with a data root of its own.
-class PlayerShop : public testing::TestWithParam<engine::Form>, public SharedServer {
+class PlayerShop : public SharedServerTest {
 protected:
-    app::Options Device() const { return SharedServer::Device(GetParam()); }
-    /// A picture of the screen beside the other tests' pictures, to be looked at.
     static void Snap(GameDriver& game, std::string_view name) {
-        game.Run(0.5);
-        game.SavePng(std::filesystem::temp_directory_path() /
-                     fmt::format("hollowmere_player_shop_{}_{}.png", name,
-                                 GetParam() == engine::Form::Phone ? "phone" : "desktop"));
+        SharedServerTest::Snap(game, "player_shop", name);
     }
     static bool ShowsTerm(const GameDriver& game, std::string_view term) {
         return game.ShowsText(engine::Localization::Translate(term));

@@ -2,7 +2,10 @@
 
 #include "app/Application.h"
 #include "local_server/LocalServer.h"
+#include "support/GameDriver.h"
 #include "support/TempFolder.h"
+
+#include <fmt/format.h>
 
 /// One local server for several players, each of whom plays on a device with a data root of its own.
 class SharedServer {
@@ -17,4 +20,17 @@ public:
     /// Where the server keeps its database.
     engine::test::TempFolder folder;
     local_server::LocalServer server;
+};
+
+/// Tests that run once in each form, with a device for each player on one server.
+class SharedServerTest : public testing::TestWithParam<engine::Form>, public SharedServer {
+protected:
+    app::Options Device() const { return SharedServer::Device(GetParam()); }
+    /// A picture of the screen in the temporary folder, named after the suite, to be looked at.
+    static void Snap(GameDriver& game, std::string_view suite, std::string_view name) {
+        game.Run(0.5);
+        game.SavePng(std::filesystem::temp_directory_path() /
+                     fmt::format("hollowmere_{}_{}_{}.png", suite, name,
+                                 GetParam() == engine::Form::Phone ? "phone" : "desktop"));
+    }
 };
