@@ -43,16 +43,13 @@ Pipeline& Pipeline::Get() { return RunState<Pipeline>(); }
 
 void Pipeline::RunFrame(const DrawList& overlay, bool rasterise) {
     const bool needsStandIn = rasterise && Display::IsHeadless();
-    if (needsStandIn && !(_standIn && _standIn->Size() == Display::Size()))
-        _standIn = Make<RenderTarget>(Display::Size());
-    RunCameras(overlay, {rasterise, true, needsStandIn ? _standIn : nullptr});
+    RunCameras(overlay, {rasterise, true, needsStandIn ? StandIn() : nullptr});
     _visibility.Deliver();
 }
 
 Picture Pipeline::Capture(const DrawList& overlay) {
-    const auto screen = Make<RenderTarget>(Display::Size());
-    RunCameras(overlay, {true, false, screen});
-    Picture picture = screen->ReadBack();
+    RunCameras(overlay, {true, false, StandIn()});
+    Picture picture = _standIn->ReadBack();
     for (Rgba& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
 }
@@ -92,6 +89,11 @@ void Pipeline::Render(Camera& camera) {
 
     camera.afterRender();
     if (_pass.rasterises) ApplyEffects(camera);
+}
+
+const Ptr<RenderTarget>& Pipeline::StandIn() {
+    if (!(_standIn && _standIn->Size() == Display::Size())) _standIn = Make<RenderTarget>(Display::Size());
+    return _standIn;
 }
 
 gpu::Surface Pipeline::SurfaceOf(const Ptr<RenderTarget>& target) {

@@ -44,6 +44,8 @@ private:
     };
 
     void RunCameras(const DrawList& overlay, Pass pass);
+    /// The picture that stands in for the window when there is none, or when the window is captured.
+    const Ptr<RenderTarget>& StandIn();
     gpu::Surface SurfaceOf(const Ptr<RenderTarget>& target);
     void Rasterise(Camera& camera, std::span<const RenderIndex::Hit> hits,
                    const std::deque<LooseDrawing>& immediates);

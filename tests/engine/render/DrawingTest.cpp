@@ -128,12 +128,26 @@ TEST_F(DrawingTest, ScreenAndWorldPointsConvertBothWays) {
 }
 
 TEST_F(DrawingTest, AChangedTextureIsDrawnAnew) {
+    Quad({0, 0, 5}, R"("color": "#0F0")")->SetLocalScale({20, 20, 1});
     const auto texture = Make<Texture>(Picture({8, 8}, kRed));
     Spawn("{}")->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
     EXPECT_EQ(ColorAt({0, 2}), kRed);
     texture->Update(Picture({8, 4}, kBlue), {0, 4});
     EXPECT_EQ(ColorAt({0, 2}), kBlue);
     EXPECT_EQ(ColorAt({0, -2}), kRed);
+    // A solid texture hides what lies behind it; once part of it is clear, that part shows it again.
+    texture->Update(Picture({8, 4}, Rgba{}), {0, 0});
+    EXPECT_EQ(ColorAt({0, -2}), kGreen);
+    EXPECT_EQ(ColorAt({0, 2}), kBlue);
+}
+
+TEST_F(DrawingTest, ATargetShownBeforeAnythingDrewIntoItIsClearAndLeavesTheRestOnTheScreen) {
+    Spawn(R"({"position": [0, 0, 5]})")
+        ->AddComponent<SpriteRenderer>()
+        ->SetSprite(Make<Sprite>(Make<RenderTarget>(8, 8), Vec2(0.5f), 1.0f));
+    Quad({0, 0, 0}, R"("color": "#F00")");
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    EXPECT_EQ(ColorAt({2, 2}), GetEngine().Capture().At(0, 0));
 }
 
 TEST_F(DrawingTest, BloomSpillsOnlyFromBrightThings) {

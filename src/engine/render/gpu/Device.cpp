@@ -84,11 +84,19 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Mat4& toCl
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture && batch.texture == surface.target) continue;
         Prepare(batch, toClip);
+        if (IsOpaque(list, batch)) SetBlend(Blend::Replace);
         SetClip(batch.clip, surface.size);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;
     }
+}
+
+bool Device::IsOpaque(const DrawList& list, const DrawList::Batch& batch) {
+    if (!batch.texture || (batch.material && !batch.material->IsPlain()) || !SlotOf(*batch.texture).opaque)
+        return false;
+    return std::ranges::all_of(list.Indices().subspan(batch.firstIndex, batch.indexCount),
+                               [&](std::uint32_t index) { return list.Vertices()[index].color.a == 255; });
 }
 
 Program& Device::ProgramFor(const DrawList::Batch& batch) {

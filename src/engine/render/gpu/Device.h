@@ -20,6 +20,8 @@ struct TextureSlot {
     std::weak_ptr<Device> device;
     unsigned texture = 0;
     unsigned framebuffer = 0;
+    /// Every pixel of the picture is solid.
+    bool opaque = false;
 };
 
 /// All drawing through OpenGL. On the card every colour is multiplied by its alpha.
@@ -41,6 +43,8 @@ public:
 private:
     void Bind(const Surface& surface);
     void Prepare(const DrawList::Batch& batch, const Mat4& toClip);
+    /// Whether the batch covers what lies under it wholly, so that blending would only cost a read.
+    bool IsOpaque(const DrawList& list, const DrawList::Batch& batch);
     Program& ProgramFor(const DrawList::Batch& batch);
     void BindTexture(Texture& texture, int unit);
     const TextureSlot& SlotOf(const Texture& texture);
