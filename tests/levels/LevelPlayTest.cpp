@@ -123,7 +123,9 @@ TEST_F(LevelPlay, AReviveCostsAPointAndGoesOnFromTheCheckPoint) {
 TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
     const int points = RequireModule<ReviveModule>().GetRevivePoint();
     List<float> revivedAt;
+    List<int> attempts;
     Levels().LevelAfterReviveEvent += [&] { revivedAt.push_back(Runner().GetPosition().x); };
+    Levels().LevelPassEvent += [&](const LevelPassInfo& info) { attempts.push_back(info.AttemptCount); };
     Play(HandMadeLevel{.length = 30}
              .Place(kCheckPoint, {20.5f, 3})
              .Place(kCheckPoint, {10.5f, 3})
@@ -131,6 +133,8 @@ TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
          Make<LevelPlayUploadTrick>());
     Await(Levels().LevelCanBeUploadedEvent, 40);
     EXPECT_THAT(revivedAt, ElementsAre(10.5f, 20.5f));
+    // The runs from the checkpoints finish the first attempt.
+    EXPECT_THAT(attempts, ElementsAre(1, 1, 1));
     EXPECT_TRUE(Local().GetLevelEditData("1")->CanBeUpload);
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points);
 }

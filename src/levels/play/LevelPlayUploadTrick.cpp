@@ -46,11 +46,16 @@ void LevelPlayUploadTrick::OnLevelInited() {
 }
 
 void LevelPlayUploadTrick::OnLevelPass(const LevelPassInfo& levelPassInfo) {
+    const int attempts = _playTime;
     LevelPlayNormalTrick::OnLevelPass(levelPassInfo);
-    // Only the first run has to find everything: a revive puts it all back.
+    // Only the first run has to find everything: a revive puts it all back. The runs from the checkpoints
+    // carry on the same attempt; a first run that missed something makes another.
     if (!_isCheckingRevivePoint &&
-        !(HasEverySpecialReward() && RequireModule<ReviveModule>().HasTriggerAll()))
+        !(HasEverySpecialReward() && RequireModule<ReviveModule>().HasTriggerAll())) {
+        _playTime = attempts + 1;
         return _levelManager->ReplayLevel();
+    }
+    _playTime = attempts;
 
     if (_reviveList.empty()) {
         _levelManager->LevelCanBeUpload(true);
