@@ -30,13 +30,17 @@ TEST_F(LevelPlay, ADeathRestartsTheRunAndAJumpPassesJustBeyondTheLastColumn) {
     Await(Levels().LevelFailEvent);
     EXPECT_FALSE(Music().IsPlaying());
 
-    Await(Levels().LevelStartEvent);
-    WaitUntil("the spikes are near", [] { return Runner().GetPosition().x > 17.6f; });
-    Press(engine::Key::Space);
-    WaitUntil("the level is passed", [&] { return pass.has_value(); });
-    EXPECT_THAT(passedAt, testing::AllOf(testing::Gt(31), testing::Lt(31.1f)));
-    EXPECT_EQ(pass->AttemptCount, 2);
-    EXPECT_EQ(pass->GetTotalRewardCount, 1);
+    // The own level runs again after a pass, and that run is the first attempt of a new count.
+    for (const int attempts : {2, 1}) {
+        pass.reset();
+        Await(Levels().LevelStartEvent);
+        WaitUntil("the spikes are near", [] { return Runner().GetPosition().x > 17.6f; });
+        Press(engine::Key::Space);
+        WaitUntil("the level is passed", [&] { return pass.has_value(); });
+        EXPECT_THAT(passedAt, testing::AllOf(testing::Gt(31), testing::Lt(31.1f)));
+        EXPECT_EQ(pass->AttemptCount, attempts);
+        EXPECT_EQ(pass->GetTotalRewardCount, 1);
+    }
 }
 
 TEST_F(LevelPlay, RunnerAndMusicStayTogetherForThreeMinutes) {

@@ -122,6 +122,8 @@ void LevelPlayNormalTrick::OnLevelPass(const LevelPassInfo& /*levelPassInfo*/) {
 
 void LevelPlayNormalTrick::OnLevelReplay() {
     _isDieComplete = false;
+    // A pass closes the count of attempts; the run after it is the first of a new one.
+    _playTime = std::max(_playTime, 1);
     AudioManager::GetInstance()->StopPlay();
     // A replay from the pause screen interrupts a run, or the wait before a revive.
     StopCheckLevel();
