@@ -157,8 +157,10 @@ TEST_F(ShopClient, OverlappingDownloadsKeepEveryItem) {
     Make<PlayerShopDownloader>()->Download(second, "second", true);
     game.WaitUntil("both are stored", [] { return Bought()->GetList().Count() == 2; });
     game.Run(1);
-    EXPECT_EQ(Bought()->GetList().Count(), 2);
-    EXPECT_TRUE(Bought()->GetList()[1]->playerShopLock);
+    const auto bought = Bought()->GetList();
+    ASSERT_EQ(bought.Count(), 2);
+    // The two finish in either order: each keeps its own lock.
+    for (const auto& item : bought) EXPECT_EQ(item->playerShopLock, item->Id == second) << item->Id;
 
     Make<PlayerShopDownloader>()->Download(first, "first", false);
     EXPECT_TRUE(ShowsTerm("player_shop_has_downloaded"));
