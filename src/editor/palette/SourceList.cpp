@@ -1,6 +1,7 @@
 // The palette's life and the events that it follows. Its tabs, pages and pool are in SourceListPages.cpp.
 
 #include "editor/palette/SourceList.h"
+#include "shell/ui/UText.h"
 
 #include "account/AccountModule.h"
 #include "core/widgets/PageToggle.h"
@@ -26,7 +27,10 @@ void SourceList::Describe(engine::Type<SourceList>& type) {
         .Field("fileSprite", &SourceList::fileSprite)
         .Field("cameraSprite", &SourceList::cameraSprite)
         .Field("librarySprite", &SourceList::librarySprite)
-        .Field("storeSprite", &SourceList::storeSprite);
+        .Field("storeSprite", &SourceList::storeSprite)
+        .Field("emptyHint", &SourceList::emptyHint)
+        .Field("favouritesHint", &SourceList::favouritesHint)
+        .Field("boughtHint", &SourceList::boughtHint);
 }
 
 void SourceList::OnInited() {

@@ -9,6 +9,7 @@ class PageToggle;
 
 namespace Script {
 
+class UText;
 class SourceConfigurationHandle;
 class SourceFavoritesHandle;
 
@@ -24,6 +25,10 @@ public:
     Entry pCResourceDragItem;
     /// The pictures of the special buttons.
     Ptr<engine::Sprite> albumBlockSprite, fileSprite, cameraSprite, librarySprite, storeSprite;
+    /// Says what fills a page that has nothing yet; it stands right of the page's buttons.
+    Ref<UText> emptyHint;
+    /// The terms of that hint on the Favourites and the Bought page.
+    std::string favouritesHint = "palette_favourites_empty", boughtHint = "palette_bought_empty";
 
     static void Describe(engine::Type<SourceList>& type);
     /// Shows the entries that the level's mode and the pick filter allow.
@@ -44,6 +49,8 @@ protected:
     virtual void OnSpecialClick() {}
     /// By how many entries a full pool grows.
     virtual int PoolGrowth() const { return 1; }
+    /// From one entry's left edge to the next one's.
+    virtual float EntryPitch() const { return 80; }
 
     void AddFavorites(Record record);
     virtual void OnDelete(Record record) { _currentHandle->Delete(std::move(record)); }
@@ -62,6 +69,7 @@ private:
 
     void JoinEvents();
     void ResetLastClickItem();
+    void ShowEmptyHint(int buttons, int entries);
     void OnSourceList(const CoreEvent& event);
     void OnDrawNewObject();
     void OnMusicEditor(const CoreEvent& event);

@@ -6,6 +6,7 @@
 #include "editor/panels/EditHelpPanel.h"
 #include "editor/panels/SettingPanel.h"
 #include "editor/state/EditAction.h"
+#include "engine/ui/Button.h"
 #include "levels/LevelManager.h"
 #include "screens/debug/DebugModule.h"
 #include "screens/debug/DebugPanel.h"
@@ -52,24 +53,40 @@ void RedoBtn::OnClick() {
 }
 
 void UnfoldBtn::Describe(engine::Type<UnfoldBtn>& type) {
-    type.Field("toggle", &UnfoldBtn::toggle).Field("parent", &UnfoldBtn::parent);
+    type.Field("toggle", &UnfoldBtn::toggle)
+        .Field("parent", &UnfoldBtn::parent)
+        .Field("dismiss", &UnfoldBtn::dismiss);
 }
 
 void UnfoldBtn::OnInited() {
     MainUI::OnInited();
     toggle->onValueChanged += {this, &UnfoldBtn::OnChanged};
+    if (dismiss) dismiss->onClick += {this, &UnfoldBtn::Fold};
     // The buttons may have loaded before this one or may follow it.
     RequireModule<UIModule>().AllUIInitedEvent += {this, &UnfoldBtn::OnAll};
     OnAll();
-    parent->SetActive(false);
+    OnChanged(false);
 }
+
+void UnfoldBtn::OnChanged(bool on) {
+    parent->SetActive(on);
+    if (dismiss) dismiss->Owner()->SetActive(on);
+}
+
+void UnfoldBtn::Fold() { toggle->SetIsOn(false); }
 
 void UnfoldBtn::OnAll() {
     const UIEventDispatcher& widgets = *UIEventDispatcher::GetInstance();
     const Ref<MainUI> buttons[] = {widgets.GetMainUI<SettingBtn>(), widgets.GetMainUI<SelectBackgroundBtn>(),
                                    widgets.GetMainUI<HelpBtn>(), widgets.GetMainUI<EditMusicBtn>()};
-    for (const Ref<MainUI>& button : buttons)
-        if (button) button->Owner()->SetParent(parent);
+    for (const Ref<MainUI>& button : buttons) {
+        if (!button) continue;
+        button->Owner()->SetParent(parent);
+        if (const Ref<engine::Button> press = button->Owner()->GetComponent<engine::Button>()) {
+            press->onClick -= {this, &UnfoldBtn::Fold};
+            press->onClick += {this, &UnfoldBtn::Fold};
+        }
+    }
 }
 
 } // namespace Script

@@ -6,6 +6,10 @@ namespace ZemCore {
 class PageToggle;
 }
 
+namespace engine {
+class Button;
+}
+
 namespace Script {
 
 // The buttons that concern the level as a whole, or open a panel.
@@ -72,10 +76,13 @@ protected:
 };
 
 /// Folds out a container, into which it gathers the buttons for settings, background, help and music.
+/// It folds again once one of them is pressed, or the player taps anywhere else.
 class UnfoldBtn : public MainUI {
 public:
     Ref<PageToggle> toggle;
     Ref<SceneObject> parent;
+    /// Covers the screen behind the open container, and takes the tap that folds it.
+    Ref<engine::Button> dismiss;
 
     static void Describe(engine::Type<UnfoldBtn>& type);
 
@@ -84,7 +91,8 @@ protected:
 
 private:
     void OnAll();
-    void OnChanged(bool on) { parent->SetActive(on); }
+    void OnChanged(bool on);
+    void Fold();
 };
 
 } // namespace Script

@@ -30,12 +30,20 @@ protected:
     void OnClick() override;
 };
 
+/// Starts a frame selection, and stays lit while one is being made.
 class MultipleSelectBtn : public ToolButton {
 public:
+    Ref<SceneObject> activeMark;
+
     MultipleSelectBtn() : ToolButton(UIAudioEvent::EDIT) {}
+    static void Describe(engine::Type<MultipleSelectBtn>& type);
 
 protected:
+    void OnInited() override;
     void OnClick() override;
+
+private:
+    void OnEnterState(const CoreEvent& event);
 };
 
 /// Shown while an object with properties is chosen; opens its panel.
