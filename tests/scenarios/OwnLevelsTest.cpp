@@ -65,20 +65,24 @@ TEST(OwnLevels, EachOpeningAsksForTheProducerFiguresOnce) {
     NetManager::GetInstance()->CommandDoneEvent += [&](const Ptr<RequestMessage>& command) {
         if (command->GetCmdID() == CmdId::ProducerLevel) ++asked;
     };
-    game.OpenOwnLevels().Run(2);
-    EXPECT_EQ(asked, 1);
+    // The answers come in their own time: wait for each, then make sure that no second one follows.
+    const auto expectAsked = [&](int times) {
+        game.WaitUntil("the producer figures are answered", [&] { return asked >= times; });
+        game.Run(2);
+        EXPECT_EQ(asked, times);
+    };
+    game.OpenOwnLevels();
+    expectAsked(1);
     game.Click("LevelFileList/closeBtn");
-    game.OpenOwnLevels().Run(2);
-    EXPECT_EQ(asked, 2);
+    game.OpenOwnLevels();
+    expectAsked(2);
     // Coming back from the editor opens the list once more.
     game.CreateLevel("Run").Click("ReturnBtn");
     game.WaitFor("LevelFileList");
-    game.Run(2);
-    EXPECT_EQ(asked, 3);
+    expectAsked(3);
     // So does the creator's card of the list.
     game.Click("ProducerBtn");
-    game.Run(2);
-    EXPECT_EQ(asked, 4);
+    expectAsked(4);
 }
 
 TEST(OwnLevels, ANameMustBeNeitherBlankNorTaken) {
