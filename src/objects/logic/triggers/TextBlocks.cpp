@@ -33,6 +33,16 @@ void TextBlock::InitText() const {
     _textMesh->SetText(engine::unicode::Substring(record.BlockText, 0, kMaxCharacters));
     _textMesh->color = record.TextColor;
     _textMesh->SetSize(static_cast<float>(engine::Clamp(record.FontSize, 1, kMaxFontSize)) * kCellsPerPoint);
+    PlaceHandleIcon();
+}
+
+void TextBlock::PlaceHandleIcon() const {
+    const Ref<SceneObject> icon = _content->Find("handle_icon");
+    if (!icon) return;
+    // Just under the text, so that the mark of its place covers no letter.
+    constexpr float kGap = 0.25f;
+    const engine::Bounds text = _textMesh->WorldBounds();
+    icon->SetPosition({text.center.x, text.Min().y - kGap, icon->Position().z});
 }
 
 void TextBlock::EnterEditState() { ShowHandleIcon(*_content, true, AreSignsShown()); }

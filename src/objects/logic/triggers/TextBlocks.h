@@ -28,6 +28,7 @@ public:
 
 protected:
     void ContentUpdated() override;
+    void PlaceHandleIcon() const;
     void EnterEditState() override;
     void EnterPlayState() override;
 
