@@ -7,7 +7,11 @@
 #include "engine/ui/InputField.h"
 #include "objects/model/records/ParkourRecords.h"
 #include "objects/model/records/TriggerRecords.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/EditSourcePageListData.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script {
 namespace {
@@ -30,6 +34,7 @@ protected:
         TypeInto(field, text);
         Press(Key::Return);
     }
+    static EditorPanelController& Panels() { return *RequireModule<UIModule>().GetPanelController(); }
     std::string TextOf(std::string_view field) const {
         return Find(field)->GetComponent<engine::InputField>()->GetText();
     }
@@ -57,6 +62,43 @@ TEST_F(PropertyPanels, LookingAtAPanelChangesNothing) {
     EXPECT_FALSE(IsShown("SuperSpringPanel"));
     EXPECT_EQ(RecordOf<SuperSpringData>(ObjectType::SuperSpring).bounceHeight, 900);
     EXPECT_FALSE(EditAction::IsLevelModified());
+}
+
+TEST_F(PropertyPanels, EveryThingOpensItsPanelByButtonAndByKeyOrSaysItHasNone) {
+    const engine::Vec2i cell{8, 5};
+    int withPanel = 0, without = 0;
+    for (const auto& source : DataConfigManager::GetInstance()->GetEditSourcePageListData()->SourceList) {
+        const std::string name = source->NameKey;
+        // The packs' things come with buying them.
+        if (!name.starts_with("thing_") || source->PageName.starts_with("page_pack") ||
+            !Supports(source->levelMode, LevelMode::Parkour))
+            continue;
+        SCOPED_TRACE(name);
+        Place(name.substr(6), cell);
+        ClickCell(cell);
+        if (EditAction::GetSelectObjects().Count() != 1) {
+            ADD_FAILURE() << "not chosen by a click on its cell";
+            continue;
+        }
+        if (IsShown("PropertyBtn")) {
+            ++withPanel;
+            Click("PropertyBtn");
+            EXPECT_TRUE(Panels().HasPanelShown()) << "by the button";
+            Press(Key::Escape);
+            Press(Key::R);
+            EXPECT_TRUE(Panels().HasPanelShown()) << "by the key";
+            Press(Key::Escape);
+        } else {
+            ++without;
+            Press(Key::R);
+            EXPECT_TRUE(ShowsText(engine::Localization::Translate("editor_no_properties")));
+            WaitUntil("the prompt has gone",
+                      [&] { return !ShowsText(engine::Localization::Translate("editor_no_properties")); });
+        }
+        Press(Key::Delete);
+    }
+    EXPECT_GT(withPanel, 10);
+    EXPECT_GT(without, 10);
 }
 
 TEST_F(PropertyPanels, ASpringTakesNumbersWithinItsRanges) {

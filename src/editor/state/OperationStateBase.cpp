@@ -7,7 +7,9 @@
 #include "levels/stage/StageModule.h"
 #include "levels/stage/ViewModule.h"
 #include "objects/model/EditObject.h"
+#include "objects/model/ObjectInterfaces.h"
 #include "shell/game/HotKeyModule.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 namespace {
@@ -31,6 +33,15 @@ void OperationStateBase::OnKeyDown(const KeyboardInfo& keyInfo) {
         OnShowOriginalPosition();
     else if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ScreenRefLine, keyInfo.DownKey))
         OnShowGrid();
+    else if (HotKeyModule::IsEditorKeyByAction(HotKeyActionDefine::PropertyEdit, keyInfo.DownKey))
+        OnKeyProperties();
+}
+
+void OperationStateBase::OnKeyProperties() {
+    // A thing with a panel opens it through the tool bar; any other says that it has none.
+    const auto& chosen = EditAction::GetSelectObjects();
+    if (chosen.Count() == 1 && !chosen.front().As<IPanelEditableObject>())
+        PromptText::ShowWithKey("editor_no_properties");
 }
 
 void OperationStateBase::OnKeyDelete() { EditAction::DeleteBlock(); }

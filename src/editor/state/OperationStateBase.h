@@ -30,6 +30,7 @@ protected:
     virtual void OnKeyDelete();
     void OnShowOriginalPosition();
     void OnShowGrid();
+    void OnKeyProperties();
 
     /// What the lowest taken layer of the cell under the point holds, if that can be edited.
     static Ptr<EditObject> GetObjectAtScreenPoint(Vec2 screenPoint);
