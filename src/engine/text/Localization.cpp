@@ -21,12 +21,19 @@ const Language* Named(std::string_view name) {
     return nullptr;
 }
 
-const Language* FirstChoice() {
-    if (const Language* remembered = Named(Preferences::GetString(kPreferenceKey))) return remembered;
+const Language* FromLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* locale = std::getenv(variable); locale && *locale)
             return Named(locale) ? Named(locale) : &Localization::kLanguages[0];
     return &Localization::kLanguages[0];
+}
+
+/// The locale picks the language of the first start only; from then on the choice is remembered.
+const Language* FirstChoice() {
+    if (const Language* remembered = Named(Preferences::GetString(kPreferenceKey))) return remembered;
+    const Language* chosen = FromLocale();
+    Preferences::SetString(kPreferenceKey, std::string(chosen->tag));
+    return chosen;
 }
 
 struct State {
