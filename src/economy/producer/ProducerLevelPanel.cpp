@@ -81,7 +81,7 @@ std::string RateText(float rate) { return fmt::format("{:.7g}%", rate * 100.0f);
 
 std::string BuilderRankLabel(int rank) {
     if (rank < 0 || rank > 10) return "";
-    return fmt::format("<color=#{}>{}</color>", kRanks[rank].colour, kRanks[rank].name);
+    return fmt::format("<color=#{}>{}</color>", kRanks[rank].colour, Term(kRanks[rank].name));
 }
 
 void ReportProducerProgress(const Ptr<ProducerLevelDataCallbackMessage>& reply,
