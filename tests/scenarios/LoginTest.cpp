@@ -75,6 +75,13 @@ TEST_F(Login, NobodyGetsInWithoutAcceptingTheAgreement) {
     EXPECT_FALSE(Account().HasLogin);
 }
 
+TEST_F(Login, TheAgreementLinkShowsTheAgreement) {
+    Click("userAgreementLinkBtn");
+    WaitForTerm("user_agreement_text");
+    Click("Alert/ReturnBtn");
+    EnterAsGuest();
+}
+
 TEST_F(Login, ASocialLoginWithoutItsAppSaysSoAndTheScreenStaysUsable) {
     for (const char* button : {"qqLoginBtn", "weChatLoginBtn"}) {
         Click(button);
