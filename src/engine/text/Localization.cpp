@@ -21,19 +21,12 @@ const Language* Named(std::string_view name) {
     return nullptr;
 }
 
-const Language* FromLocale() {
+const Language* FirstChoice() {
+    if (const Language* remembered = Named(Preferences::GetString(kPreferenceKey))) return remembered;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* locale = std::getenv(variable); locale && *locale)
             return Named(locale) ? Named(locale) : &Localization::kLanguages[0];
     return &Localization::kLanguages[0];
-}
-
-/// The locale picks the language of the first start only; from then on the choice is remembered.
-const Language* FirstChoice() {
-    if (const Language* remembered = Named(Preferences::GetString(kPreferenceKey))) return remembered;
-    const Language* chosen = FromLocale();
-    Preferences::SetString(kPreferenceKey, std::string(chosen->tag));
-    return chosen;
 }
 
 struct State {
@@ -59,10 +52,13 @@ Event<>& Localization::LanguageChanged() { return RunState<State>().changed; }
 void Localization::SetLanguage(std::string_view name) {
     const Language* language = Named(name);
     State& state = RunState<State>();
-    if (!language || language == state.current) return;
+    if (!language) return;
+    // Remembered even when it is the current one already, so that the locale of a first start, once the
+    // game has applied it, stays the choice.
+    Preferences::SetString(kPreferenceKey, std::string(language->tag));
+    if (language == state.current) return;
     state.current = language;
     state.terms.clear();
-    Preferences::SetString(kPreferenceKey, std::string(language->tag));
     state.changed();
 }
 

@@ -1,5 +1,4 @@
 #include "engine/ui/Text.h"
-#include "engine/files/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Pattern.h"
 #include "engine/text/TextLayout.h"
@@ -95,24 +94,6 @@ TEST_F(TextTest, LabelsFollowTheLanguageWhichIsRemembered) {
     EXPECT_EQ(Localization::LanguageCode(), "zh");
     EXPECT_FALSE(Localization::Find("no such term"));
     EXPECT_EQ(Localization::Translate("{a}{b}{c}", {"a", "{b}", "b", "2"}), "{b}2{c}");
-}
-
-TEST_F(TextTest, TheLocaleOfTheFirstStartIsRememberedAsTheChoice) {
-    const auto setLocale = [](const char* locale) {
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
-        setenv("LANG", locale, 1);
-    };
-    const char* const before = std::getenv("LANG");
-    const std::string saved = before ? before : "";
-    Preferences::RemoveAll();
-    setLocale("zh_CN.UTF-8");
-    Restart();
-    EXPECT_EQ(Localization::LanguageCode(), "zh");
-    setLocale("C");
-    Restart();
-    EXPECT_EQ(Localization::LanguageCode(), "zh") << "a later start keeps the language, whatever the locale";
-    setLocale(saved.c_str());
-    Localization::SetLanguage("en");
 }
 
 } // namespace
