@@ -50,7 +50,8 @@ const Ptr<Net::RoleData>& CurrentRole() {
 }
 
 std::string ContractTime(std::int64_t milliseconds) {
-    return TimeUtil::Format(TimeUtil::ConvertTimeStampToLocalTime(milliseconds), "%Y-%m-%d %H:%M");
+    // Written as the lists of levels write their dates.
+    return TimeUtil::Format(TimeUtil::ConvertTimeStampToLocalTime(milliseconds), "%Y/%m/%d %H:%M");
 }
 
 std::string Term(std::string_view term) { return engine::Localization::Translate(term); }
