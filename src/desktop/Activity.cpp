@@ -7,6 +7,7 @@
 #include "engine/files/Preferences.h"
 #include "engine/input/Clipboard.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Pattern.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/FilePicker.h"
@@ -61,7 +62,8 @@ std::string Activity::GetCountryCode() const {
     const engine::Pattern region("^[a-z]+_([A-Z]{2})");
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const auto match = region.Find(Environment(name))) return match->groups[1];
-    return {};
+    // A phone always knows its region; a desktop whose locale names none takes the game's language's.
+    return engine::Localization::LanguageCode() == "zh" ? "CN" : "";
 }
 
 void Activity::CopyTextToClipboard(const std::string& text) const { engine::Clipboard::SetText(text); }

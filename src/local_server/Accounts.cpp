@@ -13,6 +13,12 @@ constexpr int kHeartbeat = 10015;
 
 enum LoginType { kGuest = -2, kByName = 0, kByPhone = 5, kByEmail = 6 };
 
+/// A guest is named in the language of the country that its device reports.
+std::string GuestName(std::string_view country) {
+    constexpr std::array kChinese{"CN", "TW", "HK", "MO", "SG"};
+    return std::ranges::find(kChinese, country) != kChinese.end() ? "旅人" : "Wanderer";
+}
+
 /// A device always comes back to the same guest.
 std::int64_t FindOrMakeGuest(const Call& call) {
     RefuseIf(call.Text("mac").empty(), ErrorCode::EmptyName, "no device data");
@@ -21,8 +27,8 @@ std::int64_t FindOrMakeGuest(const Call& call) {
         return known["id"].AsInt();
 
     const std::int64_t account = CreateAccount(call.db, "guest-" + engine::Digest::RandomHex(6));
-    call.db.Run("UPDATE account SET device = ?, nickname = 'Wanderer' || (id % 10000) WHERE id = ?",
-                {device, account});
+    call.db.Run("UPDATE account SET device = ?, nickname = ? || (id % 10000) WHERE id = ?",
+                {device, GuestName(call.Text("country")), account});
     return account;
 }
 

@@ -17,15 +17,12 @@ struct Letter {
     const char* rewards;
 };
 
-// Every account finds these in its box the first time it looks.
+// Every account finds these in its box the first time it looks. They are terms, so that each player reads
+// them in the language of the game.
 constexpr Letter kWelcome[] = {
-    {"Welcome to Hollowmere",
-     "The lanterns are lit for you.<br>Follow the music across the marsh, and build "
-     "levels of your own for other wanderers.",
-     ""},
-    {"A gift for the road",
-     "Some coins and two revive points to start with. Tap the button below to take them.", "1001:300,1004:2"},
-    {"From the mere's keepers", "A handful of diamonds for the shop. Spend them well!", "1002:20"},
+    {"mail_welcome_title", "mail_welcome_body", ""},
+    {"mail_gift_title", "mail_gift_body", "1001:300,1004:2"},
+    {"mail_keepers_title", "mail_keepers_body", "1002:20"},
 };
 
 void DeliverWelcome(Service& service, const Call& call) {

@@ -5,13 +5,15 @@ namespace {
 
 constexpr int kShare = 10030;
 constexpr int kRevivePoints = 401;
+/// A share from the daily stages gives back the day's tries.
+constexpr int kDailyTries = 0;
 
 /// What the server pays for each share of the game's table: so many a day, and the reward.
 struct ShareRule {
     int id, daily, reward, amount;
 };
 constexpr std::array kRules{ShareRule{1, 3, 202, 10}, ShareRule{3, 3, kRevivePoints, 2},
-                            ShareRule{4, 3, kRevivePoints, 1}};
+                            ShareRule{4, 3, kDailyTries, 0}};
 
 /// A share past the day's number, or one that pays nothing, is not counted.
 Json Share(const Call& call) {
@@ -28,6 +30,8 @@ Json Share(const Call& call) {
         return reply;
     }
     reply.Set("count", counted["count"]);
+    if (rule->reward == kDailyTries)
+        call.db.Run("UPDATE daily SET used = 0 WHERE account = ?", {call.account});
     if (rule->reward == kRevivePoints)
         reply.Set("point", call.db.Row("UPDATE account SET revive_points = revive_points + ? WHERE id = ? "
                                        "RETURNING revive_points",

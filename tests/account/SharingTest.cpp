@@ -33,10 +33,13 @@ TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay)
     const int before = RevivePoints();
     ClickWhenAnswered(*this, "ShareBtn");
     WaitForText("Share for revive points (0/3)");
-    for (const char* item : {"ShareItem0", "ShareItem2", "ShareItem3"}) {
+    for (int shared = 1; const char* item : {"ShareItem0", "ShareItem2", "ShareItem3"}) {
         ClickWhenAnswered(*this, item);
         WaitFor("ShareRewardPanel/CloseBtn");
         EXPECT_TRUE(ShowsText("x2"));
+        // The header behind the reward counts the share as each target does.
+        EXPECT_TRUE(ShowsText(fmt::format("({}/3)", shared)));
+        EXPECT_TRUE(ShowsText(fmt::format("{}/3", shared++)));
         ClickWhenAnswered(*this, "ShareRewardPanel/CloseBtn");
         ClickWhenAnswered(*this, "ShareBtn");
     }
@@ -61,6 +64,9 @@ TEST_F(Sharing, ACaptionIsComposedOntoAPictureAsTallAsTheScreen) {
     EXPECT_EQ(composed.Height(), 720);
     EXPECT_EQ(composed.Width(), 1280);
     EXPECT_TRUE(IsShown("SharePanel/ShareItem1")) << "a share with a caption leaves the panel open";
+    EXPECT_FALSE(IsShown("SharePanel/ShareItem1/NumText")) << "a share without a daily number counts nothing";
+    WaitFor("ShareRewardPanel/CloseBtn");
+    EXPECT_FALSE(IsShown("ShareRewardPanel/RewardGo")) << "a share that brings nothing shows only the thanks";
 }
 
 TEST_F(Sharing, AnOccasionWithoutRowsShowsNoPlatform) {

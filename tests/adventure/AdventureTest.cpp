@@ -104,6 +104,14 @@ TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
     EXPECT_TRUE(ShowsText("Press U / K, or tap the screen"));
 }
 
+TEST_F(Adventure, ALockedLevelSaysWhatOpensIt) {
+    OpenMap();
+    Click("Level2/playObj");
+    WaitForText("moonstones to open this level. You have 0.");
+    Run(1);
+    EXPECT_FALSE(LevelDriver::Levels().IsLevelStarted);
+}
+
 TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     StartLevelOne();
     const auto coins = [] { return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin); };

@@ -4,6 +4,7 @@
 #include "core/android/MobileUtils.h"
 #include "core/utils/SystemUtil.h"
 #include "engine/files/Files.h"
+#include "engine/text/Localization.h"
 #include "support/Framework.h"
 #include "support/SilentWav.h"
 
@@ -34,6 +35,20 @@ TEST_F(ActivityTest, TheDeviceIdLastsForAnInstallation) {
     std::filesystem::remove_all(TempDir());
     Restart();
     EXPECT_NE(MobileUtils::GetAndroidID(), id);
+}
+
+TEST_F(ActivityTest, TheCountryIsTheLocalesRegionOrElseTheLanguages) {
+    const char* const before = std::getenv("LANG");
+    const std::string saved = before ? before : "";
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+    for (const auto& [locale, language, country] :
+         {std::tuple("en_GB.UTF-8", "zh", "GB"), std::tuple("C", "zh", "CN"), std::tuple("C", "en", "")}) {
+        setenv("LANG", locale, 1);
+        engine::Localization::SetLanguage(language);
+        EXPECT_EQ(MobileUtils::GetCountryCode(), country) << locale << " " << language;
+    }
+    setenv("LANG", saved.c_str(), 1);
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_F(ActivityTest, ASearchDescribesThePlayableMusicUnlessItIsStopped) {

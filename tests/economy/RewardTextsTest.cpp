@@ -1,5 +1,6 @@
 #include "economy/mail/MailPanel.h"
 #include "economy/producer/ProducerLevelPanel.h"
+#include "engine/text/Localization.h"
 #include "net/messages/RewardMessages.h"
 #include "shell/StartedGame.h"
 
@@ -12,10 +13,22 @@ TEST(ProducerTexts, SharesAndRatesAreWrittenWithoutTrailingZeros) {
         EXPECT_EQ(FeeShareText(rate), share) << rate;
     EXPECT_EQ(RateText(0.125f), "12.5%");
     EXPECT_EQ(RateText(0.1f), "10%");
-    EXPECT_EQ(BuilderRankLabel(1), "<color=#ec8d00>青铜</color>");
+    EXPECT_EQ(ProducerLevelUpPanel::GetBuilderRankRGBByLevel(-1), "");
+}
+
+class RankNames : public StartedGame {};
+
+TEST_F(RankNames, AreInThePlayersLanguageAndEachRankHasItsOwn) {
     EXPECT_EQ(BuilderRankLabel(0), "<color=#ec8d00>X</color>");
     EXPECT_EQ(BuilderRankLabel(11), "");
-    EXPECT_EQ(ProducerLevelUpPanel::GetBuilderRankRGBByLevel(-1), "");
+    for (const auto& [language, bronze, fifth, seventh] :
+         {std::tuple("en", "Bronze", "Diamond", "Star diamond"), std::tuple("zh", "青铜", "钻石", "星钻")}) {
+        engine::Localization::SetLanguage(language);
+        EXPECT_EQ(BuilderRankLabel(1), fmt::format("<color=#ec8d00>{}</color>", bronze));
+        EXPECT_EQ(BuilderRankLabel(5), fmt::format("<color=#3bceff>{}</color>", fifth));
+        EXPECT_EQ(BuilderRankLabel(7), fmt::format("<color=#00C0FF>{}</color>", seventh));
+    }
+    engine::Localization::SetLanguage("en");
 }
 
 TEST(MailTexts, BodiesAndDates) {

@@ -65,6 +65,11 @@ TEST_F(Server, ADeviceComesBackToItsGuestAndItsProfile) {
     EXPECT_EQ(again["accId"], first["accId"]);
     EXPECT_EQ(again["roles"]["desc"], "'); DROP TABLE account; --");
     EXPECT_NE(LogIn(R"({"type": -2, "mac": "device two"})")["accId"], first["accId"]);
+    EXPECT_THAT(first["roles"]["nickName"].AsString(), testing::StartsWith("Wanderer"));
+    EXPECT_THAT(
+        LogIn(R"({"type": -2, "mac": "device three", "country": "CN"})")["roles"]["nickName"].AsString(),
+        testing::StartsWith("旅人"))
+        << "a guest is named in the language of its country";
     EXPECT_EQ(ErrorOf(10000, fmt::format(R"({{"type": 0, "accName": {}, "password": ""}})",
                                          first["accName"].Dump())),
               -10001);

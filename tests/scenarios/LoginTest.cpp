@@ -75,6 +75,27 @@ TEST_F(Login, NobodyGetsInWithoutAcceptingTheAgreement) {
     EXPECT_FALSE(Account().HasLogin);
 }
 
+TEST_F(Login, TheAgreementLinkShowsTheAgreement) {
+    Click("userAgreementLinkBtn");
+    WaitForTerm("user_agreement_text");
+    Click("Alert/ReturnBtn");
+    EnterAsGuest();
+}
+
+TEST_F(Login, APasswordTypedWhileATooShortOneIsRefusedIsKeptAndRegisters) {
+    Click("telephoneLoginBtn");
+    Click("RegisterBtn");
+    ProveOwnership(kPhone);
+    TypeInto("PasswordText", "abc");
+    Click("registerObj/ConfirmBtn");
+    WaitForTerm("register_info_password_short");
+    // The player types the new password while the message still shows.
+    TypeInto("PasswordText", "lantern");
+    Run(2.1);
+    EXPECT_EQ(Find("PasswordText")->GetComponent<engine::InputField>()->GetText(), "lantern");
+    RegisterWith("lantern");
+}
+
 TEST_F(Login, ASocialLoginWithoutItsAppSaysSoAndTheScreenStaysUsable) {
     for (const char* button : {"qqLoginBtn", "weChatLoginBtn"}) {
         Click(button);

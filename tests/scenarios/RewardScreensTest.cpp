@@ -5,6 +5,7 @@
 #include "economy/producer/ProducerLevelPanel.h"
 #include "engine/files/Preferences.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Pattern.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -30,6 +31,19 @@ void PublishLevels(GameDriver& game, int count) {
             "INSERT INTO level (id, account, name, description, music, length, mode, rewards, system_tags, "
             "package, thumbnail) VALUES (?, 900, ?, '', 'Frog Hop', 60, 0, '', '', '', '')",
             {100001 + k, fmt::format("Reed Hop {}", k + 1)});
+}
+
+/// The texts under an active object that hold a word in Latin letters, other than the names that every
+/// language writes so.
+List<std::string> LatinWordsUnder(const Ref<SceneObject>& object) {
+    static const engine::Pattern kWord("[A-Za-z]{2,}"), kTag("</?color[^>]*>");
+    List<std::string> found;
+    if (!object || !object->IsActiveSelf()) return found;
+    if (const Ref<engine::Text> label = object->GetComponent<engine::Text>())
+        for (const auto& match : kWord.FindAll(kTag.Replace(label->GetText(), "")))
+            if (match.groups[0] != "QQ" && match.groups[0] != "Lv") found.push_back(label->GetText());
+    for (int k = 0; k < object->ChildCount(); ++k) found.Append(LatinWordsUnder(object->Child(k)));
+    return found;
 }
 
 class RewardScreens : public testing::TestWithParam<engine::Form> {
@@ -76,6 +90,34 @@ TEST_P(RewardScreens, AMailsRewardIsCreditedOnce) {
     game.Click("MailBtn");
     game.WaitFor("MailPanel/Mail3");
     EXPECT_FALSE(game.IsShown("Mail2"));
+}
+
+TEST_P(RewardScreens, ChineseReadsAsChineseInMailActivitiesAndNotices) {
+    engine::Localization::SetLanguage("zh");
+    game.Click("MailBtn");
+    game.WaitFor("MailPanel/Mail3");
+    game.Click("Mail2");
+    game.WaitFor("GetRewardBtn");
+    game.SavePng(Png("mail_zh"));
+    EXPECT_THAT(LatinWordsUnder(game.Find("MailPanel")), testing::IsEmpty());
+    game.Click("GetRewardBtn");
+    game.WaitFor("ShowView");
+    game.Run(0.5);
+    game.SavePng(Png("mail_reward_zh"));
+    EXPECT_THAT(LatinWordsUnder(game.Find("ShowView")), testing::IsEmpty());
+    for (int tiles = 2; tiles > 0; --tiles) game.Click("ShowView/roleItemRenderer/ConfrimBtn");
+    game.Click("MailPanel/CloseBtn");
+
+    game.Click("PresentBtn");
+    game.Click("LoginActivity");
+    game.WaitFor("Day1/Button2");
+    game.SavePng(Png("activity_login_zh"));
+    EXPECT_THAT(LatinWordsUnder(game.Find("AnnouncementPanel")), testing::IsEmpty());
+    game.Click("AnnouncementPanel/notice");
+    game.WaitForText("灯笼已经点亮");
+    game.SavePng(Png("notices_zh"));
+    EXPECT_THAT(LatinWordsUnder(game.Find("AnnouncementPanel")), testing::IsEmpty());
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_P(RewardScreens, ActivitiesPayTheChestAndTheDayOnce) {

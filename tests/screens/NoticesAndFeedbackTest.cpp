@@ -56,9 +56,12 @@ TEST(Feedback, NeedsAnAddressEscapesItsTextAndWaitsBetweenMessages) {
         game.Click("ReturnBtn");
     };
 
-    submit("wisp", "Hello", "email address");
+    submit("", "Hello", "e-mail address to reply to");
+    submit("wisp", "Hello", "e-mail address to reply to");
     EXPECT_EQ(engine::LastOpenedUrl(), "");
     submit("wisp@marsh.org", "a b&bcc=c", "Thank you");
+    EXPECT_FALSE(game.IsShown("submitBtn")) << "the form closes once its message is handed over";
+    game.Click("FeedbackBtn");
     submit("wisp@marsh.org", "Again", "five minutes");
     EXPECT_THAT(
         engine::LastOpenedUrl(),

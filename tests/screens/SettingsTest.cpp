@@ -154,6 +154,24 @@ TEST_F(Settings, AReboundKeyJumpsAndThePauseMenuHasOptions) {
     EXPECT_TRUE(IsShown("ContinueBtn"));
 }
 
+TEST(LanguageChoice, TheLocaleOfTheFirstStartStaysTheChoice) {
+    const char* const before = std::getenv("LANG");
+    const std::string saved = before ? before : "";
+    const auto setLocale = [](const std::string& locale) {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+        setenv("LANG", locale.c_str(), 1);
+    };
+    setLocale("zh_CN.UTF-8");
+    GameDriver game;
+    game.WaitFor("GuestLoginBtn");
+    EXPECT_EQ(engine::Localization::LanguageCode(), "zh");
+    setLocale("C");
+    game.Restart().WaitFor("GuestLoginBtn");
+    EXPECT_EQ(engine::Localization::LanguageCode(), "zh") << "a later start keeps it, whatever its locale";
+    setLocale(saved);
+    engine::Localization::SetLanguage("en");
+}
+
 TEST(PhoneSettings, LeadToTheTouchControls) {
     GameDriver game({.form = engine::Form::Phone});
     game.EnterAsGuest();

@@ -7,7 +7,6 @@
 #include "account/screens/WordFilter.h"
 #include "core/events/UIEventDispatcher.h"
 #include "engine/files/Preferences.h"
-#include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/Toggle.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetManager.h"
-#include "shell/config/GameConfigData.h"
 #include "shell/game/GameVersion.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -234,9 +232,7 @@ void LoginPanel::OnReturn() {
     PlayUISound(UIAudioEvent::RETURN);
 }
 
-void LoginPanel::OnLick() {
-    engine::OpenUrl(GameConfigData::GetWebServer("/hm/web/user_agreement?language=zh"));
-}
+void LoginPanel::OnLick() { Alert::ShowWithKey("user_agreement_text"); }
 
 bool LoginPanel::IsAgreeUserAgreement() const {
     if (!userAgreementToggle->IsOn())

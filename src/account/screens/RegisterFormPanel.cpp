@@ -123,9 +123,10 @@ bool RegisterFormPanel::ShowTimedError(Line line, const std::string& text) {
 
 Task RegisterFormPanel::ShowErrorCo(Line line, std::string text) {
     ShowError(line, text);
-    co_await engine::Seconds(kMessageSeconds);
+    // Emptied as the message appears, so that a password typed while it shows is kept.
     PasswordText->SetText("");
     ConfirmText->SetText("");
+    co_await engine::Seconds(kMessageSeconds);
     HideError();
 }
 

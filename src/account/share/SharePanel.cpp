@@ -64,7 +64,15 @@ void ShareItem::Show(Ptr<Script::ShareData> shareData, bool /*showNum*/, std::st
     ShareData = std::move(shareData);
     CurShareNum = SharedToday(ShareData->Id);
     extraInfo = std::move(caption);
+    ShowCount();
     Owner()->SetActive(true);
+}
+
+void ShareItem::ShowCount() {
+    if (!NumText) return;
+    // A share without a daily number has nothing to count.
+    NumText->Owner()->SetActive(ShareData->DailyTimes >= 1);
+    NumText->SetText(fmt::format("{}/{}", CurShareNum, ShareData->DailyTimes));
 }
 
 void ShareItem::OnItemClick() {
@@ -109,7 +117,7 @@ void ShareItem::OnShareCallback(Ptr<GetShareCallbackMessage> reply) {
         else
             role->SetSharedNum(reply->id, reply->count);
     }
-    if (NumText) NumText->SetText(fmt::format("{}/{}", CurShareNum, ShareData->DailyTimes));
+    ShowCount();
     ShareEventData data;
     data.Type = ShareData->ShareType;
     data.ShareData = ShareData;
@@ -137,6 +145,7 @@ void SharePanel::OnInited() {
                           }};
     _eventCenter->AddEventListener(ShareEvent::ShowEvent, {this, &SharePanel::OnShowShare});
     _eventCenter->AddEventListener(ShareEvent::HideEvent, {this, &SharePanel::OnHideShare});
+    _eventCenter->AddEventListener(ShareEvent::RewardEvent, {this, &SharePanel::OnShared});
 }
 
 void SharePanel::OnShow() { Owner()->SetAsLastSibling(); }
@@ -162,11 +171,13 @@ void SharePanel::OnShowShare(const CoreEvent& event) {
                 chosen = row;
             }
     }
-    if (chosen) ShowReward(*chosen, rows.Count());
+    _chosen = chosen;
+    _rows = rows.Count();
+    if (chosen) ShowReward(*chosen);
     Show();
 }
 
-void SharePanel::ShowReward(const Script::ShareData& chosen, int rows) {
+void SharePanel::ShowReward(const Script::ShareData& chosen) {
     const int reward = chosen.ShareRewardType1;
     const bool known = reward == kStamina || reward == kRevivePoints;
     ReminderGo->SetActive(known);
@@ -177,10 +188,14 @@ void SharePanel::ShowReward(const Script::ShareData& chosen, int rows) {
         ShowPart(RewardIcon401Image2, reward == kRevivePoints);
     }
     if (RewardText1) RewardText1->SetText(std::to_string(chosen.RewardAmount1));
-    if (!TitleText) return;
-    const std::string title = engine::Localization::Translate(chosen.Title);
-    TitleText->SetText(rows == 1 && chosen.DailyTimes >= 1
-                           ? fmt::format("{} ({}/{})", title, SharedToday(chosen.Id), chosen.DailyTimes)
+    ShowTitle();
+}
+
+void SharePanel::ShowTitle() {
+    if (!TitleText || !_chosen) return;
+    const std::string title = engine::Localization::Translate(_chosen->Title);
+    TitleText->SetText(_rows == 1 && _chosen->DailyTimes >= 1
+                           ? fmt::format("{} ({}/{})", title, SharedToday(_chosen->Id), _chosen->DailyTimes)
                            : title);
 }
 
@@ -189,7 +204,8 @@ void ShareRewardPanel::Describe(engine::Type<ShareRewardPanel>& type) {
         .Field("CloseBtn", &ShareRewardPanel::CloseBtn)
         .Field("Icon202", &ShareRewardPanel::Icon202)
         .Field("Icon401", &ShareRewardPanel::Icon401)
-        .Field("Num", &ShareRewardPanel::Num);
+        .Field("Num", &ShareRewardPanel::Num)
+        .Field("RewardGo", &ShareRewardPanel::RewardGo);
 }
 
 void ShareRewardPanel::OnInited() {
@@ -203,6 +219,8 @@ void ShareRewardPanel::OnShow() { Owner()->SetAsLastSibling(); }
 void ShareRewardPanel::OnShareReward(const CoreEvent& event) {
     const Ptr<Script::ShareData> row = event.Cast<ShareEvent>().Data.ShareData;
     if (!row || std::ranges::find(kOwnRewardTypes, row->ShareType) != kOwnRewardTypes.end()) return;
+    if (RewardGo)
+        RewardGo->SetActive(row->ShareRewardType1 == kRevivePoints || row->ShareRewardType1 == kStamina);
     if (row->ShareRewardType1 == kRevivePoints) {
         ShowPart(Icon202, false);
         ShowPart(Icon401, true);

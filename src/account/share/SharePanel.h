@@ -45,6 +45,8 @@ private:
     void Share();
     void OnShare(const std::string& platform, int stCode, const std::string& errorMsg);
     void OnShareCallback(Ptr<GetShareCallbackMessage> reply);
+    /// Today's shares of the record against its daily number.
+    void ShowCount();
 };
 
 /// Offers the platforms for one occasion, with what a share brings and how many are left today.
@@ -65,7 +67,13 @@ protected:
 private:
     void OnShowShare(const CoreEvent& event);
     void OnHideShare(const CoreEvent& /*event*/) { Hide(); }
-    void ShowReward(const Script::ShareData& chosen, int rows);
+    void ShowReward(const Script::ShareData& chosen);
+    /// The title with today's count, when the panel offers one record with a daily number.
+    void ShowTitle();
+    void OnShared(const CoreEvent& /*event*/) { ShowTitle(); }
+
+    Ptr<Script::ShareData> _chosen;
+    int _rows = 0;
 };
 
 /// What a share has brought.
@@ -74,6 +82,8 @@ public:
     Ref<engine::Button> CloseBtn;
     Ref<engine::Image> Icon202, Icon401;
     Ref<engine::Text> Num;
+    /// Icon and number together; left out for a share that brings nothing.
+    Ref<SceneObject> RewardGo;
 
     static void Describe(engine::Type<ShareRewardPanel>& type);
     int GetLayerIndex() const override { return UILayerIndex::kAlert; }

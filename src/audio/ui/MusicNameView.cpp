@@ -1,20 +1,11 @@
 #include "audio/ui/MusicNameView.h"
 
-#include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
-#include "shell/config/GameConfigData.h"
 #include "shell/game/RestrictWordFilterModule.h"
 #include "shell/ui/Alert.h"
 
 namespace Script {
-
-namespace {
-void OpenAgreement() {
-    const std::string link = engine::Localization::Translate("user_agreement_link");
-    engine::OpenUrl(link.starts_with('/') ? GameConfigData::GetWebServer(link) : link);
-}
-} // namespace
 
 void MusicNameView::Describe(engine::Type<MusicNameView>& type) {
     using T = MusicNameView;
@@ -32,7 +23,7 @@ void MusicNameView::OnCreated() {
     okBtn->onClick += {this, &MusicNameView::OnOkBtn};
     cancelBtn->onClick += {this, &MusicNameView::Hide};
     closeBtn->onClick += {this, &MusicNameView::Hide};
-    linkBtn->onClick += &OpenAgreement;
+    linkBtn->onClick += [] { Alert::ShowWithKey("user_agreement_text"); };
 }
 
 void MusicNameView::Show(const std::string& name, Action<const std::string&> callback) {

@@ -4,7 +4,6 @@
 #include "audio/ui/MusicEditPanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "editor/palette/Tips.h"
-#include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "levels/LevelManager.h"
 #include "shell/ui/Alert.h"
@@ -66,7 +65,7 @@ void MusicSelectPanel::OnInited() {
         tab->onValueChanged += {this, &Self::OnSelected};
     CloseBtn->onClick += {this, &Self::OnReturnClick};
     DirectEditBtn->onClick += {this, &Self::OnReturnClick};
-    linkBtn->onClick += [] { engine::OpenUrl(engine::Localization::Translate("creative_commons")); };
+    linkBtn->onClick += [] { Alert::ShowWithKey("music_licences_text"); };
 
     for (const auto& list :
          List<Ref<MusicListBase>>{SelectedList, SearchList, PlayerList, FavoriteList, LocalList}) {

@@ -52,7 +52,7 @@ void LoginItem::SetData(Ptr<LoginRewardData> row) {
     if (!data) return;
     if (Title)
         Title->SetText(engine::Localization::Translate("activity_day", {"day", std::to_string(data->Days)}));
-    if (Name) Name->SetText(data->RewardName);
+    if (Name) Name->SetText(engine::Localization::Translate(data->RewardName));
     if (Icon) ShowItemIcon(*Icon, data->IconPath);
 }
 

@@ -10,6 +10,7 @@
 #include "net/resources/ResourceModule.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/AdventureLevelConfigData.h"
+#include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -55,7 +56,7 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
 
     if (rareTotalNum >= data->NeedRareItemNum) data->IsOpen = true;
     SetEnble(data->IsOpen);
-    playObj->SetInteractable(data->IsOpen);
+    _rareTotalNum = rareTotalNum;
     needRewardText->SetText(fmt::format("{}/{}", rareTotalNum, data->NeedRareItemNum));
     for (int slot = 0; const Ref<engine::Image>& image : imagesRewards) {
         image->Owner()->SetActive(slot < data->TotalRareItemNum);
@@ -66,7 +67,12 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
 }
 
 void AdventureItem::PlayLevel() {
-    if (!_levelData || !_levelData->IsOpen || std::exchange(_isAsking, true)) return;
+    if (!_levelData) return;
+    if (!_levelData->IsOpen)
+        return PromptText::ShowWithKey(
+            "adventure_locked", PromptTextPosition::Center, 2.5f,
+            {"need", std::to_string(_levelData->NeedRareItemNum), "have", std::to_string(_rareTotalNum)});
+    if (std::exchange(_isAsking, true)) return;
     PlayUISound(UIAudioEvent::ADVENTURE);
     PlayAdventureLevelEvent(this);
 }

@@ -27,7 +27,7 @@ public:
     void SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int curCoin);
     Ptr<AdventureLevelData> GetData() const { return _levelData; }
     void SetEnble(bool open) { lockObj->SetActive(!open); }
-    /// The card takes no further press until `ResetPlay`.
+    /// The card takes no further press until `ResetPlay`. A locked card says what opens it.
     void PlayLevel();
     void ResetPlay() { _isAsking = false; }
     static void OnBuyConfirm(AlertCloseType closeType);
@@ -38,6 +38,7 @@ protected:
 private:
     Ptr<AdventureLevelData> _levelData;
     bool _isAsking = false;
+    int _rareTotalNum = 0;
 };
 
 } // namespace Script

@@ -21,6 +21,7 @@
 #include "net/resources/ResourceModule.h"
 #include "objects/logic/player/Player.h"
 #include "screens/StartGamePanel.h"
+#include "screens/play/PlayPauseOptionPanel.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/ShopGoodsConfigData.h"
@@ -433,11 +434,19 @@ void DailyStagePanel::OnLevelPlayInitedEvent() {
 
 void DailyStagePanel::OnLevelStartEvent() {
     if (RemainTimes > 0) return Send(Make<DailyStageStartMessage>());
+    StopForRefill();
+}
+
+void DailyStagePanel::StopForRefill() {
     LevelManager& levels = *LevelManager::GetInstance();
     levels.LevelStartEvent -= {this, &Self::OnLevelStartEvent};
     levels.LevelAfterReviveEvent -= {this, &Self::OnLevelStartEvent};
+    // Closing the alert ends the run, whichever way: it stands alone over the level, with no pause menu
+    // beneath it.
+    if (const Ref<PlayPauseOptionPanel> pause = _panelController->GetPanel<PlayPauseOptionPanel>())
+        pause->Hide();
     ShowRefill();
-    levels.PauseLevel();
+    levels.PauseLevel(false);
 }
 
 void DailyStagePanel::OnRecvDailyStageStart(Ptr<DailyStageStartCallbackMessage> msg) {
@@ -449,11 +458,7 @@ void DailyStagePanel::OnRecvDailyStageStart(Ptr<DailyStageStartCallbackMessage> 
 
 void DailyStagePanel::OnLevelFail(const LevelFailInfo& /*info*/) {
     if (RemainTimes > 0) return;
-    LevelManager& levels = *LevelManager::GetInstance();
-    levels.LevelStartEvent -= {this, &Self::OnLevelStartEvent};
-    levels.LevelAfterReviveEvent -= {this, &Self::OnLevelStartEvent};
-    ShowRefill();
-    levels.PauseLevel();
+    StopForRefill();
 }
 
 void DailyStagePanel::OnLevelPass(const LevelPassInfo& info) {

@@ -110,6 +110,8 @@ private:
     void OnShareReward(const CoreEvent& event);
     void OnGetTimes(AlertCloseType closeType);
     void ShowRefill();
+    /// Out of tries during a run: the run stops under the refill alert.
+    void StopForRefill();
     void LeaveLevelEvents();
     void ShowAward(int receive);
     void ShowLevelsLeft();

@@ -92,7 +92,7 @@ void MailItem::Describe(engine::Type<MailItem>& type) {
 
 void MailItem::SetData(Ptr<MailData> data) {
     Data = std::move(data);
-    Title->SetText(Data->Title);
+    Title->SetText(engine::Localization::Translate(Data->Title));
     NewFlagImg->Owner()->SetActive(true);
     if (Data->MailTypes == MailType::TextMail && Data->Status == 1) HideNewFlag();
     const Ref<engine::Toggle> toggle = Owner()->GetComponent<engine::Toggle>();
@@ -254,8 +254,9 @@ void MailPanel::OnToggleClick(Ptr<MailData> mail) {
     GetRewardBtn->SetInteractable(true);
 
     ClearRewardRows();
-    MailTitle->SetText(mail->Title);
-    MailContent->SetText(MailBodyText(mail->Content));
+    // The server may write a title or a body as a term of the game's, to be read in the player's language.
+    MailTitle->SetText(engine::Localization::Translate(mail->Title));
+    MailContent->SetText(MailBodyText(engine::Localization::Translate(mail->Content)));
     MailCreateTime->SetText(MailDateText(mail->CreateTime));
     MailLeftTime->SetText(fmt::format("<color=#FFFFFF>{}</color>: <color=#FFE096>{}</color>",
                                       engine::Localization::Translate("mail_days_left"), mail->LeftTime));

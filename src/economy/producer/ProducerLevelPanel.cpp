@@ -50,7 +50,8 @@ const Ptr<Net::RoleData>& CurrentRole() {
 }
 
 std::string ContractTime(std::int64_t milliseconds) {
-    return TimeUtil::Format(TimeUtil::ConvertTimeStampToLocalTime(milliseconds), "%Y-%m-%d %H:%M");
+    // Written as the lists of levels write their dates.
+    return TimeUtil::Format(TimeUtil::ConvertTimeStampToLocalTime(milliseconds), "%Y/%m/%d %H:%M");
 }
 
 std::string Term(std::string_view term) { return engine::Localization::Translate(term); }
@@ -81,7 +82,7 @@ std::string RateText(float rate) { return fmt::format("{:.7g}%", rate * 100.0f);
 
 std::string BuilderRankLabel(int rank) {
     if (rank < 0 || rank > 10) return "";
-    return fmt::format("<color=#{}>{}</color>", kRanks[rank].colour, kRanks[rank].name);
+    return fmt::format("<color=#{}>{}</color>", kRanks[rank].colour, Term(kRanks[rank].name));
 }
 
 void ReportProducerProgress(const Ptr<ProducerLevelDataCallbackMessage>& reply,

@@ -29,7 +29,8 @@ std::string ProducerKey(std::string_view prefix);
 std::string FeeShareText(float rate);
 /// A rate written as a percentage, as a float, "12.5%".
 std::string RateText(float rate);
-/// "<color=#ec8d00>青铜</color>"; empty for a rank outside 0 to 10.
+/// The rank's name in the player's language, in its colour: "<color=#ec8d00>青铜</color>"; empty for a rank
+/// outside 0 to 10.
 std::string BuilderRankLabel(int rank);
 /// After fresh figures of the player's own: the report of what was gained since the last one, while the
 /// player wants it and there is something new, or else the level-up screen once per new level.

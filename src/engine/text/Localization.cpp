@@ -52,10 +52,13 @@ Event<>& Localization::LanguageChanged() { return RunState<State>().changed; }
 void Localization::SetLanguage(std::string_view name) {
     const Language* language = Named(name);
     State& state = RunState<State>();
-    if (!language || language == state.current) return;
+    if (!language) return;
+    // Remembered even when it is the current one already, so that the locale of a first start, once the
+    // game has applied it, stays the choice.
+    Preferences::SetString(kPreferenceKey, std::string(language->tag));
+    if (language == state.current) return;
     state.current = language;
     state.terms.clear();
-    Preferences::SetString(kPreferenceKey, std::string(language->tag));
     state.changed();
 }
 

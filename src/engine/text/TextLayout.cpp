@@ -12,11 +12,13 @@ constexpr char32_t kEllipsis = U'…';
 /// A text must fit into a box of its own preferred size, whatever the rounding.
 constexpr float kTolerance = 0.01f;
 
+constexpr std::u32string_view kClosing = U",.!?:;)，。、！？：；）》」』】”’…";
+
 bool IsOneOf(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
 bool IsIdeographic(char32_t c) { return c >= 0x2E80; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (unicode::IsSpace(after) || IsOneOf(after, U",.!?:;)，。、！？：；）》」』】”’…")) return false;
+    if (unicode::IsSpace(after) || IsOneOf(after, kClosing)) return false;
     if (IsOneOf(before, U"(（《「『【“‘")) return false;
     return unicode::IsSpace(before) || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
 }
@@ -84,6 +86,34 @@ float WidthOf(std::span<const Glyph> line, bool withTrailingBlanks) {
     return width;
 }
 
+bool EndsParagraph(const List<Glyph>& line) { return !line.empty() && line.back().codePoint == U'\n'; }
+
+/// Whether the line holds one ideograph and nothing but the punctuation and blanks that follow it.
+bool HoldsALoneIdeograph(const List<Glyph>& line) {
+    int characters = 0;
+    for (const Glyph& glyph : line)
+        if (!unicode::IsSpace(glyph.codePoint) && !IsOneOf(glyph.codePoint, kClosing)) ++characters;
+    return characters == 1 && IsIdeographic(line.front().codePoint);
+}
+
+/// A paragraph never ends on a line of a single ideograph: the line before gives it its last word.
+void TakeInLoneIdeographs(List<List<Glyph>>& lines, float maxWidth) {
+    for (int k = 1; k < lines.Count(); ++k) {
+        List<Glyph>& before = lines[k - 1];
+        List<Glyph>& last = lines[k];
+        const bool endsParagraph = k == lines.Count() - 1 || EndsParagraph(last);
+        if (!endsParagraph || EndsParagraph(before) || !HoldsALoneIdeograph(last)) continue;
+        int split = before.Count() - 1;
+        while (split > 1 && !MayBreakBetween(before[split - 1].codePoint, before[split].codePoint)) --split;
+        if (split <= 1) continue;
+        List<Glyph> moved(before.begin() + split, before.end());
+        moved.insert(moved.end(), last.begin(), last.end());
+        if (WidthOf(moved, false) > maxWidth + kTolerance) continue;
+        before.resize(split);
+        last = std::move(moved);
+    }
+}
+
 void EndWithEllipsis(List<Glyph>& line, const TextStyle& style, float maxWidth) {
     if (line.empty()) return;
     Glyph mark = line.back();
@@ -116,6 +146,7 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Rect bo
     const float pitch = lineHeight * style.lineSpacing;
     List<List<Glyph>> lines =
         BreakLines(Measure(unicode::Decode(text), style), style.wrap ? box.width : kInfinity);
+    if (style.wrap) TakeInLoneIdeographs(lines, box.width);
     if (style.ellipsis)
         Truncate(lines, style, box.width,
                  std::max(0, FloorToInt((box.height + kTolerance - lineHeight) / pitch)) + 1);

@@ -42,6 +42,8 @@ void FeedbackPanel::OnSubmit() {
         return void(Alert::ShowWithKey("feedback_no_mail_application"));
     contextInputField->SetText("");
     _lastTime = engine::Time::Now();
+    // The message has left the form: the thanks close it.
+    Hide();
     Alert::ShowWithKey("feedback_send_success_info");
 }
 

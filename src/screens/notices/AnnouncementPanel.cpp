@@ -4,6 +4,7 @@
 #include "core/application/GameApplication.h"
 #include "core/ui/UIEventCenter.h"
 #include "economy/activity/ActivityPanel.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -96,7 +97,7 @@ void AnnouncementPanel::OnNoticeSuccess(Ptr<NoticeMessageCallBack> reply) {
 
     for (int index = 0; index < _notices.Count(); ++index) {
         _noticeItems[index]->SetNewIcon(!_readUserData->CheckRead(*_notices[index]));
-        _noticeItems[index]->SetText(_notices[index]->title);
+        _noticeItems[index]->SetText(engine::Localization::Translate(_notices[index]->title));
     }
     tilte->SetText("");
     context->SetText("");
@@ -127,8 +128,8 @@ void AnnouncementPanel::OnChange(bool on, Ref<AnnouncementItem> entry) {
 
 void AnnouncementPanel::OnNoticeClick(const Ref<AnnouncementItem>& entry) {
     const NoticeMessage& opened = *_notices[_noticeItems.IndexOf(entry)];
-    tilte->SetText(opened.title);
-    context->SetText(PlainNoticeText(opened.content));
+    tilte->SetText(engine::Localization::Translate(opened.title));
+    context->SetText(PlainNoticeText(engine::Localization::Translate(opened.content)));
     if (!entry->GetNewState()) return;
 
     _readUserData->Add(opened);

@@ -2,6 +2,7 @@
 
 #include "core/application/GameApplication.h"
 #include "engine/Engine.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/notices/NetNotice.h"
@@ -26,8 +27,8 @@ void ServerNoticePanel::OnInited() {
 
 void ServerNoticePanel::OnNotice(Ptr<NoticeMessageCallBack> reply) {
     if (reply->datas.empty()) return;
-    title->SetText(reply->datas.front()->title);
-    text->SetText(PlainNoticeText(reply->datas.front()->content));
+    title->SetText(engine::Localization::Translate(reply->datas.front()->title));
+    text->SetText(PlainNoticeText(engine::Localization::Translate(reply->datas.front()->content)));
     Show();
 }
 

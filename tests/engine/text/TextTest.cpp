@@ -51,10 +51,15 @@ protected:
     }
 };
 
-TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
+TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuationOrALoneIdeograph) {
     const TextStyle wrapped{.size = 10, .wrap = true};
     EXPECT_THAT(Lines("moss and reeds\nfog", wrapped, {50, 99}), ElementsAre("moss and ", "reeds\n", "fog"));
     EXPECT_THAT(Lines("沼泽提灯，夜色", wrapped, {40, 99}), ElementsAre("沼泽提", "灯，夜色"));
+    // A paragraph does not end on a line of one ideograph; a line after a break of the text's own may.
+    EXPECT_THAT(Lines("沼泽提灯夜。", wrapped, {40, 99}), ElementsAre("沼泽提", "灯夜。"));
+    EXPECT_THAT(Lines("沼泽提灯夜\n沼泽提灯", wrapped, {40, 99}),
+                ElementsAre("沼泽提", "灯夜\n", "沼泽提灯"));
+    EXPECT_THAT(Lines("沼泽\n灯", wrapped, {40, 99}), ElementsAre("沼泽\n", "灯"));
     EXPECT_THAT(Lines("沼泽提灯夜色", {.size = 10, .wrap = true, .ellipsis = true}, {40, 13}),
                 ElementsAre(testing::EndsWith("…")));
 }
