@@ -75,6 +75,21 @@ TEST(PhoneEditorMenu, FoldsOnceOneOfItsButtonsIsPressedOrTheStageIsTapped) {
     EXPECT_FALSE(game.IsShown("EditHelpPanel/Hints"));
 }
 
+TEST(EditorHint, TheManualIsReadInTheGameFromTheHelpAndTheSettings) {
+    GameDriver game;
+    game.EnterAsGuest().CreateLevel("Run");
+    const std::string manual = engine::Localization::Translate("editor_manual_text");
+    game.Click("HelpBtn");
+    game.Click("EditHelpPanel/button");
+    EXPECT_TRUE(game.ShowsText(manual));
+    game.Click("Alert/ReturnBtn");
+    game.Click("EditHelpPanel/CloseBtn");
+
+    game.Click("SettingBtn");
+    game.Click("helpLinkBtn");
+    EXPECT_TRUE(game.ShowsText(manual));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EditorHints, testing::Values(engine::Form::Desktop, engine::Form::Phone),
                          [](const auto& form) {
                              return form.param == engine::Form::Phone ? "Phone" : "Desktop";

@@ -3,18 +3,11 @@
 #include "core/events/UIEventDispatcher.h"
 #include "core/widgets/PageToggle.h"
 #include "editor/palette/PCSourceListPanel.h"
-#include "engine/input/OpenUrl.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
-#include "shell/config/GameConfigData.h"
+#include "shell/ui/Alert.h"
 
 namespace Script {
 namespace {
-
-void OpenHelpPage() {
-    engine::OpenUrl(
-        engine::Localization::Translate("help_details_url", {"help", GameConfigData::GetHelpUrl()}));
-}
 
 void PlaceAt(engine::RectTransform& pointer, const SceneObject& anchor, Vec2 shift) {
     pointer.Owner()->SetPosition(anchor.Position());
@@ -33,9 +26,11 @@ void EditHelpPanel::Describe(engine::Type<EditHelpPanel>& type) {
 
 void EditHelpPanel::OnInited() {
     CommonPanel::OnInited();
-    button->onClick += &OpenHelpPage;
+    button->onClick += &EditHelpPanel::ShowManual;
     buttonBackground->onClick += {this, &EditHelpPanel::Hide};
 }
+
+void EditHelpPanel::ShowManual() { Alert::ShowWithKey("editor_manual_text"); }
 
 void EditHelpPanel::OnShow() {
     const Ref<PCSourceListPanel> palette = UIEventDispatcher::GetInstance()->GetMainUI<PCSourceListPanel>();

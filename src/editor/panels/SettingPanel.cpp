@@ -4,9 +4,9 @@
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "core/events/UIEventDispatcher.h"
+#include "editor/panels/EditHelpPanel.h"
 #include "editor/panels/LevelSnapshot.h"
 #include "editor/state/EditAction.h"
-#include "engine/input/OpenUrl.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -134,9 +134,7 @@ void SettingPanel::OnChangeBackground() {
         UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
 }
 
-void SettingPanel::OnHelpLink() {
-    if (const std::string address = GameConfigData::GetHelpUrl(); !address.empty()) engine::OpenUrl(address);
-}
+void SettingPanel::OnHelpLink() { EditHelpPanel::ShowManual(); }
 
 void SettingPanel::OnSaveClick() {
     PlayUISound(UIAudioEvent::CLICK);
