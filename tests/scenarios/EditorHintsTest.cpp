@@ -2,6 +2,8 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "objects/model/EditStartPoint.h"
+#include "objects/model/ObjectManager.h"
 #include "support/GameDriver.h"
 
 namespace Script {
@@ -88,6 +90,19 @@ TEST(EditorHint, TheManualIsReadInTheGameFromTheHelpAndTheSettings) {
     game.Click("SettingBtn");
     game.Click("helpLinkBtn");
     EXPECT_TRUE(game.ShowsText(manual));
+}
+
+TEST(EditorHint, ARunnerHeldByAWallInATestRunIsToldHowToGoOn) {
+    GameDriver game;
+    game.EnterAsGuest().CreateLevel("Run");
+    const int start = static_cast<int>(ObjectManager::GetInstance()->GetEditStartPoint()->GetPosition().x);
+    game.PickSource("stone_block").DragCells({start + 6, 2}, {start + 6, 7});
+    game.Press(engine::Key::Space);
+    game.Press(engine::Key::Return);
+    const std::string hint = engine::Localization::Translate("editor_run_goes_on");
+    game.WaitUntil("the runner is held and told", [&] { return game.ShowsText(hint); });
+    game.Click("EditorRunBtn");
+    EXPECT_TRUE(game.IsShown("PCSourceListPanel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EditorHints, testing::Values(engine::Form::Desktop, engine::Form::Phone),

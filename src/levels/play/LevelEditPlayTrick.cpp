@@ -9,6 +9,7 @@
 #include "physics/player/PlayerController.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/events/ToolBarEvents.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 
@@ -39,6 +40,8 @@ void LevelEditPlayTrick::Start() {
     UiEvents().AddEventListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});
     _playDelay->Start();
     _player->PlayerController()->onEndPointTriggered += {this, &Self::EndPlay};
+    if (_levelManager->GetLevelMode() == LevelMode::Parkour)
+        _player->PlayerController()->onStartIdle += {this, &Self::SayHowToGoOn};
     _levelManager->PlayEditLevelInited();
 }
 
@@ -66,6 +69,10 @@ void LevelEditPlayTrick::EndPlay() {
 
 void LevelEditPlayTrick::OnPlayerDie() { Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds}); }
 
+void LevelEditPlayTrick::SayHowToGoOn() {
+    if (!std::exchange(_toldHowToGoOn, true)) PromptText::ShowWithKey("editor_run_goes_on");
+}
+
 void LevelEditPlayTrick::OnEditorRun(const CoreEvent& event) {
     if (!event.Cast<EditPlayEvent>().IsRun) Clear();
 }
@@ -84,6 +91,7 @@ void LevelEditPlayTrick::Destroy() {
     _levelManager->LevelPlayInitedEvent -= {this, &Self::Start};
     _levelManager->LevelEditEvent -= {this, &Self::OnLevelEdit};
     _player->PlayerController()->onEndPointTriggered -= {this, &Self::EndPlay};
+    _player->PlayerController()->onStartIdle -= {this, &Self::SayHowToGoOn};
     LevelPlayTrickBase::Destroy();
 }
 

@@ -27,8 +27,11 @@ private:
     void OnEditorRun(const CoreEvent& event);
     void CheckBounds();
     void EndPlay();
+    /// A runner that a wall holds goes nowhere until the player stops the run: say so, once.
+    void SayHowToGoOn();
 
     Ptr<TimerDelay> _playDelay;
+    bool _toldHowToGoOn = false;
 };
 
 } // namespace Script
