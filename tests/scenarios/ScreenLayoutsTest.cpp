@@ -1,0 +1,121 @@
+#include "economy/currency/CurrencyUI.h"
+#include "economy/currency/CurrencyView.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/GameDriver.h"
+#include "support/OnlineSteps.h"
+
+#include <fmt/format.h>
+
+namespace Script {
+namespace {
+
+using engine::Rect;
+
+/// One way of looking at the game: its form, its language and the size of its window.
+struct View {
+    engine::Form form;
+    const char* language;
+    engine::Vec2i window;
+};
+
+std::string NameOf(const testing::TestParamInfo<View>& info) {
+    const View& view = info.param;
+    return fmt::format("{}_{}_{}x{}", view.form == engine::Form::Phone ? "phone" : "desktop",
+                       view.language == std::string_view("en") ? "en" : "zh", view.window.x, view.window.y);
+}
+
+Rect RectOf(const Ref<SceneObject>& object) { return engine::RectTransform::Of(*object)->ScreenRect(); }
+
+/// Half a pixel of slack for rounding.
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.Max().x <= outer.Max().x + 0.5f &&
+           inner.Max().y <= outer.Max().y + 0.5f;
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("[{}, {} {}x{}]", rect.x, rect.y, rect.width, rect.height);
+}
+
+/// Whether the label shows its text at its own size, neither shrunk nor cut.
+bool FitsAtFullSize(const engine::Text& label) {
+    return label.PreferredWidth() <= engine::RectTransform::Of(*label.Owner())->LocalRect().width + 0.5f;
+}
+
+class ScreenLayouts : public testing::TestWithParam<View> {
+protected:
+    // The language is chosen before the first frame, so that every screen is built in it.
+    ScreenLayouts() : game(app::Options{.form = GetParam().form, .windowSize = GetParam().window}) {
+        engine::Localization::SetLanguage(GetParam().language);
+        game.EnterAsGuest();
+    }
+    ~ScreenLayouts() override { engine::Localization::SetLanguage("en"); }
+
+    Rect RectOf(std::string_view path) const { return Script::RectOf(game.Find(path)); }
+    std::filesystem::path Png(std::string_view name) const {
+        return std::filesystem::temp_directory_path() /
+               fmt::format("hollowmere_layout_{}_{}.png", name, NameOf({GetParam(), 0}));
+    }
+
+    GameDriver game;
+};
+
+TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
+    game.OpenOwnLevels();
+    game.WaitForText("Lv  1");
+    game.Click("ProducerBtn");
+    game.WaitFor("ProducerLevelPanel");
+    game.Run(1);
+    game.SavePng(Png("producer_overview"));
+
+    const Ref<SceneObject> view = game.Find("ProducerLevelPanel/BIView");
+    const Rect panel = Script::RectOf(view->Parent());
+    for (const Ref<engine::Text>& label : game.Find("Figures")->GetComponentsInChildren<engine::Text>()) {
+        const Ref<SceneObject> row = label->Owner()->Parent();
+        EXPECT_TRUE(Inside(Script::RectOf(row), panel)) << row->Name() << Describe(Script::RectOf(row));
+        if (!label->GetText().empty()) EXPECT_TRUE(FitsAtFullSize(*label)) << label->GetText();
+    }
+    // The figure of experience stands beside its bar.
+    const Rect bar = Script::RectOf(game.Find("ExpBar")->Parent()), figure = RectOf("ExpNum");
+    EXPECT_GE(figure.x, bar.Max().x);
+    EXPECT_NEAR(figure.Center().y, bar.Center().y, 2);
+
+    game.Click("CurrencyTog");
+    game.Run(0.5);
+    game.SavePng(Png("producer_exchange"));
+    const Rect rule = RectOf("ProducerLevelPanel/Rule");
+    const auto rows = game.Find("CuView")->GetComponentsInChildren<CurrencyItem>();
+    ASSERT_FALSE(rows.empty());
+    for (const Ref<CurrencyItem>& row : rows) {
+        const Rect place = Script::RectOf(row->Owner());
+        EXPECT_TRUE(Inside(place, panel)) << Describe(place);
+        EXPECT_LT(place.Max().y, rule.y);
+    }
+    const Ref<CurrencyUI> balance = game.Find("CuView")->GetComponentInChildren<CurrencyUI>();
+    ASSERT_TRUE(balance && balance->Owner()->IsActiveInHierarchy());
+    EXPECT_TRUE(Inside(Script::RectOf(balance->Owner()), panel));
+
+    // How adverts pay: a titled bubble that can be closed, below the tab's heading.
+    game.Click("ADTog");
+    game.Click("AdView/TipsBtn");
+    game.Run(0.5);
+    game.SavePng(Png("producer_adverts"));
+    const Rect frame = Script::RectOf(game.Find("AdView/TipsObj/Frame"));
+    EXPECT_TRUE(Inside(frame, panel));
+    EXPECT_FALSE(frame.Overlaps(RectOf("AdView/Heading")));
+    EXPECT_EQ(game.Find("AdView/TipsObj/Title")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("producer_ads_more"));
+    game.Click("AdView/TipsBgBtn");
+    EXPECT_FALSE(game.IsShown("AdView/TipsObj"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
+                         testing::Values(View{engine::Form::Desktop, "en", {1280, 720}},
+                                         View{engine::Form::Desktop, "zh_CN", {1024, 768}},
+                                         View{engine::Form::Phone, "zh_CN", {1280, 720}},
+                                         View{engine::Form::Phone, "en", {1024, 768}}),
+                         NameOf);
+
+} // namespace
+} // namespace Script
