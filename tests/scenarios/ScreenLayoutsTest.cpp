@@ -1,8 +1,14 @@
 #include "economy/currency/CurrencyUI.h"
 #include "economy/currency/CurrencyView.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "online_levels/items/LevelItem.h"
+#include "screens/settings/OptionPanel.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
 #include "support/OnlineSteps.h"
 
@@ -108,6 +114,51 @@ TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
               engine::Localization::Translate("producer_ads_more"));
     game.Click("AdView/TipsBgBtn");
     EXPECT_FALSE(game.IsShown("AdView/TipsObj"));
+}
+
+TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
+    ClickWhenAnswered(game, "LevelLibBtn");
+    game.WaitUntil("the recommended levels", [&] {
+        return !game.Find("RecommListPanel")->GetComponentsInChildren<LevelItem>().empty();
+    });
+    game.SavePng(Png("online_recommended"));
+    const Rect tabs = RectOf("Menu");
+    for (const Ref<LevelItem>& row : game.Find("RecommListPanel")->GetComponentsInChildren<LevelItem>()) {
+        const Rect place = Script::RectOf(row->Owner());
+        EXPECT_NEAR(place.x, tabs.x, 0.5f);
+        EXPECT_NEAR(place.Max().x, tabs.Max().x, 0.5f);
+    }
+
+    // Nobody followed yet: the list says so on a card of its own, in the middle of the list.
+    ClickWhenAnswered(game, "FollowedTab");
+    game.Run(0.5);
+    game.SavePng(Png("online_following"));
+    const Ref<engine::ScrollView> list =
+        game.Find("FocusListPanel")->GetComponentInChildren<engine::ScrollView>();
+    ASSERT_TRUE(list->emptyState->IsActiveInHierarchy());
+    const Rect card = Script::RectOf(list->emptyState->Child(0)), room = Script::RectOf(list->Owner());
+    EXPECT_NEAR(card.Center().x, room.Center().x, 0.5f);
+    EXPECT_NEAR(card.Center().y, room.Center().y, 0.5f);
+    EXPECT_EQ(list->emptyState->Child(0)->GetComponent<engine::Image>()->GetColor().a, 1);
+}
+
+TEST_P(ScreenLayouts, SwitchesKeepToTheColumnOfTheControlsAboveThem) {
+    if (GetParam().form == engine::Form::Desktop) {
+        game.Click("SettingBtn");
+        game.WaitFor("synToggle");
+        game.SavePng(Png("settings"));
+        const Rect toggle = RectOf("synToggle");
+        for (const char* control : {"resolutionDropdown", "windowsModeDropdown", "frameDropdown"})
+            EXPECT_NEAR(toggle.Max().x, RectOf(control).Max().x, 0.5f) << control;
+    }
+    // The pause options come in both forms.
+    RequireModule<UIModule>().GetPanelController()->ShowPanel<OptionPanel>();
+    game.WaitFor("autoJumpToggle");
+    game.SavePng(Png("pause_options"));
+    const Rect column = RectOf("musicAdd");
+    EXPECT_NEAR(RectOf("autoJumpToggle").Max().x, column.Max().x, 0.5f);
+    EXPECT_NEAR(Script::RectOf(game.Find("autoJumpToggle")->Child(0)).Max().x, column.Max().x, 0.5f)
+        << "the switch's own box has no blank edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
