@@ -1,5 +1,7 @@
 #include "economy/currency/CurrencyUI.h"
 #include "economy/currency/CurrencyView.h"
+#include "economy/shop/ShopContents.h"
+#include "economy/shop/clothes/ShopClothesContent.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -167,6 +169,36 @@ INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
                                          View{engine::Form::Phone, "zh_CN", {1280, 720}},
                                          View{engine::Form::Phone, "en", {1024, 768}}),
                          NameOf);
+
+/// The gaps on the left and on the right of what the list shows.
+template <class Item>
+std::pair<float, float> Margins(const GameDriver& game, std::string_view list) {
+    const Rect room = RectOf(game.Find(fmt::format("{}/Viewport", list)));
+    float left = room.Max().x, right = room.x;
+    for (const Ref<Item>& item : game.Find(list)->GetComponentsInChildren<Item>()) {
+        left = std::min(left, RectOf(item->Owner()).x);
+        right = std::max(right, RectOf(item->Owner()).Max().x);
+    }
+    return {left - room.x, room.Max().x - right};
+}
+
+TEST(WideScreens, TheShopSharesTheRoomLeftOnEitherSideOfItsGoods) {
+    GameDriver game(app::Options{.windowSize = {2400, 1080}});
+    game.EnterAsGuest();
+    game.Click("ShopBtn");
+    game.WaitFor("ShopRoleRoot/510003");
+    game.Run(0.5);
+    const auto [left, right] = Margins<ShopRoleItem>(game, "ShopRoleRoot");
+    EXPECT_NEAR(left, right, 2);
+    game.Click("ShopPartToggle");
+    game.Run(0.5);
+    const auto [clothesLeft, clothesRight] = Margins<ShopClothesItem>(game, "ClothesList");
+    EXPECT_NEAR(clothesLeft, clothesRight, 2);
+    game.Click("ShopCoinToggle");
+    game.Run(0.5);
+    const auto [coinsLeft, coinsRight] = Margins<ShopCoinItem>(game, "ShopCoinRoot");
+    EXPECT_NEAR(coinsLeft, coinsRight, 2);
+}
 
 } // namespace
 } // namespace Script
