@@ -1,3 +1,4 @@
+#include "account/screens/NickNamePanel.h"
 #include "economy/currency/CurrencyUI.h"
 #include "economy/currency/CurrencyView.h"
 #include "economy/shop/ShopContents.h"
@@ -168,6 +169,45 @@ INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
                                          View{engine::Form::Desktop, "zh_CN", {1024, 768}},
                                          View{engine::Form::Phone, "zh_CN", {1280, 720}},
                                          View{engine::Form::Phone, "en", {1024, 768}}),
+                         NameOf);
+
+/// The screens before the start menu.
+class StartScreens : public testing::TestWithParam<View> {
+protected:
+    StartScreens() : game(app::Options{.form = GetParam().form, .windowSize = GetParam().window}) {
+        engine::Localization::SetLanguage(GetParam().language);
+        game.WaitFor("GuestLoginBtn");
+    }
+    ~StartScreens() override { engine::Localization::SetLanguage("en"); }
+
+    GameDriver game;
+};
+
+TEST_P(StartScreens, TheLoginPanelKeepsItsPlaceWhicheverWayOfLoggingInIsChosen) {
+    game.Run(0.5);
+    const Rect card = RectOf(game.Find("LoginCard")), tabs = RectOf(game.Find("emailLoginBtn"));
+    game.Click("emailLoginBtn");
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() /
+                 fmt::format("hollowmere_layout_login_email_{}.png", NameOf({GetParam(), 0})));
+    EXPECT_EQ(RectOf(game.Find("LoginCard")), card);
+    EXPECT_EQ(RectOf(game.Find("emailLoginBtn")), tabs) << "the tab stays under the pointer";
+}
+
+TEST_P(StartScreens, TheNicknameIsAskedForOverTheMarsh) {
+    const Ref<NickNamePanel> panel =
+        RequireModule<UIModule>().GetPanelController()->ShowPanel<NickNamePanel>();
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() /
+                 fmt::format("hollowmere_layout_nickname_{}.png", NameOf({GetParam(), 0})));
+    const Ref<SceneObject> scenery = panel->Owner()->Find("Backdrop/Scenery");
+    ASSERT_TRUE(scenery && scenery->IsActiveInHierarchy());
+    EXPECT_EQ(RectOf(scenery), RectOf(panel->Owner()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, StartScreens,
+                         testing::Values(View{engine::Form::Desktop, "en", {1280, 720}},
+                                         View{engine::Form::Phone, "zh_CN", {1024, 768}}),
                          NameOf);
 
 /// The gaps on the left and on the right of what the list shows.
