@@ -13,6 +13,8 @@
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
+#include "support/HandMadeLevel.h"
+#include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
 
 #include <fmt/format.h>
@@ -238,6 +240,21 @@ TEST(WideScreens, TheShopSharesTheRoomLeftOnEitherSideOfItsGoods) {
     game.Run(0.5);
     const auto [coinsLeft, coinsRight] = Margins<ShopCoinItem>(game, "ShopCoinRoot");
     EXPECT_NEAR(coinsLeft, coinsRight, 2);
+}
+
+TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
+    LevelDriver game(app::Options{.form = engine::Form::Phone});
+    game.Play(HandMadeLevel{.length = 30});
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_layout_phone_controls.png");
+    const float ground =
+        game.CellOnScreen({0, 2}).y - (game.CellOnScreen({0, 3}).y - game.CellOnScreen({0, 2}).y) / 2;
+    for (const char* mark : {"AttackMark", "JumpMark"}) {
+        const Ref<SceneObject> target = game.Find(mark);
+        ASSERT_TRUE(target) << mark;
+        EXPECT_LE(RectOf(target).Max().y, ground) << mark << " stands clear of the ground line";
+        EXPECT_GE(target->GetComponent<engine::Image>()->GetColor().a, 0.5f) << mark;
+    }
 }
 
 } // namespace
