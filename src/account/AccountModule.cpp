@@ -36,6 +36,10 @@ std::string AccountModule::GetSignature() const {
 
 int AccountModule::GetBoard() const { return HasLogin && Role() ? Role()->board : 0; }
 
+int AccountModule::GetWornRole() const {
+    return HasLogin && Role() ? Role()->GetRoleImg() : Net::RoleData::kDefaultRole;
+}
+
 DeviceInfo AccountModule::GetDeviceInformation() {
     const std::string brand = MobileUtils::GetBrand(), model = MobileUtils::GetModel();
     const std::string id = MobileUtils::GetAndroidID();

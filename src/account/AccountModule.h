@@ -78,6 +78,8 @@ public:
     std::string GetNickName() const;
     std::string GetSignature() const;
     int GetBoard() const;
+    /// The role that the player wears: the base role while nobody is logged in.
+    int GetWornRole() const;
     /// As `GetId`, but it also holds while a relogin is pending, so that files keep going to the same
     /// folders.
     std::string GetStorageId() const { return _isReloginning ? CurrentAccount->Id : GetId(); }

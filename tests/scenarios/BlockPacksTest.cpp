@@ -3,6 +3,7 @@
 #include "editor/palette/PCResourceDragItem.h"
 #include "engine/files/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "local_server/Database.h"
 #include "local_server/LocalServer.h"
@@ -11,6 +12,7 @@
 #include "shell/config/tables/EditSourcePageListData.h"
 #include "shell/game/GameManager.h"
 #include "shell/game/GameVersion.h"
+#include "shell/ui/UText.h"
 #include "support/GameDriver.h"
 #include "support/SharedServer.h"
 
@@ -56,6 +58,17 @@ TEST_P(BlockPacks, ABoughtPackOpensItsPageOfThingsAndOnlyForItsBuyer) {
     EXPECT_EQ(ruins->GetData()->Price, 1500);
     EXPECT_FALSE(ruins->GetData()->IsPurchased);
     Snap(buyer, "official");
+    // The count of groups stays off the picture, and the count of sales apart from Buy (by 8 units and more).
+    const auto rectOf = [](const Ref<SceneObject>& part) {
+        return engine::RectTransform::Of(*part)->ScreenRect();
+    };
+    EXPECT_FALSE(rectOf(ruins->AmountText->Owner()).Overlaps(rectOf(ruins->Icon->Owner()->Parent())));
+    const engine::Text& sales = *ruins->PurchasedText;
+    const auto salesPlace = engine::RectTransform::Of(*sales.Owner());
+    const float salesEnd = salesPlace->ScreenRect().x + sales.PreferredWidth() *
+                                                            salesPlace->ScreenRect().width /
+                                                            salesPlace->LocalRect().width;
+    EXPECT_GE(rectOf(ruins->BuyBtn->Owner()).x - salesEnd, 5);
     ClickWidget(buyer, *ruins);
     Snap(buyer, "detail");
     buyer.Click("detailView/BuyBtn");

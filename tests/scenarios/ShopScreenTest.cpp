@@ -103,5 +103,38 @@ TEST_F(ShopScreen, APurchaseThatCannotBePaidIsRefusedWithItsMessage) {
     EXPECT_TRUE(IsShown("buyRoleView")) << "the dialog stays open behind the alert";
 }
 
+TEST_F(ShopScreen, AnOwnedRoleSaysWhetherItIsWornAndCanBePutOn) {
+    const auto worn = [this](int role) { return IsShown(fmt::format("ShopRoleRoot/{}/InUseObj", role)); };
+    const auto wearable = [this](int role) { return IsShown(fmt::format("ShopRoleRoot/{}/UseBtn", role)); };
+    EXPECT_TRUE(worn(510000));
+    EXPECT_FALSE(wearable(510000));
+    EXPECT_FALSE(worn(510003) || wearable(510003)) << "a role that is not owned has only its price";
+
+    // Bought from its preview, the role can be put on there at once.
+    Click("ShopRoleRoot/510003/BgBtn");
+    Click("roleView/BuyBtn");
+    Click("buyRoleView/ConfirmBtn");
+    Click("RoleSuccessView/ConfirmBtn");
+    EXPECT_FALSE(IsShown("roleView/BuyBtn"));
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_shop_role_bought.png");
+    Click("roleView/UseBtn");
+    WaitUntil("the server takes the role",
+              [] { return RequireModule<AccountModule>().GetWornRole() == 510003; });
+    Frames();
+    EXPECT_TRUE(IsShown("roleView/InUseObj"));
+    EXPECT_FALSE(IsShown("roleView/UseBtn"));
+    Click("roleView/CloseBtn");
+    EXPECT_TRUE(worn(510003));
+    EXPECT_TRUE(wearable(510000)) << "the role taken off can be put on again";
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_shop_roles_worn.png");
+
+    Click("ShopRoleRoot/510000/UseBtn");
+    WaitUntil("the server takes the role",
+              [] { return RequireModule<AccountModule>().GetWornRole() == 510000; });
+    Frames();
+    EXPECT_TRUE(worn(510000));
+    EXPECT_TRUE(wearable(510003));
+}
+
 } // namespace
 } // namespace Script

@@ -5,12 +5,15 @@
 #include "core/events/UIEventDispatcher.h"
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/details/LevelInfoPanel.h"
 #include "online_levels/download/DownloadRemoteLevelPanel.h"
 #include "online_levels/download/DownloadedLevels.h"
 #include "online_levels/items/LevelItem.h"
+#include "online_levels/items/LevelTagItem.h"
 #include "screens/StartGamePanel.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/GameConfigInfo.h"
@@ -84,12 +87,22 @@ void BuildAndUpload(GameDriver& game) {
     ClickWhenAnswered(game, "openSelectTag");
     for (const char* kind : {"Casual", "Rhythm"}) game.Click(kind);
     game.Click("sureBtn");
+    // Every tag is a target of the kit's size, 72 units on the 1080 of the window's height.
+    game.Frames();
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_upload_form.png");
+    const auto tags = game.Find("baseInfoObj")->GetComponentsInChildren<LevelTagItem>();
+    EXPECT_FALSE(tags.empty());
+    for (const Ref<LevelTagItem>& tag : tags)
+        EXPECT_GE(engine::RectTransform::Of(*tag->Owner())->ScreenRect().height, 72 * 720 / 1080.0f - 0.5f);
     // A name given up before the upload is not the level's.
     game.TypeInto("LevelName", "Discarded");
     game.TypeInto("LevelName", kLevel);
     game.TypeInto("LevelDesc", "Over the bog");
     game.Click("UploadBtn");
     ClickWhenAnswered(game, "agreeBtn");
+    game.WaitFor("objSuccessPanel");
+    EXPECT_THAT(game.Find("txtLevelID")->GetComponent<engine::Text>()->GetText(),
+                testing::StartsWith("Level ID: "));
     ClickWhenAnswered(game, "btnSuccessPanelConfrim");
     ClickWhenAnswered(game, "closeBtn");
 }

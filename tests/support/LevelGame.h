@@ -18,7 +18,7 @@ class LevelDriver : public GameDriver {
 public:
     static constexpr int kStone = 1, kSpikes = 200, kCoin = 250, kMoonstone = 139, kCheckPoint = 255;
 
-    LevelDriver() {
+    explicit LevelDriver(app::Options options = {}) : GameDriver(std::move(options)) {
         EnterAsGuest();
         // As when the player has left the menu, which would otherwise take the keys.
         UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Hide();

@@ -1,5 +1,6 @@
 #include "economy/shop/ShopContents.h"
 
+#include "account/AccountModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,9 @@ void ShopRoleItem::Describe(engine::Type<ShopRoleItem>& type) {
         .Field("CurrencyPrice", &T::CurrencyPrice)
         .Field("BuyBtn", &T::BuyBtn)
         .Field("BgBtn", &T::BgBtn)
-        .Field("OwnBgImg", &T::OwnBgImg);
+        .Field("OwnBgImg", &T::OwnBgImg)
+        .Field("UseBtn", &T::UseBtn)
+        .Field("InUseObj", &T::InUseObj);
 }
 
 void ShopRoleItem::SetData(Ptr<IShopItemData> data) {
@@ -28,6 +31,11 @@ void ShopRoleItem::SetData(Ptr<IShopItemData> data) {
                            PlayUISound(UIAudioEvent::CLICK);
                            BgClickEvent(_itemData);
                        }};
+    if (UseBtn)
+        UseBtn->onClick += {this, [this] {
+                                PlayUISound(UIAudioEvent::CLICK);
+                                UseEvent(_itemData);
+                            }};
     NameLabel->SetText(Translated(_itemData->Name));
     ShowThumb(*Pic, *_itemData);
     CurrencyPrice->SetText(std::to_string(_itemData->CoinPrice));
@@ -41,9 +49,15 @@ void ShopRoleItem::SetOwned(bool owned) {
     _itemData->isHas = owned;
 }
 
+void ShopRoleItem::SetWorn(bool worn) {
+    if (UseBtn) UseBtn->Owner()->SetActive(_itemData->isHas && !worn);
+    if (InUseObj) InUseObj->SetActive(_itemData->isHas && worn);
+}
+
 void ShopRoleItem::OnDestroyed() {
     BuyEvent.Clear();
     BgClickEvent.Clear();
+    UseEvent.Clear();
 }
 
 void ShopRoleContent::Describe(engine::Type<ShopRoleContent>& type) {
@@ -59,13 +73,30 @@ void ShopRoleContent::SetData(ShopItems dataList, List<int> idList) {
             item.SetData(std::move(data));
             item.BuyEvent += {this, [this](Ptr<IShopItemData> chosen) { ShopItemClickEvent(chosen); }};
             item.BgClickEvent += {this, [this](Ptr<IShopItemData> chosen) { ShopItemBgClickEvent(chosen); }};
+            item.UseEvent +=
+                {this, [](Ptr<IShopItemData> chosen) {
+                     RequireModule<AccountModule>().SetPlayerRole(std::to_string(chosen->ItemId));
+                 }};
         });
     RefreshItem();
 }
 
 void ShopRoleContent::RefreshItem() {
-    for (const Ref<ShopRoleItem>& item : _itemList.items)
+    const int worn = RequireModule<AccountModule>().GetWornRole();
+    for (const Ref<ShopRoleItem>& item : _itemList.items) {
         item->SetOwned(_itemIdList.Contains(item->_itemData->ItemId));
+        item->SetWorn(item->_itemData->ItemId == worn);
+    }
+}
+
+// The worn mark moves once the server has taken the new role, whichever page asked for it.
+void ShopRoleContent::OnEnabled() {
+    RequireModule<AccountModule>().UpdatePlayerSuccessEvent += {this, &ShopRoleContent::OnRoleSaved};
+    RefreshItem();
+}
+
+void ShopRoleContent::OnDisabled() {
+    RequireModule<AccountModule>().UpdatePlayerSuccessEvent -= {this, &ShopRoleContent::OnRoleSaved};
 }
 
 void ShopCoinItem::Describe(engine::Type<ShopCoinItem>& type) {

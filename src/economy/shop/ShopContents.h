@@ -10,6 +10,8 @@ class Text;
 
 namespace Script {
 
+struct AccountInfo;
+
 /// A role on the role page: its picture, name and coin price, or the owned mark.
 class ShopRoleItem : public engine::Component {
 public:
@@ -19,12 +21,17 @@ public:
     Ptr<IShopItemData> _itemData;
     Ref<engine::Button> BuyBtn, BgBtn;
     Ref<engine::Image> OwnBgImg;
-    Event<Ptr<IShopItemData>> BuyEvent, BgClickEvent;
+    /// Shown in place of the buy button once the role is owned: one makes it the worn role, the other says
+    /// that it is.
+    Ref<engine::Button> UseBtn;
+    Ref<SceneObject> InUseObj;
+    Event<Ptr<IShopItemData>> BuyEvent, BgClickEvent, UseEvent;
 
     static void Describe(engine::Type<ShopRoleItem>& type);
 
     void SetData(Ptr<IShopItemData> data);
     void SetOwned(bool owned);
+    void SetWorn(bool worn);
 
 protected:
     void OnDestroyed() override;
@@ -48,6 +55,11 @@ public:
 
 protected:
     void OnCreated() override { ShopList<ShopRoleItem>::HideTemplate(roleItemRenderer); }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void OnRoleSaved(Ptr<AccountInfo>) { RefreshItem(); }
 };
 
 /// A coin pack: the coins it holds and its price in diamonds.

@@ -10,13 +10,12 @@ namespace {
 
 constexpr float kPadding = 28, kGap = 6;
 
+// The kit's colours: water for the level's mode, lantern for a level that pays, quiet for players' tags.
 Color PlateColor(LevelTagType type) {
-    const auto rgb = [](float r, float g, float b) { return Color{r / 255, g / 255, b / 255, 1}; };
     switch (type) {
-    case LevelTagType::One: return rgb(221, 153, 130);
-    case LevelTagType::Two: return rgb(211, 193, 106);
-    case LevelTagType::Three: return rgb(118, 125, 137);
-    default: return rgb(140, 148, 157);
+    case LevelTagType::One: return Color::FromBytes(0x3F, 0xD9, 0xC4);
+    case LevelTagType::Two: return Color::FromBytes(0xFF, 0xC2, 0x47);
+    default: return Color::FromBytes(0xA4, 0xAD, 0xD6);
     }
 }
 

@@ -186,7 +186,7 @@ void UploadLevelPanel::OnLevelUploaded(const Bytes& reply) {
     LevelManager& levels = *LevelManager::GetInstance();
     _levelInfo->RemoteId = *id;
     levels.SaveInfo(_levelInfo);
-    txtLevelID->SetText(fmt::format("{}ID:  {}", Localization::Translate("common_level"), *id));
+    txtLevelID->SetText(Localization::Translate("upload_level_id", {"ID", *id}));
     objLoadingPanel->SetActive(false);
     objSuccessPanel->SetActive(true);
     PlayUISound(UIAudioEvent::UPLOADSUCESSFUL);

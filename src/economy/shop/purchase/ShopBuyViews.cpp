@@ -1,5 +1,6 @@
 #include "economy/shop/purchase/ShopBuyViews.h"
 
+#include "account/AccountModule.h"
 #include "economy/shop/ShopContents.h"
 #include "economy/shop/ShopModule.h"
 #include "economy/shop/bag/ShopBagContent.h"
@@ -171,13 +172,24 @@ void ShopShowRoleView::Describe(engine::Type<ShopShowRoleView>& type) {
         .Field("NameText", &T::NameText)
         .Field("InfoText", &T::InfoText)
         .Field("BuyBtn", &T::BuyBtn)
+        .Field("UseBtn", &T::UseBtn)
+        .Field("InUseObj", &T::InUseObj)
         .Field("buyRoleView", &T::_buyRoleView);
 }
 
 void ShopShowRoleView::OnCreated() {
     CloseBtn->onClick += {this, &ShopShowRoleView::OnClose};
     BuyBtn->onClick += {this, &ShopShowRoleView::OnBuy};
+    if (UseBtn) UseBtn->onClick += {this, &ShopShowRoleView::OnUse};
     _buyRoleView->BuyRoleCallBack += {this, &ShopShowRoleView::OnRoleBuy};
+}
+
+void ShopShowRoleView::OnEnabled() {
+    RequireModule<AccountModule>().UpdatePlayerSuccessEvent += {this, &ShopShowRoleView::OnRoleSaved};
+}
+
+void ShopShowRoleView::OnDisabled() {
+    RequireModule<AccountModule>().UpdatePlayerSuccessEvent -= {this, &ShopShowRoleView::OnRoleSaved};
 }
 
 void ShopShowRoleView::Show(Ptr<IShopItemData> data) {
@@ -185,7 +197,7 @@ void ShopShowRoleView::Show(Ptr<IShopItemData> data) {
     _itemData = std::move(data);
     NameText->SetText(Translated(_itemData->Name));
     InfoText->SetText(Translated(_itemData->Desc));
-    BuyBtn->Owner()->SetActive(!_itemData->isHas);
+    ShowActions();
     const auto& outfit = Net::RoleData::nudeModeClothes;
     RequireModule<DrassingMirror>().OpenMirror(_itemData->ItemId, List<int>(outfit.begin(), outfit.end()),
                                                "Idle");
@@ -196,7 +208,24 @@ void ShopShowRoleView::OnBuy() {
     if (BuyEvent) BuyEvent(_itemData);
 }
 
-void ShopShowRoleView::OnRoleBuy(Ptr<ShopRoleBuyCallbackMessage>) { BuyBtn->Owner()->SetActive(false); }
+void ShopShowRoleView::OnRoleBuy(Ptr<ShopRoleBuyCallbackMessage>) {
+    _itemData->isHas = true;
+    ShowActions();
+}
+
+void ShopShowRoleView::OnUse() {
+    PlayUISound(UIAudioEvent::CLICK);
+    RequireModule<AccountModule>().SetPlayerRole(std::to_string(_itemData->ItemId));
+}
+
+void ShopShowRoleView::ShowActions() {
+    if (!_itemData) return;
+    const bool owned = _itemData->isHas;
+    const bool worn = owned && RequireModule<AccountModule>().GetWornRole() == _itemData->ItemId;
+    BuyBtn->Owner()->SetActive(!owned);
+    if (UseBtn) UseBtn->Owner()->SetActive(owned && !worn);
+    if (InUseObj) InUseObj->SetActive(worn);
+}
 
 void ShopShowRoleView::OnClose() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);

@@ -11,6 +11,7 @@ class Text;
 
 namespace Script {
 
+struct AccountInfo;
 class ShopBagContent;
 class ShopClothesContent;
 class ShopRoleContent;
@@ -146,6 +147,9 @@ public:
     Ref<engine::Button> CloseBtn;
     Ref<engine::Text> NameText, InfoText;
     Ref<engine::Button> BuyBtn;
+    /// In the buy button's place once the role is owned: wear it, or the mark that it is worn.
+    Ref<engine::Button> UseBtn;
+    Ref<SceneObject> InUseObj;
     Event<Ptr<IShopItemData>> BuyEvent;
     Ptr<IShopItemData> _itemData;
     Ref<ShopBuyRoleView> _buyRoleView;
@@ -155,10 +159,18 @@ public:
     void Show(Ptr<IShopItemData> data);
     void OnBuy();
     void OnRoleBuy(Ptr<ShopRoleBuyCallbackMessage> reply);
+    void OnUse();
     void OnClose();
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    /// The action that fits what the player owns and wears.
+    void ShowActions();
+    void OnRoleSaved(Ptr<AccountInfo>) { ShowActions(); }
 };
 
 } // namespace Script

@@ -1,0 +1,261 @@
+#include "account/screens/NickNamePanel.h"
+#include "economy/currency/CurrencyUI.h"
+#include "economy/currency/CurrencyView.h"
+#include "economy/shop/ShopContents.h"
+#include "economy/shop/clothes/ShopClothesContent.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "online_levels/items/LevelItem.h"
+#include "screens/settings/OptionPanel.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
+#include "support/GameDriver.h"
+#include "support/HandMadeLevel.h"
+#include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
+
+#include <fmt/format.h>
+
+namespace Script {
+namespace {
+
+using engine::Rect;
+
+/// One way of looking at the game: its form, its language and the size of its window.
+struct View {
+    engine::Form form;
+    const char* language;
+    engine::Vec2i window;
+};
+
+std::string NameOf(const testing::TestParamInfo<View>& info) {
+    const View& view = info.param;
+    return fmt::format("{}_{}_{}x{}", view.form == engine::Form::Phone ? "phone" : "desktop",
+                       view.language == std::string_view("en") ? "en" : "zh", view.window.x, view.window.y);
+}
+
+Rect RectOf(const Ref<SceneObject>& object) { return engine::RectTransform::Of(*object)->ScreenRect(); }
+
+/// Half a pixel of slack for rounding.
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.Max().x <= outer.Max().x + 0.5f &&
+           inner.Max().y <= outer.Max().y + 0.5f;
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("[{}, {} {}x{}]", rect.x, rect.y, rect.width, rect.height);
+}
+
+/// Whether the label shows its text at its own size, neither shrunk nor cut.
+bool FitsAtFullSize(const engine::Text& label) {
+    return label.PreferredWidth() <= engine::RectTransform::Of(*label.Owner())->LocalRect().width + 0.5f;
+}
+
+class ScreenLayouts : public testing::TestWithParam<View> {
+protected:
+    // The language is chosen before the first frame, so that every screen is built in it.
+    ScreenLayouts() : game(app::Options{.form = GetParam().form, .windowSize = GetParam().window}) {
+        engine::Localization::SetLanguage(GetParam().language);
+        game.EnterAsGuest();
+    }
+    ~ScreenLayouts() override { engine::Localization::SetLanguage("en"); }
+
+    Rect RectOf(std::string_view path) const { return Script::RectOf(game.Find(path)); }
+    std::filesystem::path Png(std::string_view name) const {
+        return std::filesystem::temp_directory_path() /
+               fmt::format("hollowmere_layout_{}_{}.png", name, NameOf({GetParam(), 0}));
+    }
+
+    GameDriver game;
+};
+
+TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
+    game.OpenOwnLevels();
+    game.WaitForText("Lv  1");
+    game.Click("ProducerBtn");
+    game.WaitFor("ProducerLevelPanel");
+    game.Run(1);
+    game.SavePng(Png("producer_overview"));
+
+    const Ref<SceneObject> view = game.Find("ProducerLevelPanel/BIView");
+    const Rect panel = Script::RectOf(view->Parent());
+    for (const Ref<engine::Text>& label : game.Find("Figures")->GetComponentsInChildren<engine::Text>()) {
+        const Ref<SceneObject> row = label->Owner()->Parent();
+        EXPECT_TRUE(Inside(Script::RectOf(row), panel)) << row->Name() << Describe(Script::RectOf(row));
+        if (!label->GetText().empty()) EXPECT_TRUE(FitsAtFullSize(*label)) << label->GetText();
+    }
+    // The figure of experience stands beside its bar.
+    const Rect bar = Script::RectOf(game.Find("ExpBar")->Parent()), figure = RectOf("ExpNum");
+    EXPECT_GE(figure.x, bar.Max().x);
+    EXPECT_NEAR(figure.Center().y, bar.Center().y, 2);
+
+    game.Click("CurrencyTog");
+    game.Run(0.5);
+    game.SavePng(Png("producer_exchange"));
+    const Rect rule = RectOf("ProducerLevelPanel/Rule");
+    const auto rows = game.Find("CuView")->GetComponentsInChildren<CurrencyItem>();
+    ASSERT_FALSE(rows.empty());
+    for (const Ref<CurrencyItem>& row : rows) {
+        const Rect place = Script::RectOf(row->Owner());
+        EXPECT_TRUE(Inside(place, panel)) << Describe(place);
+        EXPECT_LT(place.Max().y, rule.y);
+    }
+    const Ref<CurrencyUI> balance = game.Find("CuView")->GetComponentInChildren<CurrencyUI>();
+    ASSERT_TRUE(balance && balance->Owner()->IsActiveInHierarchy());
+    EXPECT_TRUE(Inside(Script::RectOf(balance->Owner()), panel));
+
+    // How adverts pay: a titled bubble that can be closed, below the tab's heading.
+    game.Click("ADTog");
+    game.Click("AdView/TipsBtn");
+    game.Run(0.5);
+    game.SavePng(Png("producer_adverts"));
+    const Rect frame = Script::RectOf(game.Find("AdView/TipsObj/Frame"));
+    EXPECT_TRUE(Inside(frame, panel));
+    EXPECT_FALSE(frame.Overlaps(RectOf("AdView/Heading")));
+    EXPECT_EQ(game.Find("AdView/TipsObj/Title")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("producer_ads_more"));
+    game.Click("AdView/TipsBgBtn");
+    EXPECT_FALSE(game.IsShown("AdView/TipsObj"));
+}
+
+TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
+    ClickWhenAnswered(game, "LevelLibBtn");
+    game.WaitUntil("the recommended levels", [&] {
+        return !game.Find("RecommListPanel")->GetComponentsInChildren<LevelItem>().empty();
+    });
+    game.SavePng(Png("online_recommended"));
+    const Rect tabs = RectOf("Menu");
+    for (const Ref<LevelItem>& row : game.Find("RecommListPanel")->GetComponentsInChildren<LevelItem>()) {
+        const Rect place = Script::RectOf(row->Owner());
+        EXPECT_NEAR(place.x, tabs.x, 0.5f);
+        EXPECT_NEAR(place.Max().x, tabs.Max().x, 0.5f);
+    }
+
+    // Nobody followed yet: the list says so on a card of its own, in the middle of the list.
+    ClickWhenAnswered(game, "FollowedTab");
+    game.Run(0.5);
+    game.SavePng(Png("online_following"));
+    const Ref<engine::ScrollView> list =
+        game.Find("FocusListPanel")->GetComponentInChildren<engine::ScrollView>();
+    ASSERT_TRUE(list->emptyState->IsActiveInHierarchy());
+    const Rect card = Script::RectOf(list->emptyState->Child(0)), room = Script::RectOf(list->Owner());
+    EXPECT_NEAR(card.Center().x, room.Center().x, 0.5f);
+    EXPECT_NEAR(card.Center().y, room.Center().y, 0.5f);
+    EXPECT_EQ(list->emptyState->Child(0)->GetComponent<engine::Image>()->GetColor().a, 1);
+}
+
+TEST_P(ScreenLayouts, SwitchesKeepToTheColumnOfTheControlsAboveThem) {
+    if (GetParam().form == engine::Form::Desktop) {
+        game.Click("SettingBtn");
+        game.WaitFor("synToggle");
+        game.SavePng(Png("settings"));
+        const Rect toggle = RectOf("synToggle");
+        for (const char* control : {"resolutionDropdown", "windowsModeDropdown", "frameDropdown"})
+            EXPECT_NEAR(toggle.Max().x, RectOf(control).Max().x, 0.5f) << control;
+    }
+    // The pause options come in both forms.
+    RequireModule<UIModule>().GetPanelController()->ShowPanel<OptionPanel>();
+    game.WaitFor("autoJumpToggle");
+    game.SavePng(Png("pause_options"));
+    const Rect column = RectOf("musicAdd");
+    EXPECT_NEAR(RectOf("autoJumpToggle").Max().x, column.Max().x, 0.5f);
+    EXPECT_NEAR(Script::RectOf(game.Find("autoJumpToggle")->Child(0)).Max().x, column.Max().x, 0.5f)
+        << "the switch's own box has no blank edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
+                         testing::Values(View{engine::Form::Desktop, "en", {1280, 720}},
+                                         View{engine::Form::Desktop, "zh_CN", {1024, 768}},
+                                         View{engine::Form::Phone, "zh_CN", {1280, 720}},
+                                         View{engine::Form::Phone, "en", {1024, 768}}),
+                         NameOf);
+
+/// The screens before the start menu.
+class StartScreens : public testing::TestWithParam<View> {
+protected:
+    StartScreens() : game(app::Options{.form = GetParam().form, .windowSize = GetParam().window}) {
+        engine::Localization::SetLanguage(GetParam().language);
+        game.WaitFor("GuestLoginBtn");
+    }
+    ~StartScreens() override { engine::Localization::SetLanguage("en"); }
+
+    GameDriver game;
+};
+
+TEST_P(StartScreens, TheLoginPanelKeepsItsPlaceWhicheverWayOfLoggingInIsChosen) {
+    game.Run(0.5);
+    const Rect card = RectOf(game.Find("LoginCard")), tabs = RectOf(game.Find("emailLoginBtn"));
+    game.Click("emailLoginBtn");
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() /
+                 fmt::format("hollowmere_layout_login_email_{}.png", NameOf({GetParam(), 0})));
+    EXPECT_EQ(RectOf(game.Find("LoginCard")), card);
+    EXPECT_EQ(RectOf(game.Find("emailLoginBtn")), tabs) << "the tab stays under the pointer";
+}
+
+TEST_P(StartScreens, TheNicknameIsAskedForOverTheMarsh) {
+    const Ref<NickNamePanel> panel =
+        RequireModule<UIModule>().GetPanelController()->ShowPanel<NickNamePanel>();
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() /
+                 fmt::format("hollowmere_layout_nickname_{}.png", NameOf({GetParam(), 0})));
+    const Ref<SceneObject> scenery = panel->Owner()->Find("Backdrop/Scenery");
+    ASSERT_TRUE(scenery && scenery->IsActiveInHierarchy());
+    EXPECT_EQ(RectOf(scenery), RectOf(panel->Owner()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, StartScreens,
+                         testing::Values(View{engine::Form::Desktop, "en", {1280, 720}},
+                                         View{engine::Form::Phone, "zh_CN", {1024, 768}}),
+                         NameOf);
+
+/// The gaps on the left and on the right of what the list shows.
+template <class Item>
+std::pair<float, float> Margins(const GameDriver& game, std::string_view list) {
+    const Rect room = RectOf(game.Find(fmt::format("{}/Viewport", list)));
+    float left = room.Max().x, right = room.x;
+    for (const Ref<Item>& item : game.Find(list)->GetComponentsInChildren<Item>()) {
+        left = std::min(left, RectOf(item->Owner()).x);
+        right = std::max(right, RectOf(item->Owner()).Max().x);
+    }
+    return {left - room.x, room.Max().x - right};
+}
+
+TEST(WideScreens, TheShopSharesTheRoomLeftOnEitherSideOfItsGoods) {
+    GameDriver game(app::Options{.windowSize = {2400, 1080}});
+    game.EnterAsGuest();
+    game.Click("ShopBtn");
+    game.WaitFor("ShopRoleRoot/510003");
+    game.Run(0.5);
+    const auto [left, right] = Margins<ShopRoleItem>(game, "ShopRoleRoot");
+    EXPECT_NEAR(left, right, 2);
+    game.Click("ShopPartToggle");
+    game.Run(0.5);
+    const auto [clothesLeft, clothesRight] = Margins<ShopClothesItem>(game, "ClothesList");
+    EXPECT_NEAR(clothesLeft, clothesRight, 2);
+    game.Click("ShopCoinToggle");
+    game.Run(0.5);
+    const auto [coinsLeft, coinsRight] = Margins<ShopCoinItem>(game, "ShopCoinRoot");
+    EXPECT_NEAR(coinsLeft, coinsRight, 2);
+}
+
+TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
+    LevelDriver game(app::Options{.form = engine::Form::Phone});
+    game.Play(HandMadeLevel{.length = 30});
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_layout_phone_controls.png");
+    const float ground =
+        game.CellOnScreen({0, 2}).y - (game.CellOnScreen({0, 3}).y - game.CellOnScreen({0, 2}).y) / 2;
+    for (const char* mark : {"AttackMark", "JumpMark"}) {
+        const Ref<SceneObject> target = game.Find(mark);
+        ASSERT_TRUE(target) << mark;
+        EXPECT_LE(RectOf(target).Max().y, ground) << mark << " stands clear of the ground line";
+        EXPECT_GE(target->GetComponent<engine::Image>()->GetColor().a, 0.5f) << mark;
+    }
+}
+
+} // namespace
+} // namespace Script
