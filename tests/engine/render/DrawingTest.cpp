@@ -158,6 +158,27 @@ TEST_F(DrawingTest, ALargePackedTextureArrivesWholeWithItsClearPartsShowingThrou
     EXPECT_EQ(texture->ReadBack().At(7, 300), (Rgba{0, 0, 255, 128}));
 }
 
+TEST_F(DrawingTest, APictureLetGoWhileUnseenIsDrawnAgainWhenItReturns) {
+    const auto spriteOf = [&](Rgba color) {
+        const Picture picture({8, 8}, color);
+        const auto texture = Make<Texture>(picture.Size(), picture.EncodePng(), Sampling{});
+        const auto shown = Spawn("{}");
+        shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
+        return shown;
+    };
+    const Ref<SceneObject> red = spriteOf(kRed);
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    red->SetActive(false);
+    GetEngine().Capture();
+    GetEngine().Capture();
+    // A new picture on the card makes the unseen one give way.
+    const Ref<SceneObject> blue = spriteOf(kBlue);
+    EXPECT_EQ(ColorAt({0, 0}), kBlue);
+    blue->SetActive(false);
+    red->SetActive(true);
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+}
+
 TEST_F(DrawingTest, ATargetShownBeforeAnythingDrewIntoItIsClearAndLeavesTheRestOnTheScreen) {
     Spawn(R"({"position": [0, 0, 5]})")
         ->AddComponent<SpriteRenderer>()

@@ -7,6 +7,10 @@ namespace {
 
 /// Atlases leave enough room around a sprite for this many halvings.
 constexpr int kReductions = 2;
+/// A picture that was not drawn in this frame or the last gives way to a new one: what one screen showed is
+/// let go as the next is drawn. Anything else goes after about ten seconds unseen.
+constexpr int kIdleBeforeANewPicture = 1;
+constexpr int kLongIdle = 600;
 
 /// Rows are multiplied by their alpha and handed over a band of about this many pixels at a time, so that no
 /// copy of a whole picture is made on the way.
@@ -64,13 +68,17 @@ TextureSlot::~TextureSlot() {
 }
 
 const TextureSlot& Device::SlotOf(const Texture& texture) {
-    if (texture._slot && !texture._slot->device.expired()) return *texture._slot;
+    if (texture._slot && texture._slot->texture && !texture._slot->device.expired()) return *texture._slot;
 
+    const bool isTarget = dynamic_cast<const RenderTarget*>(&texture);
+    if (!isTarget) ReleaseIdle(kIdleBeforeANewPicture);
     TextureSlot& slot = *(texture._slot = std::make_shared<TextureSlot>());
     slot.device = weak_from_this();
+    slot.drawnIn = _frame;
+    if (!isTarget) _pictures.push_back(texture._slot);
     glGenTextures(1, &slot.texture);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
-    if (dynamic_cast<const RenderTarget*>(&texture)) {
+    if (isTarget) {
         // A target starts out clear, which the card does faster than an upload of empty pixels. It may be
         // sampled in the middle of drawing elsewhere, so what was bound is bound again.
         Allocate(glm::clamp(texture.Size(), 1, _maxTextureSide), false);
@@ -106,6 +114,7 @@ const TextureSlot& Device::SlotOf(const Texture& texture) {
 void Device::BindTexture(Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, SlotOf(texture).texture);
+    texture._slot->drawnIn = _frame;
 
     const Vec2i rows = std::exchange(texture._staleRows, {});
     if (rows.x >= rows.y || rows.y > texture._picture.Height()) return;
@@ -116,6 +125,22 @@ void Device::BindTexture(Texture& texture, int unit) {
 }
 
 unsigned Device::FramebufferOf(const RenderTarget& target) { return SlotOf(target).framebuffer; }
+
+void Device::StartFrame() {
+    ++_frame;
+    ReleaseIdle(kLongIdle);
+}
+
+void Device::ReleaseIdle(int frames) {
+    std::erase_if(_pictures, [&](const std::weak_ptr<TextureSlot>& held) {
+        const std::shared_ptr<TextureSlot> slot = held.lock();
+        if (!slot || !slot->texture) return true;
+        if (_frame - slot->drawnIn <= frames) return false;
+        glDeleteTextures(1, &slot->texture);
+        slot->texture = 0;
+        return true;
+    });
+}
 
 Picture Device::Read(const RenderTarget& target) {
     Picture picture(target.Size());
