@@ -9,10 +9,10 @@
 namespace engine {
 namespace {
 
-/// The atlas is always this wide. It starts this low, enough for a screen of text in one language, and
+/// The atlas is always this wide. It starts this low, enough for the text of the first screens, and
 /// doubles its height as glyphs come, up to a square.
 constexpr int kWidth = 2048;
-constexpr int kFirstHeight = 256;
+constexpr int kFirstHeight = 64;
 constexpr int kWhiteSide = 4;
 /// Larger text is magnified.
 constexpr int kMaxPixelsPerEm = 192;
