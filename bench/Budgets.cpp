@@ -8,7 +8,21 @@
 namespace bench {
 namespace {
 
-using Figure = std::function<std::optional<double>(const Runs&, const ProcessFigures&)>;
+/// A figure, or why there is none.
+struct Outcome {
+    std::optional<double> value;
+    std::string missing = "not run";
+
+    Outcome(std::optional<double> figure = {}) : value(figure) {}
+    Outcome(double figure) : value(figure) {}
+    static Outcome Skipped(std::string reason) {
+        Outcome outcome;
+        outcome.missing = "skipped: " + std::move(reason);
+        return outcome;
+    }
+};
+
+using Figure = std::function<Outcome(const Runs&, const ProcessFigures&)>;
 
 struct Budget {
     std::string_view measure;
@@ -31,7 +45,7 @@ std::optional<double> Counter(const Runs& runs, const std::string& run, const st
 
 /// How many times longer the large case takes than the small one.
 Figure Ratio(std::string run) {
-    return [run](const Runs& runs, const ProcessFigures&) -> std::optional<double> {
+    return [run](const Runs& runs, const ProcessFigures&) -> Outcome {
         const auto small = Time(runs, run + "/1000"), large = Time(runs, run + "/20000");
         if (!small || !large || *small <= 0) return {};
         return *large / *small;
@@ -39,18 +53,21 @@ Figure Ratio(std::string run) {
 }
 
 Figure TimeOf(std::string run) {
-    return [run](const Runs& runs, const ProcessFigures&) { return Time(runs, run); };
+    return [run](const Runs& runs, const ProcessFigures&) { return Outcome(Time(runs, run)); };
 }
 
 Figure CounterOf(std::string run, std::string counter) {
-    return [run, counter](const Runs& runs, const ProcessFigures&) { return Counter(runs, run, counter); };
+    return [run, counter](const Runs& runs, const ProcessFigures&) {
+        return Outcome(Counter(runs, run, counter));
+    };
 }
 
 Figure ProcessFigure(std::string name) {
-    return [name](const Runs&, const ProcessFigures& figures) -> std::optional<double> {
-        const auto found = figures.find(name);
-        if (found == figures.end()) return {};
-        return found->second;
+    return [name](const Runs&, const ProcessFigures& figures) -> Outcome {
+        if (const auto found = figures.values.find(name); found != figures.values.end()) return found->second;
+        if (const auto found = figures.skipped.find(name); found != figures.skipped.end())
+            return Outcome::Skipped(found->second);
+        return {};
     };
 }
 
@@ -69,6 +86,11 @@ const std::vector<Budget>& Budgets() {
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},
         {"Memory after 50 plays of a level against after 5", ProcessFigure("50 plays against 5"), 1.05, "x"},
+        {"In a window: peak memory at the login screen", ProcessFigure("window login peak MB"), 170, "MB"},
+        {"In a window: peak after 30 s of the first level", ProcessFigure("window first level peak MB"), 220,
+         "MB"},
+        {"In a window: peak in the editor, 20,000 objects", ProcessFigure("window editor peak MB"), 320,
+         "MB"},
     };
     return budgets;
 }
@@ -79,10 +101,11 @@ int CheckBudgets(const Runs& runs, const ProcessFigures& figures) {
     int missed = 0;
     fmt::print("\n{:<52} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
     for (const Budget& budget : Budgets()) {
-        const std::optional<double> figure = budget.figure(runs, figures);
+        const Outcome outcome = budget.figure(runs, figures);
+        const std::optional<double>& figure = outcome.value;
         const std::string limit = fmt::format("{:g} {}", budget.limit, budget.unit);
         if (!figure) {
-            fmt::print("{:<52} {:>12} {:>10}  not run\n", budget.measure, "", limit);
+            fmt::print("{:<52} {:>12} {:>10}  {}\n", budget.measure, "", limit, outcome.missing);
             continue;
         }
         const bool kept = *figure <= budget.limit;

@@ -14,14 +14,18 @@ struct Measured {
 /// By the run's name, as "FrameOfALevel/20000".
 using Runs = std::map<std::string, Measured>;
 
-/// Figures that need a fresh process of their own (peak memory, a start), by name.
-using ProcessFigures = std::map<std::string, double>;
+/// Figures that need a fresh process of their own (peak memory, a start), by name, and why those that could
+/// not be measured here were skipped.
+struct ProcessFigures {
+    std::map<std::string, double> values;
+    std::map<std::string, std::string> skipped;
+};
 
 /// Measures them in child processes. Call it before anything has started a thread.
 ProcessFigures MeasureProcessFigures();
 
 /// Prints each figure beside its budget, and returns how many were missed. A figure whose benchmark was not
-/// run is shown as such and misses nothing.
+/// run, or that was skipped, is shown as such and misses nothing.
 int CheckBudgets(const Runs& runs, const ProcessFigures& figures);
 
 } // namespace bench

@@ -1,20 +1,25 @@
-#include "editor/EditingGame.h"
+#include "EditorFill.h"
 #include "engine/render/Picture.h"
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench {
 
-using namespace Script;
-
-/// Blocks ten deep, starting to the right of the view.
-void Fill(EditingGame& game, std::int64_t count) {
+void Fill(Script::EditingGame& game, std::int64_t count) {
+    using Script::EditAction, Script::EditingGame, Script::Vec3;
     for (int index = static_cast<int>(count) - 1; index >= 0; --index) {
         const Vec3 centre(40.5f + index / 10, 2.5f + index % 10, 0);
         EditAction::MoveObject(EditAction::CreateObject(EditingGame::kBlock, centre), centre);
     }
     game.Run(1);
 }
+
+} // namespace bench
+
+namespace {
+
+using namespace Script;
+using bench::Fill;
 
 /// With 20,000 objects this may take at most twice as long as with 1,000.
 void PlaceSelectAndErase(benchmark::State& state) {

@@ -1,4 +1,6 @@
 #include "Budgets.h"
+#include "EditorFill.h"
+#include "ScratchDisplay.h"
 #include "support/LevelGame.h"
 
 #include <sys/resource.h>
@@ -16,6 +18,14 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// The whole process's peak, as the operating system counts it.
+double HighWaterMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return PeakMegabytes();
 }
 
 double ResidentMegabytes() {
@@ -79,13 +89,54 @@ void PlayTheFirstLevel(LevelDriver& game, double seconds) {
     game.Frames(5);
 }
 
+/// As a player's computer sees it: every frame drawn in a 1280x720 window, through the software driver.
+void MeasureInAWindow(ProcessFigures& figures) {
+    const std::array<std::string, 3> names{"window login peak MB", "window first level peak MB",
+                                           "window editor peak MB"};
+    const ScratchDisplay display;
+    if (!display.IsOpen()) {
+        for (const std::string& name : names) figures.skipped[name] = display.Problem();
+        return;
+    }
+    const auto inAWindow = [&](const std::string& name, const std::function<void()>& play) {
+        const std::vector<double> values = InChild([&] {
+            setenv("DISPLAY", display.Name().c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+            setenv("HOLLOWMERE_DRIVER_WINDOW", "1", 1);
+            play();
+            return std::vector{HighWaterMegabytes()};
+        });
+        if (values.empty())
+            figures.skipped[name] = fmt::format("the game could not open a window on {}", display.Name());
+        else
+            figures.values[name] = values.front();
+    };
+    inAWindow(names[0], [] {
+        GameDriver game;
+        game.WaitFor("GuestLoginBtn");
+        game.Run(2);
+    });
+    inAWindow(names[1], [] {
+        LevelDriver game;
+        LevelDriver::Levels().PlayLevel(LevelType::Internal, "1", Make<LevelPlayLocalTrick>());
+        game.WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
+        game.Run(30);
+    });
+    inAWindow(names[2], [] {
+        EditingGame game;
+        Fill(game, 20000);
+        game.Run(2);
+    });
+}
+
 } // namespace
 
 ProcessFigures MeasureProcessFigures() {
     ProcessFigures figures;
     const auto keep = [&](const std::vector<std::string>& names, const std::vector<double>& values) {
         if (values.size() == names.size())
-            for (std::size_t i = 0; i < names.size(); ++i) figures[names[i]] = values[i];
+            for (std::size_t i = 0; i < names.size(); ++i) figures.values[names[i]] = values[i];
     };
 
     keep({"warm start cpu ms"}, InChild([] {
@@ -118,7 +169,8 @@ ProcessFigures MeasureProcessFigures() {
              }
              return std::vector{ResidentMegabytes() / afterFive};
          }));
-    for (const auto& [name, value] : figures) fmt::print("{}: {:.4g}\n", name, value);
+    MeasureInAWindow(figures);
+    for (const auto& [name, value] : figures.values) fmt::print("{}: {:.4g}\n", name, value);
     return figures;
 }
 

@@ -13,12 +13,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
 
+#include <malloc.h>
 #include <thread>
 
 namespace engine {
 namespace {
 
 constexpr int kHighestFrameCap = 60;
+constexpr int kOwnMappingBytes = 1 << 20;
 
 struct LoopState {
     bool quitting = false;
@@ -32,6 +34,11 @@ struct LoopState {
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : _headless(options.headless) {
+    // Pictures, sounds and the driver's textures come in blocks of megabytes. Taken from the heap, such a
+    // block stays with the process once it is freed, and the heap only grows as screens come and go; in
+    // mappings of their own, they are given back. Left to itself, the allocator moves its threshold up past
+    // the first large block that is freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     try {
         RegisterEngineTypes(TypeRegistry::Get());
         Platform::Configure({options.form, options.dataRoot, options.shareRoot / "builtin"});

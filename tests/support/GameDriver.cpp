@@ -4,8 +4,12 @@
 #include "engine/render/Camera.h"
 #include "screens/tutorial/TutorialModule.h"
 
+#include <cstdlib>
+
 GameDriver::GameDriver(app::Options startOptions) : options(std::move(startOptions)) {
-    options.headless = true;
+    // A window is asked for by the measures of memory as a player's computer sees it, where every frame is
+    // drawn through the real driver.
+    options.headless = !std::getenv("HOLLOWMERE_DRIVER_WINDOW");
     if (options.dataRoot.empty()) options.dataRoot = TempDir();
     Restart();
 }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 /// Plays the real program, headless and faster than real time, as a player does: through pointer and keys.
+/// With HOLLOWMERE_DRIVER_WINDOW set it plays in a window instead, drawing and showing every frame.
 class GameDriver : public engine::test::Driver {
 public:
     /// An empty data root in the options stands for the driver's own temporary one. No frame has run yet.

@@ -42,6 +42,23 @@ TEST_F(ArtTest, DrawingsShareAnAtlasAndTakeTheNearestSettings) {
         << "tiles must meet without a seam";
 }
 
+TEST_F(ArtTest, HalvedCopiesAreKeptUnlessNoDrawingOfTheTextureAsks) {
+    Write("props/big.svg", R"(<svg width="800" height="8" data-reduced="false"/>)");
+    Write("props/small.svg", R"(<svg width="8" height="8" data-reduced="false"/>)");
+    Write("props/tile.svg", R"(<svg width="8" height="8"/>)");
+    Write("screens/folder.json", R"({"reduced": false})");
+    Write("screens/icon.svg", R"(<svg width="8" height="8"/>)");
+
+    const Ptr<Bundle> bundle = Packed();
+    // The sixth byte of a texture's entry says whether it keeps them.
+    const auto reduced = [&](std::string_view texture) {
+        return bundle->Read("texture", texture).value()[5];
+    };
+    EXPECT_EQ(reduced("props/big"), 0);
+    EXPECT_EQ(reduced("atlases/props/1"), 1);
+    EXPECT_EQ(reduced("atlases/screens/1"), 0);
+}
+
 TEST_F(ArtTest, WhatCannotBeDrawnFailsNamingTheFile) {
     for (const char* svg :
          {R"(<svg/>)", R"(<svg width="8" height="8"><g></svg>)", R"(<svg width="8" height="8"><text/></svg>)",

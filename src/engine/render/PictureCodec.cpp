@@ -28,8 +28,12 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
            static_cast<std::size_t>(surface.h - 1 - y) * surface.pitch;
 }
 
-Picture FromSurface(const Surface& loaded) {
-    const Surface surface = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+/// Converts only what is in another format, and lets the decoder's pixels go before the picture is made.
+Picture FromSurface(Surface loaded) {
+    const Surface surface = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? std::move(loaded)
+                                : Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    loaded.reset();
     Picture picture({surface->w, surface->h});
     for (int y = 0; y < picture.Height(); ++y)
         std::memcpy(&picture.At(0, y), RowFromBottom(*surface, y), picture.Width() * sizeof(Rgba));

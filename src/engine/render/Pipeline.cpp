@@ -58,6 +58,7 @@ void Pipeline::RunCameras(const DrawList& overlay, Pass pass) {
     gpu::Device* device = pass.rasterises ? &gpu::Device::Get() : nullptr;
     const gpu::Surface screen{pass.screen, Display::Size()};
     if (device) {
+        device->StartFrame();
         device->drawCalls = 0;
         device->Clear(screen, Color::Black());
     }

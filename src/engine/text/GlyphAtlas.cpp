@@ -9,14 +9,18 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;
+/// The atlas is always this wide. It starts this low, enough for the text of the first screens, and
+/// doubles its height as glyphs come, up to a square.
+constexpr int kWidth = 2048;
+constexpr int kFirstHeight = 64;
 constexpr int kWhiteSide = 4;
 /// Larger text is magnified.
 constexpr int kMaxPixelsPerEm = 192;
 constexpr Rgba kWhite{255, 255, 255, 255};
 
 struct Atlas {
-    Ptr<Texture> texture = Make<Texture>(Picture({kSide, kSide}));
+    Ptr<Texture> texture = Make<Texture>(Picture({kWidth, kFirstHeight}));
+    /// With `uv` in the atlas's pixels, which stay put while it grows.
     std::unordered_map<std::uint64_t, GlyphAtlas::Glyph> glyphs;
     Vec2i cursor{kWhiteSide, 0};
     int shelfHeight = kWhiteSide;
@@ -24,9 +28,12 @@ struct Atlas {
 
     Atlas() { texture->Update(Picture({kWhiteSide, kWhiteSide}, kWhite), {}); }
 
+    Vec2 Size() const { return texture->Size(); }
+
     Vec2i Reserve(Vec2i size) {
-        if (cursor.x + size.x > kSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-        if (cursor.y + size.y > kSide) {
+        if (cursor.x + size.x > kWidth) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+        while (cursor.y + size.y > texture->Height() && texture->Height() < kWidth) Grow();
+        if (cursor.y + size.y > texture->Height()) {
             glyphs.clear();
             cursor = {kWhiteSide, 0};
             shelfHeight = kWhiteSide;
@@ -34,6 +41,14 @@ struct Atlas {
         }
         shelfHeight = std::max(shelfHeight, size.y);
         return std::exchange(cursor, cursor + Vec2i(size.x, 0));
+    }
+
+    /// Keeps every glyph where it is, so that only the texture coordinates change.
+    void Grow() {
+        Picture taller({kWidth, texture->Height() * 2});
+        taller.Paste(texture->ReadBack(), {});
+        texture->SetPicture(std::move(taller));
+        ++generation;
     }
 
     GlyphAtlas::Glyph Add(const Font::Bitmap& bitmap, float pixelsPerEm) {
@@ -49,7 +64,7 @@ struct Atlas {
         const auto inner = [&](Vec2 min, float scale) {
             return Rect::FromMinMax((min + 0.5f) / scale, (min + Vec2(patch.Size()) - 0.5f) / scale);
         };
-        return {inner(bitmap.offset - 1, pixelsPerEm), inner(corner, kSide)};
+        return {inner(bitmap.offset - 1, pixelsPerEm), inner(corner, 1)};
     }
 };
 
@@ -59,13 +74,17 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t codePoint, bool bold, int pixelsPerE
     pixelsPerEm = Clamp(pixelsPerEm, 1, kMaxPixelsPerEm);
     Atlas& atlas = RunState<Atlas>();
     const std::uint64_t key = std::uint64_t(codePoint) << 32 | pixelsPerEm << 1 | bold;
-    if (const auto known = atlas.glyphs.find(key); known != atlas.glyphs.end()) return known->second;
-    const Glyph glyph = atlas.Add(Font::Rasterise(codePoint, bold, pixelsPerEm), pixelsPerEm);
-    return atlas.glyphs[key] = glyph;
+    auto known = atlas.glyphs.find(key);
+    if (known == atlas.glyphs.end()) {
+        const Glyph glyph = atlas.Add(Font::Rasterise(codePoint, bold, pixelsPerEm), pixelsPerEm);
+        known = atlas.glyphs.insert_or_assign(key, glyph).first;
+    }
+    const Rect& pixels = known->second.uv;
+    return {known->second.quad, Rect::FromMinMax(pixels.Min() / atlas.Size(), pixels.Max() / atlas.Size())};
 }
 
 Ptr<Texture> GlyphAtlas::GetTexture() { return RunState<Atlas>().texture; }
-Vec2 GlyphAtlas::WhiteUv() { return Vec2(kWhiteSide * 0.5f / kSide); }
+Vec2 GlyphAtlas::WhiteUv() { return kWhiteSide * 0.5f / RunState<Atlas>().Size(); }
 int GlyphAtlas::Generation() { return RunState<Atlas>().generation; }
 
 } // namespace engine

@@ -7,8 +7,9 @@ namespace engine {
 
 class Texture;
 
-/// The one texture that holds every glyph in use, white with the shape in its alpha. It starts afresh when
-/// it is full: whoever keeps texture coordinates must build them again when `Generation` has changed.
+/// The one texture that holds every glyph in use, white with the shape in its alpha. It grows as glyphs come,
+/// and starts afresh when it is full: whoever keeps texture coordinates must build them again when
+/// `Generation` has changed.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -19,7 +20,7 @@ public:
 
     static Glyph Find(char32_t codePoint, bool bold, int pixelsPerEm);
     static Ptr<Texture> GetTexture();
-    /// A point of solid white, so that plain shapes batch with text. It never moves.
+    /// A point of solid white, so that plain shapes batch with text. It moves only with the generation.
     static Vec2 WhiteUv();
     static int Generation();
 };

@@ -141,6 +141,44 @@ TEST_F(DrawingTest, AChangedTextureIsDrawnAnew) {
     EXPECT_EQ(ColorAt({0, 2}), kBlue);
 }
 
+TEST_F(DrawingTest, ALargePackedTextureArrivesWholeWithItsClearPartsShowingThrough) {
+    // Tall enough to reach the card in several bands, and stored as a file, as the packed art is.
+    Picture picture({512, 512}, kRed);
+    for (int y = 256; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) picture.At(x, y) = {0, 0, 255, 128};
+    const auto texture = Make<Texture>(picture.Size(), picture.EncodePng(), Sampling{.reduced = true});
+    Quad({0, 0, 5}, R"("color": "#0F0")")->SetLocalScale({20, 20, 1});
+    Spawn("{}")->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 64.0f));
+
+    EXPECT_EQ(ColorAt({0, -3}), kRed);
+    const Rgba veiled = ColorAt({0, 3});
+    EXPECT_EQ(veiled.r, 0);
+    EXPECT_NEAR(veiled.g, 127, 1);
+    EXPECT_NEAR(veiled.b, 128, 1);
+    EXPECT_EQ(texture->ReadBack().At(7, 300), (Rgba{0, 0, 255, 128}));
+}
+
+TEST_F(DrawingTest, APictureLetGoWhileUnseenIsDrawnAgainWhenItReturns) {
+    const auto spriteOf = [&](Rgba color) {
+        const Picture picture({8, 8}, color);
+        const auto texture = Make<Texture>(picture.Size(), picture.EncodePng(), Sampling{});
+        const auto shown = Spawn("{}");
+        shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
+        return shown;
+    };
+    const Ref<SceneObject> red = spriteOf(kRed);
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    red->SetActive(false);
+    GetEngine().Capture();
+    GetEngine().Capture();
+    // A new picture on the card makes the unseen one give way.
+    const Ref<SceneObject> blue = spriteOf(kBlue);
+    EXPECT_EQ(ColorAt({0, 0}), kBlue);
+    blue->SetActive(false);
+    red->SetActive(true);
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+}
+
 TEST_F(DrawingTest, ATargetShownBeforeAnythingDrewIntoItIsClearAndLeavesTheRestOnTheScreen) {
     Spawn(R"({"position": [0, 0, 5]})")
         ->AddComponent<SpriteRenderer>()

@@ -1,6 +1,7 @@
 #include "GalleryTest.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -66,6 +67,18 @@ TEST_F(Layouts, ThreeHundredControlsTakeAtMostTwentyDrawCalls) {
     Frames(2);
     GetEngine().Capture();
     EXPECT_LE(Graphics::DrawCalls(), 20);
+}
+
+TEST_F(Layouts, TextAndShapesLookTheSameOnceTheGlyphAtlasHasGrown) {
+    const Picture before = GetEngine().Capture();
+    const int generation = GlyphAtlas::Generation();
+    // Large ideographs, enough to outgrow the first size but not to fill the largest.
+    for (char32_t ideograph = U'\u4E00'; ideograph < U'\u4E00' + 200; ++ideograph)
+        GlyphAtlas::Find(ideograph, false, 96);
+    EXPECT_GT(GlyphAtlas::GetTexture()->Height(), 256);
+    EXPECT_GT(GlyphAtlas::Generation(), generation);
+    const Picture after = GetEngine().Capture();
+    EXPECT_TRUE(std::ranges::equal(after.Pixels(), before.Pixels()));
 }
 
 } // namespace

@@ -48,19 +48,22 @@ void PasteWithMargin(Picture& page, const AtlasPage::Placement& placement) {
 std::string AtlasPage::Fingerprint() const {
     std::string text = "texture 1";
     for (const auto& [drawing, corner] : placements)
-        text += fmt::format("\n{} {} {} {} {}", corner.x, corner.y, drawing->density, drawing->repeat,
-                            drawing->svg);
+        text += fmt::format("\n{} {} {} {} {} {}", corner.x, corner.y, drawing->density, drawing->repeat,
+                            drawing->reduced, drawing->svg);
     return text;
 }
 
 Bytes AtlasPage::Encode() const {
     if (isSingle) {
         const Drawing& drawing = *placements.front().drawing;
-        return engine::Texture::EncodeEntry(drawing.Rasterise(), {.repeat = drawing.repeat, .reduced = true});
+        return engine::Texture::EncodeEntry(drawing.Rasterise(),
+                                            {.repeat = drawing.repeat, .reduced = drawing.reduced});
     }
     Picture page(size);
     for (const Placement& placement : placements) PasteWithMargin(page, placement);
-    return engine::Texture::EncodeEntry(page, {.reduced = true});
+    const bool reduced = std::ranges::any_of(
+        placements, [](const Placement& placement) { return placement.drawing->reduced; });
+    return engine::Texture::EncodeEntry(page, {.reduced = reduced});
 }
 
 List<AtlasPage> LayOutPages(const List<Drawing>& drawings) {

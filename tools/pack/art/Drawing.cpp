@@ -33,7 +33,8 @@ void Drawing::Describe(engine::Type<Drawing>& type) {
         .Field("border", &Drawing::border)
         .Field("pixelsPerUnit", &Drawing::pixelsPerUnit)
         .Field("density", &Drawing::density)
-        .Field("repeat", &Drawing::repeat);
+        .Field("repeat", &Drawing::repeat)
+        .Field("reduced", &Drawing::reduced);
 }
 
 Drawing Drawing::Read(const Source& source, const Path& artRoot) {
@@ -48,6 +49,8 @@ Drawing Drawing::Read(const Source& source, const Path& artRoot) {
         drawing.density = root.Number("data-density", drawing.density);
         if (const std::string* repeat = root.attributes.Find("data-repeat"))
             drawing.repeat = *repeat == "true";
+        if (const std::string* reduced = root.attributes.Find("data-reduced"))
+            drawing.reduced = *reduced == "true";
         drawing.size = glm::round(SizeOf(root) * drawing.density);
         drawing.svg = Simplify(root).Write();
     });

@@ -23,6 +23,8 @@ struct Drawing {
     float pixelsPerUnit = 128;
     float density = 1;
     bool repeat = false;
+    /// Keeps halved copies beside it, for art that is ever drawn at less than half its size.
+    bool reduced = true;
 };
 
 } // namespace pack

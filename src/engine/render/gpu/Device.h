@@ -18,10 +18,13 @@ struct TextureSlot {
     ~TextureSlot();
 
     std::weak_ptr<Device> device;
+    /// 0 once it has been let go, to be made again when it is next drawn.
     unsigned texture = 0;
     unsigned framebuffer = 0;
     /// Every pixel of the picture is solid.
     bool opaque = false;
+    /// The last frame that drew it.
+    int drawnIn = 0;
 };
 
 /// All drawing through OpenGL. On the card every colour is multiplied by its alpha.
@@ -37,6 +40,8 @@ public:
     void Cover(const Surface& surface, const Ptr<Texture>& texture, const Ptr<Material>& material);
     void Copy(const Surface& from, const RenderTarget& to);
     Picture Read(const RenderTarget& target);
+    /// Counts the frame, and lets go of pictures that have not been drawn for long.
+    void StartFrame();
 
     int drawCalls = 0;
 
@@ -49,10 +54,16 @@ private:
     void BindTexture(Texture& texture, int unit);
     const TextureSlot& SlotOf(const Texture& texture);
     unsigned FramebufferOf(const RenderTarget& target);
+    /// Gives back the card's copy of each picture that no frame has drawn for more than that many frames. The
+    /// texture keeps its pixels, or its file, to make it again.
+    void ReleaseIdle(int frames);
 
     std::unordered_map<std::string, Program> _programs;
     Ptr<Texture> _white;
     int _maxTextureSide = 0;
+    int _frame = 0;
+    /// Of pictures, which can be made again; not of targets.
+    std::vector<std::weak_ptr<TextureSlot>> _pictures;
 };
 
 } // namespace engine::gpu
