@@ -2,6 +2,8 @@
 #include "editor/palette/PCResourceDragItem.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -11,6 +13,7 @@
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PlayerShopUserData.h"
+#include "shell/storage/UserCustomImageData.h"
 
 namespace Script {
 namespace {
@@ -38,6 +41,28 @@ protected:
     void ClickEntry(int index, MouseButton button = MouseButton::Left) {
         Frames();
         ClickAt(Entries()[index]->Rectangle().ScreenRect().Center(), button);
+    }
+    /// The first entry of the player's own pictures, or -1.
+    int PictureEntry() const {
+        const auto entries = Entries();
+        for (int i = 0; i < entries.Count(); ++i)
+            if (entries[i]->ItemData() && entries[i]->ItemData()->type == CustomType::Image) return i;
+        return -1;
+    }
+    /// A picture of 20 by 10 pixels, for a block of two cells by one.
+    static Ptr<UserCustomImageDataItem> AddPicture(int source) {
+        const engine::Picture red({20, 10}, {255, 0, 0, 255});
+        const auto image = Make<UserCustomImageDataItem>();
+        const auto library = UserCustomImageData::Read();
+        image->id = library->GetNewId();
+        image->originId = 1;
+        image->relativeId = source;
+        image->width = 2;
+        image->height = 1;
+        image->path = UserCustomImageData::SaveImage(red, ".png", 1);
+        image->iconPath = UserCustomImageData::SaveIcon(red);
+        library->Add(image);
+        return image;
     }
     void DeleteEntry(int index) {
         ClickEntry(index, MouseButton::Right);
@@ -189,6 +214,36 @@ TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
                           ->Groups;
     ASSERT_EQ(left.Count(), 1);
     EXPECT_EQ(left[0]->Thumb, "../third");
+}
+
+TEST_F(EditorScreen, APlacedPictureOutlivesItsEntryUntilNoLevelShowsIt) {
+    const auto image = AddPicture(700);
+    const auto showsPicture = [] {
+        const auto skinned = ObjectManager::GetInstance()->GetCustomSkinObjects().Values();
+        if (skinned.empty()) return false;
+        const auto sprite = (*skinned.begin())->GetRenderer().As<engine::SpriteRenderer>()->GetSprite();
+        return sprite && sprite->PixelSize() == Vec2(20, 10);
+    };
+
+    OpenPage("page_custom");
+    ClickEntry(PictureEntry());
+    ClickCell({6, 3});
+    ASSERT_TRUE(showsPicture());
+    DeleteEntry(PictureEntry());
+    EXPECT_EQ(PictureEntry(), -1);
+    const std::string file = image->Path();
+    EXPECT_TRUE(engine::Files::Exists(file)) << "the level that shows it is not saved yet";
+
+    Click("SaveLevelBtn");
+    Restart().EnterAsGuest().EditLevel("Run");
+    EXPECT_TRUE(showsPicture());
+    EXPECT_TRUE(engine::Files::Exists(file));
+
+    List<Ptr<EditObject>> placed;
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects()) placed.push_back(object);
+    for (const auto& object : placed) EditAction::RemoveObject(object);
+    Click("SaveLevelBtn");
+    EXPECT_FALSE(engine::Files::Exists(file)) << "neither the palette nor a level shows it now";
 }
 
 TEST_F(EditorScreen, ThePaletteOpensByOneToFourWholeRows) {

@@ -70,7 +70,11 @@ void SourceCustomImageHandle::ReloadData() {
 
 void SourceCustomImageHandle::Delete(Record record) {
     if (PhotoBlocks::Has(*record)) return PhotoBlocks::Delete(*record);
-    if (record->type != CustomType::Voice) return void(CustomImages()->DeleteResource(ImageIdOf(*record)));
+    if (record->type != CustomType::Voice) {
+        // Objects placed since the last save show the picture too, and must keep it.
+        LevelManager::GetInstance()->HoldCustomImages();
+        return CustomImages()->DeleteResource(ImageIdOf(*record));
+    }
     LocalLevelHandler& level = *LevelManager::GetInstance()->GetLocalLevelHandler();
     const Ptr<LevelCustomBlock> blocks = level.GetCustomBlockData();
     blocks->RemoteItemBySrcId(record->SrcId);
