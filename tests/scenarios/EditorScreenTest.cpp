@@ -216,6 +216,30 @@ TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     EXPECT_EQ(left[0]->Thumb, "../third");
 }
 
+TEST_F(EditorScreen, BoughtGroupsOfLargeItemIdsAreListedAndDeletedAsTheirOwn) {
+    // Times a hundred, the second id overflows 32 bits to the first one's number, the third to a negative.
+    const std::pair<std::int64_t, List<std::string>> bought[] = {
+        {7, {"seven"}}, {1'073'741'831, {"big0", "big1"}}, {21'474'837, {"large"}}};
+    const auto purchases = Make<PlayerShopUserData>();
+    for (const auto& [id, thumbs] : bought) {
+        const auto item = Make<PlayerShopUserDataItem>();
+        item->Id = id;
+        for (const std::string& thumb : thumbs)
+            item->Groups.emplace_back(Make<PlayerShopBlockGroupsData>())->Thumb = thumb;
+        purchases->AddItem(item);
+    }
+    Storage().SaveUserData(LocalStorageFileName::PlayerShopFile, purchases);
+
+    OpenPage("page_store");
+    ASSERT_EQ(Entries().Count(), 1 + 4) << "the way to the shop, and a group each";
+    DeleteEntry(2);
+    List<std::string> left;
+    for (const auto& item :
+         Storage().GetUserData<PlayerShopUserData>(LocalStorageFileName::PlayerShopFile)->GetList())
+        for (const auto& group : item->Groups) left.push_back(group->Thumb);
+    EXPECT_THAT(left, ElementsAre("seven", "big1", "large"));
+}
+
 TEST_F(EditorScreen, APlacedPictureOutlivesItsEntryUntilNoLevelShowsIt) {
     const auto image = AddPicture(700);
     const auto showsPicture = [] {
