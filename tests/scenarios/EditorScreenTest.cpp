@@ -195,6 +195,19 @@ TEST_F(EditorScreen, FavouritesAndTheTabRowAreRemembered) {
     EXPECT_EQ(Entries()[0]->ItemData()->NameKey, "thing_coin");
 }
 
+TEST_F(EditorScreen, APictureIsAFavouriteByItselfAndNotByItsSourceId) {
+    const auto image = AddPicture(kBlock);
+    PickSource("stone_block", MouseButton::Right).Click("RightClickSourceInfo/favorites");
+    for (const char* said : {"source_page_fav_success", "source_page_fav_existed"}) {
+        Run(2);
+        OpenPage("page_custom");
+        ClickEntry(PictureEntry(), MouseButton::Right);
+        Click("RightClickSourceInfo/favorites");
+        EXPECT_TRUE(ShowsTerm(said)) << said;
+    }
+    EXPECT_TRUE(UserCustomImageData::Read()->IsFavorite(image->id));
+}
+
 TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     const auto purchases = Make<PlayerShopUserData>();
     const auto item = Make<PlayerShopUserDataItem>();

@@ -68,6 +68,7 @@ public:
     List<Item> GetResourceDatas() const { return ItemsOf(_resourceBarList); }
     List<Item> GetFavoriteDatas() const { return ItemsOf(_favoriteBarList); }
     const List<int>& GetDataIDs() const { return _resourceBarList; }
+    bool IsFavorite(int id) const { return _favoriteBarList.Contains(id); }
 
 private:
     List<Item> ItemsOf(const List<int>& ids) const;
