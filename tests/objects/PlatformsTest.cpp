@@ -3,6 +3,7 @@
 #include "objects/logic/platforms/CustomMoveBehaviour.h"
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/PlatformRecords.h"
+#include "physics/items/PhysicsItemJumpPoint.h"
 #include "physics/player/PlayerController.h"
 #include "physics/settings/PlatformSettings.h"
 #include "support/EngineTest.h"
@@ -143,6 +144,29 @@ TEST(Platforms, ARopeIsCaughtSlidAndJumpedFrom) {
     game.Press(engine::Key::Space);
     game.Run(0.15);
     EXPECT_GT(game.Feet().y, hanging + 0.5);
+}
+
+TEST(JumpPoints, AFootThatGrazesOneLeavesNoJumpForLater) {
+    constexpr int kWisp = 235;
+    BuildingGame game;
+    const auto wisp = game.Put(kWisp, {10, 6});
+    int uses = 0;
+    wisp->GetContainer()->GetComponentInChildren<PhysicsItemJumpPoint>()->onActivate += [&] { ++uses; };
+    game.StartTest();
+    // On its way out of the point the foot goes in first, and the runner is taken away before the rest of it.
+    game.Runner().SetPosition(11.8f, 8.2f);
+    game.Frames();
+    game.Runner().SetPosition(30, 10);
+    game.Frames(2);
+    game.Press(engine::Key::Space);
+    game.Frames(2);
+    EXPECT_EQ(uses, 0);
+
+    game.Runner().SetPosition(10.5f, 7.5f);
+    game.Frames(2);
+    game.Press(engine::Key::Space);
+    game.Frames(2);
+    EXPECT_EQ(uses, 1);
 }
 
 TEST(DamagedRecords, AreDroppedWithoutATrace) {
