@@ -11,6 +11,7 @@
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
+#include "support/LevelGame.h"
 
 namespace Script {
 namespace {
@@ -97,6 +98,21 @@ TEST(OwnLevels, ANameMustBeNeitherBlankNorTaken) {
     game.Click("CreateLevelInfoPanel/cancelBtn");
     LevelManager::GetInstance()->LevelCopyComplete("any", "");
     EXPECT_THAT(Listed(game), ElementsAre("Dusk", "Run"));
+}
+
+TEST(OwnLevels, AtTheLimitTheCreateRowStaysAndItAndACopySayThatNoMoreFit) {
+    GameDriver game;
+    game.EnterAsGuest();
+    for (int i = 1; i <= 100; ++i)
+        LevelDriver::Install(HandMadeLevel{.name = fmt::format("Run {}", i)}, std::to_string(i));
+    const std::string full = engine::Localization::Translate("own_levels_full");
+    game.OpenOwnLevels().Click("createLevelBtn");
+    EXPECT_TRUE(game.ShowsText(full));
+    game.Click("Alert/ReturnBtn");
+    game.ClickOnLevel("Run 1", "copyLevelBtn");
+    EXPECT_TRUE(game.ShowsText(full));
+    game.Click("Alert/ReturnBtn");
+    EXPECT_EQ(Listed(game).Count(), 100);
 }
 
 TEST(OwnLevels, ACopyTakesTheNextFreeNumber) {
