@@ -57,6 +57,22 @@ TEST(Skins, EveryKindShowsItsPictureAndASaveCopiesIt) {
     game.StopTest();
 }
 
+TEST(Skins, AnEmptyNameShowsThePictureAgainOnlyForTheKindsThatReloadIt) {
+    BuildingGame game;
+    StoreOwnPicture();
+    const std::set<int> reloading{701, 703, 704, 705, 708, 710};
+    for (int source = kFirstSkin; source <= kSkinnedBoss; ++source) {
+        const Ptr<EditObject> object = game.Put(source, {4 * (source - kFirstSkin) + 4, 8});
+        const auto skinned = object.Cast<ICustomSkinBlock>();
+        skinned->SetCustomData(kPicture, {3, 1});
+        skinned->GetRenderer().As<engine::SpriteRenderer>()->SetSprite(nullptr);
+        skinned->ReloadCustomSkin("");
+        EXPECT_EQ(ShowsPicture(object), reloading.contains(source)) << source;
+        skinned->ReloadCustomSkin(kPicture);
+        EXPECT_TRUE(ShowsPicture(object)) << source;
+    }
+}
+
 TEST(Skins, ABossTakesThePresetOfItsPanel) {
     BuildingGame game;
     StoreOwnPicture();
