@@ -62,6 +62,24 @@ TEST(Stretching, AWallAndARopeKeepToTheirLimits) {
     EXPECT_THAT(rope->GetLocation(), ElementsAre(Vec2(11, 3), Vec2(12, 4), Vec2(13, 5), Vec2(14, 6)));
 }
 
+TEST(Stretching, OnlyAWallStaysInItsPlaceInDepthWhileAnEndIsHeld) {
+    BuildingGame game;
+    const std::tuple<int, Vec2, Vec2, bool> cases[] = {{kBoardwalk, {6, 5}, {8.5f, 5.5f}, true},
+                                                       {kTerrace, {12, 3}, {12.5f, 5.5f}, false},
+                                                       {kRope, {18, 3}, {20.5f, 3.5f}, true}};
+    for (const auto& [source, cell, end, forward] : cases) {
+        const Ref<SceneObject> container = game.Put(source, cell)->GetContainer();
+        const float rest = container->Position().z;
+        game.Post(engine::MouseMoveEvent{game.OnScreen(end)});
+        game.Post(engine::MouseButtonEvent{engine::MouseButton::Left, true});
+        game.Run(0.3);
+        EXPECT_EQ(container->Position().z, forward ? -1 : rest) << source;
+        game.Post(engine::MouseButtonEvent{engine::MouseButton::Left, false});
+        game.Frames();
+        EXPECT_EQ(container->Position().z, rest) << source;
+    }
+}
+
 TEST(Handles, TurnTheirObjects) {
     BuildingGame game;
     const auto lift = game.Put(kLift, {6, 4}), door = game.Put(kDoor, {12, 4});
