@@ -135,6 +135,23 @@ TEST_F(PropertyPanels, AHintIsWrappedAndASwatchWorksAgainAfterACustomColour) {
     EXPECT_EQ(hint.FontSize, 60);
 }
 
+TEST_F(PropertyPanels, OnlyAHintsFieldTakesSeveralLinesAndEnterEndsItsEdit) {
+    Place("hint");
+    OpenPanelAt();
+    const auto field = Find("textInputField")->GetComponent<engine::InputField>();
+    EXPECT_TRUE(field->multiline);
+    TypeInto("textInputField", "abcdefghijklmnopqrst");
+    Press(Key::Return);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(field->GetText(), "abcdefghijklmnopqrst");
+    EXPECT_EQ(RecordOf<TextBlockData>(ObjectType::TriggerText).BlockText, "abcdefghijklmnop\nqrst");
+    Click("TextPanel/closeBtn");
+
+    Place("text", {12, 4});
+    OpenPanelAt({12, 4});
+    EXPECT_FALSE(field->multiline);
+}
+
 class Backgrounds : public testing::Test, public EditingGame {
 protected:
     Backgrounds() { Click("SelectBackgroundBtn"); }
