@@ -83,6 +83,24 @@ TEST_F(EditorScreen, ASavedLevelComesBackWithItsThumbnails) {
               Vec2i(760, 320));
 }
 
+TEST_F(EditorScreen, AThumbnailShowsNoSelectionFrame) {
+    PickSource("hint").ClickCell({8, 4});
+    PutToolAway();
+    ClickCell({8, 4});
+    ASSERT_TRUE(IsShown("PropertyBtn")) << "the hint is selected";
+    // The first save takes the thumbnails.
+    Click("SaveLevelBtn");
+    const engine::Picture thumbnail = engine::Picture::Decode(
+        engine::Files::Read(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_s")).value());
+    int framed = 0;
+    for (int y = 0; y < thumbnail.Height(); ++y)
+        for (int x = 0; x < thumbnail.Width(); ++x) {
+            const engine::Rgba pixel = thumbnail.At(x, y);
+            framed += std::abs(pixel.r - 0x3F) + std::abs(pixel.g - 0xD9) + std::abs(pixel.b - 0xC4) < 60;
+        }
+    EXPECT_EQ(framed, 0);
+}
+
 TEST_F(EditorScreen, ASaveThatFailsNeitherClaimsSuccessNorLeaves) {
     PickSource("stone_block").ClickCell({4, 3});
     const engine::Path body =
