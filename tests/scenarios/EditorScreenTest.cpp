@@ -1,5 +1,6 @@
 #include "editor/EditingGame.h"
 #include "editor/palette/PCResourceDragItem.h"
+#include "editor/palette/Tips.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
@@ -299,6 +300,18 @@ TEST_F(EditorScreen, APlacedPictureOutlivesItsEntryUntilNoLevelShowsIt) {
     for (const auto& object : placed) EditAction::RemoveObject(object);
     Click("SaveLevelBtn");
     EXPECT_FALSE(engine::Files::Exists(file)) << "neither the palette nor a level shows it now";
+}
+
+TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreensHaveTheirs) {
+    Frames();
+    Post(engine::MouseMoveEvent{Entries()[0]->Rectangle().ScreenRect().Center()});
+    Run(0.3);
+    ASSERT_TRUE(IsShown("Tips"));
+    const Ref<SceneObject> frame = Find("Tips")->FindDeep("backgroundRectTransform");
+    const float text = engine::RectTransform::Of(*frame->FindDeep("uText"))->Size().y;
+    EXPECT_GT(text, 0);
+    EXPECT_EQ(engine::RectTransform::Of(*frame)->Size().y, text + 20 + Tips::Instance()->popWidth);
+    EXPECT_TRUE(TipsMusic::Instance());
 }
 
 TEST_F(EditorScreen, ThePaletteOpensByOneToFourWholeRows) {
