@@ -80,6 +80,39 @@ TEST(Stretching, OnlyAWallStaysInItsPlaceInDepthWhileAnEndIsHeld) {
     }
 }
 
+TEST(Stretching, AReshapedBoardwalkTerraceAndRopeCarryAndHoldTheRunnerInTheNextRun) {
+    BuildingGame game;
+    const auto walk = game.Put(kBoardwalk, {6, 5});
+    game.DragEnd({8.5f, 5.5f}, {15.5f, 5.5f});
+    const auto wall = game.Put(kTerrace, {22, 3});
+    game.DragEnd({22.5f, 5.5f}, {20.5f, 7.5f});
+    const auto rope = game.Put(kRope, {30, 5});
+    game.DragEnd({32.5f, 5.5f}, {38.5f, 5.5f});
+    ASSERT_EQ(walk->GetViewRect(), Rect(6, 5, 10, 1));
+    ASSERT_EQ(wall->GetViewRect(), Rect(20, 3, 5, 5));
+    ASSERT_EQ(rope->GetViewRect().Max().x, 39);
+
+    game.StartTest();
+    const auto landsOn = [&](Vec2 from, float top) {
+        game.Runner().SetPosition(from);
+        game.WaitUntil("the runner lands", [&] { return game.Feet().y < top + 0.05f; }, 2);
+        game.Run(0.1);
+        return std::abs(game.Feet().y - top) < 0.05f;
+    };
+    EXPECT_TRUE(landsOn({10.5f, 7.5f}, 6)) << "on the part of the boardwalk that the drag added";
+    EXPECT_TRUE(landsOn({20.5f, 9.5f}, 8)) << "on the terrace's new top";
+
+    // From beyond the rope's first length, which was two cells.
+    game.Runner().SetPosition(32.5f, 3);
+    game.Run(0.1);
+    game.Press(engine::Key::Space);
+    game.Run(0.2);
+    const float hanging = game.Feet().y;
+    game.Run(0.2);
+    EXPECT_TRUE(hanging > 3 && std::abs(game.Feet().y - hanging) < 0.01f && game.Feet().x < 39)
+        << "slides along the rope's new length: " << hanging;
+}
+
 TEST(Handles, TurnTheirObjects) {
     BuildingGame game;
     const auto lift = game.Put(kLift, {6, 4}), door = game.Put(kDoor, {12, 4});
@@ -155,7 +188,11 @@ TEST(Platforms, ARopeIsCaughtSlidAndJumpedFrom) {
     game.StartTest();
     game.WaitUntil("the runner is under the rope", [&] { return game.Feet().x > 12; });
     game.Press(engine::Key::Space);
-    game.Run(1);
+    for (int i = 0; i < 12; ++i) {
+        game.Run(0.05);
+        std::printf("DBG %f %f\n", game.Feet().x, game.Feet().y);
+    }
+    game.Run(0.4);
     const float hanging = game.Feet().y;
     game.Run(0.2);
     EXPECT_TRUE(hanging > 2.5 && std::abs(game.Feet().y - hanging) < 0.01) << hanging;
