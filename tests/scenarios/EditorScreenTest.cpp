@@ -227,6 +227,16 @@ TEST_F(EditorScreen, APictureIsAFavouriteByItselfAndNotByItsSourceId) {
     EXPECT_TRUE(UserCustomImageData::Read()->IsFavorite(image->id));
 }
 
+TEST_F(EditorScreen, EmptyPagesThatThePlayerFillsSayHowToFillThem) {
+    for (const auto& [page, said] :
+         {std::pair("page_favourites", "palette_no_favourites"), {"page_store", "palette_nothing_bought"}}) {
+        OpenPage(page);
+        EXPECT_TRUE(ShowsTerm(said)) << page;
+    }
+    OpenPage("page_terrain");
+    EXPECT_FALSE(IsShown("emptyState"));
+}
+
 TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     const auto purchases = Make<PlayerShopUserData>();
     const auto item = Make<PlayerShopUserDataItem>();

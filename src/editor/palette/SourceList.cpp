@@ -16,6 +16,7 @@
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/PaletteEvents.h"
 #include "shell/game/events/ToolBarEvents.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -26,7 +27,10 @@ void SourceList::Describe(engine::Type<SourceList>& type) {
         .Field("fileSprite", &SourceList::fileSprite)
         .Field("cameraSprite", &SourceList::cameraSprite)
         .Field("librarySprite", &SourceList::librarySprite)
-        .Field("storeSprite", &SourceList::storeSprite);
+        .Field("storeSprite", &SourceList::storeSprite)
+        .Field("emptyState", &SourceList::emptyState)
+        .Field("emptyFavourites", &SourceList::emptyFavourites)
+        .Field("emptyBought", &SourceList::emptyBought);
 }
 
 void SourceList::OnInited() {

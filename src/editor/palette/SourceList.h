@@ -9,6 +9,7 @@ class PageToggle;
 
 namespace Script {
 
+class UText;
 class SourceConfigurationHandle;
 class SourceFavoritesHandle;
 
@@ -24,11 +25,18 @@ public:
     Entry pCResourceDragItem;
     /// The pictures of the special buttons.
     Ptr<engine::Sprite> albumBlockSprite, fileSprite, cameraSprite, librarySprite, storeSprite;
+    /// What a page that the player fills says while it is empty, and its terms on the two pages.
+    Ref<UText> emptyState;
+    NullableString emptyFavourites, emptyBought;
 
     static void Describe(engine::Type<SourceList>& type);
     /// Shows the entries that the level's mode and the pick filter allow.
     void Refresh();
 
+private:
+    void ShowEmptyState(bool empty) const;
+
+public:
 protected:
     void OnInited() override;
     void OnEditState() override;

@@ -152,10 +152,23 @@ void SourceList::OpenPanel() {
 
 void SourceList::Refresh() {
     const LevelMode mode = LevelManager::GetInstance()->GetLevelMode();
+    bool anyShown = false;
     for (const Entry& entry : _pCResourceDragItems)
-        if (const Record& record = entry->ItemData(); record && !record->IsEmpty())
+        if (const Record& record = entry->ItemData(); record && !record->IsEmpty()) {
             entry->Owner()->SetActive(Supports(record->levelMode, mode) &&
                                       (_picks.empty() || _picks.Contains(record->PickType)));
+            anyShown |= entry->Owner()->IsActiveSelf();
+        }
+    ShowEmptyState(!anyShown);
+}
+
+void SourceList::ShowEmptyState(bool empty) const {
+    if (!emptyState) return;
+    const std::string said = _currentPage == Page::FAVOURITES_PAGE_ID ? std::string(emptyFavourites)
+                             : _currentPage == Page::STORE_PAGE_ID    ? std::string(emptyBought)
+                                                                      : "";
+    emptyState->Owner()->SetActive(empty && !said.empty());
+    if (empty && !said.empty()) emptyState->SetTerm(said);
 }
 
 SourceList::Entry SourceList::AddItem(Record record) {
