@@ -237,6 +237,13 @@ TEST_F(EditorScreen, EmptyPagesThatThePlayerFillsSayHowToFillThem) {
     EXPECT_FALSE(IsShown("emptyState"));
 }
 
+TEST_F(EditorScreen, TheSelectToolIsLitWhileItFrames) {
+    Click("MultipleSelectBtn");
+    EXPECT_TRUE(IsShown("MultipleSelectBtn/On"));
+    PutToolAway();
+    EXPECT_FALSE(IsShown("MultipleSelectBtn/On"));
+}
+
 TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     const auto purchases = Make<PlayerShopUserData>();
     const auto item = Make<PlayerShopUserDataItem>();

@@ -28,6 +28,16 @@ void DeleteBtn::OnClick() { EditAction::DeleteBlock(); }
 
 void PasteBtn::OnClick() { _eventCenter->DispatchEvent(CopyPasteEvent(CopyPasteEvent::CopyPaste)); }
 
+void MultipleSelectBtn::OnInited() {
+    ToolButton::OnInited();
+    GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &MultipleSelectBtn::OnEnterState});
+}
+
+void MultipleSelectBtn::OnEnterState(const CoreEvent& event) {
+    if (const Ref<SceneObject> lit = Owner()->Find("On"))
+        lit->SetActive(event.Cast<OperationStateEvent>().State == OperationStateDefine::MultipleChoice);
+}
+
 void MultipleSelectBtn::OnClick() {
     _eventCenter->DispatchEvent(MultipleSelectEvent(MultipleSelectEvent::EnterMultipleSelect));
 }

@@ -30,12 +30,17 @@ protected:
     void OnClick() override;
 };
 
+/// Lit while the editor selects with a frame.
 class MultipleSelectBtn : public ToolButton {
 public:
     MultipleSelectBtn() : ToolButton(UIAudioEvent::EDIT) {}
 
 protected:
+    void OnInited() override;
     void OnClick() override;
+
+private:
+    void OnEnterState(const CoreEvent& event);
 };
 
 /// Shown while an object with properties is chosen; opens its panel.
