@@ -7,6 +7,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "shell/config/GameConfigData.h"
+#include "shell/ui/UISound.h"
 
 namespace Script {
 namespace {
@@ -27,14 +28,17 @@ void EditHelpPanel::Describe(engine::Type<EditHelpPanel>& type) {
     type.Base<CommonPanel>()
         .Field("button", &EditHelpPanel::button)
         .Field("buttonBackground", &EditHelpPanel::buttonBackground)
+        .Field("closeBtn", &EditHelpPanel::closeBtn)
         .Field("bottom", &EditHelpPanel::bottom)
         .Field("bottomRight", &EditHelpPanel::bottomRight);
 }
 
 void EditHelpPanel::OnInited() {
     CommonPanel::OnInited();
-    button->onClick += &OpenHelpPage;
+    // Where a build offers a manual outside the game.
+    if (button) button->onClick += &OpenHelpPage;
     buttonBackground->onClick += {this, &EditHelpPanel::Hide};
+    closeBtn->onClick += HideWithSound(*this, UIAudioEvent::CLOSEWINDOW);
 }
 
 void EditHelpPanel::OnShow() {

@@ -11,8 +11,8 @@ namespace Script {
 /// An overlay that explains the editor's screen.
 class EditHelpPanel : public CommonPanel {
 public:
-    /// The link to the help page, and the background, which closes the overlay.
-    Ref<engine::Button> button, buttonBackground;
+    /// The link to the help page, if the layout has one, and the background, which closes the overlay.
+    Ref<engine::Button> button, buttonBackground, closeBtn;
     /// They point at the desktop palette, wherever its tabs stand.
     Ref<engine::RectTransform> bottom, bottomRight;
 

@@ -4,9 +4,9 @@
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "core/events/UIEventDispatcher.h"
+#include "editor/panels/EditHelpPanel.h"
 #include "editor/panels/LevelSnapshot.h"
 #include "editor/state/EditAction.h"
-#include "engine/input/OpenUrl.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -16,11 +16,11 @@
 #include "levels/LevelManager.h"
 #include "levels/stage/StageModule.h"
 #include "screens/SettingUserData.h"
-#include "shell/config/GameConfigData.h"
 #include "shell/game/HotKeyModule.h"
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/PanelEvents.h"
 #include "shell/ui/Alert.h"
+#include "shell/ui/EditorPanelController.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
 
@@ -135,7 +135,9 @@ void SettingPanel::OnChangeBackground() {
 }
 
 void SettingPanel::OnHelpLink() {
-    if (const std::string address = GameConfigData::GetHelpUrl(); !address.empty()) engine::OpenUrl(address);
+    // The game's own account of the editor, which no page outside it has to stand in for.
+    PlayUISound(UIAudioEvent::CLICK);
+    _panelController->ShowPanel<EditHelpPanel>();
 }
 
 void SettingPanel::OnSaveClick() {
