@@ -160,6 +160,16 @@ TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
     }
 }
 
+TEST(PhoneEditor, TheMoreMenuFoldsAgainWhenOneOfItsButtonsIsPressed) {
+    GameDriver game({.form = engine::Form::Phone});
+    game.EnterAsGuest().CreateLevel("Run");
+    game.Click("UnfoldBtn/toggle");
+    game.Click("HelpBtn");
+    EXPECT_FALSE(game.IsShown("UnfoldBtn/parent"));
+    game.Click("EditHelpPanel/closeBtn");
+    EXPECT_FALSE(game.IsShown("EditHelpPanel"));
+}
+
 TEST(TouchControls, EachSchemeMakesTheRunnerJumpAndTheChoiceIsKept) {
     GameDriver game({.form = engine::Form::Phone});
     const auto jumpsAt = [&](Vec2 point) {

@@ -6,6 +6,7 @@
 #include "editor/panels/EditHelpPanel.h"
 #include "editor/panels/SettingPanel.h"
 #include "editor/state/EditAction.h"
+#include "engine/ui/Button.h"
 #include "levels/LevelManager.h"
 #include "screens/debug/DebugModule.h"
 #include "screens/debug/DebugPanel.h"
@@ -64,12 +65,20 @@ void UnfoldBtn::OnInited() {
     parent->SetActive(false);
 }
 
+void UnfoldBtn::Fold() { toggle->SetIsOn(false); }
+
 void UnfoldBtn::OnAll() {
     const UIEventDispatcher& widgets = *UIEventDispatcher::GetInstance();
     const Ref<MainUI> buttons[] = {widgets.GetMainUI<SettingBtn>(), widgets.GetMainUI<SelectBackgroundBtn>(),
                                    widgets.GetMainUI<HelpBtn>(), widgets.GetMainUI<EditMusicBtn>()};
-    for (const Ref<MainUI>& button : buttons)
-        if (button) button->Owner()->SetParent(parent);
+    for (const Ref<MainUI>& button : buttons) {
+        if (!button) continue;
+        button->Owner()->SetParent(parent);
+        if (const auto press = button->Owner()->GetComponent<engine::Button>()) {
+            press->onClick -= {this, &UnfoldBtn::Fold};
+            press->onClick += {this, &UnfoldBtn::Fold};
+        }
+    }
 }
 
 } // namespace Script

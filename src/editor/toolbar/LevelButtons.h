@@ -71,7 +71,8 @@ protected:
     void OnClick() override;
 };
 
-/// Folds out a container, into which it gathers the buttons for settings, background, help and music.
+/// Folds out a container, into which it gathers the buttons for settings, background, help and music. A
+/// press on one of them folds it again.
 class UnfoldBtn : public MainUI {
 public:
     Ref<PageToggle> toggle;
@@ -85,6 +86,7 @@ protected:
 private:
     void OnAll();
     void OnChanged(bool on) { parent->SetActive(on); }
+    void Fold();
 };
 
 } // namespace Script
