@@ -152,6 +152,8 @@ public:
     /// `LevelSaveEvent`.
     bool SaveLevel();
     void LevelCanBeUpload(bool canBe);
+    /// Keeps the custom images that the level being edited shows, saved or not, from being released.
+    void HoldCustomImages() const;
     void ChangeBackground(int id, Ptr<BackgroundInfo> info);
     void SaveMusic(Ptr<AudioSavedInfo> record);
     void SetMusicTime(float start, float end, Ptr<AudioSavedInfo> record = {});
@@ -222,6 +224,8 @@ private:
     void UpdateLevelInfo() const;
     void CreateLevelData() const;
     bool HandleLevelResource() const;
+    /// How many of the placed objects show each of the account's custom images.
+    Map<int, int> CustomImageUses() const;
     void SetAndSaveBackground(int id, const Ptr<BackgroundInfo>& info);
     void CaculateRightMaxEdge() const;
     void UpdateRightMaxColumn() const;

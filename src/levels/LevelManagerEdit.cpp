@@ -15,6 +15,8 @@
 #include "shell/game/GameVersion.h"
 #include "shell/storage/FileExtension.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/UserCustomImageData.h"
+#include "shell/storage/UserCustomImageManagerData.h"
 #include "shell/ui/PromptRotation.h"
 
 namespace Script {
@@ -85,6 +87,7 @@ bool LevelManager::SaveLevel() {
         return false;
     }
     EditAction::SaveLevel();
+    UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(), CustomImageUses());
     LevelCanBeUpload(false);
     LevelSaveEvent();
     return true;
@@ -129,6 +132,23 @@ bool LevelManager::HandleLevelResource() const {
     for (const engine::Path& name : engine::Files::Below(folder))
         if (!used.Contains(folder / name)) std::filesystem::remove(folder / name, ignored);
     return true;
+}
+
+Map<int, int> LevelManager::CustomImageUses() const {
+    const List<Ptr<UserCustomImageDataItem>> images = UserCustomImageData::Read()->GetDatas();
+    Map<int, int> uses;
+    for (const auto& block : ObjectManager::GetInstance()->GetCustomSkinObjects().Values()) {
+        // Equal pictures share one file, so each item of that file counts the object.
+        const std::string name = block->GetSkinFullName();
+        for (const auto& image : images)
+            if (!name.empty() && image->path == name) ++uses.GetOrAdd(image->id);
+    }
+    return uses;
+}
+
+void LevelManager::HoldCustomImages() const {
+    if (_currentLevelHandler && CurrentLevelType == LevelType::Local && !GetCurrentLevelId().empty())
+        UserCustomImageManagerData::Read()->HoldLevelResources(GetCurrentLevelId(), CustomImageUses());
 }
 
 void LevelManager::LevelCanBeUpload(bool canBe) {

@@ -11,6 +11,7 @@
 #include "shell/config/tables/LevelConfigData.h"
 #include "shell/config/tables/StageConfigData.h"
 #include "shell/game/GameVersion.h"
+#include "shell/storage/UserCustomImageManagerData.h"
 #include "shell/ui/PromptRotation.h"
 
 #include <future>
@@ -99,7 +100,10 @@ Task LevelManager::CheckCopyComplete(std::string id, std::string newId, std::str
     do co_await engine::NextStep();
     while (copy.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready);
 
-    if (!copy.get() || !AdoptCopy(id, newId, newName)) handler.DeleteLevel(std::exchange(newId, ""));
+    if (!copy.get() || !AdoptCopy(id, newId, newName))
+        handler.DeleteLevel(std::exchange(newId, ""));
+    else
+        UserCustomImageManagerData::Read()->CopyLevel(id, newId);
     LevelCopyComplete(id, newId);
 }
 
@@ -131,6 +135,7 @@ void LevelManager::DeleteLocalLevel(const std::string& id) {
     // The id may be that of the record which goes.
     const std::string deleted = id;
     GetLocalLevelHandler()->DeleteLevel(deleted);
+    UserCustomImageManagerData::Read()->DeleteLevel(deleted);
     LevelDeleteEvent(deleted);
 }
 

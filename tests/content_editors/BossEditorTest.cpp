@@ -153,11 +153,19 @@ TEST_F(BossEditor, ARemovedPointTakesItsRouteAndEventsAlong) {
     EXPECT_THAT(Stored()->eventPoints, IsEmpty());
 }
 
-TEST_F(BossEditor, NothingIsStoredWithoutASaveOrWithoutHitPoints) {
+TEST_F(BossEditor, HitPointsThatAreNoNumberFallBackToTheLastAndTheSaveGoesOn) {
+    EXPECT_EQ(Enter("hpInputField", "7"), "7");
+    EXPECT_EQ(Enter("hpInputField", "-"), "7");
     AddPoint({4, 0});
     Click("SetupBtn");
-    Enter("hpInputField", "-");
+    TypeInto("hpInputField", "x");
     Click("SaveBtn");
+    EXPECT_EQ(Stored()->hp, 7);
+    EXPECT_THAT(Stored()->animationPathPoints, SizeIs(2));
+}
+
+TEST_F(BossEditor, NothingIsStoredWithoutASave) {
+    AddPoint({4, 0});
     Click("BossBlockEditPanel/CloseBtn");
     EXPECT_THAT(Stored()->animationPathPoints, IsEmpty());
     EXPECT_TRUE(Boss()->GetContainer()->IsActiveSelf());

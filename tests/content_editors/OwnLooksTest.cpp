@@ -6,6 +6,7 @@
 #include "objects/logic/looks/CustomSkinBoss.h"
 #include "objects/logic/looks/GroupBlock.h"
 #include "objects/logic/looks/ZemBlock.h"
+#include "objects/model/records/BlockRecords.h"
 #include "physics/RunningGame.h"
 #include "physics/bullets/BulletComponent.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -54,6 +55,22 @@ TEST(Skins, EveryKindShowsItsPictureAndASaveCopiesIt) {
     game.StartTest();
     game.Run(5);
     game.StopTest();
+}
+
+TEST(Skins, AnEmptyNameShowsThePictureAgainOnlyForTheKindsThatReloadIt) {
+    BuildingGame game;
+    StoreOwnPicture();
+    const std::set<int> reloading{701, 703, 704, 705, 708, 710};
+    for (int source = kFirstSkin; source <= kSkinnedBoss; ++source) {
+        const Ptr<EditObject> object = game.Put(source, {4 * (source - kFirstSkin) + 4, 8});
+        const auto skinned = object.Cast<ICustomSkinBlock>();
+        skinned->SetCustomData(kPicture, {3, 1});
+        skinned->GetRenderer().As<engine::SpriteRenderer>()->SetSprite(nullptr);
+        skinned->ReloadCustomSkin("");
+        EXPECT_EQ(ShowsPicture(object), reloading.contains(source)) << source;
+        skinned->ReloadCustomSkin(kPicture);
+        EXPECT_TRUE(ShowsPicture(object)) << source;
+    }
 }
 
 TEST(Skins, ABossTakesThePresetOfItsPanel) {
@@ -132,6 +149,44 @@ TEST_F(OwnLooks, AGroupCoversItsMembersCellsAndSkipsAnUnknownOne) {
     EXPECT_THAT(group->GetLocation(), ElementsAre(Vec2(4, 7), Vec2(7, 7)));
     ASSERT_THAT(group->Members(), SizeIs(2));
     EXPECT_EQ(Vec2(group->Members()[1]->GetContainer()->Position()), Vec2(7.5f, 7.5f));
+}
+
+TEST(Groups, ABlockASpringAndSpikesInAGroupActInATestRunAsTheyWouldAlone) {
+    constexpr int kBlock = 1, kSpring = 230, kSpikes = 200;
+    const std::pair<int, float> things[] = {{kBlock, 8.5f}, {kSpring, 14.5f}, {kSpikes, 20.5f}};
+    const auto actsOf = [&](bool grouped) {
+        BuildingGame game(LevelMode::Free);
+        engine::Json::Array members;
+        for (const auto& [source, x] : things) {
+            if (!grouped) game.Put(source, {x - 0.5f, 2});
+            members.push_back(engine::Json::Members{
+                {"Item1", source},
+                {"Item2", fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":2.5}}}})", source, x)}});
+        }
+        if (grouped) {
+            const auto record = Make<GroupBlockData>();
+            record->BlockGroupData = engine::Json(members).Dump();
+            record->Position = {14.5f, 2.5f, 0};
+            EditAction::UpdateLocation(ObjectManager::GetInstance()->CreateObject(9999, record));
+        }
+        game.StartTest();
+        std::vector<float> acts;
+        game.Runner().SetPosition(8.5f, 5);
+        game.Run(1);
+        acts.push_back(std::round(game.Feet().y * 10) / 10);
+        game.Runner().SetPosition(14.5f, 4);
+        float peak = 0;
+        for (int frame = 0; frame < 90; ++frame, game.Frames()) peak = std::max(peak, game.Feet().y);
+        acts.push_back(peak > 5);
+        game.Runner().SetPosition(20.5f, 4);
+        game.Run(1);
+        acts.push_back(game.Runner().IsDead());
+        game.StopTest();
+        return acts;
+    };
+    const std::vector<float> alone = actsOf(false);
+    EXPECT_THAT(alone, ElementsAre(3, 1, 1)) << "stands on the block, is thrown and is hurt";
+    EXPECT_EQ(actsOf(true), alone);
 }
 
 TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {

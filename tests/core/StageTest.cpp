@@ -144,6 +144,19 @@ TEST_F(StageTest, TheCameraKeepsTheRunnerBetweenItsBands) {
     }
 }
 
+TEST_F(StageTest, FollowingAgainBeforeTheViewScrollsEasesNoFaster) {
+    Runner runner;
+    // As a replay does while the runner has not yet reached the line at which the view starts.
+    camera->StartFollow(&runner);
+    camera->StartFollow(&runner);
+    SetFrameRate(50);
+    Frames(2);
+    camera->MoveTo({camera->GetPosition().x, 5});
+    runner.position.y = 7;
+    Frames();
+    EXPECT_NEAR(camera->GetPosition().y, 5.01f, 1e-4);
+}
+
 TEST_F(StageTest, AShakeMovesTheHolderAndEndsAtRest) {
     const Vec3 position = camera->GetPosition();
     camera->Shake(1, 0.5f, 0.1f);

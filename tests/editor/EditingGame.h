@@ -22,7 +22,8 @@ public:
     static constexpr int kBlock = 1;
     static constexpr int kLarge = 6;
 
-    explicit EditingGame(LevelMode mode = LevelMode::Parkour) {
+    explicit EditingGame(LevelMode mode = LevelMode::Parkour, engine::Form form = engine::Form::Desktop)
+        : GameDriver({.form = form}) {
         EnterAsGuest();
         Open([=] { Levels().CreateLevel("Run", mode); });
         // A new level asks for its music first.

@@ -1,6 +1,7 @@
 #include "editor/properties/lights/CustomBlockPanel.h"
 #include "editor/properties/lights/SuperContinuousBlockPanel.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "objects/BuildingGame.h"
 #include "objects/model/records/BlockRecords.h"
 #include "shell/ui/UIModule.h"
@@ -84,6 +85,26 @@ TEST_F(Lights, ASwitchIsSetInItsPanelAndBlinksItsTilesOnlyDuringTheRun) {
     EXPECT_EQ(faces(), std::pair(Color{1.5f, 0, 0, 1}, atRest.second));
     StopTest();
     EXPECT_EQ(faces(), atRest);
+}
+
+TEST(PhoneLights, AGroupThatFollowsTheMusicShrinksAndTheColourSheetTakesThePanelsPlace) {
+    BuildingGame game(LevelMode::Parkour, engine::Form::Phone);
+    const auto controller = game.Put(kSwitch, {6, 7});
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::SuperContinuousBlockController,
+                                            controller.As<IPanelEditableObject>());
+    game.Run(0.5);
+    const auto height = [&] { return engine::RectTransform::Of(*game.Find("border"))->Size().y; };
+    game.Click("border/audioToggle");
+    EXPECT_EQ(height(), 240);
+    game.Click("border/audioToggle");
+    EXPECT_EQ(height(), 900);
+
+    game.Click("border/firstColor");
+    EXPECT_TRUE(game.IsShown("colorPanel") && !game.IsShown("contextObj"));
+    game.Click("comfirmColor");
+    EXPECT_TRUE(game.IsShown("contextObj") && !game.IsShown("colorPanel"));
+    game.ClickAt({8, 8});
+    EXPECT_FALSE(game.IsShown("contextObj"));
 }
 
 TEST_F(Lights, AShapeTakesItsPanelsValuesBlinksAndTurnsInPlayAndRestsAfterwards) {

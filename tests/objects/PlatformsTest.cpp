@@ -3,6 +3,7 @@
 #include "objects/logic/platforms/CustomMoveBehaviour.h"
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/PlatformRecords.h"
+#include "physics/items/PhysicsItemJumpPoint.h"
 #include "physics/player/PlayerController.h"
 #include "physics/settings/PlatformSettings.h"
 #include "support/EngineTest.h"
@@ -59,6 +60,57 @@ TEST(Stretching, AWallAndARopeKeepToTheirLimits) {
     game.DragEnd({13.5f, 3.5f}, {14.5f, 3.5f});
     game.DragEnd({14.5f, 3.5f}, {14.5f, 9.5f});
     EXPECT_THAT(rope->GetLocation(), ElementsAre(Vec2(11, 3), Vec2(12, 4), Vec2(13, 5), Vec2(14, 6)));
+}
+
+TEST(Stretching, OnlyAWallStaysInItsPlaceInDepthWhileAnEndIsHeld) {
+    BuildingGame game;
+    const std::tuple<int, Vec2, Vec2, bool> cases[] = {{kBoardwalk, {6, 5}, {8.5f, 5.5f}, true},
+                                                       {kTerrace, {12, 3}, {12.5f, 5.5f}, false},
+                                                       {kRope, {18, 3}, {20.5f, 3.5f}, true}};
+    for (const auto& [source, cell, end, forward] : cases) {
+        const Ref<SceneObject> container = game.Put(source, cell)->GetContainer();
+        const float rest = container->Position().z;
+        game.Post(engine::MouseMoveEvent{game.OnScreen(end)});
+        game.Post(engine::MouseButtonEvent{engine::MouseButton::Left, true});
+        game.Run(0.3);
+        EXPECT_EQ(container->Position().z, forward ? -1 : rest) << source;
+        game.Post(engine::MouseButtonEvent{engine::MouseButton::Left, false});
+        game.Frames();
+        EXPECT_EQ(container->Position().z, rest) << source;
+    }
+}
+
+TEST(Stretching, AReshapedBoardwalkTerraceAndRopeCarryAndHoldTheRunnerInTheNextRun) {
+    BuildingGame game;
+    const auto walk = game.Put(kBoardwalk, {6, 5});
+    game.DragEnd({8.5f, 5.5f}, {15.5f, 5.5f});
+    const auto wall = game.Put(kTerrace, {22, 3});
+    game.DragEnd({22.5f, 5.5f}, {20.5f, 7.5f});
+    const auto rope = game.Put(kRope, {30, 5});
+    game.DragEnd({32.5f, 5.5f}, {38.5f, 5.5f});
+    ASSERT_EQ(walk->GetViewRect(), Rect(6, 5, 10, 1));
+    ASSERT_EQ(wall->GetViewRect(), Rect(20, 3, 5, 5));
+    ASSERT_EQ(rope->GetViewRect().Max().x, 39);
+
+    game.StartTest();
+    const auto landsOn = [&](Vec2 from, float top) {
+        game.Runner().SetPosition(from);
+        game.WaitUntil("the runner lands", [&] { return game.Feet().y < top + 0.05f; }, 2);
+        game.Run(0.1);
+        return std::abs(game.Feet().y - top) < 0.05f;
+    };
+    EXPECT_TRUE(landsOn({10.5f, 7.5f}, 6)) << "on the part of the boardwalk that the drag added";
+    EXPECT_TRUE(landsOn({20.5f, 9.5f}, 8)) << "on the terrace's new top";
+
+    // From beyond the rope's first length, which was two cells.
+    game.Runner().SetPosition(32.5f, 3);
+    game.Run(0.1);
+    game.Press(engine::Key::Space);
+    game.Run(0.2);
+    const float hanging = game.Feet().y;
+    game.Run(0.2);
+    EXPECT_TRUE(hanging > 3 && std::abs(game.Feet().y - hanging) < 0.01f && game.Feet().x < 39)
+        << "slides along the rope's new length: " << hanging;
 }
 
 TEST(Handles, TurnTheirObjects) {
@@ -136,13 +188,40 @@ TEST(Platforms, ARopeIsCaughtSlidAndJumpedFrom) {
     game.StartTest();
     game.WaitUntil("the runner is under the rope", [&] { return game.Feet().x > 12; });
     game.Press(engine::Key::Space);
-    game.Run(1);
+    for (int i = 0; i < 12; ++i) {
+        game.Run(0.05);
+        std::printf("DBG %f %f\n", game.Feet().x, game.Feet().y);
+    }
+    game.Run(0.4);
     const float hanging = game.Feet().y;
     game.Run(0.2);
     EXPECT_TRUE(hanging > 2.5 && std::abs(game.Feet().y - hanging) < 0.01) << hanging;
     game.Press(engine::Key::Space);
     game.Run(0.15);
     EXPECT_GT(game.Feet().y, hanging + 0.5);
+}
+
+TEST(JumpPoints, AFootThatGrazesOneLeavesNoJumpForLater) {
+    constexpr int kWisp = 235;
+    BuildingGame game;
+    const auto wisp = game.Put(kWisp, {10, 6});
+    int uses = 0;
+    wisp->GetContainer()->GetComponentInChildren<PhysicsItemJumpPoint>()->onActivate += [&] { ++uses; };
+    game.StartTest();
+    // On its way out of the point the foot goes in first, and the runner is taken away before the rest of it.
+    game.Runner().SetPosition(11.8f, 8.2f);
+    game.Frames();
+    game.Runner().SetPosition(30, 10);
+    game.Frames(2);
+    game.Press(engine::Key::Space);
+    game.Frames(2);
+    EXPECT_EQ(uses, 0);
+
+    game.Runner().SetPosition(10.5f, 7.5f);
+    game.Frames(2);
+    game.Press(engine::Key::Space);
+    game.Frames(2);
+    EXPECT_EQ(uses, 1);
 }
 
 TEST(DamagedRecords, AreDroppedWithoutATrace) {

@@ -1,7 +1,10 @@
 #include "editor/EditingGame.h"
 #include "editor/palette/PCResourceDragItem.h"
+#include "editor/palette/Tips.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -11,6 +14,7 @@
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PlayerShopUserData.h"
+#include "shell/storage/UserCustomImageData.h"
 
 namespace Script {
 namespace {
@@ -39,6 +43,28 @@ protected:
         Frames();
         ClickAt(Entries()[index]->Rectangle().ScreenRect().Center(), button);
     }
+    /// The first entry of the player's own pictures, or -1.
+    int PictureEntry() const {
+        const auto entries = Entries();
+        for (int i = 0; i < entries.Count(); ++i)
+            if (entries[i]->ItemData() && entries[i]->ItemData()->type == CustomType::Image) return i;
+        return -1;
+    }
+    /// A picture of 20 by 10 pixels, for a block of two cells by one.
+    static Ptr<UserCustomImageDataItem> AddPicture(int source) {
+        const engine::Picture red({20, 10}, {255, 0, 0, 255});
+        const auto image = Make<UserCustomImageDataItem>();
+        const auto library = UserCustomImageData::Read();
+        image->id = library->GetNewId();
+        image->originId = 1;
+        image->relativeId = source;
+        image->width = 2;
+        image->height = 1;
+        image->path = UserCustomImageData::SaveImage(red, ".png", 1);
+        image->iconPath = UserCustomImageData::SaveIcon(red);
+        library->Add(image);
+        return image;
+    }
     void DeleteEntry(int index) {
         ClickEntry(index, MouseButton::Right);
         Click("RightClickSourceInfo/delete");
@@ -56,6 +82,24 @@ TEST_F(EditorScreen, ASavedLevelComesBackWithItsThumbnails) {
               Vec2i(836, 360));
     EXPECT_EQ(SizeOfImage(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_l")),
               Vec2i(760, 320));
+}
+
+TEST_F(EditorScreen, AThumbnailShowsNoSelectionFrame) {
+    PickSource("hint").ClickCell({8, 4});
+    PutToolAway();
+    ClickCell({8, 4});
+    ASSERT_TRUE(IsShown("PropertyBtn")) << "the hint is selected";
+    // The first save takes the thumbnails.
+    Click("SaveLevelBtn");
+    const engine::Picture thumbnail = engine::Picture::Decode(
+        engine::Files::Read(LevelSourceHandler(LevelType::Local, "").GetImagePath("level_thumb_s")).value());
+    int framed = 0;
+    for (int y = 0; y < thumbnail.Height(); ++y)
+        for (int x = 0; x < thumbnail.Width(); ++x) {
+            const engine::Rgba pixel = thumbnail.At(x, y);
+            framed += std::abs(pixel.r - 0x3F) + std::abs(pixel.g - 0xD9) + std::abs(pixel.b - 0xC4) < 60;
+        }
+    EXPECT_EQ(framed, 0);
 }
 
 TEST_F(EditorScreen, ASaveThatFailsNeitherClaimsSuccessNorLeaves) {
@@ -170,6 +214,36 @@ TEST_F(EditorScreen, FavouritesAndTheTabRowAreRemembered) {
     EXPECT_EQ(Entries()[0]->ItemData()->NameKey, "thing_coin");
 }
 
+TEST_F(EditorScreen, APictureIsAFavouriteByItselfAndNotByItsSourceId) {
+    const auto image = AddPicture(kBlock);
+    PickSource("stone_block", MouseButton::Right).Click("RightClickSourceInfo/favorites");
+    for (const char* said : {"source_page_fav_success", "source_page_fav_existed"}) {
+        Run(2);
+        OpenPage("page_custom");
+        ClickEntry(PictureEntry(), MouseButton::Right);
+        Click("RightClickSourceInfo/favorites");
+        EXPECT_TRUE(ShowsTerm(said)) << said;
+    }
+    EXPECT_TRUE(UserCustomImageData::Read()->IsFavorite(image->id));
+}
+
+TEST_F(EditorScreen, EmptyPagesThatThePlayerFillsSayHowToFillThem) {
+    for (const auto& [page, said] :
+         {std::pair("page_favourites", "palette_no_favourites"), {"page_store", "palette_nothing_bought"}}) {
+        OpenPage(page);
+        EXPECT_TRUE(ShowsTerm(said)) << page;
+    }
+    OpenPage("page_terrain");
+    EXPECT_FALSE(IsShown("emptyState"));
+}
+
+TEST_F(EditorScreen, TheSelectToolIsLitWhileItFrames) {
+    Click("MultipleSelectBtn");
+    EXPECT_TRUE(IsShown("MultipleSelectBtn/On"));
+    PutToolAway();
+    EXPECT_FALSE(IsShown("MultipleSelectBtn/On"));
+}
+
 TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     const auto purchases = Make<PlayerShopUserData>();
     const auto item = Make<PlayerShopUserDataItem>();
@@ -189,6 +263,72 @@ TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
                           ->Groups;
     ASSERT_EQ(left.Count(), 1);
     EXPECT_EQ(left[0]->Thumb, "../third");
+}
+
+TEST_F(EditorScreen, BoughtGroupsOfLargeItemIdsAreListedAndDeletedAsTheirOwn) {
+    // Times a hundred, the second id overflows 32 bits to the first one's number, the third to a negative.
+    const std::pair<std::int64_t, List<std::string>> bought[] = {
+        {7, {"seven"}}, {1'073'741'831, {"big0", "big1"}}, {21'474'837, {"large"}}};
+    const auto purchases = Make<PlayerShopUserData>();
+    for (const auto& [id, thumbs] : bought) {
+        const auto item = Make<PlayerShopUserDataItem>();
+        item->Id = id;
+        for (const std::string& thumb : thumbs)
+            item->Groups.emplace_back(Make<PlayerShopBlockGroupsData>())->Thumb = thumb;
+        purchases->AddItem(item);
+    }
+    Storage().SaveUserData(LocalStorageFileName::PlayerShopFile, purchases);
+
+    OpenPage("page_store");
+    ASSERT_EQ(Entries().Count(), 1 + 4) << "the way to the shop, and a group each";
+    DeleteEntry(2);
+    List<std::string> left;
+    for (const auto& item :
+         Storage().GetUserData<PlayerShopUserData>(LocalStorageFileName::PlayerShopFile)->GetList())
+        for (const auto& group : item->Groups) left.push_back(group->Thumb);
+    EXPECT_THAT(left, ElementsAre("seven", "big1", "large"));
+}
+
+TEST_F(EditorScreen, APlacedPictureOutlivesItsEntryUntilNoLevelShowsIt) {
+    const auto image = AddPicture(700);
+    const auto showsPicture = [] {
+        const auto skinned = ObjectManager::GetInstance()->GetCustomSkinObjects().Values();
+        if (skinned.empty()) return false;
+        const auto sprite = (*skinned.begin())->GetRenderer().As<engine::SpriteRenderer>()->GetSprite();
+        return sprite && sprite->PixelSize() == Vec2(20, 10);
+    };
+
+    OpenPage("page_custom");
+    ClickEntry(PictureEntry());
+    ClickCell({6, 3});
+    ASSERT_TRUE(showsPicture());
+    DeleteEntry(PictureEntry());
+    EXPECT_EQ(PictureEntry(), -1);
+    const std::string file = image->Path();
+    EXPECT_TRUE(engine::Files::Exists(file)) << "the level that shows it is not saved yet";
+
+    Click("SaveLevelBtn");
+    Restart().EnterAsGuest().EditLevel("Run");
+    EXPECT_TRUE(showsPicture());
+    EXPECT_TRUE(engine::Files::Exists(file));
+
+    List<Ptr<EditObject>> placed;
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects()) placed.push_back(object);
+    for (const auto& object : placed) EditAction::RemoveObject(object);
+    Click("SaveLevelBtn");
+    EXPECT_FALSE(engine::Files::Exists(file)) << "neither the palette nor a level shows it now";
+}
+
+TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreensHaveTheirs) {
+    Frames();
+    Post(engine::MouseMoveEvent{Entries()[0]->Rectangle().ScreenRect().Center()});
+    Run(0.3);
+    ASSERT_TRUE(IsShown("Tips"));
+    const Ref<SceneObject> frame = Find("Tips")->FindDeep("backgroundRectTransform");
+    const float text = engine::RectTransform::Of(*frame->FindDeep("uText"))->Size().y;
+    EXPECT_GT(text, 0);
+    EXPECT_EQ(engine::RectTransform::Of(*frame)->Size().y, text + 20 + Tips::Instance()->popWidth);
+    EXPECT_TRUE(TipsMusic::Instance());
 }
 
 TEST_F(EditorScreen, ThePaletteOpensByOneToFourWholeRows) {

@@ -11,6 +11,7 @@
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
+#include "support/LevelGame.h"
 
 namespace Script {
 namespace {
@@ -103,6 +104,21 @@ TEST(OwnLevels, ANameMustBeNeitherBlankNorTaken) {
     EXPECT_THAT(Listed(game), ElementsAre("Dusk", "Run"));
 }
 
+TEST(OwnLevels, AtTheLimitTheCreateRowStaysAndItAndACopySayThatNoMoreFit) {
+    GameDriver game;
+    game.EnterAsGuest();
+    for (int i = 1; i <= 100; ++i)
+        LevelDriver::Install(HandMadeLevel{.name = fmt::format("Run {}", i)}, std::to_string(i));
+    const std::string full = engine::Localization::Translate("own_levels_full");
+    game.OpenOwnLevels().Click("createLevelBtn");
+    EXPECT_TRUE(game.ShowsText(full));
+    game.Click("Alert/ReturnBtn");
+    game.ClickOnLevel("Run 1", "copyLevelBtn");
+    EXPECT_TRUE(game.ShowsText(full));
+    game.Click("Alert/ReturnBtn");
+    EXPECT_EQ(Listed(game).Count(), 100);
+}
+
 TEST(OwnLevels, ACopyTakesTheNextFreeNumber) {
     const std::pair<std::string, std::string> cases[] = {{"Run", "Run (3)"},
                                                          {"Run (7)", "Run (8)"},
@@ -146,6 +162,20 @@ TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
         game.Click("page_triggers");
         EXPECT_FALSE(game.IsShown("toggleListParent")) << "the tabs would hide the stage";
     }
+}
+
+TEST(PhoneEditor, TheMoreMenuFoldsAgainWhenOneOfItsButtonsIsPressedOrTheStageIsTapped) {
+    GameDriver game({.form = engine::Form::Phone});
+    game.EnterAsGuest().CreateLevel("Run");
+    game.Click("UnfoldBtn/toggle");
+    ASSERT_TRUE(game.IsShown("UnfoldBtn/parent"));
+    game.ClickCell({12, 8});
+    EXPECT_FALSE(game.IsShown("UnfoldBtn/parent"));
+    game.Click("UnfoldBtn/toggle");
+    game.Click("HelpBtn");
+    EXPECT_FALSE(game.IsShown("UnfoldBtn/parent"));
+    game.Click("EditHelpPanel/closeBtn");
+    EXPECT_FALSE(game.IsShown("EditHelpPanel"));
 }
 
 TEST(TouchControls, EachSchemeMakesTheRunnerJumpAndTheChoiceIsKept) {

@@ -1,3 +1,4 @@
+#include "content_editors/CustomBackgroundData.h"
 #include "editor/EditingGame.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
@@ -176,6 +177,23 @@ TEST_F(PropertyPanels, AHintIsWrappedAndASwatchWorksAgainAfterACustomColour) {
     EXPECT_EQ(hint.FontSize, 60);
 }
 
+TEST_F(PropertyPanels, OnlyAHintsFieldTakesSeveralLinesAndEnterEndsItsEdit) {
+    Place("hint");
+    OpenPanelAt();
+    const auto field = Find("textInputField")->GetComponent<engine::InputField>();
+    EXPECT_TRUE(field->multiline);
+    TypeInto("textInputField", "abcdefghijklmnopqrst");
+    Press(Key::Return);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(field->GetText(), "abcdefghijklmnopqrst");
+    EXPECT_EQ(RecordOf<TextBlockData>(ObjectType::TriggerText).BlockText, "abcdefghijklmnop\nqrst");
+    Click("TextPanel/closeBtn");
+
+    Place("text", {12, 4});
+    OpenPanelAt({12, 4});
+    EXPECT_FALSE(field->multiline);
+}
+
 class Backgrounds : public testing::Test, public EditingGame {
 protected:
     Backgrounds() { Click("SelectBackgroundBtn"); }
@@ -230,6 +248,37 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     Click("Alert/OkBtn");
     EXPECT_EQ(LocalStorageManager::GetInstance()->GetUserDataString("custom_background_data"),
               R"({"Datas":[]})");
+}
+
+TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsNeverSavedOver) {
+    const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
+    const auto importInto = [&](const std::string& stored) {
+        engine::Files::Replace(storage.GetUserDirectory() + "/custom_background_data", stored);
+        Click("BackgroundSettingPanel/closeBtn");
+        Click("SelectBackgroundBtn");
+        Click("UserDefinedToggle");
+        Click("UserDefinedBtn");
+        Import("dot.png", engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng());
+        Click("ImportView/SaveBtn");
+    };
+
+    importInto(R"({"Datas":[{"ImageName":[]},{"ImageName":["kept"],"Scale":1}]})");
+    Click("Alert/ReturnBtn");
+    Click("ImportView/CloseBtn");
+    const auto names = [&] {
+        List<std::string> first;
+        const auto stored = storage.GetUserData<CustomBackgroundData>("custom_background_data");
+        for (const auto& info : stored->Datas) first.push_back(info->ImageName.front());
+        return first;
+    };
+    EXPECT_THAT(names(), testing::ElementsAre("kept", testing::Ne("kept")));
+
+    const std::string damaged = R"({"Datas":[{"ImageName":["kept"]},)";
+    importInto(damaged);
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("background_list_damaged")));
+    Click("Alert/ReturnBtn");
+    Click("ImportView/CloseBtn");
+    EXPECT_EQ(storage.GetUserDataString("custom_background_data"), damaged);
 }
 
 } // namespace

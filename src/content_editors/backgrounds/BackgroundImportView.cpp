@@ -130,6 +130,8 @@ void BackgroundImportView::LoadByReadFile(const std::string& path) {
 
 void BackgroundImportView::OnSave() {
     if (_file.empty()) return;
+    const auto collection = CustomBackgroundData::Read();
+    if (!collection) return Say("background_list_damaged");
     const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
     if (!engine::Files::TryReplace(storage.GetUserImagePath("background/" + _imageName), _file))
         return Say("background_save_failed");
@@ -138,8 +140,6 @@ void BackgroundImportView::OnSave() {
     info->Scale = ScaleSld->Value();
     info->HSpeed = SpeedSld->Value() * 2;
     info->ImageName = {_imageName};
-    const auto collection =
-        storage.GetUserData<CustomBackgroundData>(LocalStorageFileName::CustomBackgroundFile);
     collection->Datas.push_back(info);
     storage.SaveUserData(LocalStorageFileName::CustomBackgroundFile, collection);
     Say("背景已保存");

@@ -20,11 +20,6 @@
 namespace Script {
 namespace {
 
-Ptr<CustomBackgroundData> ReadCollection() {
-    return LocalStorageManager::GetInstance()->GetUserData<CustomBackgroundData>(
-        LocalStorageFileName::CustomBackgroundFile);
-}
-
 void ClickIfOn(bool on) {
     if (on) PlayUISound(UIAudioEvent::CLICK);
 }
@@ -96,8 +91,8 @@ void BackgroundSettingPanel::OnConfrim() {
 void BackgroundSettingPanel::InitCustomBackgroundData() {
     // Anew at each showing, since another account may have logged in.
     for (const Ref<engine::Toggle>& toggle : std::exchange(_customToggles, {})) toggle->Owner()->DestroyNow();
-    const Ptr<CustomBackgroundData> collection = ReadCollection();
-    for (const Ptr<BackgroundInfo>& info : collection->Datas) AddCustomToggle(info);
+    if (const Ptr<CustomBackgroundData> collection = CustomBackgroundData::Read())
+        for (const Ptr<BackgroundInfo>& info : collection->Datas) AddCustomToggle(info);
 }
 
 void BackgroundSettingPanel::AddCustomToggle(Ptr<BackgroundInfo> info) {
@@ -129,7 +124,8 @@ void BackgroundSettingPanel::OnDeleteClick() {
 void BackgroundSettingPanel::Delete(Ref<CustomBackgroundItem> item) {
     // The entries stand in the record's order; two of them may share a picture.
     const int index = _customToggles.IndexOf(item->Owner()->GetComponent<engine::Toggle>());
-    const Ptr<CustomBackgroundData> collection = ReadCollection();
+    const Ptr<CustomBackgroundData> collection = CustomBackgroundData::Read();
+    if (!collection) return void(Alert::ShowWithKey("background_list_damaged"));
     if (collection->Datas.HasIndex(index)) collection->Datas.RemoveAt(index);
     LocalStorageManager::GetInstance()->SaveUserData(LocalStorageFileName::CustomBackgroundFile, collection);
     _customToggles.RemoveAt(index);

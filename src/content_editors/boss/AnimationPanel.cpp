@@ -13,6 +13,7 @@
 #include "physics/bullets/PhysicsBulletSystem.h"
 #include "physics/items/PhysicsItemAnimatorNPC.h"
 #include "shell/game/GameManager.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 namespace {
@@ -93,7 +94,7 @@ void AnimationPanel::Wire() {
                                             {_drawToggle, Operation::DrawPath}})
         toggle->onValueChanged +=
             {this, [this, chosen = operation](bool on) { SetOperation(on ? chosen : Operation::None); }};
-    OnCount(*_hpInputField, {});
+    OnCount(*_hpInputField, [this] { return _script->hp; }, [this](int hp) { _script->hp = hp; });
     _loopToggle->onValueChanged += {this, [this](bool on) { _script->loop = on; }};
     _worldSpaceToggle->onValueChanged += {this, [this](bool on) { _script->useWorldSpace = on; }};
     _playToggle->onValueChanged += {this, [this](bool on) {
@@ -211,7 +212,10 @@ void AnimationPanel::Inspect(Ref<SceneObject> page) {
 
 bool AnimationPanel::PackData() {
     const std::optional<int> hp = engine::unicode::ParseInt(_hpInputField->GetText());
-    if (!hp) return false;
+    if (!hp) {
+        PromptText::ShowWithKey("boss_hp_not_a_number");
+        return false;
+    }
     _script->hp = std::max(*hp, 1);
     _script->triggerMethod = static_cast<BossTriggerWay>(_triggerMethodDropdown->Value());
     _script->enableHitEffect = _hitEffectToggle->IsOn();
@@ -266,10 +270,10 @@ void AnimationPanel::OnNumber(engine::InputField& field, Action<float> action) {
          }};
 }
 
-void AnimationPanel::OnCount(engine::InputField& field, Action<int> action) {
-    field.onEndEdit += {this, [&field, action](const std::string& text) {
+void AnimationPanel::OnCount(engine::InputField& field, std::function<int()> current, Action<int> action) {
+    field.onEndEdit += {this, [&field, current, action](const std::string& text) {
                             const std::optional<int> typed = engine::unicode::ParseInt(text);
-                            if (!typed) return;
+                            if (!typed) return field.SetTextSilently(std::to_string(current()));
                             const int count = std::max(*typed, 1);
                             field.SetTextSilently(std::to_string(count));
                             action(count);

@@ -66,7 +66,8 @@ private:
     /// Has the action run on what is typed, if that is a number.
     void OnNumber(engine::InputField& field, Action<float> action);
     /// The same for a whole number, which is raised to 1 and shown again.
-    void OnCount(engine::InputField& field, Action<int> action);
+    /// A whole number of at least 1; text that is none puts back the number that `current` gives.
+    void OnCount(engine::InputField& field, std::function<int()> current, Action<int> action);
     static void ShowNumber(engine::InputField& field, float value);
     static Ref<SceneObject> Clone(Ref<SceneObject> sample, Ref<SceneObject> parent = {});
 

@@ -44,9 +44,11 @@ void AnimationPanel::WireTimeline() {
              SelectTag(_currentTag);
          }};
     _isStateLoop->onValueChanged += {this, [this](bool on) { _currentTag->event->actionData.isLoop = on; }};
-    OnCount(*_loopCountInputField, [this](int count) {
-        if (_currentTag) _currentTag->event->actionData.playCount = count;
-    });
+    OnCount(
+        *_loopCountInputField, [this] { return _currentTag ? _currentTag->event->actionData.playCount : 1; },
+        [this](int count) {
+            if (_currentTag) _currentTag->event->actionData.playCount = count;
+        });
 }
 
 void AnimationPanel::AddBlock(const Ptr<Handle>& handle) {

@@ -39,6 +39,8 @@ void CameraController::StartFollow(Link<IMove> target) {
     _startY = _camera->LocalPosition().y;
     _halfHeight = target->GetSize().y * 0.5f;
     UpdateScreenLine(_gameCamera->GetViewBounds());
+    // A replay follows again before the view has started, when the step is still listened to.
+    Timer::RemoveFixedUpdateEvent({this, &CameraController::OnFixedUpdate});
     Timer::AddFixedUpdateEvent({this, &CameraController::OnFixedUpdate});
 }
 

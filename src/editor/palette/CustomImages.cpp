@@ -7,10 +7,7 @@
 
 namespace Script {
 
-Ptr<UserCustomImageData> CustomImages() {
-    return LocalStorageManager::GetInstance()->GetUserData<UserCustomImageData>(
-        LocalStorageFileName::CustomImageFile);
-}
+Ptr<UserCustomImageData> CustomImages() { return UserCustomImageData::Read(); }
 
 int ImageIdOf(const EditSourcePageItemData& entry) {
     const int* id = std::any_cast<int>(&entry.parameters);

@@ -25,7 +25,9 @@ void SourceGroupHandle::ShowGroup(const Record& record, const BlockRecords& bloc
 }
 
 PCResourceDragItemEvent SourceGroupHandle::RequestFor(const Entry& entry) const {
-    PCResourceDragItemEvent request(entry->ItemData()->SrcId, entry->IsSelected(), _groups.At(entry), {});
+    // A group is drawn from its records alone: the number in the request only names the entry.
+    PCResourceDragItemEvent request(static_cast<int>(entry->ItemData()->SrcId), entry->IsSelected(),
+                                    _groups.At(entry), {});
     request.DrawMode = BlockDrawMode::Multiple;
     return request;
 }
@@ -57,7 +59,7 @@ void SourcePlayerShopHandle::ReloadData() {
     for (const Ptr<PlayerShopUserDataItem>& item : ReadPurchases()->GetList())
         for (int index = 0; index < item->Groups.Count(); ++index) {
             const auto record = Make<EditSourcePageItemData>();
-            record->SrcId = static_cast<int>(static_cast<std::uint32_t>(item->Id) * kGroupsPerItem + index);
+            record->SrcId = item->Id * kGroupsPerItem + index;
             record->PageId = ConstDataPageID::STORE_PAGE_ID;
             record->PageName = record->Info = "玩家商店";
             record->Thumb = item->Groups[index]->Thumb;
@@ -67,14 +69,14 @@ void SourcePlayerShopHandle::ReloadData() {
 }
 
 void SourcePlayerShopHandle::Delete(Record record) {
-    const int deleted = record->SrcId;
+    const std::int64_t deleted = record->SrcId;
     const Ptr<PlayerShopUserData> purchases = ReadPurchases();
     purchases->Delete(deleted);
     LocalStorageManager::GetInstance()->SaveUserData(LocalStorageFileName::PlayerShopFile, purchases);
 
     Entry gone;
     for (const Entry& entry : _groups.Keys()) {
-        int& srcId = entry->ItemData()->SrcId;
+        std::int64_t& srcId = entry->ItemData()->SrcId;
         if (srcId == deleted)
             gone = entry;
         else if (srcId > deleted && srcId / kGroupsPerItem == deleted / kGroupsPerItem)

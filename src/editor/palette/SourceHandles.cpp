@@ -70,7 +70,11 @@ void SourceCustomImageHandle::ReloadData() {
 
 void SourceCustomImageHandle::Delete(Record record) {
     if (PhotoBlocks::Has(*record)) return PhotoBlocks::Delete(*record);
-    if (record->type != CustomType::Voice) return void(CustomImages()->DeleteResource(ImageIdOf(*record)));
+    if (record->type != CustomType::Voice) {
+        // Objects placed since the last save show the picture too, and must keep it.
+        LevelManager::GetInstance()->HoldCustomImages();
+        return CustomImages()->DeleteResource(ImageIdOf(*record));
+    }
     LocalLevelHandler& level = *LevelManager::GetInstance()->GetLocalLevelHandler();
     const Ptr<LevelCustomBlock> blocks = level.GetCustomBlockData();
     blocks->RemoteItemBySrcId(record->SrcId);
@@ -92,12 +96,14 @@ void SourceFavoritesHandle::ReloadData() {
 void SourceFavoritesHandle::Add(Record record) {
     // Favourites belong to the account, and a photo block to one level.
     if (PhotoBlocks::Has(*record)) return;
+    // A custom image is a favourite by its image, which may share its source id with a plain entry.
+    const bool isImage = record->type == CustomType::Image;
     const Ptr<FavoritesUserData> favorites = ReadFavorites();
-    if (favorites->GetData(record->SrcId))
+    if (isImage ? CustomImages()->IsFavorite(ImageIdOf(*record))
+                : static_cast<bool>(favorites->GetData(record->SrcId)))
         return PromptText::ShowWithKey("source_page_fav_existed", PromptTextPosition::Down);
     PromptText::ShowWithKey("source_page_fav_success", PromptTextPosition::Down);
-    if (record->type == CustomType::Image)
-        return ChangeFavoriteImage(&UserCustomImageData::AddFavorite, *record);
+    if (isImage) return ChangeFavoriteImage(&UserCustomImageData::AddFavorite, *record);
     favorites->datas.push_back(record);
     Save(favorites);
 }

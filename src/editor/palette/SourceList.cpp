@@ -1,7 +1,6 @@
 // The palette's life and the events that it follows. Its tabs, pages and pool are in SourceListPages.cpp.
 
 #include "editor/palette/SourceList.h"
-#include "shell/ui/UText.h"
 
 #include "account/AccountModule.h"
 #include "core/widgets/PageToggle.h"
@@ -17,6 +16,7 @@
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/PaletteEvents.h"
 #include "shell/game/events/ToolBarEvents.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -28,9 +28,9 @@ void SourceList::Describe(engine::Type<SourceList>& type) {
         .Field("cameraSprite", &SourceList::cameraSprite)
         .Field("librarySprite", &SourceList::librarySprite)
         .Field("storeSprite", &SourceList::storeSprite)
-        .Field("emptyHint", &SourceList::emptyHint)
-        .Field("favouritesHint", &SourceList::favouritesHint)
-        .Field("boughtHint", &SourceList::boughtHint);
+        .Field("emptyState", &SourceList::emptyState)
+        .Field("emptyFavourites", &SourceList::emptyFavourites)
+        .Field("emptyBought", &SourceList::emptyBought);
 }
 
 void SourceList::OnInited() {

@@ -25,15 +25,18 @@ public:
     Entry pCResourceDragItem;
     /// The pictures of the special buttons.
     Ptr<engine::Sprite> albumBlockSprite, fileSprite, cameraSprite, librarySprite, storeSprite;
-    /// Says what fills a page that has nothing yet; it stands right of the page's buttons.
-    Ref<UText> emptyHint;
-    /// The terms of that hint on the Favourites and the Bought page.
-    std::string favouritesHint = "palette_favourites_empty", boughtHint = "palette_bought_empty";
+    /// What a page that the player fills says while it is empty, and its terms on the two pages.
+    Ref<UText> emptyState;
+    NullableString emptyFavourites, emptyBought;
 
     static void Describe(engine::Type<SourceList>& type);
     /// Shows the entries that the level's mode and the pick filter allow.
     void Refresh();
 
+private:
+    void ShowEmptyState(bool empty) const;
+
+public:
 protected:
     void OnInited() override;
     void OnEditState() override;
@@ -49,8 +52,6 @@ protected:
     virtual void OnSpecialClick() {}
     /// By how many entries a full pool grows.
     virtual int PoolGrowth() const { return 1; }
-    /// From one entry's left edge to the next one's.
-    virtual float EntryPitch() const { return 80; }
 
     void AddFavorites(Record record);
     virtual void OnDelete(Record record) { _currentHandle->Delete(std::move(record)); }
@@ -69,7 +70,6 @@ private:
 
     void JoinEvents();
     void ResetLastClickItem();
-    void ShowEmptyHint(int buttons, int entries);
     void OnSourceList(const CoreEvent& event);
     void OnDrawNewObject();
     void OnMusicEditor(const CoreEvent& event);

@@ -11,7 +11,6 @@
 #include "editor/palette/Tips.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "levels/LevelManager.h"
 #include "net/resources/ResourceModule.h"
 #include "shell/config/DataConfigManager.h"
@@ -26,10 +25,6 @@
 namespace Script {
 
 using Page = ConstDataPageID;
-
-namespace {
-constexpr float kHintMargin = 16;
-}
 
 void SourceList::CreateToggles() {
     for (const Ref<PageToggle>& tab : _pageToggles.Values()) tab->Owner()->DestroyNow();
@@ -157,27 +152,23 @@ void SourceList::OpenPanel() {
 
 void SourceList::Refresh() {
     const LevelMode mode = LevelManager::GetInstance()->GetLevelMode();
-    int buttons = 0, entries = 0;
-    for (const Entry& entry : _pCResourceDragItems) {
-        if (const Record& record = entry->ItemData(); record && !record->IsEmpty())
+    bool anyShown = false;
+    for (const Entry& entry : _pCResourceDragItems)
+        if (const Record& record = entry->ItemData(); record && !record->IsEmpty()) {
             entry->Owner()->SetActive(Supports(record->levelMode, mode) &&
                                       (_picks.empty() || _picks.Contains(record->PickType)));
-        if (!entry->Owner()->IsActiveSelf() || entry->IsFree()) continue;
-        ++(entry->ItemData() && !entry->ItemData()->IsEmpty() ? entries : buttons);
-    }
-    ShowEmptyHint(buttons, entries);
+            anyShown |= entry->Owner()->IsActiveSelf();
+        }
+    ShowEmptyState(!anyShown);
 }
 
-void SourceList::ShowEmptyHint(int buttons, int entries) {
-    if (!emptyHint) return;
-    const std::string* term = _currentPage == Page::FAVOURITES_PAGE_ID ? &favouritesHint
-                              : _currentPage == Page::STORE_PAGE_ID    ? &boughtHint
-                                                                       : nullptr;
-    emptyHint->Owner()->SetActive(term && entries == 0);
-    if (!term || entries > 0) return;
-    emptyHint->SetTerm(*term);
-    engine::RectTransform::Of(*emptyHint->Owner())
-        ->SetOffsets({kHintMargin + buttons * EntryPitch(), 0}, {-kHintMargin, 0});
+void SourceList::ShowEmptyState(bool empty) const {
+    if (!emptyState) return;
+    const std::string said = _currentPage == Page::FAVOURITES_PAGE_ID ? std::string(emptyFavourites)
+                             : _currentPage == Page::STORE_PAGE_ID    ? std::string(emptyBought)
+                                                                      : "";
+    emptyState->Owner()->SetActive(empty && !said.empty());
+    if (empty && !said.empty()) emptyState->SetTerm(said);
 }
 
 SourceList::Entry SourceList::AddItem(Record record) {

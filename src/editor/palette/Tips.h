@@ -34,18 +34,25 @@ void CloseShared() {
     if (const Ref<Popup> popup = Popup::Instance()) popup->Close();
 }
 
-/// The tooltip of a palette entry.
+/// The tooltip of a palette entry: a band with the picture, the name and the size above the description, or
+/// the description alone.
 class Tips : public SharedPopup<Tips> {
 public:
     /// The description, and the name.
     Ref<UText> uText, uNameText;
     Ref<engine::RectTransform> backgroundRectTransform;
+    /// The band of the picture, this high.
+    Ref<engine::RectTransform> popTransform;
+    float popWidth = 130;
     Ref<engine::Text> sizeText;
     Ref<engine::Image> icon;
 
     static void Describe(engine::Type<Tips>& type);
     /// Stays closed while the menu is open, and for a description that has no translation.
     void Show(const IResourceData& data, const engine::RectTransform& entry);
+
+private:
+    void LayOut(const engine::RectTransform& entry, bool withPicture);
 };
 
 /// The tooltip of a custom image.
@@ -60,7 +67,7 @@ public:
               Ptr<engine::Sprite> picture, const engine::RectTransform& entry);
 };
 
-/// The tooltip of the music screens.
+/// The tooltip of the music screens, which they close when the pointer leaves an entry or the screen hides.
 class TipsMusic : public SharedPopup<TipsMusic> {};
 
 } // namespace Script

@@ -11,6 +11,7 @@
 #include "levels/stage/StageModule.h"
 #include "net/resources/ResourceModule.h"
 #include "objects/model/EditStartPoint.h"
+#include "objects/model/EditorRenderer.h"
 #include "objects/model/ObjectManager.h"
 #include "screens/SettingUserData.h"
 
@@ -59,6 +60,22 @@ Bytes SaveLevelThumbnails() {
     Store(kListThumbnail, forList);
     Store(kUploadThumbnail, forUpload);
     return forList;
+}
+
+EditorMarksHidden::EditorMarksHidden() {
+    Show(false);
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (const auto frame = object->GetContainer()->GetComponent<EditorRenderer>();
+            frame && frame->IsEnabled()) {
+            frame->SetEnabled(false);
+            _frames.push_back(frame);
+        }
+}
+
+EditorMarksHidden::~EditorMarksHidden() {
+    for (const Ref<EditorRenderer>& frame : _frames)
+        if (frame) frame->SetEnabled(true);
+    Show(true);
 }
 
 void EditorMarksHidden::Show(bool shown) {

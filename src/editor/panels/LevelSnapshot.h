@@ -4,6 +4,8 @@
 
 namespace Script {
 
+class EditorRenderer;
+
 /// What the game camera sees now, as a JPEG of that size.
 Bytes ShotImage(engine::Vec2i size, int quality = 75);
 
@@ -12,15 +14,18 @@ bool HasLevelThumbnails();
 /// Writes both thumbnails of the level being edited, without the editor's marks, and returns the larger.
 Bytes SaveLevelThumbnails();
 
-/// Keeps the start point, the gizmos and the handle icons out of the picture for as long as it lives.
+/// Keeps the start point, the gizmos, the handle icons and the selection frames out of the picture for as
+/// long as it lives.
 class EditorMarksHidden {
 public:
-    EditorMarksHidden() { Show(false); }
+    EditorMarksHidden();
     EditorMarksHidden(const EditorMarksHidden&) = delete;
-    ~EditorMarksHidden() { Show(true); }
+    ~EditorMarksHidden();
 
 private:
     static void Show(bool shown);
+
+    List<Ref<EditorRenderer>> _frames;
 };
 
 } // namespace Script

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "objects/model/ObjectInterfaces.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kLineWidth = 16, kMultiLineWidth = 48;
 constexpr int kLargestSingleLine = 120, kLargestMultiLine = 60;
 constexpr int kPreviewLargerBy = 20;
+/// Of the text field, in canvas units: one line, or the three that a multi-line text can fill.
+constexpr float kOneLineHigh = 80, kSeveralLinesHigh = 176;
 
 std::string WithoutBlanks(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
@@ -69,6 +72,7 @@ void TextBlockSettingPanel::OnInited() {
     _inputLimitTool->Install();
     textInputField->onValueChanged += {this, &TextBlockSettingPanel::OnTextChanged};
     textInputField->onEndEdit += {this, &TextBlockSettingPanel::OnInputEditEnd};
+    textInputField->enterSubmits = true;
     enlargeBtn->onClick += {this, &TextBlockSettingPanel::OnEnlargeClick};
     narrowBtn->onClick += {this, &TextBlockSettingPanel::OnNarrowClick};
     closeBtn->onClick += {this, &TextBlockSettingPanel::Hide};
@@ -81,7 +85,11 @@ void TextBlockSettingPanel::OnInited() {
 
 void TextBlockSettingPanel::SetObjectData(Ptr<IPanelEditableObject> object) {
     EditCommonPanel::SetObjectData(std::move(object));
-    _inputLimitTool->SetLimit(Record().SingleLine ? kLineWidth : kMultiLineWidth);
+    const bool single = Record().SingleLine;
+    _inputLimitTool->SetLimit(single ? kLineWidth : kMultiLineWidth);
+    textInputField->multiline = !single;
+    engine::RectTransform::Of(*textInputField->Owner())
+        ->SetSize(engine::Axis::Y, single ? kOneLineHigh : kSeveralLinesHigh);
 }
 
 void TextBlockSettingPanel::OnShow() {
@@ -99,14 +107,29 @@ void TextBlockSettingPanel::UpdateData() {
 }
 
 void TextBlockSettingPanel::OnTextChanged(const std::string& typed) {
-    // Wrapping drops blanks, which would join the halves of a banned word.
-    const bool banned = RestrictWordFilterModule::Validate(typed) ||
-                        (!Record().SingleLine && RestrictWordFilterModule::Validate(WithoutBlanks(typed)));
+    const bool banned = IsBanned(typed);
     if (banned) {
         textInputField->SetTextSilently(_orginalText);
         Alert::ShowWithKey("sensitive_word");
     }
     Record().BlockText = banned ? _orginalText : typed;
+    UpdateData();
+}
+
+bool TextBlockSettingPanel::IsBanned(const std::string& typed) const {
+    // Wrapping drops blanks, which would join the halves of a banned word.
+    return RestrictWordFilterModule::Validate(typed) ||
+           (!Record().SingleLine && RestrictWordFilterModule::Validate(WithoutBlanks(typed)));
+}
+
+void TextBlockSettingPanel::OnInputEditEnd(const std::string& typed) {
+    if (IsBanned(typed)) {
+        textInputField->SetTextSilently(_orginalText);
+        Alert::ShowWithKey("sensitive_word");
+        return;
+    }
+    _orginalText = typed;
+    Record().BlockText = typed;
     UpdateData();
 }
 

@@ -44,8 +44,9 @@ protected:
 
 private:
     void UpdateData();
+    bool IsBanned(const std::string& typed) const;
     void OnTextChanged(const std::string& typed);
-    void OnInputEditEnd(const std::string& typed) { _orginalText = typed; }
+    void OnInputEditEnd(const std::string& typed);
     void OnNarrowClick();
     void OnEnlargeClick();
     void SetColor(Color color);

@@ -28,19 +28,14 @@ void DeleteBtn::OnClick() { EditAction::DeleteBlock(); }
 
 void PasteBtn::OnClick() { _eventCenter->DispatchEvent(CopyPasteEvent(CopyPasteEvent::CopyPaste)); }
 
-void MultipleSelectBtn::Describe(engine::Type<MultipleSelectBtn>& type) {
-    type.Field("activeMark", &MultipleSelectBtn::activeMark);
-}
-
 void MultipleSelectBtn::OnInited() {
     ToolButton::OnInited();
     GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &MultipleSelectBtn::OnEnterState});
 }
 
 void MultipleSelectBtn::OnEnterState(const CoreEvent& event) {
-    if (activeMark)
-        activeMark->SetActive(event.Cast<OperationStateEvent>().State ==
-                              OperationStateDefine::MultipleChoice);
+    if (const Ref<SceneObject> lit = Owner()->Find("On"))
+        lit->SetActive(event.Cast<OperationStateEvent>().State == OperationStateDefine::MultipleChoice);
 }
 
 void MultipleSelectBtn::OnClick() {

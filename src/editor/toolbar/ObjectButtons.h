@@ -30,13 +30,10 @@ protected:
     void OnClick() override;
 };
 
-/// Starts a frame selection, and stays lit while one is being made.
+/// Lit while the editor selects with a frame.
 class MultipleSelectBtn : public ToolButton {
 public:
-    Ref<SceneObject> activeMark;
-
     MultipleSelectBtn() : ToolButton(UIAudioEvent::EDIT) {}
-    static void Describe(engine::Type<MultipleSelectBtn>& type);
 
 protected:
     void OnInited() override;

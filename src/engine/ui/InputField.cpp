@@ -30,6 +30,7 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("selectionColor", &InputField::selectionColor)
         .Field("characterLimit", &InputField::characterLimit)
         .Field("multiline", &InputField::multiline)
+        .Field("enterSubmits", &InputField::enterSubmits)
         .Field("readOnly", &InputField::readOnly)
         .Field("onValueChanged", &InputField::onValueChanged)
         .Field("onEndEdit", &InputField::onEndEdit)

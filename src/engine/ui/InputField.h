@@ -27,6 +27,8 @@ public:
     /// 0 for none.
     int characterLimit = 0;
     bool multiline = false;
+    /// In a multi-line field, Enter submits as in a single-line one instead of starting a line.
+    bool enterSubmits = false;
     bool readOnly = false;
     /// Is given the text, the position and each typed or pasted character; answers what to insert, or 0.
     std::function<char32_t(const std::string& text, int index, char32_t added)> validator;

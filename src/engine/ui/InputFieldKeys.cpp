@@ -41,7 +41,7 @@ void InputField::HandleKey(Key key, bool shift) {
     case Key::Escape: SetText(_textAtFocus); return Unfocus();
     case Key::Return:
     case Key::KeypadEnter:
-        if (multiline) return Enter("\n");
+        if (multiline && !enterSubmits) return Enter("\n");
         Unfocus();
         return onSubmit(std::string(_text));
     default: return;

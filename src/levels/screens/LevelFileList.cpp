@@ -94,14 +94,18 @@ void LevelFileList::Refresh() {
     levels.Append(LevelManager::GetInstance()->GetLocalLevelHandler()->GetAllLevelInfo().Values());
     std::ranges::stable_sort(levels, std::greater(),
                              [](const Ptr<LevelInfo>& level) { return level->CreateTime; });
-    while (_listItems.Count() < std::min(levels.Count() + 1, kCreateLevelMax)) AddEmptyItem();
-
-    // Once the list is full, the row that creates levels shows one too.
-    const int first = levels.Count() >= kCreateLevelMax ? 0 : 1;
-    for (int i = 0; i < levels.Count() && _listItems.HasIndex(first + i); ++i) {
-        _listItems[first + i]->SetData(levels[i]);
-        _listItems[first + i]->Owner()->SetAsLastSibling();
+    // The row that creates levels stays on top even when the list is full, to say why it can do no more.
+    while (_listItems.Count() < std::min(levels.Count(), kCreateLevelMax) + 1) AddEmptyItem();
+    for (int i = 0; i < levels.Count() && _listItems.HasIndex(i + 1); ++i) {
+        _listItems[i + 1]->SetData(levels[i]);
+        _listItems[i + 1]->Owner()->SetAsLastSibling();
     }
+}
+
+bool LevelFileList::RefuseWhenFull() {
+    if (LevelManager::GetInstance()->GetAllLevelInfo().Count() < kCreateLevelMax) return false;
+    Alert::ShowWithKey("own_levels_full");
+    return true;
 }
 
 Ref<LevelFileListItem> LevelFileList::AddEmptyItem() {
@@ -123,18 +127,15 @@ void LevelFileList::ShowDeletePanel(Ref<LevelFileListItem> item) {
 }
 
 void LevelFileList::OnDeleteFile(Ref<LevelFileListItem> item) {
-    const bool wasFull = static_cast<bool>(_listItems.front()->GetLevelInfo());
     LevelManager::GetInstance()->DeleteLocalLevel(item->GetLevelInfo()->Id);
     _listItems.Remove(item);
     item->Owner()->DestroyNow();
-    if (!wasFull) return;
-    ClearData();
+    // A level that had no row for the lack of room gets one now.
     Refresh();
 }
 
 void LevelFileList::OnCopyLevel(Ptr<LevelInfo> level) {
-    if (_listItems.Count() >= kCreateLevelMax && _listItems.front()->GetLevelInfo())
-        return engine::Log::Info("已达到最大关卡限制，请删除一些关卡后再复制");
+    if (RefuseWhenFull()) return;
     Alert::Confirm("level_copy_tile", [level] {
         LevelManager& levels = *LevelManager::GetInstance();
         levels.CopyLocalLevel(level->Id, NameOfCopy(level->Name, levels.GetLevelFileList()));
@@ -144,7 +145,7 @@ void LevelFileList::OnCopyLevel(Ptr<LevelInfo> level) {
 void LevelFileList::LevelCopyComplete(const std::string& /*oldId*/, const std::string& newId) {
     if (newId.empty() || _listItems.empty()) return;
     const Ref<LevelFileListItem> createRow = _listItems.front();
-    const Ref<LevelFileListItem> row = _listItems.Count() >= kCreateLevelMax ? createRow : AddEmptyItem();
+    const Ref<LevelFileListItem> row = AddEmptyItem();
     row->Owner()->SetSiblingIndex(0);
     createRow->Owner()->SetSiblingIndex(0);
     row->SetData(LevelManager::GetInstance()->GetLocalLevelHandler()->GetLevelInfo(newId));

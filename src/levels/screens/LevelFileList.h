@@ -33,6 +33,8 @@ public:
 
     static void Describe(engine::Type<LevelFileList>& type);
     void Refresh();
+    /// Says so, and answers true, when the player has as many levels as a player may keep.
+    static bool RefuseWhenFull();
 
 protected:
     void OnInited() override;

@@ -9,6 +9,7 @@
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "levels/screens/CreateLevelInfoPanel.h"
+#include "levels/screens/LevelFileList.h"
 #include "net/resources/ResourceModule.h"
 #include "screens/SelectLevelModePanel.h"
 #include "shell/ui/Alert.h"
@@ -158,6 +159,7 @@ void LevelFileListItem::Rename() {
 
 void LevelFileListItem::OnCreateLevel() {
     PlayUISound(UIAudioEvent::CREATELEVEL);
+    if (LevelFileList::RefuseWhenFull()) return;
     UIEventDispatcher::GetInstance()->GetPanel<SelectLevelModePanel>()->Show();
 }
 

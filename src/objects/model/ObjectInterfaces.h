@@ -45,7 +45,8 @@ class ICustomSkinBlock {
 public:
     virtual ~ICustomSkinBlock() = default;
     virtual void SetCustomData(const std::string& imagePath, Vec2 size) = 0;
-    virtual void ReloadCustomSkin() = 0;
+    /// Switches to another picture. What an empty name does depends on the kind.
+    virtual void ReloadCustomSkin(const std::string& imageName) = 0;
     virtual std::string GetSkinFullName() const = 0;
     virtual Ref<engine::Renderer> GetRenderer() const = 0;
 };

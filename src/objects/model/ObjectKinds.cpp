@@ -57,17 +57,22 @@ void ObjectFactory::RegisterObject() {
     AddObjectFactory<BossBlock, BossBlockJsonData>(ObjectType::Boss);
     AddObjectFactory<EditableBoss, BossBlockJsonData>(ObjectType::EditableBoss);
     AddObjectFactory<Skinned<Block>, CustomSkinBlockData>(ObjectType::CustomSkinBlock);
-    AddObjectFactory<Skinned<Damager>, CustomSkinDamagerBlockData>(ObjectType::CustomSkinDamager);
+    AddObjectFactory<Skinned<Damager, EmptySkinName::Reloads>, CustomSkinDamagerBlockData>(
+        ObjectType::CustomSkinDamager);
     AddObjectFactory<Skinned<Decoration>, CustomSkinDecorateData>(ObjectType::CustomSkinDecoration);
-    AddObjectFactory<Skinned<GiantBlock>, CustomSkinGiantBlockData>(ObjectType::CustomSkinGiantBlock);
-    AddObjectFactory<Skinned<Spring>, CustomSkinSpringBlockData>(ObjectType::CustomSkinSpringBlock);
-    AddObjectFactory<Skinned<Reward>, CustomSkinRewardBlockData>(ObjectType::CustomSkinRewardBlock);
+    AddObjectFactory<Skinned<GiantBlock, EmptySkinName::Reloads>, CustomSkinGiantBlockData>(
+        ObjectType::CustomSkinGiantBlock);
+    AddObjectFactory<Skinned<Spring, EmptySkinName::Reloads>, CustomSkinSpringBlockData>(
+        ObjectType::CustomSkinSpringBlock);
+    AddObjectFactory<Skinned<Reward, EmptySkinName::Reloads>, CustomSkinRewardBlockData>(
+        ObjectType::CustomSkinRewardBlock);
     AddObjectFactory<Skinned<Platform>, CustomSkinPlatformBlockData>(ObjectType::CustomSkinPlatformBlock);
     AddObjectFactory<Skinned<Enemy>, CustomSkinEnemyData>(ObjectType::CustomSkinEnemy);
-    AddObjectFactory<Skinned<DamageBlock, true>, CustomSkinDamageBlockData>(
+    AddObjectFactory<Skinned<DamageBlock, EmptySkinName::Reloads, true>, CustomSkinDamageBlockData>(
         ObjectType::CustomSkinDamageBlock);
     AddObjectFactory<Skinned<BreakableStone>, CustomSkinBlockData>(ObjectType::CustomSkinBreakableStone);
-    AddObjectFactory<Skinned<Flamethrower>, CustomSkinBlockData>(ObjectType::CustomSkinFlamethrower);
+    AddObjectFactory<Skinned<Flamethrower, EmptySkinName::Reloads>, CustomSkinBlockData>(
+        ObjectType::CustomSkinFlamethrower);
     AddObjectFactory<CustomSkinBoss, CustomSkinBossData>(ObjectType::CustomSkinBoss);
     AddObjectFactory<ZemBlock, ZemBlockData>(ObjectType::ZemBlock);
     AddObjectFactory<GroupBlock, GroupBlockData>(ObjectType::GroupBlock);

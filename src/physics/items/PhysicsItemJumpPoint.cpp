@@ -38,15 +38,20 @@ void PhysicsItemJumpPoint::StopListening() {
     if (const auto player = PlayerController::Instance())
         player->onProcessJump -= {this, &PhysicsItemJumpPoint::OnProcessJump};
     SetEnabledIfAlive(boxCollider, false);
-    _isTriggered = _isPlayerStay = false;
+    _isTriggered = false;
+    _playerStay = 0;
 }
 
-void PhysicsItemJumpPoint::OnTriggerEnter(engine::Collider& other) { _isPlayerStay |= IsPlayerBody(other); }
+// The player's capsules both let it in and let it out. Its foot box would let it in alone: a box that is
+// switched off inside sends no exit, and would leave the point usable after the player has gone.
+void PhysicsItemJumpPoint::OnTriggerEnter(engine::Collider& other) { _playerStay += IsPlayerCore(other); }
 
-void PhysicsItemJumpPoint::OnTriggerExit(engine::Collider& other) { _isPlayerStay &= !IsPlayerCore(other); }
+void PhysicsItemJumpPoint::OnTriggerExit(engine::Collider& other) {
+    if (IsPlayerCore(other)) _playerStay = std::max(0, _playerStay - 1);
+}
 
 void PhysicsItemJumpPoint::OnProcessJump() {
-    if (!_isPlayerStay || std::exchange(_isTriggered, true)) return;
+    if (_playerStay == 0 || std::exchange(_isTriggered, true)) return;
     PlayerController& player = *PlayerController::Instance();
     player.ResetAttackingStayOnAirState();
     player.JumpOnJumpPoint(_settings->jumpPower);

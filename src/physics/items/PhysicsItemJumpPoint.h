@@ -37,7 +37,8 @@ private:
     Ptr<PhysicsJumpPointSettings> _settings;
     Ref<engine::ParticleSystem> _effect;
     bool _isTriggered = false;
-    bool _isPlayerStay = false;
+    /// How many of the player's capsules are inside.
+    int _playerStay = 0;
 };
 
 } // namespace Script

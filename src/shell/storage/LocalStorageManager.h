@@ -28,6 +28,13 @@ public:
         const Ptr<T> record = Make<T>();
         return ReadRecord(key, *record, engine::TypeOf<T>()) ? record : Make<T>();
     }
+    /// As `GetUserData`, but empty where a file is there and cannot be read, so that a caller does not
+    /// save over what it could not see.
+    template <class T>
+    Ptr<T> ReadUserData(std::string_view key) const {
+        const Ptr<T> record = Make<T>();
+        return ReadRecord(key, *record, engine::TypeOf<T>()) || !IsUserDataExisted(key) ? record : nullptr;
+    }
     /// A failure is only logged, and leaves the old file whole.
     template <class T>
     void SaveUserData(std::string_view key, T* record) const {

@@ -36,7 +36,7 @@ public:
     void AddItem(const Ptr<PlayerShopUserDataItem>& item) { _dataItems.TryAdd(item->Id, item); }
     List<Ptr<PlayerShopUserDataItem>> GetList() const;
     /// Drops one group with its thumbnail, and the item with its last group.
-    void Delete(int shopId);
+    void Delete(std::int64_t shopId);
 
 private:
     Map<std::int64_t, Ptr<PlayerShopUserDataItem>> _dataItems;

@@ -6,6 +6,7 @@
 #include "shell/config/GameConfigData.h"
 #include "shell/storage/FileExtension.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/UserCustomImageManagerData.h"
 
 namespace Script {
 
@@ -45,6 +46,10 @@ std::string StoreByContent(const std::string& folder, const Bytes& content) {
 }
 
 } // namespace
+
+Ptr<UserCustomImageData> UserCustomImageData::Read() {
+    return Storage().GetUserData<UserCustomImageData>(LocalStorageFileName::CustomImageFile);
+}
 
 std::string UserCustomImageDataItem::Path() const {
     const auto file = JoinInside(Storage().GetUserCustomImagePath(), path + FileExtension::IMAGE);
@@ -91,7 +96,14 @@ void UserCustomImageData::DeleteFavorite(int id) {
 
 void UserCustomImageData::DeleteResource(int id) {
     _resourceBarList.Remove(id);
-    Delete(_dataDic.At(id));
+    if (!_dataDic.Contains(id)) engine::Fail("there is no custom image {}", id);
+    ReleaseUnused(*UserCustomImageManagerData::Read());
+    Save();
+}
+
+void UserCustomImageData::ReleaseUnused(const UserCustomImageManagerData& uses) {
+    for (const auto& item : GetDatas())
+        if (!_resourceBarList.Contains(item->id) && !uses.IsUsed(item->id)) Delete(item);
 }
 
 void UserCustomImageData::Delete(const Item& item) {

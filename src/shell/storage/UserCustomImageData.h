@@ -9,6 +9,8 @@ class Picture;
 
 namespace Script {
 
+class UserCustomImageManagerData;
+
 /// A picture that the player has fitted to one of the custom models.
 struct UserCustomImageDataItem : Counted {
     int id = 0;
@@ -39,6 +41,8 @@ public:
     using Item = Ptr<UserCustomImageDataItem>;
 
     static void Describe(engine::Type<UserCustomImageData>& type);
+    /// The account's library as it is stored.
+    static Ptr<UserCustomImageData> Read();
 
     /// Saved with the next change.
     int GetNewId() { return ++_currentId; }
@@ -50,8 +54,11 @@ public:
     void Add(const Item& item);
     void AddFavorite(int id);
     void DeleteFavorite(int id);
-    /// Takes the item off the resource bar and releases it. Throws for an unknown id.
+    /// Takes the item off the resource bar. Its picture goes too unless a level uses it. Throws for an
+    /// unknown id.
     void DeleteResource(int id);
+    /// Releases every item that is neither on the resource bar nor used by a level.
+    void ReleaseUnused(const UserCustomImageManagerData& uses);
     /// Releases the item's image, whose files go with its last user. The item itself stays.
     void Delete(const Item& item);
     void Save();
@@ -61,6 +68,7 @@ public:
     List<Item> GetResourceDatas() const { return ItemsOf(_resourceBarList); }
     List<Item> GetFavoriteDatas() const { return ItemsOf(_favoriteBarList); }
     const List<int>& GetDataIDs() const { return _resourceBarList; }
+    bool IsFavorite(int id) const { return _favoriteBarList.Contains(id); }
 
 private:
     List<Item> ItemsOf(const List<int>& ids) const;

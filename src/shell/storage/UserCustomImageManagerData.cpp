@@ -23,12 +23,23 @@ void UserCustomImageManagerData::Describe(engine::Type<UserCustomImageManagerDat
         .Field("levelDic", &UserCustomImageManagerData::_levelDic);
 }
 
-namespace {
-
-Ptr<UserCustomImageData> ReadLibrary() {
-    return LocalStorageManager::GetInstance()->GetUserData<UserCustomImageData>(
-        LocalStorageFileName::CustomImageFile);
+void UserCustomImageManagerData::OnAfterDeserialize() {
+    int dropped = 0;
+    for (const auto& [id, image] : Map(_resourceDic))
+        if (!image || image->levelCountDic.empty()) dropped += _resourceDic.Remove(id);
+    for (const auto& [id, level] : Map(_levelDic))
+        if (!level || level->resourceCountDic.empty()) dropped += _levelDic.Remove(id);
+    if (dropped > 0)
+        engine::Log::Warning("the record of custom image uses had {} damaged entries, which were skipped",
+                             dropped);
 }
+
+Ptr<UserCustomImageManagerData> UserCustomImageManagerData::Read() {
+    return LocalStorageManager::GetInstance()->GetUserData<UserCustomImageManagerData>(
+        LocalStorageFileName::CustomImageLevelManagerFile);
+}
+
+namespace {
 
 /// Lowers a count, which goes when it reaches zero. Answers whether that left no count at all.
 template <class Key>
@@ -60,6 +71,22 @@ void UserCustomImageManagerData::DeleteLevelResource(const std::string& levelID,
         _levelDic.Remove(levelID);
 }
 
+void UserCustomImageManagerData::SetLevelResources(const std::string& levelID, const Map<int, int>& counts) {
+    if (const Ptr<LevelMapCustomImageData> level = GetLevelData(levelID))
+        for (const auto& [id, count] : Map<int, int>(level->resourceCountDic))
+            DeleteLevelResource(levelID, id, count);
+    for (const auto& [id, count] : counts) AddLevelResource(levelID, id, count);
+    SaveAndDeleteselessResources();
+}
+
+void UserCustomImageManagerData::HoldLevelResources(const std::string& levelID, const Map<int, int>& counts) {
+    const Ptr<LevelMapCustomImageData> level = GetLevelData(levelID);
+    for (const auto& [id, count] : counts)
+        if (const int held = level ? level->resourceCountDic.ValueOr(id) : 0; held < count)
+            AddLevelResource(levelID, id, count - held);
+    Save();
+}
+
 void UserCustomImageManagerData::DeleteLevel(const std::string& levelID) {
     const Ptr<LevelMapCustomImageData> level = GetLevelData(levelID);
     if (!level) return;
@@ -77,11 +104,13 @@ void UserCustomImageManagerData::CopyLevel(const std::string& levelID, const std
 }
 
 void UserCustomImageManagerData::SaveAndDeleteselessResources() {
-    const Ptr<UserCustomImageData> library = ReadLibrary();
-    for (const auto& item : library->GetDatas())
-        if (!library->GetDataIDs().Contains(item->id) && !_resourceDic.Contains(item->id))
-            library->Delete(item);
+    const Ptr<UserCustomImageData> library = UserCustomImageData::Read();
+    library->ReleaseUnused(*this);
     library->Save();
+    Save();
+}
+
+void UserCustomImageManagerData::Save() {
     LocalStorageManager::GetInstance()->SaveUserData(LocalStorageFileName::CustomImageLevelManagerFile, this);
 }
 
@@ -92,12 +121,13 @@ void UserCustomImageManagerData::CopyImagesToLevel(const std::string& levelId) c
     if (folder.empty()) return;
     std::filesystem::create_directories(folder);
 
-    const Ptr<UserCustomImageData> library = ReadLibrary();
+    const Ptr<UserCustomImageData> library = UserCustomImageData::Read();
     for (const auto& [id, count] : level->resourceCountDic) {
+        // The library may have lost the item with a damaged file.
         const auto item = library->GetData(id);
-        const auto copy = engine::Files::Confine(folder, item->path).value();
-        if (!engine::Files::Exists(copy))
-            engine::Files::Replace(copy, engine::Files::Read(item->Path()).value());
+        const auto copy = item ? engine::Files::Confine(folder, item->path) : std::nullopt;
+        if (!copy || engine::Files::Exists(*copy)) continue;
+        if (const auto picture = engine::Files::Read(item->Path())) engine::Files::Replace(*copy, *picture);
     }
 }
 

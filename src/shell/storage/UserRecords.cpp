@@ -100,9 +100,10 @@ List<Ptr<PlayerShopUserDataItem>> PlayerShopUserData::GetList() const {
     return items;
 }
 
-void PlayerShopUserData::Delete(int shopId) {
+void PlayerShopUserData::Delete(std::int64_t shopId) {
     engine::Log::Info("Delete >>> shop group: {}", shopId);
-    const int id = shopId / kGroupsPerItem, place = shopId % kGroupsPerItem;
+    const std::int64_t id = shopId / kGroupsPerItem;
+    const int place = static_cast<int>(shopId % kGroupsPerItem);
     const Ptr<PlayerShopUserDataItem> item = _dataItems.ValueOr(id);
     if (!item) return;
     LocalStorageManager::GetInstance()->DeleteUserImage(item->Groups[place]->Thumb);

@@ -140,5 +140,15 @@ TEST_F(LocalStorage, ImageUsesAreCountedFromBothSides) {
               R"("levelDic":{"L2":{"levelID":"L2","resourceCountDic":{"7":2}}}})");
 }
 
+TEST_F(LocalStorage, DamagedImageUsesSkipTheirBadEntriesAndAnImageThatIsGoneIsNotCopied) {
+    Plant(Name::CustomImageLevelManagerFile,
+          R"({"resourceDic":{"7":null,"8":{"soucreId":8,"levelCountDic":{"L1":1}}},)"
+          R"("levelDic":{"L1":{"levelID":"L1","resourceCountDic":{"8":1}},"L2":null}})");
+    const auto uses = UserCustomImageManagerData::Read();
+    EXPECT_FALSE(uses->GetResourceData(7) || uses->GetLevelData("L2"));
+    EXPECT_TRUE(uses->IsUsed(8));
+    EXPECT_NO_THROW(uses->CopyImagesToLevel("L1")) << "the library has no image 8";
+}
+
 } // namespace
 } // namespace Script

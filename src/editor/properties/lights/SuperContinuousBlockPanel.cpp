@@ -1,6 +1,8 @@
 #include "editor/properties/lights/SuperContinuousBlockPanel.h"
 
 #include "engine/text/Localization.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "objects/logic/lights/SuperContinuousBlock.h"
 #include "objects/model/records/BlockRecords.h"
 #include "shell/config/DataConfigManager.h"
@@ -24,6 +26,14 @@ BlinkGroup::Settings FaceOf(Data& data) {
     return {data.enableBgBlink, data.bgEnableFirstColor, data.bgEnableAudioBlink, data.bgFirstColor,
             data.bgSecondColor, data.bgBlinkValueMin,    data.bgBlinkValueMax,    data.bgBlinkDuration,
             data.bgBlinkDelay,  data.bgBlinkStartOffset};
+}
+
+/// Also where the object fits its content, which then has that much room.
+void SetHeight(SceneObject& object, float height) {
+    if (const auto fitter = object.GetComponent<engine::SizeToContent>())
+        fitter->minSize.y = fitter->maxSize.y = height;
+    engine::RectTransform::Of(object)->SetSize(engine::Axis::Y, height);
+    engine::Layout::MarkStale(object);
 }
 
 } // namespace
@@ -116,10 +126,10 @@ void Panel::OnInited() {
                               PlayUISound(UIAudioEvent::CLOSEWINDOW);
                               Discard();
                           }};
-    cancelColor->onClick += {this, [this] { colorPanel->SetActive(false); }};
+    cancelColor->onClick += {this, [this] { ShowColorPanel(false); }};
     comfirmColor->onClick += {this, [this] {
                                   _currentSelectedImage->SetColor(colorPicker->GetColor());
-                                  colorPanel->SetActive(false);
+                                  ShowColorPanel(false);
                               }};
 }
 
@@ -129,12 +139,14 @@ void Panel::SetObjectData(Ptr<IPanelEditableObject> object) {
     OfferSources(*_editObject.Cast<SuperContinuousBlockController>(), data.sourceId);
     border->Load(BorderOf(data));
     bg->Load(FaceOf(data));
-    colorPanel->SetActive(false);
+    ShowColorPanel(false);
 }
+
+void Panel::ShowColorPanel(bool shown) { colorPanel->SetActive(shown); }
 
 void Panel::OpenColorPanel(Ref<engine::Graphic> swatch) {
     _currentSelectedImage = swatch;
-    colorPanel->SetActive(true);
+    ShowColorPanel(true);
     colorPicker->SetColor(swatch->GetColor());
 }
 
@@ -169,12 +181,27 @@ int SuperContinuousBlockPanel::ChosenSource(int stored) const {
 void MobileSuperContinuousBlockPanel::Describe(engine::Type<MobileSuperContinuousBlockPanel>& type) {
     type.Base<Panel>()
         .Field("title", &MobileSuperContinuousBlockPanel::title)
-        .Field("areaCloseBtn", &MobileSuperContinuousBlockPanel::areaCloseBtn);
+        .Field("areaCloseBtn", &MobileSuperContinuousBlockPanel::areaCloseBtn)
+        .Field("contextObj", &MobileSuperContinuousBlockPanel::contextObj);
 }
 
 void MobileSuperContinuousBlockPanel::OnInited() {
     Panel::OnInited();
-    areaCloseBtn->onClick += {this, [this] { Discard(); }};
+    areaCloseBtn->onClick +=
+        {this, [this] { colorPanel->IsActiveSelf() ? ShowColorPanel(false) : Discard(); }};
+    for (const Ref<BlinkGroup>& group : {border, bg}) {
+        // Each group keeps its own height, which the row would otherwise make that of the taller one.
+        group->Owner()->GetOrAddComponent<engine::LayoutItem>()->keepsSize = true;
+        group->audioToggle->onValueChanged +=
+            {this, [group](bool withMusic) {
+                 SetHeight(*group->Owner(), withMusic ? kGroupWithMusic : kGroupWithTimings);
+             }};
+    }
+}
+
+void MobileSuperContinuousBlockPanel::ShowColorPanel(bool shown) {
+    Panel::ShowColorPanel(shown);
+    contextObj->SetActive(!shown);
 }
 
 void MobileSuperContinuousBlockPanel::OfferSources(const SuperContinuousBlockController& controller,

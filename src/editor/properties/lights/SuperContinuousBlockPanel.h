@@ -56,6 +56,8 @@ protected:
     void OnInited() override;
     void Discard();
 
+    /// Shows the colour sheet, or hides it.
+    virtual void ShowColorPanel(bool shown);
     virtual bool IsBrief() const = 0;
     virtual void OfferSources(const SuperContinuousBlockController& controller, int stored) = 0;
     virtual int ChosenSource(int stored) const = 0;
@@ -87,11 +89,17 @@ class MobileSuperContinuousBlockPanel : public SuperContinuousBlockPanelBase {
 public:
     Ref<engine::Text> title;
     Ref<engine::Button> areaCloseBtn;
+    /// The panel's body, which gives way to the colour sheet.
+    Ref<SceneObject> contextObj;
 
     static void Describe(engine::Type<MobileSuperContinuousBlockPanel>& type);
 
 private:
+    /// The height of a group, whose timings are hidden while it blinks with the music.
+    static constexpr float kGroupWithMusic = 240, kGroupWithTimings = 900;
+
     void OnInited() override;
+    void ShowColorPanel(bool shown) override;
     bool IsBrief() const override { return true; }
     void OfferSources(const SuperContinuousBlockController& controller, int stored) override;
     int ChosenSource(int /*stored*/) const override { return _sourceId; }

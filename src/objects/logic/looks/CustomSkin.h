@@ -22,8 +22,16 @@ private:
     bool _isEditing;
 };
 
+/// What a switch to a picture without a name does.
+enum class EmptySkinName {
+    /// Nothing.
+    Ignored,
+    /// Shows the current picture again.
+    Reloads,
+};
+
 /// An object that behaves as a `Plain` one, and shows a player's picture in place of its own look.
-template <class Plain, bool Groupable = false>
+template <class Plain, EmptySkinName OnEmptyName = EmptySkinName::Ignored, bool Groupable = false>
 class Skinned : public Plain, public ICustomSkinBlock {
 public:
     using Plain::Plain;
@@ -31,12 +39,14 @@ public:
     void SetCustomData(const std::string& imagePath, Vec2 size) override {
         Skin().SetImagePath(imagePath);
         Skin().SetImageSize(size);
-        ReloadCustomSkin();
+        LoadCustomSkin();
     }
-    void ReloadCustomSkin() override {
-        if (_spriteRenderer &&
-            _skinHandler.LoadCustomSkin(GetSkinFullName(), this->GetSize(), *_spriteRenderer))
-            OnSkinLoaded();
+    void ReloadCustomSkin(const std::string& imageName) override {
+        if (!imageName.empty())
+            Skin().SetImagePath(imageName);
+        else if (OnEmptyName == EmptySkinName::Ignored)
+            return;
+        LoadCustomSkin();
     }
     std::string GetSkinFullName() const override { return CustomSkinHandler::SkinName(Skin()); }
     Ref<engine::Renderer> GetRenderer() const override { return _spriteRenderer; }
@@ -46,7 +56,12 @@ protected:
     void ContentUpdated() override {
         Plain::ContentUpdated();
         _spriteRenderer = SkinRenderer();
-        ReloadCustomSkin();
+        LoadCustomSkin();
+    }
+    void LoadCustomSkin() {
+        if (_spriteRenderer &&
+            _skinHandler.LoadCustomSkin(GetSkinFullName(), this->GetSize(), *_spriteRenderer))
+            OnSkinLoaded();
     }
     virtual Ref<engine::SpriteRenderer> SkinRenderer() {
         return this->_content->template GetComponent<engine::SpriteRenderer>();

@@ -52,6 +52,12 @@ void GroupBlock::OnLifted() {
     for (const Ptr<EditObject>& member : _childrenList) member->Lift();
 }
 
+void GroupBlock::OnGameStateChangedEvent(GameStateDefine state) {
+    // The object manager knows only the group, so its members hear of the game through it and each enters
+    // and leaves editing and play as it would alone, its own restoring included.
+    for (const Ptr<EditObject>& member : _childrenList) member->NotifyGameStateChanged(state);
+}
+
 void GroupBlock::SetVisible() {
     EditObject::SetVisible();
     for (const Ptr<EditObject>& member : _childrenList) member->SetVisible(_visible);

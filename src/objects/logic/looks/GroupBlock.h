@@ -25,6 +25,7 @@ protected:
     void LoadRealContent(int srcId) override;
     void OnLocated() override;
     void OnLifted() override;
+    void OnGameStateChangedEvent(GameStateDefine state) override;
     void SetVisible() override;
     void SetEnabled() override;
 

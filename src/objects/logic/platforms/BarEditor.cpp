@@ -45,13 +45,18 @@ void BarEditor::ShowGrips(bool visible) const {
 }
 
 void BarEditor::Grab(int end) {
-    constexpr float kInFrontOfTheOthers = -1;
     _currentEnd = end;
     EnterEditEvent(this);
     ShowGrips(true);
     UpdateDirectionBar();
+    if (ComesForward()) SetForward(true);
+}
+
+void BarEditor::SetForward(bool forward) {
+    constexpr float kInFrontOfTheOthers = -1;
     const Ref<SceneObject> container = _object.GetContainer();
-    container->SetPosition({Vec2(container->Position()), kInFrontOfTheOthers});
+    if (forward && container->Position().z != kInFrontOfTheOthers) _restingDepth = container->Position().z;
+    container->SetPosition({Vec2(container->Position()), forward ? kInFrontOfTheOthers : _restingDepth});
 }
 
 void BarEditor::UpdateDirectionBar() const {
@@ -82,6 +87,7 @@ void BarEditor::EditEnd(Vec2 /*cell*/) {
     covered.Remove(&_object);
     EditAction::RemoveObjects(covered);
     EditAction::UpdateLocation(&_object);
+    if (ComesForward()) SetForward(false);
     EditAction::SetIsLevelModified(true);
 }
 

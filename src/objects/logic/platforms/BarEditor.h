@@ -24,6 +24,8 @@ protected:
     virtual void MoveEnd(int end, Vec2 point) = 0;
     /// The cells of the shape as the record has it now.
     virtual List<Vec2> ShapeCells() const;
+    /// Whether the object comes in front of the others while an end is held.
+    virtual bool ComesForward() const { return true; }
 
     /// Each end has a long press and a move bar below it.
     void BindEnds(List<Ref<SceneObject>> ends);
@@ -35,12 +37,15 @@ protected:
 
 private:
     void Grab(int end);
+    /// Brings the object in front while it is edited, and puts it back where it stood.
+    void SetForward(bool forward);
     void UpdateDirectionBar() const;
     void DrawLocation(const List<Vec2>& cells) const;
 
     EditObject& _object;
     List<Ref<SceneObject>> _ends;
     int _currentEnd = -1;
+    float _restingDepth = 0;
 };
 
 /// An object of the kind `Base` with such ends.

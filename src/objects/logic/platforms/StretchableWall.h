@@ -18,6 +18,7 @@ protected:
     void ContentUpdated() override;
     void EnterEditState() override;
     bool CanMoveTo(int end, Vec2 point) const override;
+    bool ComesForward() const override { return false; }
     void MoveEnd(int end, Vec2 point) override;
 
 private:

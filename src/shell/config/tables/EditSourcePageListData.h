@@ -11,7 +11,8 @@ struct EditSourcePageItemData : Counted {
     int PageId = 0;
     NullableString PageName;
     CustomType type = CustomType::Other;
-    int SrcId = 0;
+    /// A source id, or on the store's page the number of a bought group, which takes 64 bits.
+    std::int64_t SrcId = 0;
     /// Whatever the palette attaches while it runs.
     std::any parameters;
     bool playerShopLock = false;
