@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
+#include "local_server/Database.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "online_levels/Praise.h"
@@ -62,6 +63,20 @@ TEST_F(LevelBrowser, TheHouseLevelsAreListedAndPlayable) {
     ClickWhenAnswered(*this, "startGameBtn");
     WaitUntil("the run starts", [] { return Levels().IsLevelStarted; });
     EXPECT_EQ(Levels().GetCurrentLevelInfo()->Name, "Lantern Walk");
+}
+
+TEST_F(LevelBrowser, RewardCountsThatCannotBeReadShowNoStarsAndTheLevelStillPlays) {
+    local_server::Database(TempDir() / "local_server" / "server.sqlite")
+        .Run("UPDATE level SET rewards = '{not'");
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText("Hollowmere");
+    EXPECT_FALSE(IsShown("Star1"));
+    ClickWhenAnswered(*this, "PlayBtn1");
+    ClickWhenAnswered(*this, "startGameBtn");
+    WaitUntil("the run starts", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(Levels().GetCurrentLevelInfo()->SpecialRewardCount, 0);
 }
 
 TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
