@@ -59,6 +59,13 @@ TEST_F(Settings, ApplyAtOnceOutlastTheRunAndCanBeReset) {
     EXPECT_TRUE(IsShown("StartGamePanel"));
 }
 
+TEST_F(Settings, TheFrameRateListStartsAtTheDefaultRate) {
+    const List<int>& rates = GameSetting::GetFrameRateList();
+    ASSERT_TRUE(rates.HasIndex(GameSetting::FrameRateIndex()));
+    EXPECT_EQ(rates[GameSetting::FrameRateIndex()], 60);
+    EXPECT_EQ(Find("frameDropdown")->GetComponent<engine::Dropdown>()->Value(), rates.IndexOf(60));
+}
+
 TEST_F(Settings, EscapeClosesAnOpenListBeforeThePage) {
     Click("languageDropdown");
     WaitFor("DropdownPopup");

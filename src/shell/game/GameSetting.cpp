@@ -139,7 +139,9 @@ void GameSetting::SetResolution(int index) {
 const List<int>& GameSetting::GetFrameRateList() { return Defaults().FrameRateList; }
 
 int GameSetting::FrameRateIndex() {
-    return Preferences::GetInt(Option::FrameRate, Defaults().GetFrameRate());
+    // The preference holds a position; without one, the position of the default rate.
+    const int fallback = std::max(0, Defaults().FrameRateList.IndexOf(Defaults().GetFrameRate()));
+    return Preferences::GetInt(Option::FrameRate, fallback);
 }
 
 void GameSetting::SetFrameRateIndex(int index) {
