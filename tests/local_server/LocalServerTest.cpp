@@ -1,6 +1,7 @@
 #include "local_server/LocalServer.h"
 
 #include "app/Application.h"
+#include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
@@ -42,6 +43,18 @@ protected:
     }
     std::string CodeSentTo(const std::string& address) {
         return Files::ReadText(folder.Path() / "outbox" / (address + ".txt")).value().substr(0, 6);
+    }
+    /// Uploads a level as the logged-in player, and answers with the error code.
+    std::int64_t Upload(const std::string& name, std::string_view package) {
+        return Json::Parse(
+                   Http::Perform(
+                       {.url = server->Address() + "/demo/game/addEditGame;jsessionid=" + session,
+                        .form = {{"gameName", name}, {"file_game_asset", std::string(package), name}}})
+                       .Text())["errCode"]
+            .AsInt();
+    }
+    static std::string HouseLevel() {
+        return Files::ReadText(app::FindShareRoot() / "builtin/house_levels/1.zip").value();
     }
     engine::HttpResponse Get(const std::string& path) {
         return Http::Perform({.url = server->Address() + path});
@@ -121,6 +134,25 @@ TEST_F(Server, RefusesBadRequestsAndKeepsServing) {
                      .IsSuccess());
     EXPECT_EQ(Get("/zem_level_workshop/base/resource/android/%2e%2e/%2e%2e/resources").status, 404);
     EXPECT_EQ(ErrorOf(10015), 0);
+}
+
+TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    const auto zip = [](std::initializer_list<std::pair<std::string, std::string>> files) {
+        engine::List<engine::Archive::Entry> entries;
+        for (const auto& [name, text] : files) entries.push_back({name, {text.begin(), text.end()}});
+        return std::string(engine::AsText(engine::Archive::Pack(entries)));
+    };
+    const std::string notes[] = {
+        "\x01\x02\x03",
+        zip({{"notes.txt", "a level, soon"}}),
+        zip({{"info.qvi", "{}"}, {"data.qvd", "{}"}, {"player.qvp", "{}"}}),
+        zip({{"info.qvi", R"({"AudioSavedInfoData": {}})"}, {"data.qvd", "[broken"}, {"player.qvp", "{}"}}),
+    };
+    for (const std::string& package : notes) EXPECT_EQ(Upload("Not a level", package), -99998);
+    EXPECT_TRUE(
+        Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"]["datas"].AsArray().empty());
+    EXPECT_EQ(Upload("A level", HouseLevel()), 0);
 }
 
 TEST_F(Server, OffersTheBuiltInPackageFileByFile) {

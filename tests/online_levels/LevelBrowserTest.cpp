@@ -34,16 +34,6 @@ protected:
         Click("SearchBtn");
     }
 
-    /// Straight to the server, which does not look into the package.
-    void PostLevel(const std::string& name, const Bytes& package = {1, 2, 3}) {
-        bool isAnswered = false;
-        NetManager::GetInstance()
-            ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {name, package}}},
-                                {{"gameName", name}})
-            ->UploadCompleteEvent += [&](const Bytes&) { isAnswered = true; };
-        WaitUntil("the server has the level", [&] { return isAnswered; });
-    }
-
     /// The names of the levels that the shown rows hold, in their order.
     List<std::string> Shown() const {
         List<std::string> names;
@@ -123,7 +113,7 @@ TEST_F(LevelBrowser, TypedTextIsSearchedAsTheChosenKindAfterADifficulty) {
 }
 
 TEST_F(LevelBrowser, AListShownAgainAddsEachPageOnce) {
-    for (int number = 1; number <= 25; ++number) PostLevel(fmt::format("Level {:02}", number));
+    for (int number = 1; number <= 25; ++number) PostLevel(*this, fmt::format("Level {:02}", number));
     Open();
     for (const char* tab : {"LatestTab", "RecommendedTab", "LatestTab", "MineTab", "LatestTab"})
         ClickWhenAnswered(*this, tab);
@@ -213,7 +203,10 @@ TEST_F(LevelBrowser, ABadPackageGivesTheFailureLookAndLeavesNothing) {
         {"Bomb", engine::Archive::Pack({{"info.qvi", Bytes(130 << 20, ' ')}})},
         {"Escaping", engine::Archive::Pack({{"info.qvi", Text("{}")}, {"../../escaped.qvi", Text("{}")}})},
     };
-    for (const auto& [name, package] : packages) PostLevel(name, package);
+    for (const auto& [name, package] : packages) {
+        PostLevel(*this, name);
+        SpoilPackage(*this, name, package);
+    }
     Open();
     for (const auto& [name, package] : packages) {
         SCOPED_TRACE(name);
