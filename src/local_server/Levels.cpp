@@ -43,7 +43,9 @@ enum Query {
     kByPlayer,
     kLiked,
     kFollowed,
-    kById
+    kById,
+    /// The levels of the account that a profile shows, which the client names by its id.
+    kOfAccount = 100,
 };
 
 struct Search {
@@ -70,7 +72,8 @@ List<Json> Find(const Call& call, const Search& search) {
             WHEN 6 THEN accId = ?3 OR instr(lower(creator), lower(?3)) > 0
             WHEN 7 THEN p.praised
             WHEN 8 THEN accId IN (SELECT followed FROM follow WHERE fan = ?1)
-            WHEN 9 THEN l.id = ?3 END
+            WHEN 9 THEN l.id = ?3
+            WHEN 100 THEN accId = CAST(?3 AS INTEGER) END
         ORDER BY up * ?4 DESC, l.id DESC LIMIT ?5 OFFSET ?6)",
                                      {call.account, search.type, search.text, search.mostPraisedFirst ? 1 : 0,
                                       search.limit, search.offset});
@@ -81,8 +84,12 @@ List<Json> Find(const Call& call, const Search& search) {
 Json ListLevels(const Call& call) {
     const Paging page(call);
     const int type = engine::unicode::ParseInt(call.Text("type")).value_or(kByName);
-    const List<Json> levels = Find(call, {type, engine::unicode::Trim(call.Text("q")),
-                                          call.Number("sort") == 1, page.size, page.Offset()});
+    // A profile names its player by id; the search by player matches the text against names too.
+    const std::int64_t account = type == kByPlayer ? call.Number("accId") : 0;
+    const List<Json> levels =
+        Find(call, {account != 0 ? kOfAccount : type,
+                    account != 0 ? std::to_string(account) : engine::unicode::Trim(call.Text("q")),
+                    call.Number("sort") == 1, page.size, page.Offset()});
     Json reply = page.Reply(levels, levels.empty() ? Json(0) : levels[0]["total"]);
     reply.Set("type", type);
     return reply;

@@ -155,6 +155,23 @@ TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
     EXPECT_EQ(Upload("A level", HouseLevel()), 0);
 }
 
+TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
+    const std::int64_t player = LogIn(R"({"type": -2, "mac": "a player's device"})")["accId"].AsInt();
+    EXPECT_EQ(ErrorOf(10004, fmt::format(R"({{"accId": {}}})", player)), -10210);
+
+    // Another player, whose nickname holds the first one's number, has a level online.
+    LogIn(R"({"type": -2, "mac": "a namesake's device"})");
+    EXPECT_EQ(ErrorOf(10003, fmt::format(R"({{"nickName": "fan{}"}})", player)), 0);
+    ASSERT_EQ(Upload("Namesake's run", HouseLevel()), 0);
+    const Json profile =
+        Send(10201, fmt::format(R"({{"type": "6", "q": "{0}", "accId": {0}, "pageNo": 0, "pageSize": 10}})",
+                                player));
+    EXPECT_TRUE(profile["message"]["datas"].AsArray().empty()) << profile.Dump();
+    const Json search =
+        Send(10201, fmt::format(R"({{"type": "6", "q": "fan{}", "pageNo": 0, "pageSize": 10}})", player));
+    EXPECT_EQ(search["message"]["datas"].AsArray().size(), 1u) << "a search by name still finds it";
+}
+
 TEST_F(Server, OffersTheBuiltInPackageFileByFile) {
     EXPECT_EQ(Get("/zem_level_workshop/Orbly/package/android/version?r=0").Text(), "1.2.3");
     const std::string root = "/zem_level_workshop/base\\resource\\android/" +
