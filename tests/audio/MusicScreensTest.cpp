@@ -206,5 +206,21 @@ TEST_F(MusicScreens, ARecordingBecomesAVoiceBlock) {
                 SizeIs(33075));
 }
 
+TEST_F(MusicScreens, WithoutThePlayersPermissionNothingIsRecorded) {
+    engine::Microphone::Simulate({0.5f, -0.5f});
+    engine::Microphone::SimulatePermission(false);
+    Click("DirectEditBtn");
+    Raise(AudioRecorderPanelEvent(AudioRecorderPanelEvent::OpenAudioRecorderPanel));
+    WaitForText("The game has no permission to use the microphone.");
+    WaitForText("The microphone was not allowed.");
+
+    Click("recordBtn");
+    EXPECT_FALSE(engine::Microphone::IsRecording());
+    Click("ConfirmBtn");
+    const Ptr<LevelCustomBlock> blocks = Local().GetCustomBlockData();
+    EXPECT_TRUE(!blocks || blocks->VoiceBlock.empty()) << "no voice block was made";
+    engine::Microphone::SimulatePermission(true);
+}
+
 } // namespace
 } // namespace Script
