@@ -3,6 +3,7 @@
 #include "account/profile/OtherPlayerPanel.h"
 #include "account/profile/OtherProfileView.h"
 #include "core/widgets/MyScrollRect.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "net/messages/PlayerMessages.h"
@@ -127,6 +128,7 @@ TEST_F(AccountScreen, APlayerIsFollowedAndLikedAndSeesTheFan) {
     Click("OtherPlayerPanel/followBtn");
     WaitForReplies();
     Click("OtherPlayerPanel/closeBtn");
+    EXPECT_TRUE(RequireModule<DrassingMirror>().camera) << "the account screen keeps its preview";
     WaitFor(fan + "/unfollowBtn");
     Click("followToggle");
     WaitFor("followRoot/unfollowBtn");
