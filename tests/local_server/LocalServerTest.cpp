@@ -172,6 +172,23 @@ TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
     EXPECT_EQ(search["message"]["datas"].AsArray().size(), 1u) << "a search by name still finds it";
 }
 
+TEST_F(Server, CountsEveryRunOfALevelAsAPlay) {
+    LogIn(R"({"type": -2, "mac": "a player's device"})");
+    const auto listed = [&] {
+        return Send(10200,
+                    R"({"type": "0", "q": "Lantern Walk", "pageNo": 0, "pageSize": 10})")["message"]["datas"]
+            .AsArray()
+            .at(0);
+    };
+    const std::int64_t id = listed()["id"].AsInt();
+    EXPECT_EQ(ErrorOf(10505, fmt::format(R"({{"gameId": {}}})", id)), 0);
+    for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(
+            Get(fmt::format("/app//game/playGame;jsessionid={}?parentId=1&gameId={}", session, id)).status,
+            200);
+    EXPECT_EQ(listed()["gameNum"], 3);
+}
+
 TEST_F(Server, OffersTheBuiltInPackageFileByFile) {
     EXPECT_EQ(Get("/zem_level_workshop/Orbly/package/android/version?r=0").Text(), "1.2.3");
     const std::string root = "/zem_level_workshop/base\\resource\\android/" +
