@@ -5,6 +5,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/files/RemoteLevelHandler.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "objects/logic/player/Player.h"
@@ -159,6 +160,30 @@ TEST_F(Settings, AReboundKeyJumpsAndThePauseMenuHasOptions) {
     EXPECT_FALSE(SettingUserData::Load()->JumpsIsOn);
     Press(Key::Escape);
     EXPECT_TRUE(IsShown("ContinueBtn"));
+}
+
+/// The short note that a choice was kept covers nothing that it is about.
+TEST(SavedNote, CoversNeitherTheKeysTitleNorAControlSchemesDescription) {
+    const auto covers = [](GameDriver& game, std::string_view path) {
+        game.Run(0.3);
+        const engine::Rect note = engine::RectTransform::Of(*game.Find("PromptText/Pill"))->ScreenRect();
+        return note.Overlaps(engine::RectTransform::Of(*game.Find(path))->ScreenRect());
+    };
+    GameDriver desktop;
+    desktop.EnterAsGuest().Click("SettingBtn");
+    desktop.Click("controlBtn");
+    desktop.Click("JumpKey/Key1");
+    desktop.Post(engine::TextEvent{"M"});
+    EXPECT_FALSE(covers(desktop, "KeySettingPanel/Frame/Title"));
+    desktop.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_keys_desktop.png");
+    desktop.Quit();
+
+    GameDriver phone({.form = engine::Form::Phone});
+    phone.EnterAsGuest().Click("SettingBtn");
+    phone.Click("controlBtn");
+    phone.Click("model1");
+    EXPECT_FALSE(covers(phone, "layout2/buttonsText"));
+    phone.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_scheme_phone.png");
 }
 
 TEST(PhoneSettings, LeadToTheTouchControls) {
