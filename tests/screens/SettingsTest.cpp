@@ -100,6 +100,21 @@ TEST_F(Settings, ADisplayChangeIsUndoneUnlessConfirmed) {
     EXPECT_EQ(Display::Size(), Vec2i(1600, 900));
 }
 
+TEST(DisplaySettings, TheResolutionListShowsTheSizeThatTheWindowWasOpenedAt) {
+    GameDriver game({.windowSize = {1024, 768}});
+    game.EnterAsGuest().Click("SettingBtn");
+    const auto list = game.Find("resolutionDropdown")->GetComponent<engine::Dropdown>();
+    EXPECT_TRUE(game.ShowsText("1024*768"));
+    EXPECT_FALSE(game.ShowsText("1280*720"));
+
+    // A choice that is not kept brings the window back to that size.
+    list->SetValue(0);
+    game.Run(17);
+    EXPECT_EQ(Display::Size(), Vec2i(1024, 768));
+    EXPECT_TRUE(game.ShowsText("1024*768"));
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_resolution_1024.png");
+}
+
 TEST_F(Settings, CleaningFreesWhatItShowsAndOnlyWhatIsSelected) {
     // The pictures that the menus fetched after the login are counted too; only the test's own should be.
     WaitUntil("the menus have fetched their pictures", [] { return engine::Http::InFlight() == 0; });
