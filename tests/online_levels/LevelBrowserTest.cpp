@@ -1,3 +1,4 @@
+#include "account/friends/FriendModule.h"
 #include "app/Application.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
@@ -67,6 +68,17 @@ TEST_F(LevelBrowser, RewardCountsThatCannotBeReadShowNoStarsAndTheLevelStillPlay
     ClickWhenAnswered(*this, "startGameBtn");
     WaitUntil("the run starts", [] { return Levels().IsLevelStarted; });
     EXPECT_EQ(Levels().GetCurrentLevelInfo()->SpecialRewardCount, 0);
+}
+
+TEST_F(LevelBrowser, TheDetailsCountANewFanWhereverTheFollowCameFrom) {
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText(engine::Localization::Translate("online_fans", {"count", "0"}));
+    // As from the maker's profile, which opens over the details.
+    constexpr std::int64_t kHouse = 1000;
+    RequireModule<FriendModule>().FollowPlayer(kHouse);
+    WaitForText(engine::Localization::Translate("online_fans", {"count", "1"}));
 }
 
 TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
