@@ -5,6 +5,7 @@
 #include "core/ui/UICanvas.h"
 #include "engine/audio/Microphone.h"
 #include "engine/files/Files.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/files/LevelSourceHandler.h"
@@ -130,6 +131,16 @@ TEST_F(MusicScreens, AnOnlineTrackIsFoundLikedDownloadedAndChosen) {
     EXPECT_EQ(LevelMusic().Name, "Frog Hop.mp3");
     EXPECT_EQ(LevelMusic().AudioFileType, Custom);
     EXPECT_THAT(Music().GetAudioInfo(Custom), SizeIs(1));
+}
+
+TEST_F(MusicScreens, BuiltInTracksAreNamedInThePlayersLanguage) {
+    engine::Localization::SetLanguage("zh_CN");
+    Run(1);
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_music_picker_zh.png");
+    EXPECT_TRUE(ShowsText("芦苇之舞"));
+    EXPECT_FALSE(ShowsText("Reed Dance"));
+    EXPECT_EQ(LevelMusic().Name, "Default.mp3") << "the stored name stays";
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_F(MusicScreens, LeavingWithoutAChoiceBringsBackTheLevelsOwnTrack) {

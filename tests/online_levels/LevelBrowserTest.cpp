@@ -97,6 +97,7 @@ TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
     ClickWhenAnswered(*this, "ItemBtn");
     WaitForText("沿着沼泽边的灯火慢慢走");
     WaitForText("金币");
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("track:Default"))) << "the built-in track's name";
     EXPECT_FALSE(ShowsText("Lantern Walk"));
     engine::Localization::SetLanguage("en");
 }
