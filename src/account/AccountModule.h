@@ -54,6 +54,8 @@ public:
     /// Ends a relogin that is under way as a failed one.
     void CancelRelogin();
     void Logout();
+    /// The server has given the logged-in account this password, as binding a phone or an address does.
+    void OnPasswordSet(const std::string& password);
     void AfterSetNickName() const { LoginSuccessedEvent(); }
 
     void Register(const std::string& userName, const std::string& password);

@@ -120,6 +120,16 @@ void AccountModule::Logout() {
     LogoutEvent();
 }
 
+void AccountModule::OnPasswordSet(const std::string& password) {
+    if (!HasLogin) return;
+    CurrentAccount->Password = engine::unicode::Trim(password);
+    // A login by ticket or by a social platform goes on as it was.
+    const AccountLoginType type = CurrentAccount->LoginType;
+    if (type == AccountLoginType::Registered || type == AccountLoginType::Telephone ||
+        type == AccountLoginType::Email)
+        LocalStorageManager::GetInstance()->SetLastLoginPassword(CurrentAccount->Password);
+}
+
 void AccountModule::OnLoginSendError() {
     // A relogin stays queued, for the retry that the player is offered.
     if (!_isReloginning) NetManager::GetInstance()->Discard(std::exchange(_pendingLogin, nullptr));

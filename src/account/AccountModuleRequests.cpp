@@ -113,7 +113,7 @@ void AccountModule::UnwatchSend() {
 
 void AccountModule::OnNetworkSendError() {
     UnwatchSend();
-    Alert::ShowWithKey("net_connect_error", AlertShowType::OK_Cancel);
+    Alert::ShowWithKey(NetManager::GetInstance()->SendErrorTerm(), AlertShowType::OK_Cancel);
 }
 
 } // namespace Script

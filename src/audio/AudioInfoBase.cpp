@@ -1,6 +1,7 @@
 #include "audio/AudioInfoBase.h"
 
 #include "core/utils/TimeUtil.h"
+#include "engine/text/Localization.h"
 
 #include <filesystem>
 
@@ -16,6 +17,10 @@ void AudioInfoBase::Describe(engine::Type<AudioInfoBase>& type) {
 
 bool AudioInfoBase::IsMusicFormat(std::string_view extension) {
     return extension == ".mp3" || extension == ".ogg" || extension == ".wav";
+}
+
+std::string AudioInfoBase::BuiltInTitle(const std::string& title) {
+    return engine::Localization::Find("track:" + title).value_or(title);
 }
 
 std::string AudioInfoBase::GetExtension() const {

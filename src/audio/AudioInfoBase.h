@@ -23,6 +23,8 @@ public:
     static void Describe(engine::Type<AudioInfoBase>& type);
     /// ".mp3", ".ogg" or ".wav", in lower case.
     static bool IsMusicFormat(std::string_view extension);
+    /// A built-in track's title in the player's language, or the title as it is. The stored names stay.
+    static std::string BuiltInTitle(const std::string& title);
 
     /// Empty unless it is that of a music format.
     virtual std::string GetExtension() const;
@@ -49,6 +51,11 @@ public:
     static void Describe(engine::Type<AudioSavedInfo>& type);
 
     float GetMusicTime() const { return std::max(0.0f, EndTime - StartTime); }
+    /// The name without its extension, and in the player's language for a built-in track.
+    std::string GetTitle() const {
+        return AudioFileType == AudioFileInfoType::Internal ? BuiltInTitle(GetNameWithoutExtension())
+                                                            : GetNameWithoutExtension();
+    }
     void SetAudioFileType(AudioFileInfoType type) { AudioFileType = type; }
 };
 

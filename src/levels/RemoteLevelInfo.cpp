@@ -57,7 +57,13 @@ void RemoteLevelInfo::Describe(engine::Type<RemoteLevelInfo>& type) {
 }
 
 Ptr<LevelExtraInfo> RemoteLevelInfo::GetCommonData() const {
-    return gameCommonStr.empty() ? nullptr : engine::FromJsonText<Ptr<LevelExtraInfo>>(gameCommonStr);
+    if (gameCommonStr.empty()) return nullptr;
+    try {
+        return engine::FromJsonText<Ptr<LevelExtraInfo>>(gameCommonStr);
+    } catch (const engine::Error&) {
+        // The server's text, not the level: the level still plays, with no counts to show.
+        return nullptr;
+    }
 }
 
 Ptr<RemoteLevelUserData> RemoteLevelInfo::GetUserLevelData() const {

@@ -68,7 +68,7 @@ struct RemoteLevelInfo : Counted {
     int GetTotalUp() const { return up + rup; }
     std::int64_t GetTotalGame() const { return gameNum + r_gameNum; }
     std::int64_t GetTotalPass() const { return passNum + r_passNum; }
-    /// Null if the level has none.
+    /// Null if the level has none, or if the text cannot be read.
     Ptr<LevelExtraInfo> GetCommonData() const;
     /// Never null: a missing or damaged text counts as nothing collected.
     Ptr<RemoteLevelUserData> GetUserLevelData() const;

@@ -29,6 +29,7 @@ Json LikesOf(const Call& call, std::int64_t account) {
 /// A second like takes the first back.
 Json Like(const Call& call) {
     const std::int64_t account = Subject(call);
+    RefuseIf(account == call.account, ErrorCode::LikeSelf, "players cannot like themselves");
     if (call.db
             .Rows("DELETE FROM player_like WHERE giver = ? AND receiver = ? RETURNING giver",
                   {call.account, account})

@@ -1,4 +1,5 @@
 #include "engine/base/Base64.h"
+#include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
@@ -32,6 +33,23 @@ struct Post {
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
 
+/// A level as the client unpacks and plays it: a zip within the client's limits, with the level's record, its
+/// body and its runner at the top, and a track named in the record.
+bool IsLevelPackage(std::string_view package) {
+    constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
+    try {
+        const List<engine::Archive::Entry> entries = engine::Archive::Read(BytesOf(package), kClientLimits);
+        const auto record = [&](std::string_view name) {
+            const auto entry = std::ranges::find(entries, name, &engine::Archive::Entry::name);
+            return entry == entries.end() ? Json() : Json::Parse(engine::AsText(entry->bytes));
+        };
+        return record("info.qvi")["AudioSavedInfoData"].IsObject() && record("data.qvd").IsObject() &&
+               record("player.qvp").IsObject();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 Json AddMusicFile(const Post& post) {
     const std::string_view file = post.File("file_game_asset");
     RefuseIf(file.empty(), ErrorCode::BadFile, "no music");
@@ -48,6 +66,7 @@ Json AddLevel(const Post& post) {
     const std::string_view package = post.File("file_game_asset");
     RefuseIf(package.empty() || package.size() > kLargestPackage, ErrorCode::BadFile,
              "no package, or too large a one");
+    RefuseIf(!IsLevelPackage(package), ErrorCode::BadFile, "the package is no level");
     RefuseIf(post.Text("gameName").empty(), ErrorCode::EmptyName, "no name");
     const Json added = post.db.Row(
         "INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "

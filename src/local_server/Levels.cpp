@@ -1,6 +1,7 @@
 #include "local_server/Levels.h"
 
 #include "engine/text/Unicode.h"
+#include "local_server/Accounts.h"
 #include "local_server/Areas.h"
 #include "local_server/Paging.h"
 
@@ -19,14 +20,17 @@ constexpr Database::Sql kTables = R"(
         music TEXT NOT NULL, length INTEGER NOT NULL, mode INTEGER NOT NULL, rewards TEXT NOT NULL,
         system_tags TEXT NOT NULL, package TEXT NOT NULL, thumbnail TEXT NOT NULL,
         withdrawn INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS level_run (level INTEGER NOT NULL, account INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS level_play (
         level INTEGER NOT NULL, account INTEGER NOT NULL, percent INTEGER NOT NULL DEFAULT 0,
         praised INTEGER NOT NULL DEFAULT 0, rewards TEXT NOT NULL DEFAULT '', PRIMARY KEY (level, account));
-    CREATE VIEW IF NOT EXISTS listed_level AS
+    DROP VIEW IF EXISTS listed_level;
+    CREATE VIEW listed_level AS
         SELECT l.id, l.account AS accId, a.icon, a.nickname AS creator, l.name AS gameName, l.description,
                l.thumbnail AS imageLarge, l.thumbnail AS imageLarge_1, l.length AS continueTime,
                l.music AS musicName, l.mode AS levelmode, l.rewards AS gameCommonStr, l.system_tags AS sysLabel,
-               count(p.account) AS gameNum, ifnull(sum(p.percent = 100), 0) AS passNum,
+               (SELECT count(*) FROM level_run r WHERE r.level = l.id) AS gameNum,
+               ifnull(sum(p.percent = 100), 0) AS passNum,
                ifnull(sum(p.praised), 0) AS up,
                ifnull(1 + 6 * sum(p.percent < 100) / (count(p.account) + 2), 0) AS difficulty
         FROM level l JOIN account a ON a.id = l.account LEFT JOIN level_play p ON p.level = l.id
@@ -43,7 +47,9 @@ enum Query {
     kByPlayer,
     kLiked,
     kFollowed,
-    kById
+    kById,
+    /// The levels of the account that a profile shows, which the client names by its id.
+    kOfAccount = 100,
 };
 
 struct Search {
@@ -52,6 +58,11 @@ struct Search {
     bool mostPraisedFirst = false;
     std::int64_t limit = 1, offset = 0;
 };
+
+/// A level's play count counts every run that was started, the same player's again included.
+void CountRun(Database& db, std::int64_t level, std::int64_t account) {
+    db.Run("INSERT INTO level_run VALUES (?, ?)", {level, account});
+}
 
 /// Every row also carries the number of all that match, as `total`.
 List<Json> Find(const Call& call, const Search& search) {
@@ -70,7 +81,8 @@ List<Json> Find(const Call& call, const Search& search) {
             WHEN 6 THEN accId = ?3 OR instr(lower(creator), lower(?3)) > 0
             WHEN 7 THEN p.praised
             WHEN 8 THEN accId IN (SELECT followed FROM follow WHERE fan = ?1)
-            WHEN 9 THEN l.id = ?3 END
+            WHEN 9 THEN l.id = ?3
+            WHEN 100 THEN accId = CAST(?3 AS INTEGER) END
         ORDER BY up * ?4 DESC, l.id DESC LIMIT ?5 OFFSET ?6)",
                                      {call.account, search.type, search.text, search.mostPraisedFirst ? 1 : 0,
                                       search.limit, search.offset});
@@ -81,8 +93,12 @@ List<Json> Find(const Call& call, const Search& search) {
 Json ListLevels(const Call& call) {
     const Paging page(call);
     const int type = engine::unicode::ParseInt(call.Text("type")).value_or(kByName);
-    const List<Json> levels = Find(call, {type, engine::unicode::Trim(call.Text("q")),
-                                          call.Number("sort") == 1, page.size, page.Offset()});
+    // A profile names its player by id; the search by player matches the text against names too.
+    const std::int64_t account = type == kByPlayer ? call.Number("accId") : 0;
+    const List<Json> levels =
+        Find(call, {account != 0 ? kOfAccount : type,
+                    account != 0 ? std::to_string(account) : engine::unicode::Trim(call.Text("q")),
+                    call.Number("sort") == 1, page.size, page.Offset()});
     Json reply = page.Reply(levels, levels.empty() ? Json(0) : levels[0]["total"]);
     reply.Set("type", type);
     return reply;
@@ -133,7 +149,16 @@ void AddLevels(Service& service) {
         if (id < kFirstLevelId && playBuiltIn) return playBuiltIn(call);
         RequireLevel(call.db, id);
         call.db.Run("INSERT OR IGNORE INTO level_play (level, account) VALUES (?, ?)", {id, call.account});
+        CountRun(call.db, id, call.account);
         return Json::Members();
+    });
+    // Each run after the first is announced apart from the commands; its answer is not read.
+    service.Route(std::string(kGameRoot) + "game/playGame", [&db = service.db](const WebRequest& request) {
+        const std::int64_t account = AccountOfSession(db, request.session);
+        const std::int64_t id = engine::unicode::ParseInt64(request.query.ValueOr("gameId")).value_or(0);
+        if (account != 0 && !db.Row("SELECT id FROM level WHERE id = ? AND NOT withdrawn", {id}).IsNull())
+            CountRun(db, id, account);
+        return WebReply();
     });
     service.Command(kPushed, [](const Call& call) {
         return Json::Members{{"datas", Find(call, {.mostPraisedFirst = true, .limit = 10})}};

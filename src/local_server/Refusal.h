@@ -21,6 +21,7 @@ enum class ErrorCode {
     NicknameTooLong = -10204,
     BadNickname = -10205,
     SignatureTooLong = -10206,
+    LikeSelf = -10210,
     WrongCode = -10220,
     ContactTaken = -10221,
     NoSuchLevel = -10251,

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "levels/play/LevelPlayLocalTrick.h"
+#include "local_server/Database.h"
 #include "screens/revive/ReviveModule.h"
 #include "shell/game/HotKeyModule.h"
 #include "support/LevelGame.h"
@@ -189,6 +190,22 @@ TEST_F(Adventure, ADeathPastACheckpointOffersAReviveForOnePoint) {
 
     Restart().EnterAsGuest();
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points - 1);
+}
+
+TEST_F(Adventure, ARefusedReviveSaysWhyAndGivingUpStillWorks) {
+    StartLevelOne();
+    Performer(1).Play(*this, 17);
+    WaitForText("Revive at the checkpoint (33%)?");
+    // The server has spent the points elsewhere, which this device does not know yet.
+    local_server::Database(TempDir() / "local_server" / "server.sqlite")
+        .Run("UPDATE account SET revive_points = 0");
+    Click("ReviveBtn");
+    WaitForText(engine::Localization::Translate("net_error_bad_request"));
+    Click("Alert/ReturnBtn");
+    EXPECT_TRUE(LevelDriver::Runner().IsDead());
+    EXPECT_TRUE(IsShown("AgainBtn"));
+    Click("NewProcessPanel/BackBtn");
+    WaitFor("Level1");
 }
 
 } // namespace

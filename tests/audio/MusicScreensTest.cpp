@@ -5,6 +5,7 @@
 #include "core/ui/UICanvas.h"
 #include "engine/audio/Microphone.h"
 #include "engine/files/Files.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/files/LevelSourceHandler.h"
@@ -132,6 +133,16 @@ TEST_F(MusicScreens, AnOnlineTrackIsFoundLikedDownloadedAndChosen) {
     EXPECT_THAT(Music().GetAudioInfo(Custom), SizeIs(1));
 }
 
+TEST_F(MusicScreens, BuiltInTracksAreNamedInThePlayersLanguage) {
+    engine::Localization::SetLanguage("zh_CN");
+    Run(1);
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_music_picker_zh.png");
+    EXPECT_TRUE(ShowsText("芦苇之舞"));
+    EXPECT_FALSE(ShowsText("Reed Dance"));
+    EXPECT_EQ(LevelMusic().Name, "Default.mp3") << "the stored name stays";
+    engine::Localization::SetLanguage("en");
+}
+
 TEST_F(MusicScreens, LeavingWithoutAChoiceBringsBackTheLevelsOwnTrack) {
     const float own = Music().GetLoadedAudioLength();
     Click("PlayerToggle");
@@ -204,6 +215,22 @@ TEST_F(MusicScreens, ARecordingBecomesAVoiceBlock) {
     ASSERT_EQ(blocks->VoiceBlock.Count(), 1);
     EXPECT_THAT(LevelSourceHandler().GetAudio(blocks->VoiceBlock.begin()->second.FileName).value(),
                 SizeIs(33075));
+}
+
+TEST_F(MusicScreens, WithoutThePlayersPermissionNothingIsRecorded) {
+    engine::Microphone::Simulate({0.5f, -0.5f});
+    engine::Microphone::SimulatePermission(false);
+    Click("DirectEditBtn");
+    Raise(AudioRecorderPanelEvent(AudioRecorderPanelEvent::OpenAudioRecorderPanel));
+    WaitForText("The game has no permission to use the microphone.");
+    WaitForText("The microphone was not allowed.");
+
+    Click("recordBtn");
+    EXPECT_FALSE(engine::Microphone::IsRecording());
+    Click("ConfirmBtn");
+    const Ptr<LevelCustomBlock> blocks = Local().GetCustomBlockData();
+    EXPECT_TRUE(!blocks || blocks->VoiceBlock.empty()) << "no voice block was made";
+    engine::Microphone::SimulatePermission(true);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "local_server/LocalServer.h"
 
 #include "app/Application.h"
+#include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
@@ -42,6 +43,18 @@ protected:
     }
     std::string CodeSentTo(const std::string& address) {
         return Files::ReadText(folder.Path() / "outbox" / (address + ".txt")).value().substr(0, 6);
+    }
+    /// Uploads a level as the logged-in player, and answers with the error code.
+    std::int64_t Upload(const std::string& name, std::string_view package) {
+        return Json::Parse(
+                   Http::Perform(
+                       {.url = server->Address() + "/demo/game/addEditGame;jsessionid=" + session,
+                        .form = {{"gameName", name}, {"file_game_asset", std::string(package), name}}})
+                       .Text())["errCode"]
+            .AsInt();
+    }
+    static std::string HouseLevel() {
+        return Files::ReadText(app::FindShareRoot() / "builtin/house_levels/1.zip").value();
     }
     engine::HttpResponse Get(const std::string& path) {
         return Http::Perform({.url = server->Address() + path});
@@ -126,6 +139,59 @@ TEST_F(Server, RefusesBadRequestsAndKeepsServing) {
                      .IsSuccess());
     EXPECT_EQ(Get("/zem_level_workshop/base/resource/android/%2e%2e/%2e%2e/resources").status, 404);
     EXPECT_EQ(ErrorOf(10015), 0);
+}
+
+TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    const auto zip = [](std::initializer_list<std::pair<std::string, std::string>> files) {
+        engine::List<engine::Archive::Entry> entries;
+        for (const auto& [name, text] : files) entries.push_back({name, {text.begin(), text.end()}});
+        return std::string(engine::AsText(engine::Archive::Pack(entries)));
+    };
+    const std::string notes[] = {
+        "\x01\x02\x03",
+        zip({{"notes.txt", "a level, soon"}}),
+        zip({{"info.qvi", "{}"}, {"data.qvd", "{}"}, {"player.qvp", "{}"}}),
+        zip({{"info.qvi", R"({"AudioSavedInfoData": {}})"}, {"data.qvd", "[broken"}, {"player.qvp", "{}"}}),
+    };
+    for (const std::string& package : notes) EXPECT_EQ(Upload("Not a level", package), -99998);
+    EXPECT_TRUE(
+        Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"]["datas"].AsArray().empty());
+    EXPECT_EQ(Upload("A level", HouseLevel()), 0);
+}
+
+TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
+    const std::int64_t player = LogIn(R"({"type": -2, "mac": "a player's device"})")["accId"].AsInt();
+    EXPECT_EQ(ErrorOf(10004, fmt::format(R"({{"accId": {}}})", player)), -10210);
+
+    // Another player, whose nickname holds the first one's number, has a level online.
+    LogIn(R"({"type": -2, "mac": "a namesake's device"})");
+    EXPECT_EQ(ErrorOf(10003, fmt::format(R"({{"nickName": "fan{}"}})", player)), 0);
+    ASSERT_EQ(Upload("Namesake's run", HouseLevel()), 0);
+    const Json profile =
+        Send(10201, fmt::format(R"({{"type": "6", "q": "{0}", "accId": {0}, "pageNo": 0, "pageSize": 10}})",
+                                player));
+    EXPECT_TRUE(profile["message"]["datas"].AsArray().empty()) << profile.Dump();
+    const Json search =
+        Send(10201, fmt::format(R"({{"type": "6", "q": "fan{}", "pageNo": 0, "pageSize": 10}})", player));
+    EXPECT_EQ(search["message"]["datas"].AsArray().size(), 1u) << "a search by name still finds it";
+}
+
+TEST_F(Server, CountsEveryRunOfALevelAsAPlay) {
+    LogIn(R"({"type": -2, "mac": "a player's device"})");
+    const auto listed = [&] {
+        return Send(10200,
+                    R"({"type": "0", "q": "Lantern Walk", "pageNo": 0, "pageSize": 10})")["message"]["datas"]
+            .AsArray()
+            .at(0);
+    };
+    const std::int64_t id = listed()["id"].AsInt();
+    EXPECT_EQ(ErrorOf(10505, fmt::format(R"({{"gameId": {}}})", id)), 0);
+    for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(
+            Get(fmt::format("/app//game/playGame;jsessionid={}?parentId=1&gameId={}", session, id)).status,
+            200);
+    EXPECT_EQ(listed()["gameNum"], 3);
 }
 
 TEST_F(Server, OffersTheBuiltInPackageFileByFile) {

@@ -1,8 +1,10 @@
+#include "account/friends/FriendModule.h"
 #include "app/Application.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
+#include "local_server/Database.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "online_levels/Praise.h"
@@ -33,16 +35,6 @@ protected:
         Click("SearchBtn");
     }
 
-    /// Straight to the server, which does not look into the package.
-    void PostLevel(const std::string& name, const Bytes& package = {1, 2, 3}) {
-        bool isAnswered = false;
-        NetManager::GetInstance()
-            ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {name, package}}},
-                                {{"gameName", name}})
-            ->UploadCompleteEvent += [&](const Bytes&) { isAnswered = true; };
-        WaitUntil("the server has the level", [&] { return isAnswered; });
-    }
-
     /// The names of the levels that the shown rows hold, in their order.
     List<std::string> Shown() const {
         List<std::string> names;
@@ -64,6 +56,31 @@ TEST_F(LevelBrowser, TheHouseLevelsAreListedAndPlayable) {
     EXPECT_EQ(Levels().GetCurrentLevelInfo()->Name, "Lantern Walk");
 }
 
+TEST_F(LevelBrowser, RewardCountsThatCannotBeReadShowNoStarsAndTheLevelStillPlays) {
+    local_server::Database(TempDir() / "local_server" / "server.sqlite")
+        .Run("UPDATE level SET rewards = '{not'");
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText("Hollowmere");
+    EXPECT_FALSE(IsShown("Star1"));
+    ClickWhenAnswered(*this, "PlayBtn1");
+    ClickWhenAnswered(*this, "startGameBtn");
+    WaitUntil("the run starts", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(Levels().GetCurrentLevelInfo()->SpecialRewardCount, 0);
+}
+
+TEST_F(LevelBrowser, TheDetailsCountANewFanWhereverTheFollowCameFrom) {
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText(engine::Localization::Translate("online_fans", {"count", "0"}));
+    // As from the maker's profile, which opens over the details.
+    constexpr std::int64_t kHouse = 1000;
+    RequireModule<FriendModule>().FollowPlayer(kHouse);
+    WaitForText(engine::Localization::Translate("online_fans", {"count", "1"}));
+}
+
 TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
     const engine::Json index = engine::Json::Parse(
         engine::Files::ReadText(app::FindShareRoot() / "builtin/house_levels/index.json").value());
@@ -80,6 +97,7 @@ TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
     ClickWhenAnswered(*this, "ItemBtn");
     WaitForText("沿着沼泽边的灯火慢慢走");
     WaitForText("金币");
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("track:Default"))) << "the built-in track's name";
     EXPECT_FALSE(ShowsText("Lantern Walk"));
     engine::Localization::SetLanguage("en");
 }
@@ -108,7 +126,7 @@ TEST_F(LevelBrowser, TypedTextIsSearchedAsTheChosenKindAfterADifficulty) {
 }
 
 TEST_F(LevelBrowser, AListShownAgainAddsEachPageOnce) {
-    for (int number = 1; number <= 25; ++number) PostLevel(fmt::format("Level {:02}", number));
+    for (int number = 1; number <= 25; ++number) PostLevel(*this, fmt::format("Level {:02}", number));
     Open();
     for (const char* tab : {"LatestTab", "RecommendedTab", "LatestTab", "MineTab", "LatestTab"})
         ClickWhenAnswered(*this, tab);
@@ -198,7 +216,10 @@ TEST_F(LevelBrowser, ABadPackageGivesTheFailureLookAndLeavesNothing) {
         {"Bomb", engine::Archive::Pack({{"info.qvi", Bytes(130 << 20, ' ')}})},
         {"Escaping", engine::Archive::Pack({{"info.qvi", Text("{}")}, {"../../escaped.qvi", Text("{}")}})},
     };
-    for (const auto& [name, package] : packages) PostLevel(name, package);
+    for (const auto& [name, package] : packages) {
+        PostLevel(*this, name);
+        SpoilPackage(*this, name, package);
+    }
     Open();
     for (const auto& [name, package] : packages) {
         SCOPED_TRACE(name);

@@ -54,16 +54,6 @@ protected:
         ClickWhenShown("closeBtn");
     }
 
-    /// Straight to the server, which does not look into the package.
-    void PostLevel(const std::string& name) {
-        bool isAnswered = false;
-        NetManager::GetInstance()
-            ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {name, Bytes{1, 2, 3}}}},
-                                {{"gameName", name}})
-            ->UploadCompleteEvent += [&](const Bytes&) { isAnswered = true; };
-        WaitUntil("the server has the level", [&] { return isAnswered; });
-    }
-
     Ptr<RemoteLevelInfo> Listed() {
         WaitFor("ItemBtn");
         return Find("ItemBtn")->Parent()->GetComponent<LevelItem>()->GetData();
@@ -126,7 +116,8 @@ TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndW
 }
 
 TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNothing) {
-    for (int number = 1; number <= 35; ++number) PostLevel(fmt::format("Level {:02}", number));
+    for (int number = 1; number <= 35; ++number) PostLevel(*this, fmt::format("Level {:02}", number));
+    SpoilPackage(*this, "Level 35", {1, 2, 3});
     Open(StartGamePanelButton::LevelLib);
     WaitForText("Level 35");
     EXPECT_EQ(Browser().GetVisableCount(), 10);

@@ -3,7 +3,9 @@
 #include "account/profile/OtherPlayerPanel.h"
 #include "account/profile/OtherProfileView.h"
 #include "core/widgets/MyScrollRect.h"
+#include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/messages/PlayerMessages.h"
 #include "net/protocol/NetManager.h"
@@ -127,6 +129,7 @@ TEST_F(AccountScreen, APlayerIsFollowedAndLikedAndSeesTheFan) {
     Click("OtherPlayerPanel/followBtn");
     WaitForReplies();
     Click("OtherPlayerPanel/closeBtn");
+    EXPECT_TRUE(RequireModule<DrassingMirror>().camera) << "the account screen keeps its preview";
     WaitFor(fan + "/unfollowBtn");
     Click("followToggle");
     WaitFor("followRoot/unfollowBtn");
@@ -147,6 +150,23 @@ TEST_F(AccountScreen, TheCompactHeadTakesOverOncePlayersScrollThePageDown) {
         Frames(2);
         EXPECT_EQ(IsShown("OtherPlayerPanel/nameText2"), scrolled) << position;
         EXPECT_EQ(IsShown("OtherPlayerPanel/idText"), !scrolled) << position;
+    }
+}
+
+TEST(AccountLikes, TheLargestCountFitsItsButtonInBothForms) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        GameDriver game({.form = form});
+        game.EnterAsGuest().Click("RoleInfoBtn");
+        game.WaitUntil("the likes are counted",
+                       [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+        game.Run(1);
+        const Ref<engine::Text> count = game.Find("likeNumText")->GetComponent<engine::Text>();
+        count->SetText("99999+");
+        game.Frames(2);
+        EXPECT_LE(count->PreferredWidth(), engine::RectTransform::Of(*count->Owner())->Size().x);
+        game.SavePng(
+            std::filesystem::temp_directory_path() /
+            fmt::format("hollowmere_likes_{}.png", form == engine::Form::Phone ? "phone" : "desktop"));
     }
 }
 

@@ -189,6 +189,24 @@ TEST_F(Login, APasswordBoundWithATrailingBlankCanBeEnteredAgain) {
     EXPECT_EQ(Account().GetId(), id);
 }
 
+TEST_F(Login, ANameAccountThatBindsAPhoneWithANewPasswordKeepsLoggingInByItself) {
+    RegisterByName();
+    const std::string id = Account().GetId();
+    UIEventDispatcher::GetInstance()->GetPanel<RegisterPhonePanel>()->Show(RegisterPanelType::Bind);
+    ProveOwnership(kPhone);
+    TypeInto("PasswordText", "candles");
+    TypeInto("ConfirmText", "candles");
+    Click("registerObj/ConfirmBtn");
+    Click("ContinueBtn2");
+    EXPECT_EQ(Account().CurrentAccount->phone, kPhone);
+
+    // A lost session logs in again with what the account now has.
+    Account().ReLogin();
+    WaitUntil("logged in again", [] { return Account().HasLogin; });
+    EXPECT_EQ(Account().GetId(), id);
+    ExpectToReturnUnprompted(AccountLoginType::Registered);
+}
+
 TEST_F(Login, APaymentNeedsTheWholeAmountAndEveryWriteIsAnnounced) {
     EnterAsGuest();
     CurrencyModule& balances = RequireModule<CurrencyModule>();

@@ -6,7 +6,9 @@
 #include "engine/files/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Pattern.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "local_server/Database.h"
@@ -176,6 +178,33 @@ TEST_P(RewardScreens, TheDailyChainOpensStageByStage) {
     game.Click("Alert/ReturnBtn");
     game.Click("Award0");
     EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("daily_stage_level_left", {"LEVEL", "3"})));
+}
+
+TEST_P(RewardScreens, APathWithTwoStagesPassedShowsEveryStageWholeAndOneLevelToGo) {
+    PublishLevels(game, 3);
+    const auto panel = [&] { return game.Find("DailyStagePanel")->GetComponent<DailyStagePanel>(); };
+    const auto open = [&] {
+        game.Click("DailyStageBtn");
+        game.WaitUntil("the chain", [&] { return panel()->Items().Count() == 3; });
+        game.Run(1);
+    };
+    open();
+    List<std::string> passed;
+    for (int k = 0; k < 2; ++k) passed.push_back(std::to_string(panel()->Items()[k]->GetData()->id));
+    local_server::Database(game.TempDir() / "local_server" / "server.sqlite")
+        .Run("UPDATE daily SET passed = ?", {engine::unicode::Join(passed, ",")});
+    game.Click("DailyStagePanel/closeBtn");
+    open();
+    game.SavePng(Png("daily_stage_two_passed"));
+
+    EXPECT_EQ(panel()->CurrentIndex(), 2);
+    EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("daily_stage_level_left_one")));
+    const engine::Rect view = panel()->scroller->viewport->ScreenRect();
+    for (const Ref<DailyStageItem>& entry : panel()->Items()) {
+        const engine::Rect shown = engine::RectTransform::Of(*entry->Owner())->ScreenRect();
+        EXPECT_GE(shown.x, view.x - 1) << entry->Owner()->Name();
+        EXPECT_LE(shown.Max().x, view.Max().x + 1) << entry->Owner()->Name();
+    }
 }
 
 TEST_P(RewardScreens, ThePerkTableScrollsToThePlayersLevel) {

@@ -1,7 +1,9 @@
 #include "core/application/GameApplication.h"
 #include "core/ui/UICanvas.h"
 #include "engine/assets/Bundle.h"
+#include "engine/http/Http.h"
 #include "engine/input/OpenUrl.h"
+#include "engine/ui/Toggle.h"
 #include "net/ScriptedGame.h"
 
 namespace Script {
@@ -29,6 +31,24 @@ TEST(Announcements, AreNewUntilEachHasBeenOpened) {
     game.Click("notice");
     game.WaitForText("The lanterns are lit");
     EXPECT_FALSE(game.IsShown("notice/newIcon"));
+}
+
+TEST(Announcements, OpenOnTheActivitiesWhoseMarkerFollowsTheirEntries) {
+    GameDriver game;
+    game.EnterAsGuest();
+    game.Click("PresentBtn");
+    game.WaitFor("activityPanel");
+    EXPECT_FALSE(game.IsShown("AnnouncementGo"));
+    game.WaitFor("activity/newIcon");
+
+    // Once no entry has a reward waiting, choosing one clears the tab's marker.
+    game.WaitUntil("the activities are answered", [] { return engine::Http::InFlight() == 0; });
+    game.Run(1);
+    for (const char* entry : {"MysticalActivity", "LoginActivity"})
+        if (const Ref<SceneObject> marker = game.Find(std::string(entry) + "/newIcon"))
+            marker->SetActive(false);
+    game.Find("LoginActivity")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_FALSE(game.IsShown("activity/newIcon"));
 }
 
 using ServerNotice = ScriptedGame;

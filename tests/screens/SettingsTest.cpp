@@ -5,6 +5,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/files/RemoteLevelHandler.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "objects/logic/player/Player.h"
@@ -59,6 +60,13 @@ TEST_F(Settings, ApplyAtOnceOutlastTheRunAndCanBeReset) {
     EXPECT_TRUE(IsShown("StartGamePanel"));
 }
 
+TEST_F(Settings, TheFrameRateListStartsAtTheDefaultRate) {
+    const List<int>& rates = GameSetting::GetFrameRateList();
+    ASSERT_TRUE(rates.HasIndex(GameSetting::FrameRateIndex()));
+    EXPECT_EQ(rates[GameSetting::FrameRateIndex()], 60);
+    EXPECT_EQ(Find("frameDropdown")->GetComponent<engine::Dropdown>()->Value(), rates.IndexOf(60));
+}
+
 TEST_F(Settings, EscapeClosesAnOpenListBeforeThePage) {
     Click("languageDropdown");
     WaitFor("DropdownPopup");
@@ -90,6 +98,21 @@ TEST_F(Settings, ADisplayChangeIsUndoneUnlessConfirmed) {
     Run(17);
     Restart().EnterAsGuest();
     EXPECT_EQ(Display::Size(), Vec2i(1600, 900));
+}
+
+TEST(DisplaySettings, TheResolutionListShowsTheSizeThatTheWindowWasOpenedAt) {
+    GameDriver game({.windowSize = {1024, 768}});
+    game.EnterAsGuest().Click("SettingBtn");
+    const auto list = game.Find("resolutionDropdown")->GetComponent<engine::Dropdown>();
+    EXPECT_TRUE(game.ShowsText("1024*768"));
+    EXPECT_FALSE(game.ShowsText("1280*720"));
+
+    // A choice that is not kept brings the window back to that size.
+    list->SetValue(0);
+    game.Run(17);
+    EXPECT_EQ(Display::Size(), Vec2i(1024, 768));
+    EXPECT_TRUE(game.ShowsText("1024*768"));
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_resolution_1024.png");
 }
 
 TEST_F(Settings, CleaningFreesWhatItShowsAndOnlyWhatIsSelected) {
@@ -170,49 +193,72 @@ TEST(LanguageChoice, TheLocaleOfTheFirstStartStaysTheChoice) {
     EXPECT_EQ(engine::Localization::LanguageCode(), "zh") << "a later start keeps it, whatever its locale";
     setLocale(saved);
     engine::Localization::SetLanguage("en");
-}
 
-TEST(PhoneSettings, LeadToTheTouchControls) {
-    GameDriver game({.form = engine::Form::Phone});
-    game.EnterAsGuest();
-    game.Click("SettingBtn");
-    EXPECT_TRUE(game.ShowsText("Version "));
-    game.Find("languageDropdown")
-        ->GetComponent<engine::Dropdown>()
-        ->SetValue(1 - GameSetting::LanguageIndex());
-    game.Run(0.5);
-    EXPECT_FALSE(game.ShowsText("Version "));
-    EXPECT_TRUE(game.ShowsText("版本 "));
-    game.Click("controlBtn");
-    EXPECT_TRUE(game.IsShown("AttackModePanelController"));
-}
+    /// The short note that a choice was kept covers nothing that it is about.
+    TEST(SavedNote, CoversNeitherTheKeysTitleNorAControlSchemesDescription) {
+        const auto covers = [](GameDriver& game, std::string_view path) {
+            game.Run(0.3);
+            const engine::Rect note = engine::RectTransform::Of(*game.Find("PromptText/Pill"))->ScreenRect();
+            return note.Overlaps(engine::RectTransform::Of(*game.Find(path))->ScreenRect());
+        };
+        GameDriver desktop;
+        desktop.EnterAsGuest().Click("SettingBtn");
+        desktop.Click("controlBtn");
+        desktop.Click("JumpKey/Key1");
+        desktop.Post(engine::TextEvent{"M"});
+        EXPECT_FALSE(covers(desktop, "KeySettingPanel/Frame/Title"));
+        desktop.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_keys_desktop.png");
+        desktop.Quit();
 
-TEST(DeveloperPanel, TunesTheOpenLevelAndRemovesDuplicates) {
-    EditingGame game;
-    game.Pick(game.kBlock);
-    game.DragCells({8, 5}, {11, 5});
-    game.PutToolAway();
-    List<Ptr<EditObject>> blocks;
-    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
-        if (object->GetSrcId() == game.kBlock) blocks.push_back(object);
-    blocks[1]->SetPosition(blocks[0]->GetPosition());
-    blocks[2]->SetPosition(blocks[0]->GetPosition());
+        GameDriver phone({.form = engine::Form::Phone});
+        phone.EnterAsGuest().Click("SettingBtn");
+        phone.Click("controlBtn");
+        phone.Click("model1");
+        EXPECT_FALSE(covers(phone, "layout2/buttonsText"));
+        phone.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_scheme_phone.png");
+    }
 
-    GameManager::GetInstance()->AddModule(Make<DebugModule>());
-    for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
-        game.Post(engine::KeyEvent{key, true});
-    game.Frames();
-    for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
-        game.Post(engine::KeyEvent{key, false});
-    game.WaitForText("330");
-    game.TypeInto("InputFieldAudioDelay", "250");
-    game.TypeInto("InputFieldJumpHeight", "2.5");
-    game.Click("CheckAndDeleteDumplicateBtn");
+    TEST(PhoneSettings, LeadToTheTouchControls) {
+        GameDriver game({.form = engine::Form::Phone});
+        game.EnterAsGuest();
+        game.Click("SettingBtn");
+        EXPECT_TRUE(game.ShowsText("Version "));
+        game.Find("languageDropdown")
+            ->GetComponent<engine::Dropdown>()
+            ->SetValue(1 - GameSetting::LanguageIndex());
+        game.Run(0.5);
+        EXPECT_FALSE(game.ShowsText("Version "));
+        EXPECT_TRUE(game.ShowsText("版本 "));
+        game.Click("controlBtn");
+        EXPECT_TRUE(game.IsShown("AttackModePanelController"));
+    }
 
-    EXPECT_FLOAT_EQ(DebugPanel::AudioDelay(), 0.25f);
-    EXPECT_FLOAT_EQ(game.Levels().GetCurrentLevelPlayerData()->JumpHeight, 2.5f);
-    EXPECT_EQ(game.CentresOf(game.kBlock).Count(), 2);
-}
+    TEST(DeveloperPanel, TunesTheOpenLevelAndRemovesDuplicates) {
+        EditingGame game;
+        game.Pick(game.kBlock);
+        game.DragCells({8, 5}, {11, 5});
+        game.PutToolAway();
+        List<Ptr<EditObject>> blocks;
+        for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+            if (object->GetSrcId() == game.kBlock) blocks.push_back(object);
+        blocks[1]->SetPosition(blocks[0]->GetPosition());
+        blocks[2]->SetPosition(blocks[0]->GetPosition());
+
+        GameManager::GetInstance()->AddModule(Make<DebugModule>());
+        for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
+            game.Post(engine::KeyEvent{key, true});
+        game.Frames();
+        for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
+            game.Post(engine::KeyEvent{key, false});
+        game.WaitForText("330");
+        game.TypeInto("InputFieldAudioDelay", "250");
+        game.TypeInto("InputFieldJumpHeight", "2.5");
+        game.Click("CheckAndDeleteDumplicateBtn");
+
+        EXPECT_FLOAT_EQ(DebugPanel::AudioDelay(), 0.25f);
+        EXPECT_FLOAT_EQ(game.Levels().GetCurrentLevelPlayerData()->JumpHeight, 2.5f);
+        EXPECT_EQ(game.CentresOf(game.kBlock).Count(), 2);
+    }
 
 } // namespace
 } // namespace Script

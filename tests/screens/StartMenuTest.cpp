@@ -7,6 +7,7 @@
 #include "shell/StartedGame.h"
 #include "shell/game/events/EconomyEvents.h"
 #include "shell/game/events/PanelEvents.h"
+#include "support/LevelGame.h"
 
 namespace Script {
 namespace {
@@ -46,6 +47,31 @@ TEST_F(StartMenu, LeavesForAnAreaComesBackAndEndsWithTheLogin) {
     EnterAsGuest();
     Press(engine::Key::Escape);
     EXPECT_TRUE(IsShown("StartGamePanel")) << "no key closes it";
+}
+
+TEST(PhoneBackKey, ClosesTheTopPanelPausesARunAndAsksToQuitOnlyFromTheMenu) {
+    GameDriver game({.form = engine::Form::Phone});
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    EXPECT_FALSE(game.IsShown("StartGamePanel"));
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+    EXPECT_FALSE(game.ShowsText("Quit the game?"));
+
+    game.Press(engine::Key::Escape);
+    game.WaitForText("Quit the game?");
+    game.Click("Alert/CancelBtn");
+
+    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Hide();
+    LevelDriver::Install(HandMadeLevel{});
+    LevelDriver::Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    game.WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
+    game.Run(2);
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_TRUE(LevelDriver::Levels().IsLevelPaused());
+    EXPECT_FALSE(game.ShowsText("Quit the game?"));
 }
 
 } // namespace

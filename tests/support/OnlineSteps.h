@@ -8,5 +8,13 @@ namespace Script {
 void ClickWhenAnswered(engine::test::Driver& game, std::string_view path);
 /// Waits for the result of a run, closes it and leaves the level.
 void LeaveResult(engine::test::Driver& game);
+/// A package that the server takes, as the client uploads it: the first level of the house.
+engine::Bytes PlayableLevelPackage();
+/// Uploads a level by that name straight to the server, as the player that is logged in.
+void PostLevel(engine::test::Driver& game, const std::string& name,
+               const engine::Bytes& package = PlayableLevelPackage());
+/// Puts that package in place of what the server holds for the level of that name, as a server that checks
+/// nothing might hand it out.
+void SpoilPackage(const engine::test::Driver& game, const std::string& name, const engine::Bytes& package);
 
 } // namespace Script

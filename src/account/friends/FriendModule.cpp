@@ -37,7 +37,7 @@ void FriendModule::StopWatchingSends() {
 
 void FriendModule::OnNetworkSendError() {
     StopWatchingSends();
-    Alert::ShowWithKey("net_connect_error", AlertShowType::OK_Cancel);
+    Alert::ShowWithKey(NetManager::GetInstance()->SendErrorTerm(), AlertShowType::OK_Cancel);
 }
 
 void FriendModule::GetOtherPlayer(std::int64_t accId) {

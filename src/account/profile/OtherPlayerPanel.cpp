@@ -10,8 +10,6 @@
 #include "engine/ui/Toggle.h"
 #include "levels/LevelManager.h"
 #include "net/protocol/NetManager.h"
-#include "objects/logic/player/Player.h"
-#include "objects/logic/player/PlayerClothes.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UISound.h"
@@ -90,9 +88,8 @@ void OtherPlayerPanel::OnShow() {
 
 void OtherPlayerPanel::OnHide() {
     msgView->RemoveListener();
-    DrassingMirror& mirror = RequireModule<DrassingMirror>();
-    mirror.CloseMirror();
-    if (mirror.player) mirror.player->Clothes().RestoreClothes();
+    // The preview stays open for the screen beneath, which shows the player's own outfit again.
+    RequireModule<DrassingMirror>().ResetClothes("Idle");
 }
 
 void OtherPlayerPanel::OnClose() {

@@ -110,12 +110,15 @@ void CodeRegisterPanel::OnBind() {
     if (!CheckPasswordLength() || (_kind.bindingConfirmsPassword && !CheckConfirmation()) || !CheckCode())
         return;
     PromptRotation::Show();
-    Send(State::Action, MakeBindRequest(Trimmed(UserText), Trimmed(CodeText), Trimmed(PasswordText)));
+    _boundPassword = Trimmed(PasswordText);
+    Send(State::Action, MakeBindRequest(Trimmed(UserText), Trimmed(CodeText), _boundPassword));
 }
 
 void CodeRegisterPanel::OnBound() {
     StopWatchingSend();
     PromptRotation::Hide();
+    // The server now knows the account by this password alone.
+    RequireModule<AccountModule>().OnPasswordSet(std::exchange(_boundPassword, {}));
     bindSuccess->SetActive(true);
     _eventCenter->DispatchEvent(AccountEvent(AccountEvent::BindEvent));
 }

@@ -77,6 +77,8 @@ private:
     /// The seconds until another code may be asked for.
     float _respCodeTime = 60;
     bool _waittingCode = false;
+    /// What the last bind request set as the account's password.
+    std::string _boundPassword;
 };
 
 } // namespace Script

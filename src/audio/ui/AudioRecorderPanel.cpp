@@ -51,6 +51,23 @@ void AudioRecorderPanel::OnShow() {
     recordImage->SetSprite(startRecordSprite);
     timeText->SetText("0:00");
     ShowLevel(0);
+    if (!Microphone::HasPermission()) AskForPermission();
+}
+
+void AudioRecorderPanel::AskForPermission() {
+    ShowPrompt("麦克风权限没有开启");
+    StartTask(RequestPermission());
+}
+
+Task AudioRecorderPanel::RequestPermission() {
+    Microphone::RequestPermission();
+    do co_await engine::NextFrame();
+    while (Microphone::IsAskingPermission());
+    ShowPrompt(Microphone::HasPermission() ? "开启麦克风权限" : "未授权麦克风");
+}
+
+void AudioRecorderPanel::ShowPrompt(const char* term) {
+    PromptText::Show(engine::Localization::Translate(term), 0.5f, 1.5f);
 }
 
 void AudioRecorderPanel::OnDisabled() {
@@ -70,9 +87,10 @@ void AudioRecorderPanel::OnFrame() {
 }
 
 void AudioRecorderPanel::StartRecord() {
-    if (Microphone::IsAvailable()) AudioProcessor::Instance().StartRecord();
-    if (!Microphone::IsRecording())
-        return PromptText::Show(engine::Localization::Translate("没有检测到麦克风"), 0.5f, 1.5f);
+    if (!Microphone::IsAvailable()) return ShowPrompt("没有检测到麦克风");
+    if (!Microphone::HasPermission()) return AskForPermission();
+    AudioProcessor::Instance().StartRecord();
+    if (!Microphone::IsRecording()) return ShowPrompt("没有检测到麦克风");
     StopAllTasks();
     _isRecorded = _isRecording = true;
     recordImage->SetSprite(onRecordingSprite);

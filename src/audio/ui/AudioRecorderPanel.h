@@ -26,6 +26,10 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Says that the game may not record, and asks the player.
+    void AskForPermission();
+    Task RequestPermission();
+    static void ShowPrompt(const char* term);
     void StartRecord();
     void StopRecord();
     void ShowLevel(float level) const;

@@ -3,6 +3,7 @@
 #include "audio/ui/MusicEditPanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "core/utils/TimeUtil.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
@@ -39,6 +40,18 @@ void MusicItemBase::OnCreated() {
                             }};
     if (favoriteToggle)
         favoriteToggle->onValueChanged += {this, [this](bool isOn) { MusicFavoriteEvent(this, isOn); }};
+    engine::Localization::LanguageChanged() += {this, &MusicItemBase::ShowName};
+}
+
+void MusicItemBase::OnDestroyed() {
+    engine::Localization::LanguageChanged() -= {this, &MusicItemBase::ShowName};
+}
+
+void MusicItemBase::ShowName() {
+    if (Data)
+        NameText->SetText(Data->AudioType == AudioFileInfoType::Internal
+                              ? AudioInfoBase::BuiltInTitle(Data->Name)
+                              : Data->Name);
 }
 
 Ref<MusicItemBase> MusicItemBase::Spawn(Ptr<MusicItemData> record) {
@@ -57,7 +70,8 @@ void MusicItemBase::SetData(Ptr<MusicItemData> record) {
 
 void MusicItemBase::UpdateView() {
     SetIndex(Data->Index);
-    NameText->SetText(Data->Name);
+    NameText->SetText(Data->AudioType == AudioFileInfoType::Internal ? AudioInfoBase::BuiltInTitle(Data->Name)
+                                                                     : Data->Name);
     ShowDuration();
     SetFavorite(Data->favorite);
 }

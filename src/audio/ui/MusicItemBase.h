@@ -36,7 +36,10 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
 
+    /// A built-in track's in the player's language, which may change while the row is shown.
+    void ShowName();
     /// Takes the look of the previewed row, or gives it up.
     virtual void Highlight(bool on);
     static Color TextColor(bool highlighted);

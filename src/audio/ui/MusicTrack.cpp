@@ -60,7 +60,7 @@ void MusicTrack::LoadMusic(Ptr<AudioSavedInfo> record, bool isLoop, Action<float
     _isLoop = isLoop;
     _isLoaded = false;
     _onLoaded = std::move(onLoaded);
-    MusicNameText->SetText(_audioSavedInfo->GetNameWithoutExtension());
+    MusicNameText->SetText(_audioSavedInfo->GetTitle());
     Music().AudioLoadedEvent += {this, &MusicTrack::OnAudioLoaded};
     Music().LoadAudio(_audioSavedInfo);
 }

@@ -65,8 +65,8 @@ void GameApplication::InitModule() {
 void GameApplication::InitManager() {
     Ptr<IGestureExecutor> gestures = _info->GestureExecutor;
     if (!gestures) gestures = Make<FingerGestureExecutor>();
-    Ptr<IKeyboardExecutor> keyboard;
-    if (engine::Platform::Form() == engine::Form::Desktop) keyboard = Make<PCKeyBoardExecutor>();
+    const Ptr<IKeyboardExecutor> keyboard =
+        Make<PCKeyBoardExecutor>(engine::Platform::Form() == engine::Form::Phone);
     _input = Make<IOInputManager>(gestures, keyboard);
     _input->UpdateGestureHandler(_info->GestureHandler);
 }

@@ -21,15 +21,15 @@ void PCKeyBoardExecutor::Stop() {
 }
 
 void PCKeyBoardExecutor::OnKeyDown(const KeyboardInfo& info) const {
-    if (_handler) _handler->OnKeyDown(info);
+    if (Passes(info.DownKey)) _handler->OnKeyDown(info);
 }
 
 void PCKeyBoardExecutor::OnKeyUp(const KeyboardInfo& info) const {
-    if (_handler) _handler->OnKeyUp(info);
+    if (Passes(info.UpKey)) _handler->OnKeyUp(info);
 }
 
 void PCKeyBoardExecutor::OnKeyHeld(const KeyboardInfo& info) const {
-    if (_handler) _handler->OnKeyHeld(info);
+    if (Passes(info.DownKey)) _handler->OnKeyHeld(info);
 }
 
 } // namespace ZemCore

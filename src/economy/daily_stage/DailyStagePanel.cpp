@@ -222,9 +222,7 @@ void DailyStagePanel::OnInited() {
     ShowLevelsLeft();
     awardBtns[0]->onClick += {this, [this] {
                                   PlayUISound(UIAudioEvent::CLICK);
-                                  const int left = Day() ? Day()->datas.Count() - finishStages.Count() : 0;
-                                  Alert::ShowWithKey("daily_stage_level_left", AlertShowType::Return,
-                                                     {"LEVEL", std::to_string(left)});
+                                  Alert::Show(LevelsLeftText());
                               }};
     awardBtns[1]->onClick += {this, [] {
                                   PlayUISound(UIAudioEvent::CLICK);
@@ -312,14 +310,25 @@ void DailyStagePanel::RaiseProgress() {
         levels == 0 ? 0.0f : static_cast<float>(finishStages.Count()) / static_cast<float>(levels)));
 }
 
-void DailyStagePanel::ShowLevelsLeft() {
+std::string DailyStagePanel::LevelsLeftText() const {
     const int left = Day() ? Day()->datas.Count() - finishStages.Count() : 0;
-    awardBtns[0]->Owner()->Find("Label")->GetComponent<engine::Text>()->SetText(
-        engine::Localization::Translate("daily_stage_level_left", {"LEVEL", std::to_string(left)}));
+    return engine::Localization::Translate(
+        left == 1 ? "daily_stage_level_left_one" : "daily_stage_level_left", {"LEVEL", std::to_string(left)});
+}
+
+void DailyStagePanel::ShowLevelsLeft() {
+    awardBtns[0]->Owner()->Find("Label")->GetComponent<engine::Text>()->SetText(LevelsLeftText());
 }
 
 void DailyStagePanel::ShowAward(int receive) {
     for (int k = 0; k < awardBtns.Count(); ++k) awardBtns[k]->Owner()->SetActive(k == receive);
+}
+
+float DailyStagePanel::PathOffset() const {
+    // The stage before the current one stays in sight, and no entry is cut at either edge.
+    const float room = (scroller->viewport ? *scroller->viewport : scroller->Rectangle()).Size().x;
+    const int hidden = engine::CeilToInt((static_cast<float>(items.Count()) * kStep - room) / kStep);
+    return static_cast<float>(std::clamp(start - 1, 0, std::max(hidden, 0))) * -kStep;
 }
 
 void DailyStagePanel::SetPath(float x) {
@@ -368,7 +377,7 @@ void DailyStagePanel::OnRecvDailyStage(Ptr<GetDailyStageCallbackMessage> msg) {
     }
     const Ref<SceneObject> filler = SceneObject::Create("Empty", itemRoot->Owner());
     engine::RectTransform::Of(*filler)->SetSize(Vec2(654, 630));
-    SetPath(static_cast<float>(start) * -kStep);
+    SetPath(PathOffset());
 
     if (std::exchange(nextStage, false)) _effect.Stop(), _effect = StartTask(ShowEffect());
     if (std::exchange(showCostHp, false)) _costEffect.Stop(), _costEffect = StartTask(ShowCostEffect());
@@ -516,13 +525,12 @@ Task DailyStagePanel::ShowEffect() {
     ++start;
     engine::Tween::Move(avatar,
                         Vec3(avatar->Position().x, next->avatarGo->Position().y, avatar->Position().z), 0.8f);
-    co_await engine::UiTween::Move(itemRoot, engine::Axis::X, static_cast<float>(start) * -kStep, 0.8f)
-        ->Finished();
+    co_await engine::UiTween::Move(itemRoot, engine::Axis::X, PathOffset(), 0.8f)->Finished();
     next->SetState(0);
     next->avatarGo->SetActive(true);
     next->SetPulse(next->GetData() && !finishStages.Contains(next->GetData()->id));
     old->avatarGo->SetActive(false);
-    SetPath(static_cast<float>(start) * -kStep);
+    SetPath(PathOffset());
     avatar->SetActive(false);
     showEffect = false;
 }

@@ -114,8 +114,11 @@ private:
     void StopForRefill();
     void LeaveLevelEvents();
     void ShowAward(int receive);
+    std::string LevelsLeftText() const;
     void ShowLevelsLeft();
     void RaiseProgress();
+    /// Where the path stands for the current stage.
+    float PathOffset() const;
     void SetPath(float x);
     Task ShowEffect();
     Task ShowMirror();

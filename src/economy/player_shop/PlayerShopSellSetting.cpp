@@ -206,7 +206,7 @@ Bytes PlayerShopSellSetting::GetCompressBytes(std::span<const std::uint8_t> byte
 }
 
 void PlayerShopSellSetting::UploadItem() {
-    if (!Check()) return;
+    if (_uploading || !Check()) return;
     Sent sent{.name = engine::unicode::Trim(NameText->GetText()),
               .desc = DescText->GetText(),
               .price = engine::unicode::Trim(PriceText->GetText()),
@@ -234,12 +234,20 @@ void PlayerShopSellSetting::UploadItem() {
     const Ptr<Uploader> upload =
         NetManager::GetInstance()->SendUploadRequest(kUploadPath, std::move(files), std::move(fields));
     if (!upload) return;
+    _uploading = true;
+    OkBtn->SetInteractable(false);
     upload->UploadCompleteEvent +=
         {this, [this, sent](const Bytes& reply) { OnUploadComplete(sent, reply); }};
     upload->UploadErrorEvent += {this, &PlayerShopSellSetting::OnUploadError};
 }
 
+void PlayerShopSellSetting::EndUpload() {
+    _uploading = false;
+    OkBtn->SetInteractable(true);
+}
+
 void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, const Bytes& bytes) {
+    EndUpload();
     engine::Json reply;
     try {
         reply = engine::Json::Parse(engine::AsText(bytes));
@@ -272,6 +280,7 @@ void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, const Bytes& byte
 }
 
 void PlayerShopSellSetting::OnUploadError(const std::string& /*text*/) {
+    EndUpload();
     Alert::ShowWithKey("player_shop_upload_failed");
 }
 

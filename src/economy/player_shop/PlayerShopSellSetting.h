@@ -64,11 +64,14 @@ private:
         GroupList groups;
     };
     void OnUploadComplete(const Sent& sent, const Bytes& bytes);
+    /// The form takes another upload once the server has answered this one.
+    void EndUpload();
     void ShowAddButton();
     void EnsureCreated();
 
     GroupList _data;
     bool _created = false;
+    bool _uploading = false;
 };
 
 } // namespace Script

@@ -55,7 +55,7 @@ void ShopItemDetail::HandleBuyResult(bool) {
 }
 
 void ShopItemDetail::OnSendError() {
-    Alert::ShowWithKey("net_connect_error", AlertShowType::OK_Cancel);
+    Alert::ShowWithKey(NetManager::GetInstance()->SendErrorTerm(), AlertShowType::OK_Cancel);
     StopListening();
     PromptRotation::Hide();
 }

@@ -40,7 +40,7 @@ void ShopModule::StopWatchingSends() {
 
 void ShopModule::OnNetworkSendError() {
     StopWatchingSends();
-    Alert::ShowWithKey("net_connect_error", AlertShowType::OK_Cancel);
+    Alert::ShowWithKey(NetManager::GetInstance()->SendErrorTerm(), AlertShowType::OK_Cancel);
 }
 
 void ShopModule::OnBagList(Ptr<ShopItemListCallbackMessage> message) {

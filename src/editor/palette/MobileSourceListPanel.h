@@ -20,7 +20,6 @@ public:
 protected:
     void OnInited() override;
     void OnPageClick(int id) override;
-    float EntryPitch() const override { return 124; }
 
 private:
     void OnFoldChanged(bool on) { toggleListParent->SetActive(on); }

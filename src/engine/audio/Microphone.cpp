@@ -15,6 +15,8 @@ struct Microphone::State {
     /// Empty when nothing is being recorded.
     Ptr<AudioClip> clip;
     int position = 0;
+    bool permitted = true;
+    bool asking = false;
 
     ~State() { Close(); }
 
@@ -53,8 +55,15 @@ bool Microphone::IsRecording() { return static_cast<bool>(RunState<State>().clip
 int Microphone::Position() { return RunState<State>().position; }
 void Microphone::Simulate(std::vector<float> samples) { RunState<State>().simulated = std::move(samples); }
 
+bool Microphone::HasPermission() { return RunState<State>().permitted; }
+void Microphone::RequestPermission() { RunState<State>().asking = true; }
+bool Microphone::IsAskingPermission() { return RunState<State>().asking; }
+void Microphone::SimulatePermission(bool permitted) { RunState<State>().permitted = permitted; }
+
 void Microphone::Update(double realSeconds) {
     State& state = RunState<State>();
+    // The platform's answer, which the player gave to its own question.
+    state.asking = false;
     if (!state.clip) return;
     const std::span<float> room = std::span(state.clip->_samples).subspan(state.position);
     std::size_t count = 0;

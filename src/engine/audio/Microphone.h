@@ -16,8 +16,16 @@ public:
     /// How many samples the latest recording has.
     static int Position();
 
+    /// Whether the player lets the game record. A desktop has nobody to ask and lets it.
+    static bool HasPermission();
+    /// Asks the player. The answer comes in a later frame, and `HasPermission` then tells it.
+    static void RequestPermission();
+    static bool IsAskingPermission();
+
     /// Puts a microphone that hears these samples, over and over, in the place of the device.
     static void Simulate(std::vector<float> samples);
+    /// Stands for a player who has refused, or who grants again, the recording.
+    static void SimulatePermission(bool permitted);
 
 private:
     friend class Mixer;

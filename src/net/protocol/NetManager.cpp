@@ -152,8 +152,9 @@ void NetManager::Conclude(const Post& post) {
     // A command posted beside the queue, or cleared from it, has no say in it.
     const bool isQueued = IsHead(post.message);
     std::optional<std::string> body;
+    const engine::HttpResponse& response = post.transfer->Response();
     try {
-        body = GetResponseBody(post.transfer->Response());
+        body = GetResponseBody(response);
     } catch (const engine::Error& error) {
         engine::Log::Warning("Command {} failed: {}", static_cast<int>(post.message->GetCmdID()),
                              error.what());
@@ -165,7 +166,9 @@ void NetManager::Conclude(const Post& post) {
     if (!isQueued || !IsHead(post.message)) return;
 
     if (_currentMessage == post.message) _currentMessage = nullptr;
-    body ? SendNextCmdRequest() : Raise(NetworkSendErrorEvent);
+    if (body) return SendNextCmdRequest();
+    _isReplyUnreadable = response.IsSuccess();
+    Raise(NetworkSendErrorEvent);
 }
 
 void NetManager::SendNextCmdRequest() {

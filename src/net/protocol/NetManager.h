@@ -36,6 +36,11 @@ public:
     void ClearQueue();
     /// Takes a command that is not in flight out of the queue.
     void Discard(const Ptr<RequestMessage>& message);
+    /// What went wrong with the last send error: the server was not reached, or its answer could not be read.
+    const char* SendErrorTerm() const {
+        return _isReplyUnreadable ? "net_reply_unreadable" : "net_connect_error";
+    }
+    bool IsReplyUnreadable() const { return _isReplyUnreadable; }
 
     /// Replaces the handler that the command had.
     void RegisterHandler(Link<INetCallbackHandler> handler);
@@ -78,6 +83,7 @@ private:
 
     Map<CmdId, Link<INetCallbackHandler>> _callbackHandlerDictionary;
     List<Ptr<RequestMessage>> _sendMessageQueue;
+    bool _isReplyUnreadable = false;
     Ptr<RequestMessage> _currentMessage;
     /// Those whose reply has not been handled yet.
     List<Post> _posts;

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/text/Unicode.h"
 #include "net/resources/Fetch.h"
+#include "net/resources/RemoteSourceLoader.h"
 #include "net/resources/screens/LoadingScreen.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/game/GameVersion.h"
@@ -17,6 +18,12 @@ void MobileResourceLoader::Load() {
     _resInfoFile = JoinPath(GameConfigData::GetDataRootPath(), "res_info");
     _tempResPackagePath = engine::Platform::CacheRoot() / "source.qvp.tmp";
     _resourceServerRoot = GameConfigData::GetResourceServer(kPhonePlatform, "");
+    Start(RequestVersion());
+}
+
+void MobileResourceLoader::Retry() {
+    if (_remoteResourceLoader) std::exchange(_remoteResourceLoader, nullptr)->RemoveAllEvent();
+    _loadCount = 0;
     Start(RequestVersion());
 }
 

@@ -57,6 +57,8 @@ public:
     void UpdateRes();
     void RefuseUpdateRes() { Start(ResComplete()); }
     void LoadResPackage(const ResPackageInfo& info);
+    /// After a failure: checks the versions again from the start, as if the program had just started.
+    void Retry();
 
 private:
     using Step = void (MobileResourceLoader::*)();

@@ -41,7 +41,7 @@ void AuthorCard::Show(const RemoteLevelInfo& level) {
     FriendModule& friends = RequireModule<FriendModule>();
     if (_authorId == 0) {
         friends.OtherPlayerSuccess += {this, &AuthorCard::OnOtherPlayerSuccess};
-        friends.OnFollowSuccess += {this, &AuthorCard::SetFollowState};
+        friends.OnFollowSuccess += {this, &AuthorCard::OnFollowed};
     }
     if (std::exchange(_authorId, level.accId) != level.accId || IsOwnLevel(level)) {
         ShowPart(followBtn, false);
@@ -58,6 +58,12 @@ void AuthorCard::OnOtherPlayerSuccess(Ptr<GetOtherPlayerCallbackMessage> player)
     fansText->SetText(
         engine::Localization::Translate("online_fans", {"count", std::to_string(player->fans)}));
     SetFollowState(player->accId, player->has == 1);
+}
+
+void AuthorCard::OnFollowed(std::int64_t accId, bool isFollow) {
+    SetFollowState(accId, isFollow);
+    // Wherever the follow came from, the count of fans has changed: the server has the new one.
+    if (accId == _authorId && IsActiveAndEnabled()) RequireModule<FriendModule>().GetOtherPlayer(_authorId);
 }
 
 void AuthorCard::SetFollowState(std::int64_t accId, bool isFollow) {

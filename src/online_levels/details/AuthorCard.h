@@ -25,6 +25,7 @@ protected:
 private:
     void OnOtherPlayerSuccess(Ptr<GetOtherPlayerCallbackMessage> player);
     /// Hears of every follow, wherever it was made, and heeds only those of the author.
+    void OnFollowed(std::int64_t accId, bool isFollow);
     void SetFollowState(std::int64_t accId, bool isFollow);
 
     std::int64_t _authorId = 0;

@@ -147,10 +147,11 @@ void LevelDetailInfo::UpdateView() {
     AddLevelTagItem(LevelTagType::None, Localization::Translate("common_custom_plus"));
     FillDifficulties(_legend, DifficultyItem);
     Author->Show(*_info);
-    // The track's title, without the extension of the file it came in.
+    // The track's title, without the extension of the file it came in; a built-in one's in the player's
+    // language.
     const std::filesystem::path music(static_cast<const std::string&>(_info->musicName));
-    MusicText->SetText(AudioInfoBase::IsMusicFormat(music.extension().string()) ? music.stem().string()
-                                                                                : _info->musicName);
+    MusicText->SetText(AudioInfoBase::BuiltInTitle(
+        AudioInfoBase::IsMusicFormat(music.extension().string()) ? music.stem().string() : _info->musicName));
     IdText->SetText(fmt::format("ID:{}", _info->id));
     DescText->SetText(HouseText(_info->description));
     ShowPart(ModLevelInfo, IsOwnLevel(*_info));

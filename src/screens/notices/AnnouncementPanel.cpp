@@ -50,10 +50,7 @@ void AnnouncementPanel::OnInited() {
     notice->onValueChanged += {this, &AnnouncementPanel::OnNoticeState};
     activity->onValueChanged += {this, &AnnouncementPanel::OnActivityState};
     activityPanel->Owner()->SetActive(false);
-    activityPanel->OnRedPoint += {this, [this](bool on) {
-                                      activity->Owner()->Find("newIcon")->SetActive(on);
-                                      ReflashNewIcon();
-                                  }};
+    activityPanel->OnRedPoint += {this, &AnnouncementPanel::OnActivityRedPoint};
     activityPanel->Setup();
 
     AccountModule& accounts = RequireModule<AccountModule>();
@@ -61,9 +58,40 @@ void AnnouncementPanel::OnInited() {
     if (accounts.HasLogin) OnLogin();
 }
 
-void AnnouncementPanel::OnShow() { activity->IsOn() ? OnActivityState(true) : activity->SetIsOn(true); }
+void AnnouncementPanel::OnShow() {
+    Fetch();
+    activity->IsOn() ? OnActivityState(true) : activity->SetIsOn(true);
+    UpdateNoticeState();
+}
 
-void AnnouncementPanel::OnActivityState(bool on) { on ? activityPanel->Show() : activityPanel->Hide(); }
+void AnnouncementPanel::OnHide() { activityPanel->Hide(); }
+
+void AnnouncementPanel::OnActivityState(bool on) {
+    if (!std::exchange(_activityMenuCollected, true))
+        for (const Ref<engine::Toggle>& toggle : activityPanel->MenuItems)
+            if (const Ref<AnnouncementItem> entry = toggle->Owner()->GetComponent<AnnouncementItem>()) {
+                entry->OnInitialized();
+                entry->onChange += {this, &AnnouncementPanel::OnChange};
+                _activityItems.push_back(entry);
+            }
+    if (!on) return activityPanel->Hide();
+    activityPanel->Show();
+    AnnouncementGo->SetActive(false);
+}
+
+void AnnouncementPanel::OnActivityRedPoint(bool on) {
+    activity->Owner()->Find("newIcon")->SetActive(on);
+    ReflashNewIcon();
+}
+
+void AnnouncementPanel::OnActivityClick(const Ref<AnnouncementItem>& /*entry*/) {
+    CheckActivityStateNewIcon();
+}
+
+void AnnouncementPanel::CheckActivityStateNewIcon() {
+    activity->Owner()->Find("newIcon")->SetActive(std::ranges::any_of(
+        _activityItems, [](const Ref<AnnouncementItem>& entry) { return entry->GetNewState(); }));
+}
 
 void AnnouncementPanel::OnClose() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);
@@ -84,6 +112,11 @@ void AnnouncementPanel::Fetch() {
 void AnnouncementPanel::OnNoticeState(bool on) {
     AnnouncementGo->SetActive(on);
     if (!on) return;
+    OnFirstNoticeToggle();
+    activityPanel->Hide();
+}
+
+void AnnouncementPanel::OnFirstNoticeToggle() {
     Fetch();
     OpenEntry(0);
 }
@@ -106,6 +139,11 @@ void AnnouncementPanel::OnNoticeSuccess(Ptr<NoticeMessageCallBack> reply) {
         OpenEntry(std::max(
             _noticeItems.IndexOf(_noticeItems.Find([](const auto& entry) { return entry->toggle->IsOn(); })),
             0));
+    UpdateNoticeState();
+}
+
+void AnnouncementPanel::UpdateNoticeState() {
+    notice->Owner()->Find("newIcon")->SetActive(HasNewNotice());
     ReflashNewIcon();
 }
 
@@ -123,7 +161,8 @@ void AnnouncementPanel::OpenEntry(int index) {
 }
 
 void AnnouncementPanel::OnChange(bool on, Ref<AnnouncementItem> entry) {
-    if (on) OnNoticeClick(entry);
+    if (!on) return;
+    _noticeItems.Contains(entry) ? OnNoticeClick(entry) : OnActivityClick(entry);
 }
 
 void AnnouncementPanel::OnNoticeClick(const Ref<AnnouncementItem>& entry) {
@@ -135,11 +174,10 @@ void AnnouncementPanel::OnNoticeClick(const Ref<AnnouncementItem>& entry) {
     _readUserData->Add(opened);
     LocalStorageManager::GetInstance()->SaveUserData(kReadKey, _readUserData);
     entry->SetNewIcon(false);
-    ReflashNewIcon();
+    UpdateNoticeState();
 }
 
 void AnnouncementPanel::ReflashNewIcon() {
-    notice->Owner()->Find("newIcon")->SetActive(HasNewNotice());
     _eventCenter->DispatchEvent(
         UpdateAnnoucementEvent(GetNewState(), UpdateAnnoucementEvent::UPDATEANNOUMENT));
 }

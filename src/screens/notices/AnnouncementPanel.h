@@ -37,10 +37,13 @@ public:
     /// A notice that has not been opened, or an activity's reward that waits.
     bool GetNewState() const;
     bool HasNewNotice() const;
+    /// An entry of the activity page was chosen: its tab's marker follows the entries' markers.
+    void OnActivityClick(const Ref<AnnouncementItem>& entry);
 
 protected:
     void OnInited() override;
     void OnShow() override;
+    void OnHide() override;
 
 private:
     void Fetch();
@@ -48,6 +51,11 @@ private:
     void OnClose();
     void OnNoticeState(bool on);
     void OnActivityState(bool on);
+    void OnActivityRedPoint(bool on);
+    void CheckActivityStateNewIcon();
+    void OnFirstNoticeToggle();
+    /// The notice tab's marker, then the start menu's.
+    void UpdateNoticeState();
     void OnNoticeSuccess(Ptr<NoticeMessageCallBack> reply);
     Ref<AnnouncementItem> CreateItem();
     void OpenEntry(int index);
@@ -58,6 +66,9 @@ private:
     /// Side by side.
     List<Ref<AnnouncementItem>> _noticeItems;
     List<Ptr<NoticeMessage>> _notices;
+    /// The activity page's menu entries, collected when its tab is first opened.
+    List<Ref<AnnouncementItem>> _activityItems;
+    bool _activityMenuCollected = false;
     /// None before the first login.
     Ptr<NoticeMessageReadUserData> _readUserData;
 };

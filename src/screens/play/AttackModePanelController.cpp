@@ -58,7 +58,7 @@ void AttackModePanelController::OnModel1(bool on) {
 }
 
 void AttackModePanelController::OnChangeMode(ControlMode mode) {
-    PromptText::ShowWithKey("setting_key_success", PromptTextPosition::Center);
+    PromptText::ShowWithKey("setting_key_success", PromptText::kBelowDialog);
     RequireModule<PlayerControlModule>().SetControlMode(mode);
     SetLayout(mode);
 }

@@ -129,7 +129,7 @@ void CheckpointCompetePanel::ShowRun() {
     const auto credit =
         music ? DataConfigManager::GetInstance()->GetMusicCopyrightConfigData()->GetData(music->Name)
               : nullptr;
-    musicText->SetText(music ? music->GetNameWithoutExtension() : "");
+    musicText->SetText(music ? music->GetTitle() : "");
     composerText->SetText(credit ? credit->Copyright : "");
 }
 

@@ -10,6 +10,7 @@
 #include "levels/LevelManager.h"
 #include "net/messages/RewardMessages.h"
 #include "net/messages/StageMessages.h"
+#include "net/protocol/NetError.h"
 #include "net/protocol/NetResponseHandler.h"
 #include "net/resources/ResourceModule.h"
 #include "objects/logic/ReviveCheckPoint.h"
@@ -80,8 +81,9 @@ void NewProcessPanel::OnInited() {
     mobileAds->onClick += [] { RequireModule<AdsModule>().Show(); };
     _delaClose = Make<TimerDelay>(kSecondsUntilReplay, [] { Levels().ReplayLevel(); }, false);
     coinImage->SetSprite(ResourceModule::GetCurrencyIcon(CurrencyType::Coin));
-    Make<NetResponseHandler<ReviveCallbackMessage>>(CmdId::ReviveMessage)->OnSuccessEvent +=
-        [] { Revives().Revive(); };
+    const auto reviveResponse = Make<NetResponseHandler<ReviveCallbackMessage>>(CmdId::ReviveMessage);
+    reviveResponse->OnSuccessEvent += [] { Revives().Revive(); };
+    reviveResponse->OnErrorEvent += {this, &Self::OnReviveRefused};
     ShowWaysToEarn(false);
 }
 
@@ -208,6 +210,15 @@ void NewProcessPanel::OnRevive() {
     const auto message = Make<GetReviveMessage>();
     message->point = 1;
     NetManager::GetInstance()->SendCmdRequest(message);
+}
+
+void NewProcessPanel::OnReviveRefused(int code, const std::string& /*error*/) {
+    // The runner is still dead: back to the offer, where giving up and starting again still work.
+    Alert::ShowWithKey(NetError::GetErrorMessageKey(code));
+    if (!Levels().IsLevelStarted) return;
+    Show();
+    StopAllTasks();
+    EndCountdown();
 }
 
 void NewProcessPanel::OnAgain() {

@@ -56,6 +56,7 @@ private:
     void EndCountdown();
     void OnBack();
     void OnRevive();
+    void OnReviveRefused(int code, const std::string& error);
     void OnAgain();
 
     int _addGold = 0;

@@ -60,16 +60,30 @@ void GameSettingPanel::FillDisplayChoices() {
 
 void GameSettingPanel::ShowValues() {
     DeviceSettingScreen::ShowValues();
-    resolutionDropdown->SetValueSilently(_resolutions.IndexOf(GameSetting::ResolutionIndex()));
+    ShowResolution();
     windowsModeDropdown->SetValueSilently(GameSetting::IsWindowMode() ? kWindowed : 0);
     synToggle->SetIsOnSilently(GameSetting::IsVSync());
     frameDropdown->SetValueSilently(GameSetting::FrameRateIndex());
     frameDropdown->SetInteractable(!GameSetting::IsVSync());
 }
 
+void GameSettingPanel::ShowResolution() {
+    // The window's own size, which the command line may have given, is shown as it is.
+    const engine::Vec2i size = engine::Display::Size();
+    List<std::string> texts = GetDeviceSupportResolution();
+    const std::string current = fmt::format("{}*{}", size.x, size.y);
+    if (!texts.Contains(current)) texts.push_back(current);
+    resolutionDropdown->SetOptions(texts);
+    resolutionDropdown->SetValueSilently(texts.IndexOf(current));
+}
+
 void GameSettingPanel::OnResolutionChange(int position) {
+    // The last option may be the size that the window already has.
+    if (!_resolutions.HasIndex(position)) return;
     AskToKeep("setting_resolution_ask",
-              [confirmed = GameSetting::ResolutionIndex()] { GameSetting::SetResolutionIndex(confirmed); });
+              [chosen = GameSetting::ChosenResolution(), size = engine::Display::Size()] {
+                  GameSetting::RestoreResolution(chosen, size);
+              });
     GameSetting::SetResolutionIndex(_resolutions[position]);
 }
 

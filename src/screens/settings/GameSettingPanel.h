@@ -27,6 +27,7 @@ protected:
 
 private:
     void FillDisplayChoices();
+    void ShowResolution();
     void OnResolutionChange(int position);
     void OnWindowModeChange(int position);
     void OnVSyncChange(bool on);

@@ -53,7 +53,7 @@ void KeySettingPanel::ShowValues() {
 }
 
 void KeySettingPanel::OnKeyConfirm() {
-    PromptText::ShowWithKey("setting_key_success");
+    PromptText::ShowWithKey("setting_key_success", PromptText::kBelowDialog);
     HotKeyModule::Save();
 }
 

@@ -136,10 +136,24 @@ void GameSetting::SetResolution(int index) {
     Announce(Option::Resolution);
 }
 
+std::optional<int> GameSetting::ChosenResolution() {
+    if (!Preferences::Has(Option::Resolution)) return std::nullopt;
+    return Preferences::GetInt(Option::Resolution);
+}
+
+void GameSetting::RestoreResolution(std::optional<int> chosen, engine::Vec2i size) {
+    if (chosen) return SetResolution(*chosen);
+    Preferences::Remove(Option::Resolution);
+    Display::SetSize(size);
+    Announce(Option::Resolution);
+}
+
 const List<int>& GameSetting::GetFrameRateList() { return Defaults().FrameRateList; }
 
 int GameSetting::FrameRateIndex() {
-    return Preferences::GetInt(Option::FrameRate, Defaults().GetFrameRate());
+    // The preference holds a position; without one, the position of the default rate.
+    const int fallback = std::max(0, Defaults().FrameRateList.IndexOf(Defaults().GetFrameRate()));
+    return Preferences::GetInt(Option::FrameRate, fallback);
 }
 
 void GameSetting::SetFrameRateIndex(int index) {

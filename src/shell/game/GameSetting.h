@@ -47,6 +47,10 @@ public:
     static int ResolutionIndex();
     static void SetResolutionIndex(int index) { SetResolution(index); }
     static void SetResolution(int index);
+    /// The position that the player chose, if any: until then the window keeps the size it was opened at.
+    static std::optional<int> ChosenResolution();
+    /// Undoes a change of resolution: back to that choice, or to the size that the window had without one.
+    static void RestoreResolution(std::optional<int> chosen, engine::Vec2i size);
 
     static const List<int>& GetFrameRateList();
     /// The chosen position in the list; until one is chosen, the default rate itself.

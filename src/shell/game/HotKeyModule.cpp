@@ -33,8 +33,21 @@ void HotKeyModule::InitKeys() {
         storage.GetUserData<HotKeyUserData>(LocalStorageFileName::HotKeyDataFile);
     InitDefaultSystemKeys();
     if (storage.IsUserDataExisted(LocalStorageFileName::HotKeyDataFile)) HotKeyChangedEvent()();
-    AddDefaultGameHotKey();
-    AddDefaultUserHotKey();
+    MergeDefaults(Data().GameKeyLists, &AddDefaultGameHotKey);
+    MergeDefaults(Data().EditorKeyLists, &AddDefaultUserHotKey);
+}
+
+void HotKeyModule::MergeDefaults(HotKeyTable& table, void (*addDefaults)()) {
+    HotKeyTable mine = std::move(table);
+    table.clear();
+    addDefaults();
+    const HotKeyTable defaults = std::exchange(table, std::move(mine));
+    // A default that the player replaced stays replaced; an action that the player left without a key, or
+    // that is newer than the record, gets its defaults.
+    for (const auto& [action, keys] : defaults) {
+        HotKeyList& list = table.GetOrAdd(action);
+        if (std::ranges::all_of(list, [](const NullableString& key) { return key.empty(); })) list = keys;
+    }
 }
 
 void HotKeyModule::InitWidthDefault() {

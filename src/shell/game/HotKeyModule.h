@@ -78,6 +78,8 @@ private:
     static bool IsKeyByActionInDictionary(const HotKeyTable& table, HotKeyActionDefine action,
                                           std::string_view key);
     static void AddHotKeyToList(HotKeyTable& table, HotKeyActionDefine action, Keys keys);
+    /// Gives the actions of a table read from the record that have no key their defaults.
+    static void MergeDefaults(HotKeyTable& table, void (*addDefaults)());
     static void InitDefaultGameKeys();
     static void InitDefaultUserKeys();
     static void InitDefaultSystemKeys();

@@ -121,8 +121,7 @@ bool SystemModule::WasEscapeUsed() const {
     // The question would take the place of an open alert, whose caller would never get an answer.
     if (const Ref<Alert> alert = SharedElement<Alert>(); alert && alert->Owner()->IsActiveSelf()) return true;
     if (engine::Dropdown::LastClosedFrame() + 1 >= engine::Time::FrameCount()) return true;
-    // On a desktop Escape is also the way out of panels and into the editor's menu.
-    if (engine::Platform::Form() == engine::Form::Phone) return false;
+    // Escape, a phone's back key too, is also the way out of panels and into the editor's menu.
     return _panelClosedFrame + 1 >= engine::Time::FrameCount() ||
            _gameManager->GetCurrentState() != GameStateDefine::Empty ||
            RequireModule<UIModule>().GetPanelController()->ShownCount() > 1;

@@ -75,7 +75,9 @@ void NetworkPrompts::OnNetworkUnavailable() {
 
 void NetworkPrompts::OnNetworkSendError() {
     PromptWaiting::Hide();
-    Alert::Show(Localization::Translate("网络连接出错,点击确定重试，点击取消退出等待面板"),
+    Alert::Show(Localization::Translate(NetManager::GetInstance()->IsReplyUnreadable()
+                                            ? "net_reply_unreadable_retry"
+                                            : "网络连接出错,点击确定重试，点击取消退出等待面板"),
                 AlertShowType::OK_Cancel, IsLevelRunning() ? &ResendOrQuitLevel : &ResendOrGiveUp);
 }
 

@@ -17,6 +17,8 @@ enum class PromptTextPosition { Up, Center, Down };
 class PromptText : public GameUIMono {
 public:
     static constexpr float kDuration = 1.5f;
+    /// At the foot of the screen, below a dialog whose content it would cover.
+    static constexpr float kBelowDialog = 0.07f;
 
     Ref<UText> ScreenText;
     Ref<engine::TweenPlayer> showTween;

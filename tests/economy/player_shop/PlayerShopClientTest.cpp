@@ -216,6 +216,24 @@ TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClos
     EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["price"], 0);
 }
 
+TEST_F(ShopClient, OkPressedTwiceBeforeTheAnswerListsTheGoodsOnce) {
+    OpenShop();
+    game.Click("MineTab");
+    game.Click("MinePage/AddBtn");
+    game.Click("SellLib/AddItemBtn");
+    ClickWidget(*game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles()[1]->toggle);
+    game.Click("AddLibView/OkBtn");
+    game.TypeInto("SellSeting/NameText", "Steps");
+    const auto form = game.Find("SellSeting")->GetComponent<PlayerShopSellSetting>();
+    form->OkBtn->onClick();
+    form->OkBtn->onClick();
+    EXPECT_FALSE(form->OkBtn->IsInteractable());
+    WaitForTerm("player_shop_upload_success");
+    game.Run(1);
+    EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 1u);
+    EXPECT_TRUE(form->OkBtn->IsInteractable());
+}
+
 TEST_F(ShopClient, AShopThatClosesBeforeItsListsOrForWantOfANetworkGivesTheMenuBack) {
     game.Click("DealBtn");
     // The second list is still on its way.

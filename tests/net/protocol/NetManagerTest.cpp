@@ -96,6 +96,18 @@ TEST_F(Commands, EveryKindOfReplyEndsTheWait) {
     EXPECT_EQ(likes->receiveMessage->accId, 9007199254740993);
 }
 
+TEST_F(Commands, AnAnswerThatCannotBeUnpackedIsNotCalledAnUnreachableServer) {
+    for (const auto& [status, encoding, term] :
+         {std::tuple(200, "gzip", "net_reply_unreadable"), {503, "", "net_connect_error"}}) {
+        server.Reply("", liked, status, encoding);
+        Like();
+        Settle();
+        EXPECT_THAT(Heard(), ElementsAre("send", "send error"));
+        EXPECT_STREQ(Network().SendErrorTerm(), term) << status << encoding;
+        Network().ClearQueue();
+    }
+}
+
 TEST_F(Commands, WaitTheirTurnInAQueueOfThirtyOne) {
     server.Reply("", liked);
     for (int player = 0; player < 31; ++player) Like(player);

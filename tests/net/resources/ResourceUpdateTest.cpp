@@ -107,14 +107,42 @@ TEST_F(ResourceUpdate, ADamagedOrEscapingPackageChangesNothing) {
     }
 }
 
-TEST_F(ResourceUpdate, AFailingServerLeavesAMessageAndNoSpinner) {
+TEST_F(ResourceUpdate, AFailingServerLeavesAMessageNoSpinnerAndAWayOn) {
     for (const auto& [path, status] :
          {std::pair("/resource/android/version", 200), std::pair("/package/android/version", 503)}) {
         server.Reply(path, "<html>", status);
         Start();
         WaitForText("Could not reach the server");
         EXPECT_FALSE(IsShown("activity"));
+        EXPECT_TRUE(ShowsText("Try again"));
+        EXPECT_TRUE(ShowsText("Quit"));
     }
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_update_failed.png");
+    // Trying again while the server is still down fails as before; once it is back, the game starts.
+    Click("AlertPanel/OkBtn");
+    WaitForText("Could not reach the server");
+    server.Reply("/package/android/version", "1.2.39");
+    server.Reply("/resource/android/version", "");
+    Click("AlertPanel/OkBtn");
+    Load();
+    WaitFor("GuestLoginBtn");
+}
+
+TEST_F(ResourceUpdate, AFailedUpdateCanBeRetriedOrLeftByQuitting) {
+    Offer({"new/1"});
+    server.Reply("new/1", "", 500);
+    WaitForText("Could not update the resources");
+    server.Reply("new/1", "mended");
+    Click("AlertPanel/OkBtn");
+    Load();
+    EXPECT_EQ(Stored("new/1"), "mended");
+    EXPECT_EQ(Stored("version"), kNewer);
+
+    server.Reply("/package/android/version", "", 503);
+    Start();
+    WaitForText("Could not reach the server");
+    Click("AlertPanel/CancelBtn");
+    EXPECT_TRUE(engine::Engine::IsQuitting());
 }
 
 TEST_F(ResourceUpdate, OnlyALaterProgramIsOfferedAndALaterGameVersionIsRequired) {

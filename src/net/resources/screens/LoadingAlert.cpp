@@ -1,5 +1,6 @@
 #include "net/resources/screens/LoadingAlert.h"
 
+#include "engine/text/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -18,10 +19,14 @@ void LoadingAlert::OnCreated() {
     ReturnBtn->onClick += {this, [this] { Close(AlertCloseType::Return); }};
 }
 
-void LoadingAlert::Show(const std::string& text, AlertShowType showType,
-                        Action<AlertCloseType> closeFunction) {
+void LoadingAlert::Show(const std::string& text, AlertShowType showType, Action<AlertCloseType> closeFunction,
+                        std::string_view okTerm, std::string_view cancelTerm) {
     CloseFunction = std::move(closeFunction);
     AlertText->SetText(text);
+    for (const auto& [button, term] : {std::pair(OkBtn, okTerm), {CancelBtn, cancelTerm}})
+        button->Owner()
+            ->GetComponentInChildren<engine::Localize>(engine::Among::All)
+            ->SetTerm(std::string(term));
     OkBtn->Owner()->SetActive(showType == AlertShowType::OK_Cancel);
     CancelBtn->Owner()->SetActive(showType == AlertShowType::OK_Cancel);
     ReturnBtn->Owner()->SetActive(showType == AlertShowType::Return);

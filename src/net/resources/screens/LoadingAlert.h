@@ -18,7 +18,9 @@ public:
     static void Describe(engine::Type<LoadingAlert>& type);
 
     /// A button hides the box before it calls back.
-    void Show(const std::string& text, AlertShowType showType, Action<AlertCloseType> closeFunction);
+    /// OK and Cancel say what they do when their terms are given.
+    void Show(const std::string& text, AlertShowType showType, Action<AlertCloseType> closeFunction,
+              std::string_view okTerm = "ui_ok", std::string_view cancelTerm = "ui_cancel");
     void Hide() { Owner()->SetActive(false); }
 
 protected:

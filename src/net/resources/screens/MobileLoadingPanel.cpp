@@ -54,7 +54,7 @@ void MobileLoadingPanel::FollowStatus(MobileResourceLoader& loader) {
     };
     const auto failure = [&](Event<>& event, const char* text) {
         step(event, text);
-        Follow(event, {this, [this] { _activity->SetActive(false); }});
+        Follow(event, {this, [=, this] { OnFailure(text); }});
     };
     const auto progress = [this](Event<float>& event, const char* term) {
         Follow(event,
@@ -126,6 +126,20 @@ void MobileLoadingPanel::OnNewVersion() {
 void MobileLoadingPanel::OnUpdateCancelled() {
     UpdatePanel->CancelEvent -= {this, &MobileLoadingPanel::OnUpdateCancelled};
     _loadingManager->RefuseUpdatePackage();
+}
+
+void MobileLoadingPanel::OnFailure(const std::string& text) {
+    _activity->SetActive(false);
+    // Nothing is lost by asking the servers again, and a server that was down may be back.
+    AlertPanel->Show(Localization::Translate(text), AlertShowType::OK_Cancel,
+                     {this,
+                      [this](AlertCloseType answer) {
+                          if (answer != AlertCloseType::OK) return engine::Engine::Quit();
+                          _activity->SetActive(true);
+                          SetText("loading_request_version");
+                          _loadingManager->Retry();
+                      }},
+                     "loading_retry", "loading_quit");
 }
 
 void MobileLoadingPanel::ShowDeadEnd(const std::string& text) {

@@ -34,6 +34,8 @@ private:
     void OnFilesOffered(const DownloadRes& files);
     void OnNewVersion();
     void OnUpdateCancelled();
+    /// Offers to try again, or to quit.
+    void OnFailure(const std::string& text);
     /// For a state in which the game cannot start.
     void ShowDeadEnd(const std::string& text);
 
