@@ -193,72 +193,73 @@ TEST(LanguageChoice, TheLocaleOfTheFirstStartStaysTheChoice) {
     EXPECT_EQ(engine::Localization::LanguageCode(), "zh") << "a later start keeps it, whatever its locale";
     setLocale(saved);
     engine::Localization::SetLanguage("en");
+}
 
-    /// The short note that a choice was kept covers nothing that it is about.
-    TEST(SavedNote, CoversNeitherTheKeysTitleNorAControlSchemesDescription) {
-        const auto covers = [](GameDriver& game, std::string_view path) {
-            game.Run(0.3);
-            const engine::Rect note = engine::RectTransform::Of(*game.Find("PromptText/Pill"))->ScreenRect();
-            return note.Overlaps(engine::RectTransform::Of(*game.Find(path))->ScreenRect());
-        };
-        GameDriver desktop;
-        desktop.EnterAsGuest().Click("SettingBtn");
-        desktop.Click("controlBtn");
-        desktop.Click("JumpKey/Key1");
-        desktop.Post(engine::TextEvent{"M"});
-        EXPECT_FALSE(covers(desktop, "KeySettingPanel/Frame/Title"));
-        desktop.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_keys_desktop.png");
-        desktop.Quit();
+/// The short note that a choice was kept covers nothing that it is about.
+TEST(SavedNote, CoversNeitherTheKeysTitleNorAControlSchemesDescription) {
+    const auto covers = [](GameDriver& game, std::string_view path) {
+        game.Run(0.3);
+        const engine::Rect note = engine::RectTransform::Of(*game.Find("PromptText/Pill"))->ScreenRect();
+        return note.Overlaps(engine::RectTransform::Of(*game.Find(path))->ScreenRect());
+    };
+    GameDriver desktop;
+    desktop.EnterAsGuest().Click("SettingBtn");
+    desktop.Click("controlBtn");
+    desktop.Click("JumpKey/Key1");
+    desktop.Post(engine::TextEvent{"M"});
+    EXPECT_FALSE(covers(desktop, "KeySettingPanel/Frame/Title"));
+    desktop.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_keys_desktop.png");
+    desktop.Quit();
 
-        GameDriver phone({.form = engine::Form::Phone});
-        phone.EnterAsGuest().Click("SettingBtn");
-        phone.Click("controlBtn");
-        phone.Click("model1");
-        EXPECT_FALSE(covers(phone, "layout2/buttonsText"));
-        phone.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_scheme_phone.png");
-    }
+    GameDriver phone({.form = engine::Form::Phone});
+    phone.EnterAsGuest().Click("SettingBtn");
+    phone.Click("controlBtn");
+    phone.Click("model1");
+    EXPECT_FALSE(covers(phone, "layout2/buttonsText"));
+    phone.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_scheme_phone.png");
+}
 
-    TEST(PhoneSettings, LeadToTheTouchControls) {
-        GameDriver game({.form = engine::Form::Phone});
-        game.EnterAsGuest();
-        game.Click("SettingBtn");
-        EXPECT_TRUE(game.ShowsText("Version "));
-        game.Find("languageDropdown")
-            ->GetComponent<engine::Dropdown>()
-            ->SetValue(1 - GameSetting::LanguageIndex());
-        game.Run(0.5);
-        EXPECT_FALSE(game.ShowsText("Version "));
-        EXPECT_TRUE(game.ShowsText("版本 "));
-        game.Click("controlBtn");
-        EXPECT_TRUE(game.IsShown("AttackModePanelController"));
-    }
+TEST(PhoneSettings, LeadToTheTouchControls) {
+    GameDriver game({.form = engine::Form::Phone});
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    EXPECT_TRUE(game.ShowsText("Version "));
+    game.Find("languageDropdown")
+        ->GetComponent<engine::Dropdown>()
+        ->SetValue(1 - GameSetting::LanguageIndex());
+    game.Run(0.5);
+    EXPECT_FALSE(game.ShowsText("Version "));
+    EXPECT_TRUE(game.ShowsText("版本 "));
+    game.Click("controlBtn");
+    EXPECT_TRUE(game.IsShown("AttackModePanelController"));
+}
 
-    TEST(DeveloperPanel, TunesTheOpenLevelAndRemovesDuplicates) {
-        EditingGame game;
-        game.Pick(game.kBlock);
-        game.DragCells({8, 5}, {11, 5});
-        game.PutToolAway();
-        List<Ptr<EditObject>> blocks;
-        for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
-            if (object->GetSrcId() == game.kBlock) blocks.push_back(object);
-        blocks[1]->SetPosition(blocks[0]->GetPosition());
-        blocks[2]->SetPosition(blocks[0]->GetPosition());
+TEST(DeveloperPanel, TunesTheOpenLevelAndRemovesDuplicates) {
+    EditingGame game;
+    game.Pick(game.kBlock);
+    game.DragCells({8, 5}, {11, 5});
+    game.PutToolAway();
+    List<Ptr<EditObject>> blocks;
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == game.kBlock) blocks.push_back(object);
+    blocks[1]->SetPosition(blocks[0]->GetPosition());
+    blocks[2]->SetPosition(blocks[0]->GetPosition());
 
-        GameManager::GetInstance()->AddModule(Make<DebugModule>());
-        for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
-            game.Post(engine::KeyEvent{key, true});
-        game.Frames();
-        for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
-            game.Post(engine::KeyEvent{key, false});
-        game.WaitForText("330");
-        game.TypeInto("InputFieldAudioDelay", "250");
-        game.TypeInto("InputFieldJumpHeight", "2.5");
-        game.Click("CheckAndDeleteDumplicateBtn");
+    GameManager::GetInstance()->AddModule(Make<DebugModule>());
+    for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
+        game.Post(engine::KeyEvent{key, true});
+    game.Frames();
+    for (const Key key : {Key::LeftControl, Key::LeftShift, Key::Home})
+        game.Post(engine::KeyEvent{key, false});
+    game.WaitForText("330");
+    game.TypeInto("InputFieldAudioDelay", "250");
+    game.TypeInto("InputFieldJumpHeight", "2.5");
+    game.Click("CheckAndDeleteDumplicateBtn");
 
-        EXPECT_FLOAT_EQ(DebugPanel::AudioDelay(), 0.25f);
-        EXPECT_FLOAT_EQ(game.Levels().GetCurrentLevelPlayerData()->JumpHeight, 2.5f);
-        EXPECT_EQ(game.CentresOf(game.kBlock).Count(), 2);
-    }
+    EXPECT_FLOAT_EQ(DebugPanel::AudioDelay(), 0.25f);
+    EXPECT_FLOAT_EQ(game.Levels().GetCurrentLevelPlayerData()->JumpHeight, 2.5f);
+    EXPECT_EQ(game.CentresOf(game.kBlock).Count(), 2);
+}
 
 } // namespace
 } // namespace Script
