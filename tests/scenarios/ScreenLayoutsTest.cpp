@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "net/protocol/NetManager.h"
 #include "online_levels/items/LevelItem.h"
 #include "screens/settings/OptionPanel.h"
 #include "shell/ui/EditorPanelController.h"
@@ -136,6 +137,7 @@ TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
 
     // Nobody followed yet: the list says so on a card of its own, in the middle of the list.
     ClickWhenAnswered(game, "FollowedTab");
+    game.WaitUntil("the list is answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
     game.Run(0.5);
     game.SavePng(Png("online_following"));
     const Ref<engine::ScrollView> list =
