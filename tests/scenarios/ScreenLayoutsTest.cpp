@@ -1,4 +1,5 @@
 #include "account/screens/NickNamePanel.h"
+#include "core/events/UIEventDispatcher.h"
 #include "economy/currency/CurrencyUI.h"
 #include "economy/currency/CurrencyView.h"
 #include "economy/shop/ShopContents.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "net/protocol/NetManager.h"
 #include "online_levels/items/LevelItem.h"
+#include "screens/results/NewProcessPanel.h"
 #include "screens/settings/OptionPanel.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
@@ -136,6 +139,7 @@ TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
 
     // Nobody followed yet: the list says so on a card of its own, in the middle of the list.
     ClickWhenAnswered(game, "FollowedTab");
+    game.WaitUntil("the list is answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
     game.Run(0.5);
     game.SavePng(Png("online_following"));
     const Ref<engine::ScrollView> list =
@@ -255,6 +259,22 @@ TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
         EXPECT_LE(RectOf(target).Max().y, ground) << mark << " stands clear of the ground line";
         EXPECT_GE(target->GetComponent<engine::Image>()->GetColor().a, 0.5f) << mark;
     }
+}
+
+TEST(PhoneControls, ThePauseMenuHasTheScreenToItselfWhileTheRunnerIsDown) {
+    LevelDriver game(app::Options{.form = engine::Form::Phone});
+    game.Play(HandMadeLevel{.length = 30});
+    const Ref<NewProcessPanel> card = UIEventDispatcher::GetInstance()->GetPanel<NewProcessPanel>();
+    card->Show();
+    game.Frames();
+    game.Click("PlayPauseBtn");
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_layout_paused_while_down.png");
+    EXPECT_TRUE(game.IsShown("ContinueBtn"));
+    EXPECT_FALSE(card->Owner()->IsActiveInHierarchy()) << "no card shows through the pause menu";
+    game.Click("ContinueBtn");
+    game.WaitUntil("the level goes on", [] { return !LevelDriver::Levels().IsLevelPaused(); });
+    EXPECT_TRUE(card->Owner()->IsActiveInHierarchy()) << "the card comes back with the level";
 }
 
 } // namespace

@@ -73,6 +73,8 @@ void NewProcessPanel::OnInited() {
     Levels().LevelPlayEvent += {this, &Self::OnLevelPlay};
     Levels().LevelReplayEvent += {this, &Self::Hide};
     Levels().LevelPlayQuitEvent += {this, &Self::OnLevelQuit};
+    Levels().LevelPauseEvent += {this, &Self::OnLevelPause};
+    Levels().LevelResumeEvent += {this, &Self::OnLevelResume};
     BackBtn->onClick += {this, &Self::OnBack};
     ReviveBtn->onClick += {this, &Self::OnRevive};
     AgainBtn->onClick += {this, &Self::OnAgain};
@@ -99,10 +101,23 @@ void NewProcessPanel::OnLevelQuit() {
     UiEvents().RemoveListener(LevelUpEvent::Hide, {this, &Self::OnLevelUpHide});
     RequireModule<GameRequestModule>().OnShareCallback -= {this, &Self::OnShareReply};
     // The pause menu can quit from above this screen.
-    if (Owner()->IsActiveSelf()) Hide();
+    if (Owner()->IsActiveSelf() || _isAsideForPause) Hide();
 }
 
-void NewProcessPanel::OnHide() { _delaClose->Stop(); }
+void NewProcessPanel::OnLevelPause() {
+    if (!Owner()->IsActiveSelf()) return;
+    _isAsideForPause = true;
+    Owner()->SetActive(false);
+}
+
+void NewProcessPanel::OnLevelResume() {
+    if (std::exchange(_isAsideForPause, false)) Owner()->SetActive(true);
+}
+
+void NewProcessPanel::OnHide() {
+    _isAsideForPause = false;
+    _delaClose->Stop();
+}
 
 void NewProcessPanel::OnNewBest(const CoreEvent& event) {
     const NewBestData& data = dynamic_cast<const LevelNewBestEvent&>(event).Data;
@@ -130,6 +145,8 @@ void NewProcessPanel::OnShareReply(Ptr<GetShareCallbackMessage> reply) {
 void NewProcessPanel::Open() {
     if (!_isRevive) _delaClose->Start();
     Show();
+    // A death that pauses the level opens the pause menu first; the card waits for it to close.
+    if (Levels().IsLevelPaused()) OnLevelPause();
 }
 
 void NewProcessPanel::Refresh() {

@@ -44,6 +44,9 @@ protected:
 private:
     void OnLevelPlay();
     void OnLevelQuit();
+    /// The pause menu takes the screen alone: this card steps aside while it is open, and comes back after.
+    void OnLevelPause();
+    void OnLevelResume();
     void OnNewBest(const CoreEvent& event);
     void OnLevelUpHide(const CoreEvent& event);
     void OnShareReply(Ptr<GetShareCallbackMessage> reply);
@@ -65,6 +68,7 @@ private:
     Ptr<TimerDelay> _delaClose;
     /// The run has reached a checkpoint.
     bool _isRevive = false;
+    bool _isAsideForPause = false;
     /// No countdown is running, so going back quits.
     bool _isAgain = false;
 };
