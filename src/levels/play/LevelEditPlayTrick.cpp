@@ -9,6 +9,7 @@
 #include "physics/player/PlayerController.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/events/ToolBarEvents.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr float kPlayDelay = 0.5f;
 /// A run ends this many columns before the end of the widest stage.
 constexpr int kRunOut = 50;
+constexpr float kRunOverSeconds = 4;
 
 } // namespace
 
@@ -64,13 +66,20 @@ void LevelEditPlayTrick::EndPlay() {
     _levelManager->PlayEditLevel(false);
 }
 
-void LevelEditPlayTrick::OnPlayerDie() { Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds}); }
+void LevelEditPlayTrick::OnPlayerDie() {
+    Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds});
+    // A test run goes on until the player stops it, also after the runner has fallen, or has been left behind
+    // by the view where a wall held it.
+    PromptText::ShowWithKey("editor_run_over", PromptTextPosition::Center, kRunOverSeconds);
+    _saidRunOver = true;
+}
 
 void LevelEditPlayTrick::OnEditorRun(const CoreEvent& event) {
     if (!event.Cast<EditPlayEvent>().IsRun) Clear();
 }
 
 void LevelEditPlayTrick::Clear() {
+    if (std::exchange(_saidRunOver, false)) PromptText::Close();
     // First, or the drawn path would follow the runner out of view.
     Track().StopTrack();
     Park();

@@ -29,6 +29,8 @@ private:
     void EndPlay();
 
     Ptr<TimerDelay> _playDelay;
+    /// Whether the player was told how to go on after the runner was out.
+    bool _saidRunOver = false;
 };
 
 } // namespace Script
