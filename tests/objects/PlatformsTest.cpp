@@ -1,4 +1,5 @@
 #include "core/objects/ObjectHolder.h"
+#include "engine/text/Localization.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/platforms/CustomMoveBehaviour.h"
 #include "objects/model/records/BlockRecords.h"
@@ -222,6 +223,17 @@ TEST(JumpPoints, AFootThatGrazesOneLeavesNoJumpForLater) {
     game.Press(engine::Key::Space);
     game.Frames(2);
     EXPECT_EQ(uses, 1);
+}
+
+TEST(TestRuns, ARunnerThatAWallHoldsUntilTheViewLeavesItBehindIsShownTheWayBack) {
+    BuildingGame game;
+    for (int row = 2; row < 6; ++row) game.Put(game.kBlock, {12, row});
+    game.StartTest();
+    const std::string said = engine::Localization::Translate("editor_run_over");
+    game.WaitUntil("the view has left the runner behind", [&] { return game.ShowsText(said); }, 8);
+    EXPECT_LT(game.Feet().x, 12);
+    game.Click("EditorRunBtn");
+    EXPECT_FALSE(game.ShowsText(said));
 }
 
 TEST(DamagedRecords, AreDroppedWithoutATrace) {

@@ -1,6 +1,4 @@
 #include "engine/text/Localization.h"
-#include "objects/model/EditStartPoint.h"
-#include "objects/model/ObjectManager.h"
 #include "support/GameDriver.h"
 
 namespace Script {
@@ -19,19 +17,6 @@ TEST(EditorHint, TheManualIsReadInTheGameFromTheHelpAndTheSettings) {
     game.Click("SettingBtn");
     game.Click("helpLinkBtn");
     EXPECT_TRUE(game.ShowsText(manual));
-}
-
-TEST(EditorHint, ARunnerHeldByAWallInATestRunIsToldHowToGoOn) {
-    GameDriver game;
-    game.EnterAsGuest().CreateLevel("Run");
-    const int start = static_cast<int>(ObjectManager::GetInstance()->GetEditStartPoint()->GetPosition().x);
-    game.PickSource("stone_block").DragCells({start + 6, 2}, {start + 6, 7});
-    game.Press(engine::Key::Space);
-    game.Press(engine::Key::Return);
-    const std::string hint = engine::Localization::Translate("editor_run_goes_on");
-    game.WaitUntil("the runner is held and told", [&] { return game.ShowsText(hint); });
-    game.Click("EditorRunBtn");
-    EXPECT_TRUE(game.IsShown("PCSourceListPanel"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@ namespace {
 constexpr float kPlayDelay = 0.5f;
 /// A run ends this many columns before the end of the widest stage.
 constexpr int kRunOut = 50;
+constexpr float kRunOverSeconds = 4;
 
 } // namespace
 
@@ -40,8 +41,6 @@ void LevelEditPlayTrick::Start() {
     UiEvents().AddEventListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});
     _playDelay->Start();
     _player->PlayerController()->onEndPointTriggered += {this, &Self::EndPlay};
-    if (_levelManager->GetLevelMode() == LevelMode::Parkour)
-        _player->PlayerController()->onStartIdle += {this, &Self::SayHowToGoOn};
     _levelManager->PlayEditLevelInited();
 }
 
@@ -67,10 +66,12 @@ void LevelEditPlayTrick::EndPlay() {
     _levelManager->PlayEditLevel(false);
 }
 
-void LevelEditPlayTrick::OnPlayerDie() { Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds}); }
-
-void LevelEditPlayTrick::SayHowToGoOn() {
-    if (!std::exchange(_toldHowToGoOn, true)) PromptText::ShowWithKey("editor_run_goes_on");
+void LevelEditPlayTrick::OnPlayerDie() {
+    Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds});
+    // A test run goes on until the player stops it, also after the runner has fallen, or has been left behind
+    // by the view where a wall held it.
+    PromptText::ShowWithKey("editor_run_over", PromptTextPosition::Center, kRunOverSeconds);
+    _saidRunOver = true;
 }
 
 void LevelEditPlayTrick::OnEditorRun(const CoreEvent& event) {
@@ -78,6 +79,7 @@ void LevelEditPlayTrick::OnEditorRun(const CoreEvent& event) {
 }
 
 void LevelEditPlayTrick::Clear() {
+    if (std::exchange(_saidRunOver, false)) PromptText::Close();
     // First, or the drawn path would follow the runner out of view.
     Track().StopTrack();
     Park();
@@ -91,7 +93,6 @@ void LevelEditPlayTrick::Destroy() {
     _levelManager->LevelPlayInitedEvent -= {this, &Self::Start};
     _levelManager->LevelEditEvent -= {this, &Self::OnLevelEdit};
     _player->PlayerController()->onEndPointTriggered -= {this, &Self::EndPlay};
-    _player->PlayerController()->onStartIdle -= {this, &Self::SayHowToGoOn};
     LevelPlayTrickBase::Destroy();
 }
 

@@ -27,11 +27,10 @@ private:
     void OnEditorRun(const CoreEvent& event);
     void CheckBounds();
     void EndPlay();
-    /// A runner that a wall holds goes nowhere until the player stops the run: say so, once.
-    void SayHowToGoOn();
 
     Ptr<TimerDelay> _playDelay;
-    bool _toldHowToGoOn = false;
+    /// Whether the player was told how to go on after the runner was out.
+    bool _saidRunOver = false;
 };
 
 } // namespace Script
