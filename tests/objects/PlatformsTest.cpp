@@ -225,12 +225,12 @@ TEST(JumpPoints, AFootThatGrazesOneLeavesNoJumpForLater) {
     EXPECT_EQ(uses, 1);
 }
 
-TEST(TestRuns, ARunnerThatAWallHoldsUntilTheViewLeavesItBehindIsShownTheWayBack) {
+TEST(TestRuns, ARunnerThatAWallHoldsIsShownTheWayBackAndTheWordsGoWithTheRun) {
     BuildingGame game;
     for (int row = 2; row < 6; ++row) game.Put(game.kBlock, {12, row});
     game.StartTest();
     const std::string said = engine::Localization::Translate("editor_run_over");
-    game.WaitUntil("the view has left the runner behind", [&] { return game.ShowsText(said); }, 8);
+    game.WaitUntil("the wall holds the runner", [&] { return game.ShowsText(said); }, 8);
     EXPECT_LT(game.Feet().x, 12);
     game.Click("EditorRunBtn");
     EXPECT_FALSE(game.ShowsText(said));

@@ -41,6 +41,8 @@ void LevelEditPlayTrick::Start() {
     UiEvents().AddEventListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});
     _playDelay->Start();
     _player->PlayerController()->onEndPointTriggered += {this, &Self::EndPlay};
+    if (_levelManager->GetLevelMode() == LevelMode::Parkour)
+        _player->PlayerController()->onStartIdle += {this, &Self::OnRunnerHeld};
     _levelManager->PlayEditLevelInited();
 }
 
@@ -66,10 +68,11 @@ void LevelEditPlayTrick::EndPlay() {
     _levelManager->PlayEditLevel(false);
 }
 
-void LevelEditPlayTrick::OnPlayerDie() {
-    Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds});
-    // A test run goes on until the player stops it, also after the runner has fallen, or has been left behind
-    // by the view where a wall held it.
+void LevelEditPlayTrick::OnPlayerDie() { Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds}); }
+
+void LevelEditPlayTrick::OnRunnerHeld() {
+    // A wall can hold the runner for as long as the view keeps it in sight: say how the run ends.
+    if (_saidRunOver) return;
     PromptText::ShowWithKey("editor_run_over", PromptTextPosition::Center, kRunOverSeconds);
     _saidRunOver = true;
 }
@@ -79,7 +82,6 @@ void LevelEditPlayTrick::OnEditorRun(const CoreEvent& event) {
 }
 
 void LevelEditPlayTrick::Clear() {
-    if (std::exchange(_saidRunOver, false)) PromptText::Close();
     // First, or the drawn path would follow the runner out of view.
     Track().StopTrack();
     Park();
@@ -87,12 +89,15 @@ void LevelEditPlayTrick::Clear() {
 }
 
 void LevelEditPlayTrick::Destroy() {
+    // The run may also end by itself, once a runner that is out has fallen.
+    if (std::exchange(_saidRunOver, false)) PromptText::Close();
     if (const Ptr<TimerDelay> delay = std::exchange(_playDelay, nullptr)) delay->Stop();
     UiEvents().RemoveListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});
     Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds});
     _levelManager->LevelPlayInitedEvent -= {this, &Self::Start};
     _levelManager->LevelEditEvent -= {this, &Self::OnLevelEdit};
     _player->PlayerController()->onEndPointTriggered -= {this, &Self::EndPlay};
+    _player->PlayerController()->onStartIdle -= {this, &Self::OnRunnerHeld};
     LevelPlayTrickBase::Destroy();
 }
 

@@ -27,9 +27,10 @@ private:
     void OnEditorRun(const CoreEvent& event);
     void CheckBounds();
     void EndPlay();
+    void OnRunnerHeld();
 
     Ptr<TimerDelay> _playDelay;
-    /// Whether the player was told how to go on after the runner was out.
+    /// Whether the player was told how to end a run in which a wall holds the runner.
     bool _saidRunOver = false;
 };
 
