@@ -70,6 +70,11 @@ void LevelEditPlayTrick::EndPlay() {
 
 void LevelEditPlayTrick::OnPlayerDie() { Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds}); }
 
+void LevelEditPlayTrick::OnPlayerDieComplete() {
+    // The run ends by itself once the runner has fallen: the words about Stop go with it.
+    if (std::exchange(_saidRunOver, false)) PromptText::Close();
+}
+
 void LevelEditPlayTrick::OnRunnerHeld() {
     // A wall can hold the runner for as long as the view keeps it in sight: say how the run ends.
     if (_saidRunOver) return;
@@ -89,7 +94,6 @@ void LevelEditPlayTrick::Clear() {
 }
 
 void LevelEditPlayTrick::Destroy() {
-    // The run may also end by itself, once a runner that is out has fallen.
     if (std::exchange(_saidRunOver, false)) PromptText::Close();
     if (const Ptr<TimerDelay> delay = std::exchange(_playDelay, nullptr)) delay->Stop();
     UiEvents().RemoveListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});

@@ -20,6 +20,7 @@ protected:
     void OnMade() override;
     void InitCamera(Vec2 startPoint) override;
     void OnPlayerDie() override;
+    void OnPlayerDieComplete() override;
 
 private:
     void OnLevelEdit();
