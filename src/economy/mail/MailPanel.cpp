@@ -119,7 +119,7 @@ void MailRewardItem::SetData(const MailRewardData& data) {
     _itemData = data;
     ConfrimBtn->onClick.Clear();
     ConfrimBtn->onClick += {this, [this] { ConfirmEvent(_itemData); }};
-    NameText->SetText(fmt::format("{}  X{}", ItemName(data.Id), data.Num));
+    NameText->SetText(fmt::format("{} x{}", ItemName(data.Id), data.Num));
     if (const Ptr<ItemData> item = ItemOf(data.Id)) ShowItemIcon(*Pic, *item);
 }
 
