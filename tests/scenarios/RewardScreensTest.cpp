@@ -100,6 +100,7 @@ TEST_P(RewardScreens, ChineseReadsAsChineseInMailActivitiesAndNotices) {
     game.Click("Mail2");
     game.WaitFor("GetRewardBtn");
     game.SavePng(Png("mail_zh"));
+    EXPECT_TRUE(game.ShowsText("剩余天数：")) << "a Chinese colon after a Chinese word";
     EXPECT_THAT(LatinWordsUnder(game.Find("MailPanel")), testing::IsEmpty());
     game.Click("GetRewardBtn");
     game.WaitFor("ShowView");
