@@ -107,7 +107,8 @@ TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
 
 TEST_F(Adventure, ALockedLevelSaysWhatOpensIt) {
     OpenMap();
-    Click("Level2/playObj");
+    EXPECT_FALSE(IsShown("Level2/playObj")) << "the lantern's Play is for the levels that are open";
+    Click("Level2/lockedPlayObj");
     WaitForText("moonstones to open this level. You have 0.");
     Run(1);
     EXPECT_FALSE(LevelDriver::Levels().IsLevelStarted);
@@ -136,6 +137,7 @@ TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     EXPECT_TRUE(IsShown("Level1/passObj"));
     EXPECT_FALSE(IsShown("Level2/lockObj"));
     EXPECT_TRUE(IsShown("Level4/lockObj"));
+    EXPECT_FALSE(IsShown("Level2/lockedPlayObj"));
     EXPECT_TRUE(ShowsText("3/5"));
 
     Click("Level2/playObj");

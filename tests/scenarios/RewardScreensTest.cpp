@@ -81,6 +81,7 @@ TEST_P(RewardScreens, AMailsRewardIsCreditedOnce) {
     game.WaitFor("ShowView");
     EXPECT_TRUE(game.IsShown("Mail3")) << "the answer goes to the mail that it answers";
     game.SavePng(Png("mail_reward"));
+    EXPECT_TRUE(game.ShowsText("Coins x300")) << "a tile writes its amount as the mail did";
     EXPECT_EQ(Coins(), before + 300);
     EXPECT_FALSE(game.IsShown("Mail2")) << "a claimed mail goes";
     for (int tiles = 2; tiles > 0; --tiles) game.Click("ShowView/roleItemRenderer/ConfrimBtn");
@@ -101,6 +102,7 @@ TEST_P(RewardScreens, ChineseReadsAsChineseInMailActivitiesAndNotices) {
     game.Click("Mail2");
     game.WaitFor("GetRewardBtn");
     game.SavePng(Png("mail_zh"));
+    EXPECT_TRUE(game.ShowsText("剩余天数：")) << "a Chinese colon after a Chinese word";
     EXPECT_THAT(LatinWordsUnder(game.Find("MailPanel")), testing::IsEmpty());
     game.Click("GetRewardBtn");
     game.WaitFor("ShowView");
@@ -131,6 +133,7 @@ TEST_P(RewardScreens, ActivitiesPayTheChestAndTheDayOnce) {
     game.WaitFor("ActivityRewardPanel");
     const std::int64_t chestDue = clock->NowMs() + 4 * 3'600'000;
     game.SavePng(Png("activity_reward"));
+    EXPECT_TRUE(game.ShowsText("Coins x80"));
     EXPECT_EQ(Coins(), before + 80);
     game.Click("ActivityRewardPanel/ConfirmBtn");
     game.WaitForText("03:59:5");

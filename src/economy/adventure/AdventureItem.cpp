@@ -19,6 +19,7 @@ using Self = AdventureItem;
 
 void AdventureItem::Describe(engine::Type<AdventureItem>& type) {
     type.Field("playObj", &Self::playObj)
+        .Field("lockedPlayObj", &Self::lockedPlayObj)
         .Field("textLevelName", &Self::textLevelName)
         .Field("imgThumbnailBtn", &Self::imgThumbnailBtn)
         .Field("textGoldCoin", &Self::textGoldCoin)
@@ -33,6 +34,7 @@ void AdventureItem::Describe(engine::Type<AdventureItem>& type) {
 
 void AdventureItem::OnCreated() {
     playObj->onClick += {this, &Self::PlayLevel};
+    lockedPlayObj->onClick += {this, &Self::PlayLevel};
     imgThumbnailBtn->onClick += {this, &Self::PlayLevel};
 }
 
@@ -64,6 +66,12 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
                                                            ? RewardType::SpecialRewardEnable
                                                            : RewardType::SpecialRewardDisable));
     }
+}
+
+void AdventureItem::SetEnble(bool open) {
+    lockObj->SetActive(!open);
+    playObj->Owner()->SetActive(open);
+    lockedPlayObj->Owner()->SetActive(!open);
 }
 
 void AdventureItem::PlayLevel() {

@@ -119,7 +119,7 @@ void MailRewardItem::SetData(const MailRewardData& data) {
     _itemData = data;
     ConfrimBtn->onClick.Clear();
     ConfrimBtn->onClick += {this, [this] { ConfirmEvent(_itemData); }};
-    NameText->SetText(fmt::format("{}  X{}", ItemName(data.Id), data.Num));
+    NameText->SetText(fmt::format("{} x{}", ItemName(data.Id), data.Num));
     if (const Ptr<ItemData> item = ItemOf(data.Id)) ShowItemIcon(*Pic, *item);
 }
 
@@ -258,8 +258,10 @@ void MailPanel::OnToggleClick(Ptr<MailData> mail) {
     MailTitle->SetText(engine::Localization::Translate(mail->Title));
     MailContent->SetText(MailBodyText(engine::Localization::Translate(mail->Content)));
     MailCreateTime->SetText(MailDateText(mail->CreateTime));
-    MailLeftTime->SetText(fmt::format("<color=#FFFFFF>{}</color>: <color=#FFE096>{}</color>",
-                                      engine::Localization::Translate("mail_days_left"), mail->LeftTime));
+    MailLeftTime->SetText(fmt::format(
+        "<color=#FFFFFF>{}</color>",
+        engine::Localization::Translate("mail_days_left",
+                                        {"days", fmt::format("<color=#FFE096>{}</color>", mail->LeftTime)})));
     for (const MailRewardData& reward : mail->RewardDataList) {
         const Ref<engine::Image> row = engine::Instantiate(RewardItem, RewardItem->Owner()->Parent());
         row->Owner()->SetActive(true);
