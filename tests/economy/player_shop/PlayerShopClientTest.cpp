@@ -105,6 +105,15 @@ protected:
         game.Click("DealBtn");
         game.WaitFor("PlayerShopPanel/AllPage");
     }
+    /// From the start menu to the sell form, with the first group of the library chosen.
+    void OpenSellFormWithAGroup() {
+        OpenShop();
+        game.Click("MineTab");
+        game.Click("MinePage/AddBtn");
+        game.Click("SellLib/AddItemBtn");
+        ClickWidget(*game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles()[1]->toggle);
+        game.Click("AddLibView/OkBtn");
+    }
     Ref<PlayerShopItem> RowOf(std::int64_t id) {
         return game.Find("AllPage/Content/" + std::to_string(id))->GetComponent<PlayerShopItem>();
     }
@@ -188,12 +197,7 @@ TEST_F(ShopClient, RefusedPurchasesSayWhyAndChargeNothing) {
 }
 
 TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClosed) {
-    OpenShop();
-    game.Click("MineTab");
-    game.Click("MinePage/AddBtn");
-    game.Click("SellLib/AddItemBtn");
-    ClickWidget(*game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles()[1]->toggle);
-    game.Click("AddLibView/OkBtn");
+    OpenSellFormWithAGroup();
     game.TypeInto("SellSeting/NameText", "  Steps  ");
     game.TypeInto("SellSeting/PriceText", "-5");
     game.Click("SellSeting/Actions/OkBtn");
@@ -217,12 +221,7 @@ TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClos
 }
 
 TEST_F(ShopClient, OkPressedTwiceBeforeTheAnswerListsTheGoodsOnce) {
-    OpenShop();
-    game.Click("MineTab");
-    game.Click("MinePage/AddBtn");
-    game.Click("SellLib/AddItemBtn");
-    ClickWidget(*game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles()[1]->toggle);
-    game.Click("AddLibView/OkBtn");
+    OpenSellFormWithAGroup();
     game.TypeInto("SellSeting/NameText", "Steps");
     const auto form = game.Find("SellSeting")->GetComponent<PlayerShopSellSetting>();
     form->OkBtn->onClick();
