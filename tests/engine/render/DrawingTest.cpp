@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gpu/Device.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 
@@ -177,6 +178,40 @@ TEST_F(DrawingTest, APictureLetGoWhileUnseenIsDrawnAgainWhenItReturns) {
     blue->SetActive(false);
     red->SetActive(true);
     EXPECT_EQ(ColorAt({0, 0}), kRed);
+}
+
+TEST_F(DrawingTest, APictureDrawnSmallIsHeldSmallUntilAFrameDrawsItLargerAndLooksTheSameEitherWay) {
+    // Stripes a texel wide, half of them clear, so that every halving changes every pixel.
+    Picture stripes({256, 256});
+    for (int y = 0; y < stripes.Height(); ++y)
+        for (int x = 0; x < stripes.Width(); ++x)
+            stripes.At(x, y) = (x + 2 * y) % 3 ? Rgba{200, 40, 0, 255} : Rgba{0, 90, 255, 100};
+    const auto texture = Make<Texture>(stripes.Size(), stripes.EncodePng(), Sampling{.reduced = true});
+    const auto shown = Spawn("{}");
+    shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
+    // About four and a half texels to a pixel: two halvings are never sampled.
+    const float pixelsPerUnit =
+        static_cast<float>(camera->WorldToScreen({1, 0, 0}).x - camera->WorldToScreen({}).x);
+    const float small = 256 / 4.5f / pixelsPerUnit / 256;
+    shown->SetLocalScale({small, small, 1});
+    const Picture far = GetEngine().Capture();
+    gpu::Device& card = gpu::Device::Get();
+    EXPECT_EQ(card.HeldSize(*texture), Vec2i(64, 64));
+
+    shown->SetLocalScale({8 * small, 8 * small, 1});
+    GetEngine().Capture();
+    EXPECT_EQ(card.HeldSize(*texture), Vec2i(256, 256));
+
+    // Drawn small again from the whole set of copies, it shows what the reduced one showed.
+    shown->SetLocalScale({small, small, 1});
+    const Picture near = GetEngine().Capture();
+    int differing = 0;
+    for (std::size_t i = 0; i < far.Pixels().size(); ++i) {
+        const Rgba a = far.Pixels()[i], b = near.Pixels()[i];
+        differing += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(far.At(far.Width() / 2, far.Height() / 2), far.At(0, 0));
 }
 
 TEST_F(DrawingTest, ATargetShownBeforeAnythingDrewIntoItIsClearAndLeavesTheRestOnTheScreen) {

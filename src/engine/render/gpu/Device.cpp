@@ -83,7 +83,7 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Mat4& toCl
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture && batch.texture == surface.target) continue;
-        Prepare(batch, toClip);
+        Prepare(batch, toClip, HalvingsDrawn(list, batch, toClip, surface.size));
         if (IsOpaque(list, batch)) SetBlend(Blend::Replace);
         SetClip(batch.clip, surface.size);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
@@ -93,7 +93,8 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Mat4& toCl
 }
 
 bool Device::IsOpaque(const DrawList& list, const DrawList::Batch& batch) {
-    if (!batch.texture || (batch.material && !batch.material->IsPlain()) || !SlotOf(*batch.texture).opaque)
+    // Its texture was bound, and so made, as the batch was prepared.
+    if (!batch.texture || (batch.material && !batch.material->IsPlain()) || !batch.texture->_slot->opaque)
         return false;
     return std::ranges::all_of(list.Indices().subspan(batch.firstIndex, batch.indexCount),
                                [&](std::uint32_t index) { return list.Vertices()[index].color.a == 255; });
@@ -108,11 +109,11 @@ Program& Device::ProgramFor(const DrawList::Batch& batch) {
     return _programs.try_emplace(source, source).first->second;
 }
 
-void Device::Prepare(const DrawList::Batch& batch, const Mat4& toClip) {
+void Device::Prepare(const DrawList::Batch& batch, const Mat4& toClip, int halvings) {
     Program& program = ProgramFor(batch);
     program.Use();
     program.Set("toClip", toClip);
-    BindTexture(batch.texture ? *batch.texture : *_white, 0);
+    BindTexture(batch.texture ? *batch.texture : *_white, 0, halvings);
     SetBlend(batch.material ? batch.material->blend : Blend::Alpha);
     if (!batch.material) return;
 

@@ -25,6 +25,9 @@ struct TextureSlot {
     bool opaque = false;
     /// The last frame that drew it.
     int drawnIn = 0;
+    /// How many halvings of the picture the card's copy starts at: those finer are left out until a frame
+    /// draws the picture large enough to show them.
+    int halvings = 0;
 };
 
 /// All drawing through OpenGL. On the card every colour is multiplied by its alpha.
@@ -40,6 +43,8 @@ public:
     void Cover(const Surface& surface, const Ptr<Texture>& texture, const Ptr<Material>& material);
     void Copy(const Surface& from, const RenderTarget& to);
     Picture Read(const RenderTarget& target);
+    /// The size of the largest copy of the picture that the card holds; nothing if it holds none.
+    Vec2i HeldSize(const Texture& texture) const;
     /// Counts the frame, and lets go of pictures that have not been drawn for long.
     void StartFrame();
 
@@ -47,12 +52,17 @@ public:
 
 private:
     void Bind(const Surface& surface);
-    void Prepare(const DrawList::Batch& batch, const Mat4& toClip);
+    void Prepare(const DrawList::Batch& batch, const Mat4& toClip, int halvings);
     /// Whether the batch covers what lies under it wholly, so that blending would only cost a read.
     bool IsOpaque(const DrawList& list, const DrawList::Batch& batch);
     Program& ProgramFor(const DrawList::Batch& batch);
-    void BindTexture(Texture& texture, int unit);
-    const TextureSlot& SlotOf(const Texture& texture);
+    /// How many halvings of its picture the batch can do without, judged by the card's rule for choosing a
+    /// reduced copy from how many texels one pixel of the surface spans, at the most enlarged of its
+    /// triangles.
+    int HalvingsDrawn(const DrawList& list, const DrawList::Batch& batch, const Mat4& toClip, Vec2i surface);
+    /// `halvings` is how many of the finest copies the drawing can do without.
+    void BindTexture(Texture& texture, int unit, int halvings = 0);
+    const TextureSlot& SlotOf(const Texture& texture, int halvings = 0);
     unsigned FramebufferOf(const RenderTarget& target);
     /// Gives back the card's copy of each picture that no frame has drawn for more than that many frames. The
     /// texture keeps its pixels, or its file, to make it again.

@@ -25,7 +25,7 @@ void Premultiply(std::span<Rgba> pixels) {
 }
 
 /// Into the bound texture's largest copy, from row `firstRow` up. Whether every pixel was solid.
-bool UploadRows(std::span<const Rgba> pixels, int width, int firstRow) {
+bool UploadRows(std::span<const Rgba> pixels, int width, int firstRow, bool premultiplied = false) {
     const int rows = width > 0 ? static_cast<int>(pixels.size()) / width : 0;
     const int bandRows = std::max(kBandPixels / std::max(width, 1), 1);
     std::vector<Rgba> band;
@@ -35,21 +35,46 @@ bool UploadRows(std::span<const Rgba> pixels, int width, int firstRow) {
         const auto source =
             pixels.subspan(static_cast<std::size_t>(row) * width, static_cast<std::size_t>(count) * width);
         opaque &= std::ranges::all_of(source, [](Rgba pixel) { return pixel.a == 255; });
-        band.assign(source.begin(), source.end());
-        Premultiply(band);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow + row, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.data());
+        const Rgba* rows = source.data();
+        if (!premultiplied) {
+            band.assign(source.begin(), source.end());
+            Premultiply(band);
+            rows = band.data();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow + row, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     }
     return opaque;
 }
 
 /// Storage of a fixed size, with room for as many reduced copies as are asked and fit, and no more: left to
 /// guess, a driver may keep room for every halving, or for the largest copy twice.
-void Allocate(Vec2i size, bool reduced) {
+void Allocate(Vec2i size, int reductions) {
     int levels = 1;
-    while (reduced && levels <= kReductions && std::max(size.x, size.y) >> levels > 0) ++levels;
+    while (levels <= reductions && std::max(size.x, size.y) >> levels > 0) ++levels;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
 }
+
+/// Each pixel the mean of four, as the card makes its own reduced copies; of colours multiplied by alpha.
+Picture Halved(const Picture& picture) {
+    Picture half(glm::max(picture.Size() / 2, 1));
+    const int right = picture.Width() - 1, top = picture.Height() - 1;
+    for (int y = 0; y < half.Height(); ++y)
+        for (int x = 0; x < half.Width(); ++x) {
+            const std::array<Rgba, 4> four{picture.At(2 * x, 2 * y),
+                                           picture.At(std::min(2 * x + 1, right), 2 * y),
+                                           picture.At(2 * x, std::min(2 * y + 1, top)),
+                                           picture.At(std::min(2 * x + 1, right), std::min(2 * y + 1, top))};
+            const auto mean = [&](std::uint8_t Rgba::* channel) {
+                return static_cast<std::uint8_t>(
+                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    return half;
+}
+
+/// Slack in the count of halvings, so that rounding never leaves out a copy that the card would pick.
+constexpr float kHalvingSlack = 0.02f;
 
 void Unpremultiply(Picture& picture) {
     for (Rgba& pixel : picture.Pixels()) {
@@ -67,8 +92,12 @@ TextureSlot::~TextureSlot() {
     glDeleteTextures(1, &texture);
 }
 
-const TextureSlot& Device::SlotOf(const Texture& texture) {
-    if (texture._slot && texture._slot->texture && !texture._slot->device.expired()) return *texture._slot;
+const TextureSlot& Device::SlotOf(const Texture& texture, int halvings) {
+    if (texture._slot && texture._slot->texture && !texture._slot->device.expired()) {
+        if (texture._slot->halvings <= halvings) return *texture._slot;
+        // Drawn larger than its copy shows: made again with the finer copies.
+        glDeleteTextures(1, &texture._slot->texture);
+    }
 
     const bool isTarget = dynamic_cast<const RenderTarget*>(&texture);
     if (!isTarget) ReleaseIdle(kIdleBeforeANewPicture);
@@ -98,22 +127,34 @@ const TextureSlot& Device::SlotOf(const Texture& texture) {
         const Picture* picture = decoded ? &*decoded : &texture._picture;
         const Vec2i fits = glm::clamp(picture->Size(), 1, _maxTextureSide);
         if (fits != picture->Size()) picture = &decoded.emplace(picture->Scaled(fits));
-        Allocate(picture->Size(), texture._sampling.reduced);
-        slot.opaque = UploadRows(picture->Pixels(), picture->Width(), 0);
+        slot.halvings = texture._sampling.reduced ? std::clamp(halvings, 0, kReductions) : 0;
+        if (slot.halvings == 0) {
+            Allocate(picture->Size(), texture._sampling.reduced ? kReductions : 0);
+            slot.opaque = UploadRows(picture->Pixels(), picture->Width(), 0);
+        } else {
+            // The finer copies are made on the way, as the card would make them, and left behind.
+            Picture half = decoded ? std::move(*decoded) : *picture;
+            Premultiply(half.Pixels());
+            for (int i = 0; i < slot.halvings; ++i) half = Halved(half);
+            Allocate(half.Size(), kReductions - slot.halvings);
+            slot.opaque = UploadRows(half.Pixels(), half.Width(), 0, true);
+        }
     }
     const Sampling sampling = texture._sampling;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     sampling.reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sampling.reduced ? kReductions : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sampling.reduced ? kReductions - slot.halvings : 0);
     if (sampling.reduced) glGenerateMipmap(GL_TEXTURE_2D);
     return slot;
 }
 
-void Device::BindTexture(Texture& texture, int unit) {
+void Device::BindTexture(Texture& texture, int unit, int halvings) {
+    // Rows changed under a copy that starts reduced are not patched in: the whole is made again, in full.
+    const bool changed = texture._staleRows.x < texture._staleRows.y;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, SlotOf(texture).texture);
+    glBindTexture(GL_TEXTURE_2D, SlotOf(texture, changed ? 0 : halvings).texture);
     texture._slot->drawnIn = _frame;
 
     const Vec2i rows = std::exchange(texture._staleRows, {});
@@ -122,6 +163,49 @@ void Device::BindTexture(Texture& texture, int unit) {
     const auto stale = texture._picture.Pixels().subspan(rows.x * width, (rows.y - rows.x) * width);
     texture._slot->opaque &= UploadRows(stale, width, rows.x);
     if (texture._sampling.reduced) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+int Device::HalvingsDrawn(const DrawList& list, const DrawList::Batch& batch, const Mat4& toClip,
+                          Vec2i surface) {
+    // What a program of its own does with the coordinates is not known here, so its picture is given whole.
+    if (!batch.texture || !batch.texture->_sampling.reduced ||
+        (batch.material && batch.material->HasOwnProgram()))
+        return 0;
+    const TextureSlot* held = batch.texture->_slot.get();
+    const bool isHeld = held && held->texture && !held->device.expired();
+    if (isHeld && held->halvings == 0) return 0;
+
+    const Vec2 texels(batch.texture->Size());
+    const Vec2 pixels = Vec2(surface) / 2.0f;
+    float finest = std::numeric_limits<float>::max();
+    const auto indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::array<Vec2, 3> at, uv;
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = list.Vertices()[indices[i + corner]];
+            const Vec4 clip = toClip * Vec4(vertex.position, 1);
+            // Seen in depth, a triangle's texels per pixel vary across it: no copy can be left out.
+            if (std::abs(clip.w - 1) > 1e-4f) return 0;
+            at[corner] = Vec2(clip) * pixels;
+            uv[corner] = vertex.uv * texels;
+        }
+        const glm::mat2 across(at[1] - at[0], at[2] - at[0]);
+        if (std::abs(glm::determinant(across)) < 1e-6f) continue;
+        // Texels per pixel along the surface's two axes. The card picks its copy by the larger of the two,
+        // and may count each no lower than its largest single step, so that is what is kept to.
+        const glm::mat2 perPixel = glm::mat2(uv[1] - uv[0], uv[2] - uv[0]) * glm::inverse(across);
+        const Vec2 steps = glm::max(glm::abs(perPixel[0]), glm::abs(perPixel[1]));
+        finest = std::min(finest, std::max(steps.x, steps.y));
+        if (finest < 2) return 0;
+    }
+    if (finest == std::numeric_limits<float>::max()) return isHeld ? held->halvings : kReductions;
+    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - kHalvingSlack)), 0, kReductions);
+}
+
+Vec2i Device::HeldSize(const Texture& texture) const {
+    const TextureSlot* slot = texture._slot.get();
+    if (!slot || !slot->texture || slot->device.expired()) return {};
+    return glm::max(glm::clamp(texture.Size(), 1, _maxTextureSide) >> slot->halvings, 1);
 }
 
 unsigned Device::FramebufferOf(const RenderTarget& target) { return SlotOf(target).framebuffer; }
