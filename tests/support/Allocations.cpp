@@ -1,21 +1,39 @@
 #include "support/Allocations.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace {
 constinit thread_local std::size_t count = 0;
-}
+constinit thread_local std::ptrdiff_t bytes = 0;
+constinit thread_local std::ptrdiff_t peak = 0;
+} // namespace
 
 std::size_t engine::test::AllocationCount() { return count; }
+std::ptrdiff_t engine::test::BytesInUse() { return bytes; }
+std::ptrdiff_t engine::test::TakePeakBytesInUse() { return std::exchange(peak, bytes); }
 
 // The address and thread sanitizers bring their own `new`, so with them nothing is counted.
 #if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+bool engine::test::AllocationsAreCounted() { return true; }
+
 void* operator new(std::size_t size) {
     ++count;
-    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
+    void* memory = std::malloc(size > 0 ? size : 1);
+    if (!memory) throw std::bad_alloc();
+    bytes += static_cast<std::ptrdiff_t>(malloc_usable_size(memory));
+    peak = std::max(peak, bytes);
+    return memory;
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    bytes -= static_cast<std::ptrdiff_t>(malloc_usable_size(memory));
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+#else
+bool engine::test::AllocationsAreCounted() { return false; }
 #endif

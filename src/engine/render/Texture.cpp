@@ -13,16 +13,19 @@ constexpr std::size_t kEntryHeader = 6;
 Texture::Texture(Picture picture, Sampling sampling)
     : _size(picture.Size()), _sampling(sampling), _picture(std::move(picture)) {}
 
-Texture::Texture(Vec2i size, Bytes png, Sampling sampling)
-    : _size(size), _sampling(sampling), _png(std::move(png)) {}
+Texture::Texture(Vec2i size, Bytes file, Sampling sampling)
+    : _size(size), _sampling(sampling), _file(std::move(file)) {}
 
 Texture::Texture(Vec2i size) : _size(size) {}
 
 Texture::~Texture() = default;
 
 Ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file) {
-    std::optional<Picture> picture = Picture::TryDecode(file);
-    return picture ? Make<Texture>(std::move(*picture), Sampling{.reduced = true}) : nullptr;
+    // Only the file is kept: its pixels are decoded again when the card needs them, and dropped after.
+    const std::optional<Picture> picture = Picture::TryDecode(file);
+    return picture
+               ? Make<Texture>(picture->Size(), Bytes(file.begin(), file.end()), Sampling{.reduced = true})
+               : nullptr;
 }
 
 Bytes Texture::EncodeEntry(const Picture& picture, Sampling sampling) {
@@ -45,10 +48,10 @@ void Texture::SetRepeat(bool repeat) {
     if (std::exchange(_sampling.repeat, repeat) != repeat) _slot.reset();
 }
 
-Picture Texture::ReadBack() const { return _png.empty() ? _picture : Picture::Decode(_png); }
+Picture Texture::ReadBack() const { return _file.empty() ? _picture : Picture::Decode(_file); }
 
 void Texture::Update(const Picture& patch, Vec2i corner) {
-    if (!_png.empty()) SetPicture(ReadBack());
+    if (!_file.empty()) SetPicture(ReadBack());
     _picture.Paste(patch, corner);
     const Vec2i rows = glm::clamp(Vec2i(corner.y, corner.y + patch.Height()), 0, _picture.Height());
     const bool wasFresh = _staleRows.x == _staleRows.y;
@@ -58,7 +61,7 @@ void Texture::Update(const Picture& patch, Vec2i corner) {
 void Texture::SetPicture(Picture picture) {
     _size = picture.Size();
     _picture = std::move(picture);
-    _png.clear();
+    _file.clear();
     _slot.reset();
 }
 

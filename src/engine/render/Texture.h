@@ -25,7 +25,8 @@ public:
     static constexpr std::string_view kAssetKind = "texture";
 
     explicit Texture(Picture picture, Sampling sampling = {});
-    Texture(Vec2i size, Bytes png, Sampling sampling);
+    /// From a PNG or JPEG file of that size, decoded only when the card needs its pixels.
+    Texture(Vec2i size, Bytes file, Sampling sampling);
     ~Texture() override;
 
     /// From the content of a PNG or JPEG file; empty if it is neither, or is damaged.
@@ -55,7 +56,7 @@ private:
     Vec2i _size;
     Sampling _sampling;
     Picture _picture;
-    Bytes _png;
+    Bytes _file;
     /// The rows, from x up to y, that the graphics card has yet to see.
     Vec2i _staleRows{};
     mutable std::shared_ptr<gpu::TextureSlot> _slot;

@@ -180,38 +180,91 @@ TEST_F(DrawingTest, APictureLetGoWhileUnseenIsDrawnAgainWhenItReturns) {
     EXPECT_EQ(ColorAt({0, 0}), kRed);
 }
 
-TEST_F(DrawingTest, APictureDrawnSmallIsHeldSmallUntilAFrameDrawsItLargerAndLooksTheSameEitherWay) {
-    // Stripes a texel wide, half of them clear, so that every halving changes every pixel.
-    Picture stripes({256, 256});
-    for (int y = 0; y < stripes.Height(); ++y)
-        for (int x = 0; x < stripes.Width(); ++x)
-            stripes.At(x, y) = (x + 2 * y) % 3 ? Rgba{200, 40, 0, 255} : Rgba{0, 90, 255, 100};
-    const auto texture = Make<Texture>(stripes.Size(), stripes.EncodePng(), Sampling{.reduced = true});
-    const auto shown = Spawn("{}");
-    shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
-    // About four and a half texels to a pixel: two halvings are never sampled.
-    const float pixelsPerUnit =
-        static_cast<float>(camera->WorldToScreen({1, 0, 0}).x - camera->WorldToScreen({}).x);
-    const float small = 256 / 4.5f / pixelsPerUnit / 256;
-    shown->SetLocalScale({small, small, 1});
-    const Picture far = GetEngine().Capture();
-    gpu::Device& card = gpu::Device::Get();
-    EXPECT_EQ(card.HeldSize(*texture), Vec2i(64, 64));
+TEST_F(DrawingTest, APictureFromAFileKeepsOnlyTheFileBesideTheCardsCopy) {
+    if (!AllocationsAreCounted()) GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    Picture picture({512, 512});
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 2), 90, 255};
+    const Bytes file = picture.EncodePng();
 
-    shown->SetLocalScale({8 * small, 8 * small, 1});
-    GetEngine().Capture();
-    EXPECT_EQ(card.HeldSize(*texture), Vec2i(256, 256));
+    const std::ptrdiff_t before = BytesInUse();
+    const Ptr<Texture> texture = Texture::Decode(file);
+    // Well under the million bytes of its pixels.
+    EXPECT_LT(BytesInUse() - before, static_cast<std::ptrdiff_t>(file.size()) + 1024);
+    Spawn("{}")->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 64.0f));
+    EXPECT_EQ(ColorAt({}), picture.At(256, 256));
+    EXPECT_EQ(texture->ReadBack().Pixels().size(), picture.Pixels().size());
+    EXPECT_TRUE(std::ranges::equal(texture->ReadBack().Pixels(), picture.Pixels()));
+}
+
+/// Stripes a texel wide, half of them clear, so that every halving changes every pixel; drawn at a chosen
+/// number of texels to a pixel.
+class ReducedPictureTest : public DrawingTest {
+protected:
+    Ptr<Texture> Stripes() {
+        Picture stripes({256, 256});
+        for (int y = 0; y < stripes.Height(); ++y)
+            for (int x = 0; x < stripes.Width(); ++x)
+                stripes.At(x, y) = (x + 2 * y) % 3 ? Rgba{200, 40, 0, 255} : Rgba{0, 90, 255, 100};
+        return Make<Texture>(stripes.Size(), stripes.EncodePng(), Sampling{.reduced = true});
+    }
+    Ref<SceneObject> Show(const Ptr<Texture>& texture) {
+        const auto shown = Spawn("{}");
+        shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
+        return shown;
+    }
+    Picture DrawnAt(const Ref<SceneObject>& shown, float texelsPerPixel) {
+        const float pixelsPerUnit =
+            static_cast<float>(camera->WorldToScreen({1, 0, 0}).x - camera->WorldToScreen({}).x);
+        const float scale = 1 / texelsPerPixel / pixelsPerUnit;
+        shown->SetLocalScale({scale, scale, 1});
+        return GetEngine().Capture();
+    }
+    static int Differing(const Picture& one, const Picture& other) {
+        int differing = 0;
+        for (std::size_t i = 0; i < one.Pixels().size(); ++i) {
+            const Rgba a = one.Pixels()[i], b = other.Pixels()[i];
+            differing += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+        }
+        return differing;
+    }
+
+    /// The largest copy that the card holds measures `side`, and there are that many copies down from it.
+    static void ExpectHeld(const Texture& texture, int side, int copies) {
+        EXPECT_EQ(gpu::Device::Get().HeldSize(texture), Vec2i(side, side));
+        EXPECT_EQ(gpu::Device::Get().HeldCopies(texture), copies);
+    }
+};
+
+TEST_F(ReducedPictureTest, APictureDrawnSmallIsHeldSmallUntilAFrameDrawsItLargerAndLooksTheSameEitherWay) {
+    const Ptr<Texture> texture = Stripes();
+    const auto shown = Show(texture);
+    // About four and a half texels to a pixel: only the copy halved twice is sampled.
+    const Picture far = DrawnAt(shown, 4.5f);
+    ExpectHeld(*texture, 64, 1);
+
+    DrawnAt(shown, 4.5f / 8);
+    ExpectHeld(*texture, 256, 3);
 
     // Drawn small again from the whole set of copies, it shows what the reduced one showed.
-    shown->SetLocalScale({small, small, 1});
-    const Picture near = GetEngine().Capture();
-    int differing = 0;
-    for (std::size_t i = 0; i < far.Pixels().size(); ++i) {
-        const Rgba a = far.Pixels()[i], b = near.Pixels()[i];
-        differing += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differing(far, DrawnAt(shown, 4.5f)), 0);
     EXPECT_NE(far.At(far.Width() / 2, far.Height() / 2), far.At(0, 0));
+}
+
+TEST_F(ReducedPictureTest, APictureDrawnAtItsSizeHoldsNoReducedCopyUntilAFrameDrawsItSmaller) {
+    const Ptr<Texture> texture = Stripes();
+    const auto shown = Show(texture);
+    const Picture whole = DrawnAt(shown, 1.2f);
+    ExpectHeld(*texture, 256, 1);
+
+    // The reduced copies are made on the card from the one it holds, and look as those made from the file.
+    const Picture small = DrawnAt(shown, 4.5f);
+    ExpectHeld(*texture, 256, 3);
+    shown->SetActive(false);
+    const Picture fromTheFile = DrawnAt(Show(Stripes()), 4.5f);
+    EXPECT_EQ(Differing(small, fromTheFile), 0);
+    EXPECT_GT(Differing(small, whole), 0);
 }
 
 TEST_F(DrawingTest, ATargetShownBeforeAnythingDrewIntoItIsClearAndLeavesTheRestOnTheScreen) {

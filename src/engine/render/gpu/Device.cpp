@@ -81,9 +81,19 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Mat4& toCl
     Bind(surface);
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    // The copies of each picture that the whole list samples, so that none is made again part way through.
+    _sampled.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Halvings drawn = HalvingsDrawn(list, batch, toClip, surface.size);
+        const auto known = std::ranges::find(_sampled, batch.texture.Get(), &Sampled::texture);
+        if (known == _sampled.end())
+            _sampled.push_back({batch.texture.Get(), drawn});
+        else
+            known->halvings = known->halvings.With(drawn);
+    }
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture && batch.texture == surface.target) continue;
-        Prepare(batch, toClip, HalvingsDrawn(list, batch, toClip, surface.size));
+        Prepare(batch, toClip, std::ranges::find(_sampled, batch.texture.Get(), &Sampled::texture)->halvings);
         if (IsOpaque(list, batch)) SetBlend(Blend::Replace);
         SetClip(batch.clip, surface.size);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
@@ -109,7 +119,7 @@ Program& Device::ProgramFor(const DrawList::Batch& batch) {
     return _programs.try_emplace(source, source).first->second;
 }
 
-void Device::Prepare(const DrawList::Batch& batch, const Mat4& toClip, int halvings) {
+void Device::Prepare(const DrawList::Batch& batch, const Mat4& toClip, Halvings halvings) {
     Program& program = ProgramFor(batch);
     program.Use();
     program.Set("toClip", toClip);

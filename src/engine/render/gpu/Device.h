@@ -13,6 +13,19 @@ struct Surface {
     static Surface Of(const Ptr<RenderTarget>& target) { return {target, target->Size()}; }
 };
 
+/// A span of a picture's reduced copies, each half the size of the one before, by how many halvings of the
+/// picture they are.
+struct Halvings {
+    int finest = 0;
+    int coarsest = 0;
+
+    bool Holds(Halvings other) const { return finest <= other.finest && other.coarsest <= coarsest; }
+    Halvings With(Halvings other) const {
+        return {std::min(finest, other.finest), std::max(coarsest, other.coarsest)};
+    }
+    bool operator==(const Halvings&) const = default;
+};
+
 /// A texture's place on the graphics card.
 struct TextureSlot {
     ~TextureSlot();
@@ -25,9 +38,10 @@ struct TextureSlot {
     bool opaque = false;
     /// The last frame that drew it.
     int drawnIn = 0;
-    /// How many halvings of the picture the card's copy starts at: those finer are left out until a frame
-    /// draws the picture large enough to show them.
-    int halvings = 0;
+    /// The copies held, as counts of halvings of the picture: those finer than `finest` are left out until a
+    /// frame draws the picture large enough to show them, and those coarser than `coarsest` until one draws
+    /// it small enough.
+    Halvings halvings;
 };
 
 /// All drawing through OpenGL. On the card every colour is multiplied by its alpha.
@@ -45,6 +59,8 @@ public:
     Picture Read(const RenderTarget& target);
     /// The size of the largest copy of the picture that the card holds; nothing if it holds none.
     Vec2i HeldSize(const Texture& texture) const;
+    /// How many copies of the picture the card holds, each half the size of the one before.
+    int HeldCopies(const Texture& texture) const;
     /// Counts the frame, and lets go of pictures that have not been drawn for long.
     void StartFrame();
 
@@ -52,23 +68,34 @@ public:
 
 private:
     void Bind(const Surface& surface);
-    void Prepare(const DrawList::Batch& batch, const Mat4& toClip, int halvings);
+    void Prepare(const DrawList::Batch& batch, const Mat4& toClip, Halvings halvings);
     /// Whether the batch covers what lies under it wholly, so that blending would only cost a read.
     bool IsOpaque(const DrawList& list, const DrawList::Batch& batch);
     Program& ProgramFor(const DrawList::Batch& batch);
-    /// How many halvings of its picture the batch can do without, judged by the card's rule for choosing a
-    /// reduced copy from how many texels one pixel of the surface spans, at the most enlarged of its
-    /// triangles.
-    int HalvingsDrawn(const DrawList& list, const DrawList::Batch& batch, const Mat4& toClip, Vec2i surface);
-    /// `halvings` is how many of the finest copies the drawing can do without.
-    void BindTexture(Texture& texture, int unit, int halvings = 0);
-    const TextureSlot& SlotOf(const Texture& texture, int halvings = 0);
+    /// The reduced copies of its picture that the batch samples, judged by the card's rule for choosing one
+    /// from how many texels one pixel of the surface spans: the finest at the most enlarged of its triangles,
+    /// the coarsest at the most reduced.
+    Halvings HalvingsDrawn(const DrawList& list, const DrawList::Batch& batch, const Mat4& toClip,
+                           Vec2i surface);
+    /// `halvings` are the copies that the drawing samples; by default, all of them.
+    void BindTexture(Texture& texture, int unit, std::optional<Halvings> halvings = {});
+    const TextureSlot& SlotOf(const Texture& texture, Halvings halvings);
+    /// Gives the held copies coarser ones down to `coarsest`, made on the card from its finest copy, which
+    /// measures `finestSize`. Leaves the new texture bound.
+    void AddCoarserCopies(TextureSlot& slot, Vec2i finestSize, int coarsest);
     unsigned FramebufferOf(const RenderTarget& target);
     /// Gives back the card's copy of each picture that no frame has drawn for more than that many frames. The
     /// texture keeps its pixels, or its file, to make it again.
     void ReleaseIdle(int frames);
 
+    struct Sampled {
+        const Texture* texture;
+        Halvings halvings;
+    };
+
     std::unordered_map<std::string, Program> _programs;
+    /// Kept between lists for its storage.
+    std::vector<Sampled> _sampled;
     Ptr<Texture> _white;
     int _maxTextureSide = 0;
     int _frame = 0;

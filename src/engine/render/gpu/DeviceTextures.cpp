@@ -7,6 +7,7 @@ namespace {
 
 /// Atlases leave enough room around a sprite for this many halvings.
 constexpr int kReductions = 2;
+constexpr Halvings kEveryCopy{0, kReductions};
 /// A picture that was not drawn in this frame or the last gives way to a new one: what one screen showed is
 /// let go as the next is drawn. Anything else goes after about ten seconds unseen.
 constexpr int kIdleBeforeANewPicture = 1;
@@ -73,6 +74,16 @@ Picture Halved(const Picture& picture) {
     return half;
 }
 
+/// For the bound texture, which holds the copies of the picture from `halvings.finest` on.
+void Describe(const Sampling& sampling, Halvings halvings) {
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    sampling.reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halvings.coarsest - halvings.finest);
+    if (halvings.coarsest > halvings.finest) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 /// Slack in the count of halvings, so that rounding never leaves out a copy that the card would pick.
 constexpr float kHalvingSlack = 0.02f;
 
@@ -92,11 +103,23 @@ TextureSlot::~TextureSlot() {
     glDeleteTextures(1, &texture);
 }
 
-const TextureSlot& Device::SlotOf(const Texture& texture, int halvings) {
+const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
+    needed.finest = std::clamp(needed.finest, 0, kReductions);
+    needed.coarsest = std::clamp(needed.coarsest, needed.finest, kReductions);
+    if (!texture._sampling.reduced) needed = {};
     if (texture._slot && texture._slot->texture && !texture._slot->device.expired()) {
-        if (texture._slot->halvings <= halvings) return *texture._slot;
-        // Drawn larger than its copy shows: made again with the finer copies.
+        TextureSlot& held = *texture._slot;
+        if (held.halvings.Holds(needed)) return held;
+        if (held.halvings.finest <= needed.finest) {
+            // Drawn smaller than before: the card reduces its finest copy, with no need of the file.
+            AddCoarserCopies(held, HeldSize(texture), needed.coarsest);
+            Describe(texture._sampling, held.halvings);
+            return held;
+        }
+        // Drawn larger than its copies show: made again with the finer copies as well.
+        needed = needed.With(held.halvings);
         glDeleteTextures(1, &texture._slot->texture);
+        texture._slot->texture = 0;
     }
 
     const bool isTarget = dynamic_cast<const RenderTarget*>(&texture);
@@ -123,38 +146,52 @@ const TextureSlot& Device::SlotOf(const Texture& texture, int halvings) {
     } else {
         // A picture of its own is read where it lies; one kept as a file is decoded once, and dropped after.
         std::optional<Picture> decoded;
-        if (!texture._png.empty()) decoded = Picture::Decode(texture._png);
+        if (!texture._file.empty()) decoded = Picture::Decode(texture._file);
         const Picture* picture = decoded ? &*decoded : &texture._picture;
         const Vec2i fits = glm::clamp(picture->Size(), 1, _maxTextureSide);
         if (fits != picture->Size()) picture = &decoded.emplace(picture->Scaled(fits));
-        slot.halvings = texture._sampling.reduced ? std::clamp(halvings, 0, kReductions) : 0;
-        if (slot.halvings == 0) {
-            Allocate(picture->Size(), texture._sampling.reduced ? kReductions : 0);
+        slot.halvings = needed;
+        const int reductions = needed.coarsest - needed.finest;
+        if (needed.finest == 0) {
+            Allocate(picture->Size(), reductions);
             slot.opaque = UploadRows(picture->Pixels(), picture->Width(), 0);
         } else {
             // The finer copies are made on the way, as the card would make them, and left behind.
             Picture half = decoded ? std::move(*decoded) : *picture;
             Premultiply(half.Pixels());
-            for (int i = 0; i < slot.halvings; ++i) half = Halved(half);
-            Allocate(half.Size(), kReductions - slot.halvings);
+            for (int i = 0; i < needed.finest; ++i) half = Halved(half);
+            Allocate(half.Size(), reductions);
             slot.opaque = UploadRows(half.Pixels(), half.Width(), 0, true);
         }
     }
-    const Sampling sampling = texture._sampling;
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    sampling.reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, sampling.reduced ? kReductions - slot.halvings : 0);
-    if (sampling.reduced) glGenerateMipmap(GL_TEXTURE_2D);
+    Describe(texture._sampling, slot.halvings);
     return slot;
 }
 
-void Device::BindTexture(Texture& texture, int unit, int halvings) {
+void Device::AddCoarserCopies(TextureSlot& slot, Vec2i finestSize, int coarsest) {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint from = 0, fresh = 0;
+    glGenFramebuffers(1, &from);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.texture, 0);
+    glGenTextures(1, &fresh);
+    glBindTexture(GL_TEXTURE_2D, fresh);
+    Allocate(finestSize, coarsest - slot.halvings.finest);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, finestSize.x, finestSize.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &from);
+    glDeleteTextures(1, &slot.texture);
+    slot.texture = fresh;
+    slot.halvings.coarsest = coarsest;
+}
+
+void Device::BindTexture(Texture& texture, int unit, std::optional<Halvings> halvings) {
     // Rows changed under a copy that starts reduced are not patched in: the whole is made again, in full.
-    const bool changed = texture._staleRows.x < texture._staleRows.y;
+    Halvings needed = halvings.value_or(kEveryCopy);
+    if (texture._staleRows.x < texture._staleRows.y) needed.finest = 0;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, SlotOf(texture, changed ? 0 : halvings).texture);
+    glBindTexture(GL_TEXTURE_2D, SlotOf(texture, needed).texture);
     texture._slot->drawnIn = _frame;
 
     const Vec2i rows = std::exchange(texture._staleRows, {});
@@ -162,22 +199,22 @@ void Device::BindTexture(Texture& texture, int unit, int halvings) {
     const int width = texture.Width();
     const auto stale = texture._picture.Pixels().subspan(rows.x * width, (rows.y - rows.x) * width);
     texture._slot->opaque &= UploadRows(stale, width, rows.x);
-    if (texture._sampling.reduced) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture._slot->halvings.coarsest > 0) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-int Device::HalvingsDrawn(const DrawList& list, const DrawList::Batch& batch, const Mat4& toClip,
-                          Vec2i surface) {
+Halvings Device::HalvingsDrawn(const DrawList& list, const DrawList::Batch& batch, const Mat4& toClip,
+                               Vec2i surface) {
     // What a program of its own does with the coordinates is not known here, so its picture is given whole.
     if (!batch.texture || !batch.texture->_sampling.reduced ||
         (batch.material && batch.material->HasOwnProgram()))
-        return 0;
+        return kEveryCopy;
     const TextureSlot* held = batch.texture->_slot.get();
     const bool isHeld = held && held->texture && !held->device.expired();
-    if (isHeld && held->halvings == 0) return 0;
+    if (isHeld && held->halvings == kEveryCopy) return kEveryCopy;
 
     const Vec2 texels(batch.texture->Size());
     const Vec2 pixels = Vec2(surface) / 2.0f;
-    float finest = std::numeric_limits<float>::max();
+    float finest = std::numeric_limits<float>::max(), coarsest = 0;
     const auto indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         std::array<Vec2, 3> at, uv;
@@ -185,30 +222,43 @@ int Device::HalvingsDrawn(const DrawList& list, const DrawList::Batch& batch, co
             const Vertex& vertex = list.Vertices()[indices[i + corner]];
             const Vec4 clip = toClip * Vec4(vertex.position, 1);
             // Seen in depth, a triangle's texels per pixel vary across it: no copy can be left out.
-            if (std::abs(clip.w - 1) > 1e-4f) return 0;
+            if (std::abs(clip.w - 1) > 1e-4f) return kEveryCopy;
             at[corner] = Vec2(clip) * pixels;
             uv[corner] = vertex.uv * texels;
         }
         const glm::mat2 across(at[1] - at[0], at[2] - at[0]);
         if (std::abs(glm::determinant(across)) < 1e-6f) continue;
         // Texels per pixel along the surface's two axes. The card picks its copy by the larger of the two,
-        // and may count each no lower than its largest single step, so that is what is kept to.
+        // and may count each no lower than its largest single step, or as high as its steps along both of the
+        // picture's axes together, so both bounds are kept to.
         const glm::mat2 perPixel = glm::mat2(uv[1] - uv[0], uv[2] - uv[0]) * glm::inverse(across);
         const Vec2 steps = glm::max(glm::abs(perPixel[0]), glm::abs(perPixel[1]));
         finest = std::min(finest, std::max(steps.x, steps.y));
-        if (finest < 2) return 0;
+        const auto together = [](Vec2 step) { return std::abs(step.x) + std::abs(step.y); };
+        coarsest = std::max({coarsest, together(perPixel[0]), together(perPixel[1])});
+        if (finest < 2 && coarsest >= 1 << kReductions) return kEveryCopy;
     }
-    if (finest == std::numeric_limits<float>::max()) return isHeld ? held->halvings : kReductions;
-    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - kHalvingSlack)), 0, kReductions);
+    if (finest == std::numeric_limits<float>::max())
+        return isHeld ? held->halvings : Halvings{kReductions, kReductions};
+    const auto halvingsAt = [](float texelsPerPixel, float slack) {
+        return std::clamp(static_cast<int>(std::floor(std::log2(texelsPerPixel) + slack)), 0, kReductions);
+    };
+    return {halvingsAt(finest, -kHalvingSlack), halvingsAt(coarsest, kHalvingSlack)};
 }
 
 Vec2i Device::HeldSize(const Texture& texture) const {
     const TextureSlot* slot = texture._slot.get();
     if (!slot || !slot->texture || slot->device.expired()) return {};
-    return glm::max(glm::clamp(texture.Size(), 1, _maxTextureSide) >> slot->halvings, 1);
+    return glm::max(glm::clamp(texture.Size(), 1, _maxTextureSide) >> slot->halvings.finest, 1);
 }
 
-unsigned Device::FramebufferOf(const RenderTarget& target) { return SlotOf(target).framebuffer; }
+int Device::HeldCopies(const Texture& texture) const {
+    const TextureSlot* slot = texture._slot.get();
+    if (!slot || !slot->texture || slot->device.expired()) return 0;
+    return slot->halvings.coarsest - slot->halvings.finest + 1;
+}
+
+unsigned Device::FramebufferOf(const RenderTarget& target) { return SlotOf(target, {}).framebuffer; }
 
 void Device::StartFrame() {
     ++_frame;
