@@ -7,7 +7,9 @@ namespace {
 
 using engine::Picture, engine::Vec2i;
 
-constexpr int kPageSide = 2048;
+/// Pages no larger than this, so that a screen which draws a few of a folder's drawings holds only the few
+/// pages they lie on: the card keeps every texel of a page that it draws from.
+constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 768;
 /// Around each drawing, filled with its edge: one pixel of the texture's most reduced copy.
 constexpr int kMargin = 4;
