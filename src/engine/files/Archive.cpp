@@ -22,18 +22,39 @@ Zip Open(const Source& source, int flags) {
 }
 
 /// Counts what really comes out: the size that an entry declares may be a lie.
-Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
+void ExtractInBlocks(zip_t* zip, zip_int64_t index, std::uint64_t& room,
+                     const std::function<void(std::span<const std::uint8_t>)>& take) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, index, 0),
                                                                   &zip_fclose);
-    Bytes bytes;
     std::array<std::uint8_t, 1 << 15> block;
     while (const zip_int64_t count = file ? zip_fread(file.get(), block.data(), block.size()) : -1) {
         if (count < 0) Fail("the archive is damaged");
         if (std::cmp_greater(count, room)) Fail("the archive unpacks to more than is allowed");
         room -= count;
-        bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+        take(std::span(block).first(count));
     }
+}
+
+Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
+    Bytes bytes;
+    ExtractInBlocks(zip, index, room, [&](std::span<const std::uint8_t> block) {
+        bytes.insert(bytes.end(), block.begin(), block.end());
+    });
     return bytes;
+}
+
+/// The files of the archive, by index, each with the name that it has there, which stays in its folder.
+List<std::pair<zip_int64_t, std::string>> FilesOf(zip_t* zip, const ArchiveLimits& limits) {
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    if (count > limits.entries) Fail("the archive has more entries than are allowed");
+    List<std::pair<zip_int64_t, std::string>> files;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const std::string name = &Required(zip_get_name(zip, index, 0));
+        if (name == "./") continue;
+        if (!Files::Confine({}, name)) Fail("the archive's entry \"{}\" would leave its folder", name);
+        if (!name.ends_with('/')) files.push_back({index, name});
+    }
+    return files;
 }
 
 } // namespace
@@ -80,17 +101,27 @@ List<Archive::Entry> Archive::Read(std::span<const std::uint8_t> archive, Archiv
     if (archive.empty()) Fail("the archive is damaged");
     const Source source = SourceOver(archive);
     const Zip zip = Open(source, ZIP_RDONLY);
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    if (count > limits.entries) Fail("the archive has more entries than are allowed");
-
     List<Entry> entries;
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const std::string name = &Required(zip_get_name(zip.get(), index, 0));
-        if (name == "./") continue;
-        if (!Files::Confine({}, name)) Fail("the archive's entry \"{}\" would leave its folder", name);
-        if (!name.ends_with('/')) entries.push_back({name, Extract(zip.get(), index, limits.totalBytes)});
-    }
+    for (const auto& [index, name] : FilesOf(zip.get(), limits))
+        entries.push_back({name, Extract(zip.get(), index, limits.totalBytes)});
     return entries;
+}
+
+void Archive::UnpackFile(const Path& archive, const Path& folder, std::string_view last,
+                         const std::function<bool()>& goOn, ArchiveLimits limits) {
+    int error = 0;
+    const Zip zip(zip_open(archive.c_str(), ZIP_RDONLY, &error), &zip_discard);
+    if (!zip && (error == ZIP_ER_NOENT || error == ZIP_ER_OPEN || error == ZIP_ER_READ))
+        Fail("cannot read {}", archive.string());
+    if (!zip) Fail("the archive is damaged");
+    List<std::pair<zip_int64_t, std::string>> files = FilesOf(zip.get(), limits);
+    std::ranges::stable_partition(files, [&](const auto& file) { return file.second != last; });
+    for (const auto& [index, name] : files) {
+        if (goOn && !goOn()) Fail("the unpacking was stopped");
+        Files::ReplaceInPieces(Files::Confine(folder, name).value(), [&](const auto& write) {
+            ExtractInBlocks(zip.get(), index, limits.totalBytes, write);
+        });
+    }
 }
 
 void Archive::Unpack(std::span<const std::uint8_t> archive, const Path& folder, ArchiveLimits limits,

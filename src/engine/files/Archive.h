@@ -28,6 +28,12 @@ public:
     /// Writes nothing unless `Read` takes the whole archive. Reports each file as it is written.
     static void Unpack(std::span<const std::uint8_t> archive, const Path& folder, ArchiveLimits limits = {},
                        const std::function<void(const Entry&, int done, int total)>& onFile = {});
+    /// Unpacks an archive file a block at a time, so that neither it nor any of its entries is ever held
+    /// whole. The entry named `last` is written after all the others, and `goOn` is asked before each one.
+    /// Refuses what `Read` refuses, and names that would leave the folder before anything is written; a
+    /// damaged entry is found only as it comes, and the files written before it stay.
+    static void UnpackFile(const Path& archive, const Path& folder, std::string_view last = {},
+                           const std::function<bool()>& goOn = {}, ArchiveLimits limits = {});
 };
 
 } // namespace engine

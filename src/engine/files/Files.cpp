@@ -69,6 +69,10 @@ bool Files::Exists(const Path& file) {
 }
 
 void Files::Replace(const Path& file, std::span<const std::uint8_t> bytes, Access access) {
+    ReplaceInPieces(file, [&](const auto& write) { write(bytes); }, access);
+}
+
+void Files::ReplaceInPieces(const Path& file, const Pieces& pieces, Access access) {
     static constinit std::atomic<int> drafts = 0;
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     const Path draft = folder / fmt::format(".draft-{}-{}", getpid(), ++drafts);
@@ -76,13 +80,16 @@ void Files::Replace(const Path& file, std::span<const std::uint8_t> bytes, Acces
         fs::create_directories(folder);
         Descriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
                           access == Access::OwnerOnly ? 0600 : 0666);
-        output.Write(bytes);
+        pieces([&](std::span<const std::uint8_t> piece) { output.Write(piece); });
         output.SyncAndClose();
         fs::rename(draft, file);
         Descriptor(folder, O_RDONLY | O_DIRECTORY).SyncAndClose();
     } catch (const std::system_error& error) {
         unlink(draft.c_str());
         Fail("cannot write {}: {}", file.string(), error.code().message());
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/List.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,11 @@ public:
     /// reason, and the file keeps its old content.
     static void Replace(const Path& file, std::span<const std::uint8_t> bytes, Access access = Access::Usual);
     static void Replace(const Path& file, std::string_view text, Access access = Access::Usual);
+    /// Hands `write` to the function, which gives it the content a piece at a time.
+    using Pieces = std::function<void(const std::function<void(std::span<const std::uint8_t>)>& write)>;
+    /// The same, with content that is never held whole. What `pieces` throws leaves the old content too, and
+    /// is thrown on.
+    static void ReplaceInPieces(const Path& file, const Pieces& pieces, Access access = Access::Usual);
     /// The same, but a failure is logged as a warning and answered with false.
     static bool TryReplace(const Path& file, std::span<const std::uint8_t> bytes,
                            Access access = Access::Usual);

@@ -6,17 +6,8 @@
 namespace Script {
 
 void ExtractPackage(const engine::Path& file, const engine::Path& folder, std::stop_token stop) {
-    const std::optional<Bytes> archive = engine::Files::Read(file);
-    if (!archive) engine::Fail("cannot read {}", file.string());
-
     // The version goes last, so that an extraction which was cut short is done again.
-    List<engine::Archive::Entry> entries = engine::Archive::Read(*archive);
-    std::ranges::partition(entries,
-                           [](const engine::Archive::Entry& entry) { return entry.name != "version"; });
-    for (const auto& [name, bytes] : entries) {
-        if (stop.stop_requested()) engine::Fail("the extraction was stopped");
-        engine::Files::Replace(engine::Files::Confine(folder, name).value(), bytes);
-    }
+    engine::Archive::UnpackFile(file, folder, "version", [&] { return !stop.stop_requested(); });
 }
 
 PackageExtraction::PackageExtraction(engine::Path file)

@@ -3,6 +3,7 @@
 #include "engine/files/Compression.h"
 #include "engine/files/Preferences.h"
 #include "engine/files/ProtectedStore.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -64,6 +65,40 @@ TEST_F(Disk, AnArchiveUnpacksWholeOrNotAtAll) {
     Archive::Unpack(good, out);
     EXPECT_THAT(Files::Below(out), ElementsAre("a", "empty", "sub/b"));
     EXPECT_EQ(Files::Read(out / "sub/b"), zeros);
+}
+
+TEST_F(Disk, AnArchiveFileUnpacksABlockAtATimeWithItsLastEntryLast) {
+    const Bytes large(8 << 20, 7);
+    const Path archive = TempDir() / "package.zip", out = TempDir() / "root/out";
+    Files::Replace(archive, Archive::Pack({{"version", {9}}, {"big", large}, {"sub/small", {1, 2}}}));
+
+    List<std::string> before;
+    test::TakePeakBytesInUse();
+    const std::ptrdiff_t held = test::BytesInUse();
+    Archive::UnpackFile(archive, out, "version", [&] {
+        std::string names;
+        for (const Path& name : Files::Below(out))
+            names += (names.empty() ? "" : " ") + name.generic_string();
+        before.push_back(names);
+        return true;
+    });
+    if (test::AllocationsAreCounted()) EXPECT_LT(test::TakePeakBytesInUse() - held, 1 << 20);
+    EXPECT_THAT(before, ElementsAre("", "big", "big sub/small"));
+    EXPECT_EQ(Files::Read(out / "big"), large);
+    EXPECT_EQ(Files::Read(out / "version"), Bytes{9});
+
+    // Stopped, it keeps what it wrote and leaves the last entry out; a bad name writes nothing at all.
+    const Path again = TempDir() / "again";
+    EXPECT_THAT(
+        [&] { Archive::UnpackFile(archive, again, "version", [&] { return Files::Below(again).empty(); }); },
+        ThrowsMessage<Error>(HasSubstr("stopped")));
+    EXPECT_THAT(Files::Below(again), ElementsAre("big"));
+    Files::Replace(archive, Archive::Pack({{"a", {1}}, {"../escape", {1}}}));
+    EXPECT_THAT([&] { Archive::UnpackFile(archive, TempDir() / "bad"); },
+                ThrowsMessage<Error>(HasSubstr("leave its folder")));
+    EXPECT_FALSE(Files::Exists(TempDir() / "bad"));
+    EXPECT_THAT([&] { Archive::UnpackFile(TempDir() / "missing.zip", out); },
+                ThrowsMessage<Error>(HasSubstr("cannot read")));
 }
 
 TEST(Compressed, DataRoundTripsWithinItsLimit) {
