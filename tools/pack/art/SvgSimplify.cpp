@@ -49,6 +49,8 @@ public:
             flat.children.push_back(Flatten(Target(LinkOf(element)), opacity, depth + 1));
         } else if (element.name == "ellipse") {
             StretchGradient(flat);
+        } else if (element.name == "rect") {
+            OpenDashedCorners(flat);
         }
         for (const SvgElement& child : element.children)
             if (!IsGradient(child) && child.name != "defs")
@@ -94,6 +96,30 @@ private:
         ellipse.attributes.Set("ry", ellipse.attributes.ValueOr("rx"));
         ellipse.attributes.Remove("cx");
         ellipse.attributes.Remove("cy");
+    }
+
+    /// The rasteriser reads memory that it never wrote when it dashes an outline that closes on a curve, so
+    /// that a dashed rounded rect comes out differently from one time to the next. It becomes a path that
+    /// starts and closes halfway along its top, with its dashes where they were.
+    static void OpenDashedCorners(SvgElement& rect) {
+        if (!rect.attributes.Contains("stroke-dasharray")) return;
+        const float x = rect.Number("x", 0), y = rect.Number("y", 0);
+        const float width = rect.Number("width", 0), height = rect.Number("height", 0);
+        float rx = rect.Number("rx", -1), ry = rect.Number("ry", -1);
+        rx = std::min(rx < 0 ? ry : rx, width / 2);
+        ry = std::min(ry < 0 ? rx : ry, height / 2);
+        if (rx <= 0 || ry <= 0 || rx >= width / 2) return;
+
+        const float right = x + width, bottom = y + height;
+        const std::string corner = fmt::format("A{} {} 0 0 1", rx, ry);
+        rect.attributes.Set("d",
+                            fmt::format("M{} {}H{}{} {} {}V{}{} {} {}H{}{} {} {}V{}{} {} {}Z", x + width / 2,
+                                        y, right - rx, corner, right, y + ry, bottom - ry, corner, right - rx,
+                                        bottom, x + rx, corner, x, bottom - ry, y + ry, corner, x + rx, y));
+        rect.attributes.Set("stroke-dashoffset",
+                            fmt::format("{}", rect.Number("stroke-dashoffset", 0) + width / 2 - rx));
+        for (const char* place : {"x", "y", "width", "height", "rx", "ry"}) rect.attributes.Remove(place);
+        rect.name = "path";
     }
 
     engine::Map<std::string, const SvgElement*> _byId;
