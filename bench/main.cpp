@@ -1,5 +1,6 @@
 #include "Budgets.h"
 #include "engine/base/SanitizerOptions.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     const bool processFigures = !TakeFlag(argc, argv, "--no_process_figures");
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
+    // Made before the measures' own processes, so that what they leave goes with this one's.
+    engine::test::RunFolder();
     // Before the benchmarks, whose games leave threads behind that a fork would not carry.
     const bench::ProcessFigures figures =
         processFigures ? bench::MeasureProcessFigures() : bench::ProcessFigures{};

@@ -136,7 +136,7 @@ TEST_F(MusicScreens, AnOnlineTrackIsFoundLikedDownloadedAndChosen) {
 TEST_F(MusicScreens, BuiltInTracksAreNamedInThePlayersLanguage) {
     engine::Localization::SetLanguage("zh_CN");
     Run(1);
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_music_picker_zh.png");
+    SavePng(engine::test::PicturePath("hollowmere_music_picker_zh.png"));
     EXPECT_TRUE(ShowsText("芦苇之舞"));
     EXPECT_FALSE(ShowsText("Reed Dance"));
     EXPECT_EQ(LevelMusic().Name, "Default.mp3") << "the stored name stays";

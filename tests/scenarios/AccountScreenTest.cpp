@@ -164,9 +164,8 @@ TEST(AccountLikes, TheLargestCountFitsItsButtonInBothForms) {
         count->SetText("99999+");
         game.Frames(2);
         EXPECT_LE(count->PreferredWidth(), engine::RectTransform::Of(*count->Owner())->Size().x);
-        game.SavePng(
-            std::filesystem::temp_directory_path() /
-            fmt::format("hollowmere_likes_{}.png", form == engine::Form::Phone ? "phone" : "desktop"));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_likes_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
     }
 }
 

@@ -54,9 +54,8 @@ protected:
 
     /// Pictures to look at, kept out of the way in the temporary folder.
     std::filesystem::path Png(std::string_view name) const {
-        return std::filesystem::temp_directory_path() /
-               fmt::format("hollowmere_{}_{}.png", name,
-                           GetParam() == engine::Form::Phone ? "phone" : "desktop");
+        return engine::test::PicturePath(fmt::format(
+            "hollowmere_{}_{}.png", name, GetParam() == engine::Form::Phone ? "phone" : "desktop"));
     }
 
     std::shared_ptr<local_server::ServerClock> clock = std::make_shared<local_server::ServerClock>();
@@ -267,7 +266,8 @@ TEST_P(RewardScreens, ThePerkTableScrollsToThePlayersLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, RewardScreens, testing::Values(engine::Form::Desktop, engine::Form::Phone));
+INSTANTIATE_TEST_SUITE_P(Forms, RewardScreens, testing::Values(engine::Form::Desktop, engine::Form::Phone),
+                         engine::test::FormName);
 
 } // namespace
 } // namespace Script

@@ -34,11 +34,12 @@ struct View {
     engine::Vec2i window;
 };
 
-std::string NameOf(const testing::TestParamInfo<View>& info) {
-    const View& view = info.param;
-    return fmt::format("{}_{}_{}x{}", view.form == engine::Form::Phone ? "phone" : "desktop",
-                       view.language == std::string_view("en") ? "en" : "zh", view.window.x, view.window.y);
+void PrintTo(const View& view, std::ostream* out) {
+    *out << fmt::format("{}_{}_{}x{}", view.form == engine::Form::Phone ? "phone" : "desktop",
+                        view.language == std::string_view("en") ? "en" : "zh", view.window.x, view.window.y);
 }
+
+std::string NameOf(const testing::TestParamInfo<View>& info) { return testing::PrintToString(info.param); }
 
 Rect RectOf(const Ref<SceneObject>& object) { return engine::RectTransform::Of(*object)->ScreenRect(); }
 
@@ -68,8 +69,8 @@ protected:
 
     Rect RectOf(std::string_view path) const { return Script::RectOf(game.Find(path)); }
     std::filesystem::path Png(std::string_view name) const {
-        return std::filesystem::temp_directory_path() /
-               fmt::format("hollowmere_layout_{}_{}.png", name, NameOf({GetParam(), 0}));
+        return engine::test::PicturePath(
+            fmt::format("hollowmere_layout_{}_{}.png", name, testing::PrintToString(GetParam())));
     }
 
     GameDriver game;
@@ -194,8 +195,8 @@ TEST_P(StartScreens, TheLoginPanelKeepsItsPlaceWhicheverWayOfLoggingInIsChosen) 
     const Rect card = RectOf(game.Find("LoginCard")), tabs = RectOf(game.Find("emailLoginBtn"));
     game.Click("emailLoginBtn");
     game.Run(0.5);
-    game.SavePng(std::filesystem::temp_directory_path() /
-                 fmt::format("hollowmere_layout_login_email_{}.png", NameOf({GetParam(), 0})));
+    game.SavePng(engine::test::PicturePath(
+        fmt::format("hollowmere_layout_login_email_{}.png", NameOf({GetParam(), 0}))));
     EXPECT_EQ(RectOf(game.Find("LoginCard")), card);
     EXPECT_EQ(RectOf(game.Find("emailLoginBtn")), tabs) << "the tab stays under the pointer";
 }
@@ -204,8 +205,8 @@ TEST_P(StartScreens, TheNicknameIsAskedForOverTheMarsh) {
     const Ref<NickNamePanel> panel =
         RequireModule<UIModule>().GetPanelController()->ShowPanel<NickNamePanel>();
     game.Run(0.5);
-    game.SavePng(std::filesystem::temp_directory_path() /
-                 fmt::format("hollowmere_layout_nickname_{}.png", NameOf({GetParam(), 0})));
+    game.SavePng(
+        engine::test::PicturePath(fmt::format("hollowmere_layout_nickname_{}.png", NameOf({GetParam(), 0}))));
     const Ref<SceneObject> scenery = panel->Owner()->Find("Backdrop/Scenery");
     ASSERT_TRUE(scenery && scenery->IsActiveInHierarchy());
     EXPECT_EQ(RectOf(scenery), RectOf(panel->Owner()));
@@ -250,7 +251,7 @@ TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
     LevelDriver game(app::Options{.form = engine::Form::Phone});
     game.Play(HandMadeLevel{.length = 30});
     game.Run(0.5);
-    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_layout_phone_controls.png");
+    game.SavePng(engine::test::PicturePath("hollowmere_layout_phone_controls.png"));
     const float ground =
         game.CellOnScreen({0, 2}).y - (game.CellOnScreen({0, 3}).y - game.CellOnScreen({0, 2}).y) / 2;
     for (const char* mark : {"AttackMark", "JumpMark"}) {
@@ -269,7 +270,7 @@ TEST(PhoneControls, ThePauseMenuHasTheScreenToItselfWhileTheRunnerIsDown) {
     game.Frames();
     game.Click("PlayPauseBtn");
     game.Run(0.5);
-    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_layout_paused_while_down.png");
+    game.SavePng(engine::test::PicturePath("hollowmere_layout_paused_while_down.png"));
     EXPECT_TRUE(game.IsShown("ContinueBtn"));
     EXPECT_FALSE(card->Owner()->IsActiveInHierarchy()) << "no card shows through the pause menu";
     game.Click("ContinueBtn");

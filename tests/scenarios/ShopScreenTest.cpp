@@ -116,7 +116,7 @@ TEST_F(ShopScreen, AnOwnedRoleSaysWhetherItIsWornAndCanBePutOn) {
     Click("buyRoleView/ConfirmBtn");
     Click("RoleSuccessView/ConfirmBtn");
     EXPECT_FALSE(IsShown("roleView/BuyBtn"));
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_shop_role_bought.png");
+    SavePng(engine::test::PicturePath("hollowmere_shop_role_bought.png"));
     Click("roleView/UseBtn");
     WaitUntil("the server takes the role",
               [] { return RequireModule<AccountModule>().GetWornRole() == 510003; });
@@ -126,7 +126,7 @@ TEST_F(ShopScreen, AnOwnedRoleSaysWhetherItIsWornAndCanBePutOn) {
     Click("roleView/CloseBtn");
     EXPECT_TRUE(worn(510003));
     EXPECT_TRUE(wearable(510000)) << "the role taken off can be put on again";
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_shop_roles_worn.png");
+    SavePng(engine::test::PicturePath("hollowmere_shop_roles_worn.png"));
 
     Click("ShopRoleRoot/510000/UseBtn");
     WaitUntil("the server takes the role",

@@ -89,7 +89,7 @@ void BuildAndUpload(GameDriver& game) {
     game.Click("sureBtn");
     // Every tag is a target of the kit's size, 72 units on the 1080 of the window's height.
     game.Frames();
-    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_upload_form.png");
+    game.SavePng(engine::test::PicturePath("hollowmere_upload_form.png"));
     const auto tags = game.Find("baseInfoObj")->GetComponentsInChildren<LevelTagItem>();
     EXPECT_FALSE(tags.empty());
     for (const Ref<LevelTagItem>& tag : tags)

@@ -112,7 +112,7 @@ TEST(DisplaySettings, TheResolutionListShowsTheSizeThatTheWindowWasOpenedAt) {
     game.Run(17);
     EXPECT_EQ(Display::Size(), Vec2i(1024, 768));
     EXPECT_TRUE(game.ShowsText("1024*768"));
-    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_resolution_1024.png");
+    game.SavePng(engine::test::PicturePath("hollowmere_resolution_1024.png"));
 }
 
 TEST_F(Settings, CleaningFreesWhatItShowsAndOnlyWhatIsSelected) {
@@ -208,7 +208,7 @@ TEST(SavedNote, CoversNeitherTheKeysTitleNorAControlSchemesDescription) {
     desktop.Click("JumpKey/Key1");
     desktop.Post(engine::TextEvent{"M"});
     EXPECT_FALSE(covers(desktop, "KeySettingPanel/Frame/Title"));
-    desktop.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_keys_desktop.png");
+    desktop.SavePng(engine::test::PicturePath("hollowmere_saved_keys_desktop.png"));
     desktop.Quit();
 
     GameDriver phone({.form = engine::Form::Phone});
@@ -216,7 +216,7 @@ TEST(SavedNote, CoversNeitherTheKeysTitleNorAControlSchemesDescription) {
     phone.Click("controlBtn");
     phone.Click("model1");
     EXPECT_FALSE(covers(phone, "layout2/buttonsText"));
-    phone.SavePng(std::filesystem::temp_directory_path() / "hollowmere_saved_scheme_phone.png");
+    phone.SavePng(engine::test::PicturePath("hollowmere_saved_scheme_phone.png"));
 }
 
 TEST(PhoneSettings, LeadToTheTouchControls) {

@@ -337,7 +337,7 @@ TEST_F(ShopClient, TheDesktopStoreChoosesItsFirstTabAtEachLogin) {
     EXPECT_EQ(store->ChosenTab(), PCPlayerStorePanel::FAVOURITES);
     EXPECT_FALSE(store->Tab(PCPlayerStorePanel::OTHER)->IsOn());
     EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("收藏")));
-    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_player_shop_store_desktop.png");
+    game.SavePng(engine::test::PicturePath("hollowmere_player_shop_store_desktop.png"));
     store->OnLogin();
     EXPECT_EQ(store->ChosenTab(), PCPlayerStorePanel::OTHER);
     EXPECT_FALSE(store->Tab(PCPlayerStorePanel::FAVOURITES)->IsOn());

@@ -338,7 +338,7 @@ TEST_F(DrawingTest, ASceneOfEveryRendererDraws) {
     scene->Find("Screen")->GetComponent<Renderer>()->OwnMaterial()->texture = target;
     scene->FindDeep("Arm")->SetLocalEuler({0, 0, 50});
     Run(1.5);
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_renderers.png");
+    SavePng(engine::test::PicturePath("hollowmere_renderers.png"));
 
     const Picture whole = GetEngine().Capture();
     EXPECT_GT(target->ReadBack().At(128, 250).b, 0);

@@ -117,7 +117,7 @@ TEST_F(ResourceUpdate, AFailingServerLeavesAMessageNoSpinnerAndAWayOn) {
         EXPECT_TRUE(ShowsText("Try again"));
         EXPECT_TRUE(ShowsText("Quit"));
     }
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_update_failed.png");
+    SavePng(engine::test::PicturePath("hollowmere_update_failed.png"));
     // Trying again while the server is still down fails as before; once it is back, the game starts.
     Click("AlertPanel/OkBtn");
     WaitForText("Could not reach the server");
