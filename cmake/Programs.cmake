@@ -43,7 +43,7 @@ function(add_test_program name)
         target_compile_options(${name} PRIVATE -O0)
     endif()
     add_dependencies(${name} content)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 file(GLOB_RECURSE engine_test_sources CONFIGURE_DEPENDS tests/engine/*.cpp tests/tools/*.cpp)

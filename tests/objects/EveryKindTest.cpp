@@ -11,6 +11,8 @@ struct Mode {
     LevelModeSupport flag;
 };
 
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
 class EveryKind : public testing::TestWithParam<Mode> {
 protected:
     static List<std::string> Records() {

@@ -107,9 +107,7 @@ TEST_P(BlockPacks, ABoughtPackOpensItsPageOfThingsAndOnlyForItsBuyer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BlockPacks, testing::Values(engine::Form::Desktop, engine::Form::Phone),
-                         [](const auto& form) {
-                             return form.param == engine::Form::Phone ? "Phone" : "Desktop";
-                         });
+                         engine::test::FormName);
 
 } // namespace
 } // namespace Script

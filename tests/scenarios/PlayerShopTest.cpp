@@ -126,9 +126,7 @@ TEST_P(PlayerShop, GroupsSoldByOnePlayerArePaidForAndPlacedByAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PlayerShop, testing::Values(engine::Form::Desktop, engine::Form::Phone),
-                         [](const auto& form) {
-                             return form.param == engine::Form::Phone ? "Phone" : "Desktop";
-                         });
+                         engine::test::FormName);
 
 } // namespace
 } // namespace Script

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "support/Driver.h"
+#include "support/Forms.h"
 
 #include <gmock/gmock.h>
 
