@@ -189,11 +189,7 @@ TEST(Platforms, ARopeIsCaughtSlidAndJumpedFrom) {
     game.StartTest();
     game.WaitUntil("the runner is under the rope", [&] { return game.Feet().x > 12; });
     game.Press(engine::Key::Space);
-    for (int i = 0; i < 12; ++i) {
-        game.Run(0.05);
-        std::printf("DBG %f %f\n", game.Feet().x, game.Feet().y);
-    }
-    game.Run(0.4);
+    game.Run(1.0);
     const float hanging = game.Feet().y;
     game.Run(0.2);
     EXPECT_TRUE(hanging > 2.5 && std::abs(game.Feet().y - hanging) < 0.01) << hanging;

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "net/protocol/NetError.h"
+#include "net/protocol/NetErrorCode.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/GameVersion.h"
 #include "shell/game/events/AccountEvents.h"
@@ -32,7 +33,6 @@ using engine::Localization;
 using Content = engine::InputField::Content;
 
 constexpr std::string_view kAgreementKey = "UserPrivacyAgreement";
-constexpr int kUnknownAccount = -10001, kWrongPassword = -10002;
 
 bool GetUserAgreement() { return engine::Preferences::GetInt(kAgreementKey, 1) != 0; }
 void SetUserAgreement(bool isAgreement) { engine::Preferences::SetInt(kAgreementKey, isAgreement ? 1 : 0); }
@@ -276,7 +276,9 @@ void LoginPanel::OnLoginFailed(int code, const std::string& /*description*/) {
     LoginBtn->SetEnabled(true);
     Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception"));
     PromptRotation::Hide();
-    if ((code == kUnknownAccount || code == kWrongPassword) && IsPhoneOrEmail(_currentLoginType))
+    const NetErrorCode error{code};
+    if ((error == NetErrorCode::ACCOUNT_NOT_EXIST || error == NetErrorCode::PASSWORD_ERROR) &&
+        IsPhoneOrEmail(_currentLoginType))
         ClearAllInfo();
     else
         ClearAccountInfo();

@@ -53,7 +53,7 @@ public:
     static void RestoreResolution(std::optional<int> chosen, engine::Vec2i size);
 
     static const List<int>& GetFrameRateList();
-    /// The chosen position in the list; until one is chosen, the default rate itself.
+    /// The chosen position in the list; until one is chosen, the position of the default rate.
     static int FrameRateIndex();
     static void SetFrameRateIndex(int index);
 
