@@ -33,6 +33,8 @@ public:
         /// What it names as the newest version of the program.
         std::string programVersion;
         std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
+        /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
+        std::chrono::milliseconds requestDeadline{15'000};
     };
 
     /// Throws if it cannot open its database or listen.
