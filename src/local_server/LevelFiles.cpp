@@ -12,6 +12,8 @@ namespace {
 constexpr int kMusicAddress = 10301;
 constexpr auto kUploadFolder = "uploads/";
 constexpr std::size_t kLargestPackage = 5 << 20, kLongestText = 2000;
+/// Parkour, free and flying.
+constexpr std::int64_t kLevelModes = 3;
 
 /// A form or a query from a player who is logged in.
 struct Post {
@@ -22,13 +24,11 @@ struct Post {
     std::string_view File(const std::string& name) const { return request.form.ValueOr(name); }
     std::string Text(const std::string& name) const {
         std::string text =
-            request.query.Contains(name) ? request.query.ValueOr(name) : std::string(File(name));
+            CheckedText(request.query.Contains(name) ? request.query.ValueOr(name) : std::string(File(name)));
         RefuseIf(text.size() > kLongestText, ErrorCode::BadCommand, "oversized field");
         return text;
     }
-    std::int64_t Number(const std::string& name) const {
-        return engine::unicode::ParseInt64(Text(name)).value_or(0);
-    }
+    std::int64_t Number(const std::string& name) const { return CheckedNumber(Text(name)); }
 };
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
@@ -68,6 +68,8 @@ Json AddLevel(const Post& post) {
              "no package, or too large a one");
     RefuseIf(!IsLevelPackage(package), ErrorCode::BadFile, "the package is no level");
     RefuseIf(post.Text("gameName").empty(), ErrorCode::EmptyName, "no name");
+    const std::int64_t mode = post.Number("levelmode");
+    RefuseIf(mode < 0 || mode >= kLevelModes, ErrorCode::BadCommand, "no such level mode");
     const Json added = post.db.Row(
         "INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "
         "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "

@@ -45,13 +45,25 @@ protected:
         return Files::ReadText(folder.Path() / "outbox" / (address + ".txt")).value().substr(0, 6);
     }
     /// Uploads a level as the logged-in player, and answers with the error code.
-    std::int64_t Upload(const std::string& name, std::string_view package) {
+    std::int64_t Upload(const std::string& name, std::string_view package,
+                        engine::List<engine::HttpFormPart> fields = {}) {
+        fields.push_back({"gameName", name});
+        fields.push_back({"file_game_asset", std::string(package), name});
         return Json::Parse(
-                   Http::Perform(
-                       {.url = server->Address() + "/demo/game/addEditGame;jsessionid=" + session,
-                        .form = {{"gameName", name}, {"file_game_asset", std::string(package), name}}})
+                   Http::Perform({.url = server->Address() + "/demo/game/addEditGame;jsessionid=" + session,
+                                  .form = fields})
                        .Text())["errCode"]
             .AsInt();
+    }
+    /// The ids of a page of levels, the most praised first or the newest, and the number of all that match.
+    std::pair<std::vector<std::int64_t>, std::int64_t> Listed(std::string_view search,
+                                                              bool mostPraisedFirst) {
+        const Json page =
+            Send(10200, fmt::format(R"({{"type": "0", "q": "{}", "sort": {}, "pageNo": 0, "pageSize": 20}})",
+                                    search, mostPraisedFirst ? 1 : 0))["message"];
+        std::vector<std::int64_t> ids;
+        for (const Json& level : page["datas"].AsArray()) ids.push_back(level["id"].AsInt());
+        return {ids, page["totalNum"].AsInt()};
     }
     static std::string HouseLevel() {
         return Files::ReadText(app::FindShareRoot() / "builtin/house_levels/1.zip").value();
@@ -158,6 +170,32 @@ TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
     EXPECT_TRUE(
         Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"]["datas"].AsArray().empty());
     EXPECT_EQ(Upload("A level", HouseLevel()), 0);
+}
+
+TEST_F(Server, ChecksUploadFieldsAsCommandsAreAndTakesOnlyTheModesThatTheClientShows) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    const struct {
+        std::string name;
+        engine::List<engine::HttpFormPart> fields;
+    } refused[] = {
+        {std::string("Cut\0short", 9), {}},
+        {"Odd mode", {{"levelmode", "99"}}},
+        {"No mode", {{"levelmode", "-1"}}},
+        {"Wordy mode", {{"levelmode", "free"}}},
+        {"Wordy length", {{"continueTime", "12 columns"}}},
+        {"Hidden text", {{"description", std::string("seen\0unseen", 11)}}},
+    };
+    const std::int64_t before = Listed("", false).second;
+    for (const auto& [name, fields] : refused) EXPECT_EQ(Upload(name, HouseLevel(), fields), -99997) << name;
+    EXPECT_EQ(Listed("", false).second, before) << "nothing was stored";
+
+    ASSERT_EQ(Upload("Flying run", HouseLevel(), {{"levelmode", "2"}, {"continueTime", "40"}}), 0);
+    const Json level =
+        Send(10200, R"({"type": "0", "q": "Flying run", "pageNo": 0, "pageSize": 10})")["message"]["datas"]
+            .AsArray()
+            .at(0);
+    EXPECT_EQ(level["levelmode"], 2);
+    EXPECT_EQ(level["continueTime"], 40);
 }
 
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
