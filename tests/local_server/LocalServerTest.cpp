@@ -21,8 +21,13 @@ class Server : public testing::Test {
 protected:
     Server() { Restart(); }
 
-    void Restart() {
-        server.emplace(LocalServer::Settings{folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"});
+    void Restart(std::int64_t uploadQuota = LocalServer::Settings{}.uploadQuota) {
+        server.reset();
+        server.emplace(LocalServer::Settings{.folder = folder.Path(),
+                                             .builtInRoot = app::FindShareRoot() / "builtin",
+                                             .programVersion = "1.2.3",
+                                             .clock = clock,
+                                             .uploadQuota = uploadQuota});
     }
     Json Post(std::string body) {
         return Json::Parse(Http::Perform({.url = server->Address() + "/app//client;jsessionid=" + session,
@@ -74,6 +79,7 @@ protected:
 
     engine::test::TempFolder folder;
     engine::test::LogWatch log;
+    std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
     std::optional<LocalServer> server;
     std::string session;
 };
@@ -196,6 +202,23 @@ TEST_F(Server, ChecksUploadFieldsAsCommandsAreAndTakesOnlyTheModesThatTheClientS
             .at(0);
     EXPECT_EQ(level["levelmode"], 2);
     EXPECT_EQ(level["continueTime"], 40);
+}
+
+TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
+    const std::int64_t size = static_cast<std::int64_t>(HouseLevel().size());
+    Restart(size * 5 / 2);
+    LogIn(R"({"type": -2, "mac": "a busy maker's device"})");
+    EXPECT_EQ(Upload("First", HouseLevel()), 0);
+    EXPECT_EQ(Upload("Second", HouseLevel()), 0);
+    EXPECT_EQ(Upload("Third", HouseLevel()), -99998);
+    EXPECT_THAT(log.Text(), HasSubstr(fmt::format("an upload of {} bytes", size)));
+    Restart(size * 5 / 2);
+    EXPECT_EQ(Upload("Third", HouseLevel()), -99998) << "the quota outlasts a restart";
+    const Json own = Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"];
+    EXPECT_EQ(own["totalNum"], 2);
+
+    LogIn(R"({"type": -2, "mac": "another maker's device"})");
+    EXPECT_EQ(Upload("Someone else's", HouseLevel()), 0);
 }
 
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
