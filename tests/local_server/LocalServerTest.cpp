@@ -221,6 +221,27 @@ TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
     EXPECT_EQ(Upload("Someone else's", HouseLevel()), 0);
 }
 
+TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "rush", "password": "sedge"})"), 0);
+    const auto login = [&](std::string_view name, std::string_view password) {
+        return ErrorOf(10000,
+                       fmt::format(R"({{"type": 0, "accName": "{}", "password": "{}"}})", name, password));
+    };
+    EXPECT_EQ(login("reed", "wrong"), -10001);
+    EXPECT_EQ(login("reed", "marshlight"), 0) << "a login forgets the failures before it";
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(login("reed", "wrong"), -10001) << attempt;
+    EXPECT_EQ(login("reed", "marshlight"), -10253);
+    EXPECT_THAT(log.Text(), HasSubstr("a login to account"));
+    EXPECT_EQ(login("rush", "sedge"), 0) << "other accounts are not held up";
+
+    clock->Advance(std::chrono::seconds(31));
+    EXPECT_EQ(login("reed", "wrong"), -10001);
+    EXPECT_EQ(login("reed", "marshlight"), -10253) << "each failure after the first few waits longer";
+    clock->Advance(std::chrono::seconds(61));
+    EXPECT_EQ(login("reed", "marshlight"), 0);
+}
+
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
     const std::int64_t player = LogIn(R"({"type": -2, "mac": "a player's device"})")["accId"].AsInt();
     EXPECT_EQ(ErrorOf(10004, fmt::format(R"({{"accId": {}}})", player)), -10210);
