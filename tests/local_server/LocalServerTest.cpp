@@ -6,6 +6,8 @@
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
+#include "local_server/Areas.h"
+#include "support/Allocations.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
@@ -283,6 +285,28 @@ TEST_F(Server, OffersTheBuiltInPackageFileByFile) {
     const Json list = Json::Parse(Get(root + "res_info").Text());
     const Json& tables = list["FileList"]["storage/data/config_data"];
     EXPECT_EQ(tables["Md5"], engine::Digest::Md5(Get(root + tables["RelativePath"].AsString()).body));
+}
+
+TEST(BuiltInPackage, IsUnpackedOnceAndEachFileServedFromThat) {
+    if (!engine::test::AllocationsAreCounted())
+        GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    const engine::test::TempFolder folder;
+    Service service({folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"});
+    AddUpdates(service);
+    const auto get = [&](const std::string& path) {
+        return service.Answer({.path = "/zem_level_workshop/" + path});
+    };
+    const std::string root = "base/resource/android/" + get("Orbly/resource/android/version").body + "/";
+    const Json list = Json::Parse(get(root + "res_info").body);
+    const std::string file = list["FileList"]["storage/data/config_data"]["RelativePath"].AsString();
+
+    const std::ptrdiff_t held = engine::test::BytesInUse();
+    engine::test::TakePeakBytesInUse();
+    const WebReply reply = get(root + file);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_LT(engine::test::TakePeakBytesInUse() - held,
+              static_cast<std::ptrdiff_t>(2 * reply.body.size() + (1 << 20)))
+        << "a request unpacks the whole package";
 }
 
 } // namespace
