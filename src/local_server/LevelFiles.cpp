@@ -94,7 +94,7 @@ Json AddLevel(const Post& post) {
     ChargeUpload(post, package.size() + post.File("file_game_image_l").size());
     const Json added = post.db.Row(
         "INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "
-        "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
+        "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) "
         "RETURNING id AS gameId",
         {post.account, post.Text("gameName"), post.Text("description"), post.Text("musicName"),
          post.Number("continueTime"), post.Number("levelmode"), post.Text("gameStr"), post.Text("sysLabel"),

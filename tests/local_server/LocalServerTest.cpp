@@ -7,6 +7,7 @@
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
 #include "local_server/Areas.h"
+#include "local_server/Database.h"
 #include "support/Allocations.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
@@ -242,6 +243,50 @@ TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
     EXPECT_EQ(login("reed", "marshlight"), -10253) << "each failure after the first few waits longer";
     clock->Advance(std::chrono::seconds(61));
     EXPECT_EQ(login("reed", "marshlight"), 0);
+}
+
+TEST_F(Server, ListsSortByPraiseAndCountEveryListedLevel) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    std::vector<std::int64_t> made;
+    for (const char* name : {"Mine one", "Mine two", "Mine three"}) {
+        ASSERT_EQ(Upload(name, HouseLevel()), 0);
+        made.insert(made.begin(), Listed(name, false).first.at(0));
+    }
+    const auto [all, total] = Listed("", false);
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(total));
+    EXPECT_EQ(std::vector(all.begin(), all.begin() + 3), made) << "the newest first";
+
+    // Two players praise the second level, one the first; the first's praise is then taken back with its
+    // play.
+    for (const auto& [device, liked] :
+         {std::pair{"fan one", std::vector{made[1]}}, std::pair{"fan two", std::vector{made[1], made[2]}}}) {
+        LogIn(fmt::format(R"({{"type": -2, "mac": "{}"}})", device));
+        for (const std::int64_t id : liked) {
+            EXPECT_EQ(ErrorOf(10505, fmt::format(R"({{"gameId": {}}})", id)), 0);
+            EXPECT_EQ(ErrorOf(10102, fmt::format(R"({{"gameId": "{}"}})", id)), 0);
+        }
+    }
+    EXPECT_EQ(Listed("Mine", true).first, (std::vector{made[1], made[2], made[0]}));
+    EXPECT_EQ(Get(fmt::format("/app/game/delMyPlayed;jsessionid={}?gameId={}", session, made[2])).status,
+              200);
+    EXPECT_EQ(Listed("Mine", true).first, (std::vector{made[1], made[0], made[2]}));
+    EXPECT_EQ(Send(10800)["message"]["datas"].AsArray().at(0)["id"], made[1]);
+    EXPECT_EQ(Send(10101, fmt::format(R"({{"gameId": "{}"}})", made[1]))["message"]["up"], 2);
+
+    // A database from before levels kept their praise count gains it.
+    server.reset();
+    Database(folder.Path() / "server.sqlite")
+        .Script("DROP VIEW listed_level; DROP INDEX level_by_praises; DROP TRIGGER level_play_added;"
+                "DROP TRIGGER level_play_praised; DROP TRIGGER level_play_removed;"
+                "ALTER TABLE level DROP COLUMN praises");
+    Restart();
+    EXPECT_EQ(Listed("Mine", true).first, (std::vector{made[1], made[0], made[2]}));
+
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    EXPECT_EQ(Get(fmt::format("/app/game/disableGame;jsessionid={}?gameId={}", session, made[1])).status,
+              200);
+    EXPECT_EQ(Listed("", false).second, total - 1);
+    EXPECT_EQ(Listed("Mine", false).second, 2);
 }
 
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
