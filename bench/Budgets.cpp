@@ -43,12 +43,12 @@ std::optional<double> Counter(const Runs& runs, const std::string& run, const st
     return found->second.counters.at(counter);
 }
 
-/// How many times longer the large case takes than the small one.
-Figure Ratio(std::string run) {
-    return [run](const Runs& runs, const ProcessFigures&) -> Outcome {
-        const auto small = Time(runs, run + "/1000"), large = Time(runs, run + "/20000");
-        if (!small || !large || *small <= 0) return {};
-        return *large / *small;
+/// How many times longer the large case takes than the small one of 1,000.
+Figure Ratio(std::string run, int large = 20'000) {
+    return [run, large](const Runs& runs, const ProcessFigures&) -> Outcome {
+        const auto small = Time(runs, run + "/1000"), big = Time(runs, fmt::format("{}/{}", run, large));
+        if (!small || !big || *small <= 0) return {};
+        return *big / *small;
     };
 }
 
@@ -82,6 +82,8 @@ const std::vector<Budget>& Budgets() {
         {"Loading 20,000 objects", TimeOf("LoadALevel/20000"), 2000, "ms"},
         {"Editor action at 20,000 objects against 1,000", Ratio("PlaceSelectAndErase"), 2, "x"},
         {"Saving 20,000 objects", TimeOf("SaveLargeLevel"), 500, "ms"},
+        {"Server's level lists at 50,000 levels against 1,000", Ratio("ListTheServersLevels", 50'000), 2,
+         "x"},
         {"Warm start to the login screen, CPU", ProcessFigure("warm start cpu ms"), 1000, "ms"},
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},

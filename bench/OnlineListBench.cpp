@@ -28,7 +28,7 @@ void ScrollThroughAThousandLevels(benchmark::State& state) {
     local_server::Database(game.TempDir() / "local_server" / "server.sqlite")
         .Run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2)
                 INSERT INTO level SELECT 20000 + i, ?1, printf('Level %04d', i), '', 'Default', 20, 0, '', '',
-                                         '', '', 0 FROM n)",
+                                         '', '', 0, 0 FROM n)",
              {RequireModule<AccountModule>().GetIndex(), kLevels});
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
     ClickWhenAnswered(game, "LevelLibBtn");

@@ -1,5 +1,6 @@
 #include "local_server/Accounts.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/Digest.h"
 #include "local_server/Areas.h"
 #include "local_server/Secrets.h"
@@ -12,6 +13,41 @@ constexpr int kLogout = 10002;
 constexpr int kHeartbeat = 10015;
 
 enum LoginType { kGuest = -2, kByName = 0, kByPhone = 5, kByEmail = 6 };
+
+/// After this many wrong passwords in a row, the account waits before its next try, and longer after each
+/// further one.
+constexpr int kFreeFailures = 5;
+constexpr std::int64_t kFirstWaitMs = 30'000, kLongestWaitMs = 15 * 60'000;
+
+/// The wrong passwords given for each account since its last login, kept while the server runs. A refusal
+/// undoes what a command wrote, so they are not kept in the database.
+class LoginFailures {
+public:
+    /// Refuses, without checking the password, while the account has to wait.
+    void RequireTurn(std::int64_t account, std::int64_t nowMs) const {
+        const Failures* failures = _failures.Find(account);
+        if (failures && nowMs < failures->untilMs) {
+            engine::Log::Warning(
+                "local server: a login to account {} is refused for {} s after {} wrong passwords", account,
+                (failures->untilMs - nowMs + 999) / 1000, failures->count);
+            throw Refusal(ErrorCode::TooManyLogins, "too many wrong passwords");
+        }
+    }
+    void Fail(std::int64_t account, std::int64_t nowMs) {
+        Failures& failures = _failures.GetOrAdd(account);
+        const int beyond = ++failures.count - kFreeFailures;
+        if (beyond >= 0)
+            failures.untilMs = nowMs + std::min(kFirstWaitMs << std::min(beyond, 8), kLongestWaitMs);
+    }
+    void Forget(std::int64_t account) { _failures.Remove(account); }
+
+private:
+    struct Failures {
+        int count = 0;
+        std::int64_t untilMs = 0;
+    };
+    engine::Map<std::int64_t, Failures> _failures;
+};
 
 /// A guest is named in the language of the country that its device reports.
 std::string GuestName(std::string_view country) {
@@ -32,7 +68,7 @@ std::int64_t FindOrMakeGuest(const Call& call) {
     return account;
 }
 
-std::int64_t Authenticate(const Call& call) {
+std::int64_t Authenticate(const Call& call, LoginFailures& failures, std::int64_t nowMs) {
     Json row;
     switch (call.Number("type")) {
     case kGuest: return FindOrMakeGuest(call);
@@ -42,14 +78,19 @@ std::int64_t Authenticate(const Call& call) {
     default: throw Refusal(ErrorCode::BadName, "this server has no social logins");
     }
     RefuseIf(row.IsNull(), ErrorCode::NoSuchAccount, "no such account");
-    RefuseIf(!MatchesPassword(call.Text("password"), row["password"].AsString()), ErrorCode::WrongPassword,
-             "wrong password");
-    return row["id"].AsInt();
+    const std::int64_t account = row["id"].AsInt();
+    failures.RequireTurn(account, nowMs);
+    if (!MatchesPassword(call.Text("password"), row["password"].AsString())) {
+        failures.Fail(account, nowMs);
+        throw Refusal(ErrorCode::WrongPassword, "wrong password");
+    }
+    failures.Forget(account);
+    return account;
 }
 
 /// An account has one session: a login ends the one before.
-Json Login(Service& service, const Call& call) {
-    const std::int64_t account = Authenticate(call);
+Json Login(Service& service, const Call& call, LoginFailures& failures) {
+    const std::int64_t account = Authenticate(call, failures, service.settings.clock->NowMs());
     const std::string session = engine::Digest::RandomHex(16);
     call.db.Run("UPDATE account SET session = ? WHERE id = ?", {Fingerprint(session), account});
     Json reply = DescribeAccount(service, account);
@@ -125,7 +166,9 @@ void AddAccounts(Service& service) {
             revive_points INTEGER NOT NULL DEFAULT 10
         ))");
 
-    service.OpenCommand(kLogin, [&service](const Call& call) { return Login(service, call); });
+    service.OpenCommand(kLogin, [&service, failures = std::make_shared<LoginFailures>()](const Call& call) {
+        return Login(service, call, *failures);
+    });
     service.Command(kLogout, [](const Call& call) {
         call.db.Run("UPDATE account SET session = NULL WHERE id = ?", {call.account});
         return Json::Members();

@@ -38,7 +38,7 @@ void AddHouseLevels(Service& service) {
                 return StoreUpload(db, engine::AsText(*bytes));
             };
             db.Run("INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "
-                   "level), ?, ?, ?, ?, ?, ?, '', ?, ?, ?, 0)",
+                   "level), ?, ?, ?, ?, ?, ?, '', ?, ?, ?, 0, 0)",
                    {kHouseAccount, name, level["description"], level["music"], level["length"], level["mode"],
                     level["tags"], stored("package"), stored("thumbnail")});
             // The house's own tags, as an uploader's.

@@ -1,4 +1,5 @@
 #include "engine/base/Base64.h"
+#include "engine/base/Log.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/text/Unicode.h"
@@ -12,24 +13,43 @@ namespace {
 constexpr int kMusicAddress = 10301;
 constexpr auto kUploadFolder = "uploads/";
 constexpr std::size_t kLargestPackage = 5 << 20, kLongestText = 2000;
+/// Parkour, free and flying.
+constexpr std::int64_t kLevelModes = 3;
 
 /// A form or a query from a player who is logged in.
 struct Post {
     Database& db;
     const WebRequest& request;
     std::int64_t account;
+    std::int64_t uploadQuota;
 
     std::string_view File(const std::string& name) const { return request.form.ValueOr(name); }
     std::string Text(const std::string& name) const {
         std::string text =
-            request.query.Contains(name) ? request.query.ValueOr(name) : std::string(File(name));
+            CheckedText(request.query.Contains(name) ? request.query.ValueOr(name) : std::string(File(name)));
         RefuseIf(text.size() > kLongestText, ErrorCode::BadCommand, "oversized field");
         return text;
     }
-    std::int64_t Number(const std::string& name) const {
-        return engine::unicode::ParseInt64(Text(name)).value_or(0);
-    }
+    std::int64_t Number(const std::string& name) const { return CheckedNumber(Text(name)); }
 };
+
+/// Counts what an upload stores against its account's quota, and refuses it beyond that.
+void ChargeUpload(const Post& post, std::size_t bytes) {
+    const std::int64_t used =
+        post.db
+            .Row("SELECT ifnull(sum(bytes), 0) AS used FROM upload_use WHERE account = ?",
+                 {post.account})["used"]
+            .AsInt();
+    if (used + static_cast<std::int64_t>(bytes) > post.uploadQuota) {
+        engine::Log::Warning(
+            "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
+            "bytes of the {} allowed",
+            bytes, post.account, used, post.uploadQuota);
+        throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
+    }
+    post.db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
+                {post.account, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)});
+}
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
 
@@ -55,6 +75,7 @@ Json AddMusicFile(const Post& post) {
     RefuseIf(file.empty(), ErrorCode::BadFile, "no music");
     const std::string md5 = engine::Digest::Md5(BytesOf(file));
     const auto known = [&] { return post.db.Row("SELECT id AS resId FROM track WHERE md5 = ?", {md5}); };
+    if (known().IsNull()) ChargeUpload(post, file.size());
     if (known().IsNull())
         post.db.Run("INSERT INTO track SELECT NULL, id, nickname, ?, ?, ?, ? FROM account WHERE id = ?",
                     {post.Text("resourceName"), md5, post.Number("duration"), StoreUpload(post.db, file),
@@ -68,9 +89,12 @@ Json AddLevel(const Post& post) {
              "no package, or too large a one");
     RefuseIf(!IsLevelPackage(package), ErrorCode::BadFile, "the package is no level");
     RefuseIf(post.Text("gameName").empty(), ErrorCode::EmptyName, "no name");
+    const std::int64_t mode = post.Number("levelmode");
+    RefuseIf(mode < 0 || mode >= kLevelModes, ErrorCode::BadCommand, "no such level mode");
+    ChargeUpload(post, package.size() + post.File("file_game_image_l").size());
     const Json added = post.db.Row(
         "INSERT INTO level VALUES ((SELECT ifnull(max(id), 10000) + 1 FROM "
-        "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
+        "level), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) "
         "RETURNING id AS gameId",
         {post.account, post.Text("gameName"), post.Text("description"), post.Text("musicName"),
          post.Number("continueTime"), post.Number("levelmode"), post.Text("gameStr"), post.Text("sysLabel"),
@@ -112,13 +136,13 @@ Json SaveRewards(const Post& post) {
 
 /// The handler runs in one transaction, and its answer gains an "errCode".
 void Accept(Service& service, const std::string& path, Json (*handler)(const Post&)) {
-    service.Route(path, [&db = service.db, handler](const WebRequest& request) {
+    service.Route(path, [&db = service.db, &service, handler](const WebRequest& request) {
         Json answer = Json::Members();
         try {
             db.Transaction([&] {
                 const std::int64_t account = AccountOfSession(db, request.session);
                 RefuseIf(account == 0, ErrorCode::NoSession, "not logged in");
-                answer = handler({db, request, account});
+                answer = handler({db, request, account, service.settings.uploadQuota});
             });
             answer.Set("errCode", 0);
         } catch (const Refusal& refusal) {
@@ -139,7 +163,9 @@ std::string StoreUpload(Database& db, std::string_view content) {
 }
 
 void AddLevelFiles(Service& service) {
-    service.db.Script("CREATE TABLE IF NOT EXISTS upload (path TEXT PRIMARY KEY, content TEXT NOT NULL)");
+    service.db.Script(
+        "CREATE TABLE IF NOT EXISTS upload (path TEXT PRIMARY KEY, content TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS upload_use (account INTEGER PRIMARY KEY, bytes INTEGER NOT NULL)");
     const std::string uploads = kUploadRoot, game = kGameRoot, downloads = kDownloadRoot;
     Accept(service, uploads + "res/addEditMusic", &AddMusicFile);
     Accept(service, uploads + "game/addEditGame", &AddLevel);

@@ -19,22 +19,27 @@ constexpr Database::Sql kTables = R"(
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL, description TEXT NOT NULL,
         music TEXT NOT NULL, length INTEGER NOT NULL, mode INTEGER NOT NULL, rewards TEXT NOT NULL,
         system_tags TEXT NOT NULL, package TEXT NOT NULL, thumbnail TEXT NOT NULL,
-        withdrawn INTEGER NOT NULL DEFAULT 0);
+        withdrawn INTEGER NOT NULL DEFAULT 0, praises INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS level_run (level INTEGER NOT NULL, account INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS level_play (
         level INTEGER NOT NULL, account INTEGER NOT NULL, percent INTEGER NOT NULL DEFAULT 0,
         praised INTEGER NOT NULL DEFAULT 0, rewards TEXT NOT NULL DEFAULT '', PRIMARY KEY (level, account));
+    CREATE INDEX IF NOT EXISTS level_run_by_level ON level_run (level);
+    CREATE INDEX IF NOT EXISTS level_play_by_account ON level_play (account);
+    CREATE INDEX IF NOT EXISTS level_by_account ON level (account);
+    CREATE INDEX IF NOT EXISTS level_withdrawn ON level (withdrawn) WHERE withdrawn;
     DROP VIEW IF EXISTS listed_level;
     CREATE VIEW listed_level AS
         SELECT l.id, l.account AS accId, a.icon, a.nickname AS creator, l.name AS gameName, l.description,
                l.thumbnail AS imageLarge, l.thumbnail AS imageLarge_1, l.length AS continueTime,
                l.music AS musicName, l.mode AS levelmode, l.rewards AS gameCommonStr, l.system_tags AS sysLabel,
                (SELECT count(*) FROM level_run r WHERE r.level = l.id) AS gameNum,
-               ifnull(sum(p.percent = 100), 0) AS passNum,
-               ifnull(sum(p.praised), 0) AS up,
-               ifnull(1 + 6 * sum(p.percent < 100) / (count(p.account) + 2), 0) AS difficulty
-        FROM level l JOIN account a ON a.id = l.account LEFT JOIN level_play p ON p.level = l.id
-        WHERE NOT l.withdrawn GROUP BY l.id;
+               (SELECT count(*) FROM level_play p WHERE p.level = l.id AND p.percent = 100) AS passNum,
+               l.praises AS up,
+               (SELECT ifnull(1 + 6 * sum(p.percent < 100) / (count(*) + 2), 0) FROM level_play p
+                WHERE p.level = l.id) AS difficulty
+        FROM level l JOIN account a ON a.id = l.account
+        WHERE NOT l.withdrawn;
 )";
 
 enum Query {
@@ -59,19 +64,29 @@ struct Search {
     std::int64_t limit = 1, offset = 0;
 };
 
+/// A level keeps the number of its praises, which lists sort by, as its plays change.
+constexpr Database::Sql kPraiseCount = R"(
+    CREATE INDEX IF NOT EXISTS level_by_praises ON level (praises DESC, id DESC) WHERE NOT withdrawn;
+    CREATE TRIGGER IF NOT EXISTS level_play_added AFTER INSERT ON level_play BEGIN
+        UPDATE level SET praises = praises + NEW.praised WHERE id = NEW.level; END;
+    CREATE TRIGGER IF NOT EXISTS level_play_praised AFTER UPDATE OF praised ON level_play BEGIN
+        UPDATE level SET praises = praises + NEW.praised - OLD.praised WHERE id = NEW.level; END;
+    CREATE TRIGGER IF NOT EXISTS level_play_removed AFTER DELETE ON level_play BEGIN
+        UPDATE level SET praises = praises - OLD.praised WHERE id = OLD.level; END;
+)";
+
 /// A level's play count counts every run that was started, the same player's again included.
 void CountRun(Database& db, std::int64_t level, std::int64_t account) {
     db.Run("INSERT INTO level_run VALUES (?, ?)", {level, account});
 }
 
-/// Every row also carries the number of all that match, as `total`.
-List<Json> Find(const Call& call, const Search& search) {
-    List<Json> levels = call.db.Rows(R"(
-        SELECT l.*, ifnull(p.percent, -1) AS userSchedule, ifnull(p.praised, 0) AS voting,
-               ifnull(p.rewards, '') AS commonStr, count(*) OVER () AS total
-        FROM listed_level l LEFT JOIN level_play p ON p.level = l.id AND p.account = ?1
-        WHERE CASE ?2
-            WHEN 0 THEN instr(lower(gameName || ' ' || musicName), lower(?3)) > 0 OR l.id = ?3
+// What the searches match, with the caller ?1, the kind of search ?2 and its text ?3. Each query below scans
+// the levels in the order of an index and stops at the page's end, so that a page costs the same however many
+// levels there are.
+#define LEVEL_SEARCH_FROM " FROM listed_level l LEFT JOIN level_play p ON p.level = l.id AND p.account = ?1 "
+#define LEVEL_SEARCH_WHERE                                                                                   \
+    R"( WHERE CASE ?2
+            WHEN 0 THEN ?3 = '' OR instr(lower(gameName || ' ' || musicName), lower(?3)) > 0 OR l.id = ?3
             WHEN 1 THEN accId = ?1
             WHEN 2 THEN p.account IS NOT NULL
             WHEN 3 THEN instr(lower(sysLabel), lower(?3)) > 0
@@ -82,12 +97,43 @@ List<Json> Find(const Call& call, const Search& search) {
             WHEN 7 THEN p.praised
             WHEN 8 THEN accId IN (SELECT followed FROM follow WHERE fan = ?1)
             WHEN 9 THEN l.id = ?3
-            WHEN 100 THEN accId = CAST(?3 AS INTEGER) END
-        ORDER BY up * ?4 DESC, l.id DESC LIMIT ?5 OFFSET ?6)",
-                                     {call.account, search.type, search.text, search.mostPraisedFirst ? 1 : 0,
-                                      search.limit, search.offset});
+            WHEN 100 THEN accId = CAST(?3 AS INTEGER) END )"
+#define LEVEL_SEARCH_COLUMNS                                                                                 \
+    "SELECT l.*, ifnull(p.percent, -1) AS userSchedule, ifnull(p.praised, 0) AS voting, ifnull(p.rewards, "  \
+    "'') AS commonStr"
+#define LEVEL_SEARCH_PAGE LEVEL_SEARCH_COLUMNS LEVEL_SEARCH_FROM LEVEL_SEARCH_WHERE
+
+constexpr Database::Sql kNewestFirst = LEVEL_SEARCH_PAGE "ORDER BY l.id DESC LIMIT ?4 OFFSET ?5";
+constexpr Database::Sql kMostPraisedFirst =
+    LEVEL_SEARCH_PAGE "ORDER BY l.up DESC, l.id DESC LIMIT ?4 OFFSET ?5";
+/// With the caller ?1 and the level's id ?2.
+constexpr Database::Sql kOneLevel = LEVEL_SEARCH_COLUMNS LEVEL_SEARCH_FROM "WHERE l.id = ?2";
+constexpr Database::Sql kMatching = "SELECT count(*) AS total" LEVEL_SEARCH_FROM LEVEL_SEARCH_WHERE;
+#undef LEVEL_SEARCH_PAGE
+#undef LEVEL_SEARCH_COLUMNS
+#undef LEVEL_SEARCH_WHERE
+#undef LEVEL_SEARCH_FROM
+
+/// A page of the levels that the search matches.
+List<Json> Find(const Call& call, const Search& search) {
+    List<Json> levels =
+        search.type == kById
+            ? call.db.Rows(kOneLevel, {call.account, search.text})
+            : call.db.Rows(search.mostPraisedFirst ? kMostPraisedFirst : kNewestFirst,
+                           {call.account, search.type, search.text, search.limit, search.offset});
     for (Json& level : levels) level.Set("sortLabels", TagsOfLevel(call.db, level["id"].AsInt()));
     return levels;
+}
+
+/// How many levels the search matches in all.
+std::int64_t CountMatching(const Call& call, const Search& search) {
+    // Every level is counted from the indexes alone.
+    if (search.type == kByName && search.text.empty())
+        return call.db
+            .Row("SELECT (SELECT count(*) FROM level) - (SELECT count(*) FROM level WHERE withdrawn) "
+                 "AS total")["total"]
+            .AsInt();
+    return call.db.Row(kMatching, {call.account, search.type, search.text})["total"].AsInt();
 }
 
 Json ListLevels(const Call& call) {
@@ -95,11 +141,11 @@ Json ListLevels(const Call& call) {
     const int type = engine::unicode::ParseInt(call.Text("type")).value_or(kByName);
     // A profile names its player by id; the search by player matches the text against names too.
     const std::int64_t account = type == kByPlayer ? call.Number("accId") : 0;
-    const List<Json> levels =
-        Find(call, {account != 0 ? kOfAccount : type,
-                    account != 0 ? std::to_string(account) : engine::unicode::Trim(call.Text("q")),
-                    call.Number("sort") == 1, page.size, page.Offset()});
-    Json reply = page.Reply(levels, levels.empty() ? Json(0) : levels[0]["total"]);
+    const Search search{account != 0 ? kOfAccount : type,
+                        account != 0 ? std::to_string(account) : engine::unicode::Trim(call.Text("q")),
+                        call.Number("sort") == 1, page.size, page.Offset()};
+    const List<Json> levels = Find(call, search);
+    Json reply = page.Reply(levels, levels.empty() && search.offset == 0 ? 0 : CountMatching(call, search));
     reply.Set("type", type);
     return reply;
 }
@@ -138,7 +184,15 @@ Json RequireLevel(Database& db, const Json& id) {
 }
 
 void AddLevels(Service& service) {
+    // A database from before levels kept their praises gains the count.
+    if (service.db.Row("SELECT 1 AS found FROM pragma_table_info('level') WHERE name = 'praises'").IsNull() &&
+        !service.db.Row("SELECT 1 AS found FROM pragma_table_info('level') WHERE name = 'withdrawn'")
+             .IsNull())
+        service.db.Script("ALTER TABLE level ADD COLUMN praises INTEGER NOT NULL DEFAULT 0;"
+                          "UPDATE level SET praises = (SELECT ifnull(sum(praised), 0) FROM level_play p "
+                          "WHERE p.level = level.id)");
     service.db.Script(kTables);
+    service.db.Script(kPraiseCount);
     service.Command(kList, &ListLevels);
     service.Command(kPlayerList, &ListLevels);
     service.Command(kFindLevel, &FindLevel);

@@ -33,6 +33,12 @@ public:
         /// What it names as the newest version of the program.
         std::string programVersion;
         std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
+        /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
+        std::chrono::milliseconds requestDeadline{15'000};
+        /// What the uploads of one account may store together: a hundred levels at the largest package that
+        /// the client makes, with their pictures and music. A level as players build it is a small part of
+        /// one such package.
+        std::int64_t uploadQuota = std::int64_t{512} << 20;
     };
 
     /// Throws if it cannot open its database or listen.

@@ -25,6 +25,8 @@ enum class ErrorCode {
     WrongCode = -10220,
     ContactTaken = -10221,
     NoSuchLevel = -10251,
+    /// Too many wrong passwords for the account: it has to wait before the next try.
+    TooManyLogins = -10253,
     BadFile = -99998,
     BadCommand = -99997,
     Failure = -99999,

@@ -1,6 +1,7 @@
 #include "local_server/Service.h"
 
 #include "engine/base/Log.h"
+#include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 
 namespace local_server {
@@ -19,10 +20,20 @@ auto ReadOrRefuse(F read) {
 
 } // namespace
 
-std::string Call::Text(std::string_view key) const {
-    std::string text = ReadOrRefuse([&] { return message[key].IsNull() ? "" : message[key].AsString(); });
+std::string CheckedText(std::string text) {
     RefuseIf(text.find('\0') != text.npos, ErrorCode::BadCommand, "malformed command");
     return text;
+}
+
+std::int64_t CheckedNumber(std::string_view text) {
+    if (text.empty()) return 0;
+    const std::optional<std::int64_t> number = engine::unicode::ParseInt64(text);
+    RefuseIf(!number, ErrorCode::BadCommand, "malformed command");
+    return *number;
+}
+
+std::string Call::Text(std::string_view key) const {
+    return CheckedText(ReadOrRefuse([&] { return message[key].IsNull() ? "" : message[key].AsString(); }));
 }
 
 std::int64_t Call::Number(std::string_view key) const {

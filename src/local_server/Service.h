@@ -32,6 +32,11 @@ struct WebReply {
     static WebReply NotFound() { return {.body = "not found", .status = 404}; }
 };
 
+/// A text field of a request as every handler takes it: one with a zero byte in it is refused.
+std::string CheckedText(std::string text);
+/// A number field given as text, as every handler takes it: 0 if empty, and a refusal if it is no number.
+std::int64_t CheckedNumber(std::string_view text);
+
 /// One command as its handler sees it.
 struct Call {
     Database& db;

@@ -6,6 +6,9 @@
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
+#include "local_server/Areas.h"
+#include "local_server/Database.h"
+#include "support/Allocations.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
@@ -21,8 +24,13 @@ class Server : public testing::Test {
 protected:
     Server() { Restart(); }
 
-    void Restart() {
-        server.emplace(LocalServer::Settings{folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"});
+    void Restart(std::int64_t uploadQuota = LocalServer::Settings{}.uploadQuota) {
+        server.reset();
+        server.emplace(LocalServer::Settings{.folder = folder.Path(),
+                                             .builtInRoot = app::FindShareRoot() / "builtin",
+                                             .programVersion = "1.2.3",
+                                             .clock = clock,
+                                             .uploadQuota = uploadQuota});
     }
     Json Post(std::string body) {
         return Json::Parse(Http::Perform({.url = server->Address() + "/app//client;jsessionid=" + session,
@@ -45,13 +53,25 @@ protected:
         return Files::ReadText(folder.Path() / "outbox" / (address + ".txt")).value().substr(0, 6);
     }
     /// Uploads a level as the logged-in player, and answers with the error code.
-    std::int64_t Upload(const std::string& name, std::string_view package) {
+    std::int64_t Upload(const std::string& name, std::string_view package,
+                        engine::List<engine::HttpFormPart> fields = {}) {
+        fields.push_back({"gameName", name});
+        fields.push_back({"file_game_asset", std::string(package), name});
         return Json::Parse(
-                   Http::Perform(
-                       {.url = server->Address() + "/demo/game/addEditGame;jsessionid=" + session,
-                        .form = {{"gameName", name}, {"file_game_asset", std::string(package), name}}})
+                   Http::Perform({.url = server->Address() + "/demo/game/addEditGame;jsessionid=" + session,
+                                  .form = fields})
                        .Text())["errCode"]
             .AsInt();
+    }
+    /// The ids of a page of levels, the most praised first or the newest, and the number of all that match.
+    std::pair<std::vector<std::int64_t>, std::int64_t> Listed(std::string_view search,
+                                                              bool mostPraisedFirst) {
+        const Json page =
+            Send(10200, fmt::format(R"({{"type": "0", "q": "{}", "sort": {}, "pageNo": 0, "pageSize": 20}})",
+                                    search, mostPraisedFirst ? 1 : 0))["message"];
+        std::vector<std::int64_t> ids;
+        for (const Json& level : page["datas"].AsArray()) ids.push_back(level["id"].AsInt());
+        return {ids, page["totalNum"].AsInt()};
     }
     static std::string HouseLevel() {
         return Files::ReadText(app::FindShareRoot() / "builtin/house_levels/1.zip").value();
@@ -62,6 +82,7 @@ protected:
 
     engine::test::TempFolder folder;
     engine::test::LogWatch log;
+    std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
     std::optional<LocalServer> server;
     std::string session;
 };
@@ -160,6 +181,114 @@ TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
     EXPECT_EQ(Upload("A level", HouseLevel()), 0);
 }
 
+TEST_F(Server, ChecksUploadFieldsAsCommandsAreAndTakesOnlyTheModesThatTheClientShows) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    const struct {
+        std::string name;
+        engine::List<engine::HttpFormPart> fields;
+    } refused[] = {
+        {std::string("Cut\0short", 9), {}},
+        {"Odd mode", {{"levelmode", "99"}}},
+        {"No mode", {{"levelmode", "-1"}}},
+        {"Wordy mode", {{"levelmode", "free"}}},
+        {"Wordy length", {{"continueTime", "12 columns"}}},
+        {"Hidden text", {{"description", std::string("seen\0unseen", 11)}}},
+    };
+    const std::int64_t before = Listed("", false).second;
+    for (const auto& [name, fields] : refused) EXPECT_EQ(Upload(name, HouseLevel(), fields), -99997) << name;
+    EXPECT_EQ(Listed("", false).second, before) << "nothing was stored";
+
+    ASSERT_EQ(Upload("Flying run", HouseLevel(), {{"levelmode", "2"}, {"continueTime", "40"}}), 0);
+    const Json level =
+        Send(10200, R"({"type": "0", "q": "Flying run", "pageNo": 0, "pageSize": 10})")["message"]["datas"]
+            .AsArray()
+            .at(0);
+    EXPECT_EQ(level["levelmode"], 2);
+    EXPECT_EQ(level["continueTime"], 40);
+}
+
+TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
+    const std::int64_t size = static_cast<std::int64_t>(HouseLevel().size());
+    Restart(size * 5 / 2);
+    LogIn(R"({"type": -2, "mac": "a busy maker's device"})");
+    EXPECT_EQ(Upload("First", HouseLevel()), 0);
+    EXPECT_EQ(Upload("Second", HouseLevel()), 0);
+    EXPECT_EQ(Upload("Third", HouseLevel()), -99998);
+    EXPECT_THAT(log.Text(), HasSubstr(fmt::format("an upload of {} bytes", size)));
+    Restart(size * 5 / 2);
+    EXPECT_EQ(Upload("Third", HouseLevel()), -99998) << "the quota outlasts a restart";
+    const Json own = Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"];
+    EXPECT_EQ(own["totalNum"], 2);
+
+    LogIn(R"({"type": -2, "mac": "another maker's device"})");
+    EXPECT_EQ(Upload("Someone else's", HouseLevel()), 0);
+}
+
+TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "rush", "password": "sedge"})"), 0);
+    const auto login = [&](std::string_view name, std::string_view password) {
+        return ErrorOf(10000,
+                       fmt::format(R"({{"type": 0, "accName": "{}", "password": "{}"}})", name, password));
+    };
+    EXPECT_EQ(login("reed", "wrong"), -10001);
+    EXPECT_EQ(login("reed", "marshlight"), 0) << "a login forgets the failures before it";
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(login("reed", "wrong"), -10001) << attempt;
+    EXPECT_EQ(login("reed", "marshlight"), -10253);
+    EXPECT_THAT(log.Text(), HasSubstr("a login to account"));
+    EXPECT_EQ(login("rush", "sedge"), 0) << "other accounts are not held up";
+
+    clock->Advance(std::chrono::seconds(31));
+    EXPECT_EQ(login("reed", "wrong"), -10001);
+    EXPECT_EQ(login("reed", "marshlight"), -10253) << "each failure after the first few waits longer";
+    clock->Advance(std::chrono::seconds(61));
+    EXPECT_EQ(login("reed", "marshlight"), 0);
+}
+
+TEST_F(Server, ListsSortByPraiseAndCountEveryListedLevel) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    std::vector<std::int64_t> made;
+    for (const char* name : {"Mine one", "Mine two", "Mine three"}) {
+        ASSERT_EQ(Upload(name, HouseLevel()), 0);
+        made.insert(made.begin(), Listed(name, false).first.at(0));
+    }
+    const auto [all, total] = Listed("", false);
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(total));
+    EXPECT_EQ(std::vector(all.begin(), all.begin() + 3), made) << "the newest first";
+
+    // Two players praise the second level, one the first; the first's praise is then taken back with its
+    // play.
+    for (const auto& [device, liked] :
+         {std::pair{"fan one", std::vector{made[1]}}, std::pair{"fan two", std::vector{made[1], made[2]}}}) {
+        LogIn(fmt::format(R"({{"type": -2, "mac": "{}"}})", device));
+        for (const std::int64_t id : liked) {
+            EXPECT_EQ(ErrorOf(10505, fmt::format(R"({{"gameId": {}}})", id)), 0);
+            EXPECT_EQ(ErrorOf(10102, fmt::format(R"({{"gameId": "{}"}})", id)), 0);
+        }
+    }
+    EXPECT_EQ(Listed("Mine", true).first, (std::vector{made[1], made[2], made[0]}));
+    EXPECT_EQ(Get(fmt::format("/app/game/delMyPlayed;jsessionid={}?gameId={}", session, made[2])).status,
+              200);
+    EXPECT_EQ(Listed("Mine", true).first, (std::vector{made[1], made[0], made[2]}));
+    EXPECT_EQ(Send(10800)["message"]["datas"].AsArray().at(0)["id"], made[1]);
+    EXPECT_EQ(Send(10101, fmt::format(R"({{"gameId": "{}"}})", made[1]))["message"]["up"], 2);
+
+    // A database from before levels kept their praise count gains it.
+    server.reset();
+    Database(folder.Path() / "server.sqlite")
+        .Script("DROP VIEW listed_level; DROP INDEX level_by_praises; DROP TRIGGER level_play_added;"
+                "DROP TRIGGER level_play_praised; DROP TRIGGER level_play_removed;"
+                "ALTER TABLE level DROP COLUMN praises");
+    Restart();
+    EXPECT_EQ(Listed("Mine", true).first, (std::vector{made[1], made[0], made[2]}));
+
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    EXPECT_EQ(Get(fmt::format("/app/game/disableGame;jsessionid={}?gameId={}", session, made[1])).status,
+              200);
+    EXPECT_EQ(Listed("", false).second, total - 1);
+    EXPECT_EQ(Listed("Mine", false).second, 2);
+}
+
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
     const std::int64_t player = LogIn(R"({"type": -2, "mac": "a player's device"})")["accId"].AsInt();
     EXPECT_EQ(ErrorOf(10004, fmt::format(R"({{"accId": {}}})", player)), -10210);
@@ -201,6 +330,28 @@ TEST_F(Server, OffersTheBuiltInPackageFileByFile) {
     const Json list = Json::Parse(Get(root + "res_info").Text());
     const Json& tables = list["FileList"]["storage/data/config_data"];
     EXPECT_EQ(tables["Md5"], engine::Digest::Md5(Get(root + tables["RelativePath"].AsString()).body));
+}
+
+TEST(BuiltInPackage, IsUnpackedOnceAndEachFileServedFromThat) {
+    if (!engine::test::AllocationsAreCounted())
+        GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    const engine::test::TempFolder folder;
+    Service service({folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"});
+    AddUpdates(service);
+    const auto get = [&](const std::string& path) {
+        return service.Answer({.path = "/zem_level_workshop/" + path});
+    };
+    const std::string root = "base/resource/android/" + get("Orbly/resource/android/version").body + "/";
+    const Json list = Json::Parse(get(root + "res_info").body);
+    const std::string file = list["FileList"]["storage/data/config_data"]["RelativePath"].AsString();
+
+    const std::ptrdiff_t held = engine::test::BytesInUse();
+    engine::test::TakePeakBytesInUse();
+    const WebReply reply = get(root + file);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_LT(engine::test::TakePeakBytesInUse() - held,
+              static_cast<std::ptrdiff_t>(2 * reply.body.size() + (1 << 20)))
+        << "a request unpacks the whole package";
 }
 
 } // namespace

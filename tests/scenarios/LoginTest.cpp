@@ -48,6 +48,13 @@ protected:
         RegisterWith("lantern");
     }
 
+    void LogInByName(const std::string& password) {
+        Click("NameLoginBtn");
+        TypeInto("UserName", "grey_heron");
+        TypeInto("Password", password);
+        Press(engine::Key::Return);
+    }
+
     void ExpectToReturnUnprompted(AccountLoginType type) {
         const std::string id = Account().GetId();
         EXPECT_EQ(Account().CurrentAccount->LoginType, type);
@@ -158,17 +165,24 @@ TEST_F(Login, AFaultyFormSaysWhatIsWrongForAWhile) {
 TEST_F(Login, AWrongPasswordIsRefusedAndTheRightOneStillWorks) {
     RegisterByName();
     Account().Logout();
-    const auto attempt = [&](const std::string& password) {
-        Click("NameLoginBtn");
-        TypeInto("UserName", "grey_heron");
-        TypeInto("Password", password);
-        Press(engine::Key::Return);
-    };
-    attempt("candle");
+    LogInByName("candle");
     Click("Alert/ReturnBtn");
     EXPECT_FALSE(Account().HasLogin);
-    attempt("lantern");
+    LogInByName("lantern");
     WaitFor("StartGamePanel");
+}
+
+TEST_F(Login, ManyWrongPasswordsMakeThePlayerWaitAndSaySo) {
+    RegisterByName();
+    Account().Logout();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        LogInByName("candle");
+        WaitForTerm("net_error_wrong_password");
+        Click("Alert/ReturnBtn");
+    }
+    LogInByName("lantern");
+    WaitForTerm("net_error_too_many_logins");
+    EXPECT_FALSE(Account().HasLogin);
 }
 
 TEST_F(Login, APasswordBoundWithATrailingBlankCanBeEnteredAgain) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/Map.h"
+
+#include <string>
+#include <string_view>
+
+namespace local_server {
+
+/// What one request may take, whatever it says of itself.
+struct RequestLimits {
+    /// The request line and the headers together; also the trailers of a chunked body.
+    std::size_t headBytes = 16 << 10;
+    int headers = 100;
+    /// The body as it arrives and, for a compressed one, as it unpacks.
+    std::size_t bodyBytes = 16 << 20;
+    int formParts = 64;
+};
+
+/// One request as it arrived, taken apart.
+struct ReadRequest {
+    std::string method;
+    /// With its escapes decoded.
+    std::string path;
+    /// The fields of the query and of a form-encoded body.
+    engine::Map<std::string, std::string> query;
+    std::string body;
+    /// The fields and files of a multipart body, as views into it.
+    engine::Map<std::string, std::string_view> form;
+};
+
+/// Reads one HTTP/1.1 request from the bytes of a connection as they come. It refuses, with the status to
+/// answer, as soon as the request goes beyond its limits, so that it never holds much more than they allow.
+class RequestReader {
+public:
+    explicit RequestReader(RequestLimits limits = {}) : _limits(limits) {}
+
+    /// Takes the next bytes. What follows a whole request is ignored.
+    void Feed(std::string_view bytes);
+    bool IsDone() const { return _stage == Stage::Done; }
+    /// The status to answer with, once the request has been refused; 0 before.
+    int Refusal() const { return _refusal; }
+    /// The client waits for a go-ahead before it sends the body.
+    bool AwaitsContinue() const { return _awaitsContinue && _stage == Stage::Body; }
+    /// The whole request, once it is done.
+    ReadRequest& Request() { return _request; }
+    /// What it holds of the request so far, in bytes.
+    std::size_t HeldBytes() const { return _pending.size() + _request.body.size(); }
+
+private:
+    enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done, Refused };
+
+    void Advance();
+    void ReadHead(std::string_view head);
+    void Finish();
+    void Refuse(int status);
+    /// Takes a line of the pending bytes, without its end; false if none has come whole yet.
+    bool TakeLine(std::string& line, std::size_t longest);
+    /// Moves what has come of the body, or of its chunk, into the body; true once all of it has.
+    bool TakeBody();
+
+    RequestLimits _limits;
+    Stage _stage = Stage::Head;
+    int _refusal = 0;
+    bool _awaitsContinue = false, _gzip = false;
+    std::string _contentType;
+    std::string _pending;
+    std::size_t _bodyLeft = 0;
+    std::size_t _trailerBytes = 0;
+    ReadRequest _request;
+};
+
+/// Decodes %XX escapes, and a "+" as a space if asked.
+std::string DecodeUrlText(std::string_view text, bool plusIsSpace);
+
+} // namespace local_server
