@@ -150,5 +150,16 @@ TEST_F(LocalStorage, DamagedImageUsesSkipTheirBadEntriesAndAnImageThatIsGoneIsNo
     EXPECT_NO_THROW(uses->CopyImagesToLevel("L1")) << "the library has no image 8";
 }
 
+TEST_F(LocalStorage, AFavouriteKeepsItsImageOffTheResourceBarUntilItLeavesTheFavourites) {
+    const auto image = AddImage();
+    const std::string file = image->Path();
+    Library()->AddFavorite(image->id);
+    Library()->DeleteResource(image->id);
+    Make<UserCustomImageManagerData>()->SaveAndDeleteselessResources();
+    EXPECT_TRUE(Files::Exists(file) && Files::Exists(image->IconPath()));
+    Library()->DeleteFavorite(image->id);
+    EXPECT_FALSE(Files::Exists(file) || Files::Exists(image->IconPath()));
+}
+
 } // namespace
 } // namespace Script
