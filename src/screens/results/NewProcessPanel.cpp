@@ -178,7 +178,8 @@ void NewProcessPanel::ShowReviveOffer() {
     AgainBtn->Owner()->SetActive(_isRevive && !canRevive);
     ShowWaysToEarn(_isRevive && !canRevive);
     if (const Ptr<ReviveCheckPoint> point = Revives().GetLastTriggeredPoint()) {
-        const int percent = engine::ToInt(point->GetPosition().x / static_cast<float>(LevelLength()) * 100);
+        const int percent =
+            engine::ToInt(point->GetWorldPosition().x / static_cast<float>(LevelLength()) * 100);
         ReviveTitleText->SetText(
             Localization::Translate("从上一个复活点（{0}%）复活吗？", {"0", std::to_string(percent)}));
     }
