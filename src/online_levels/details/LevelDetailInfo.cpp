@@ -224,11 +224,12 @@ void LevelDetailInfo::OnShowMusicMake() {
 }
 
 void LevelDetailInfo::MakeLevelWithMusic() {
+    if (LevelManager::GetInstance()->RefuseWhenFull()) return;
     const Ptr<LevelInfo> level = ReadDownloadedLevel(*_info);
     if (!level || !KeepMusic(level->AudioSavedInfoData))
         return void(Alert::ShowWithKey("common_make_with_same_music"));
-    LevelManager::GetInstance()->CreateLevel(FreeLevelName(), level->AudioSavedInfoData, level->Mode);
-    onHide();
+    if (LevelManager::GetInstance()->CreateLevel(FreeLevelName(), level->AudioSavedInfoData, level->Mode))
+        onHide();
 }
 
 } // namespace Script
