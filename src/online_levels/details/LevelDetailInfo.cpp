@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "levels/LevelManager.h"
+#include "net/protocol/NetError.h"
 #include "net/resources/ResourceModule.h"
 #include "online_levels/Praise.h"
 #include "online_levels/details/AuthorCard.h"
@@ -211,8 +212,9 @@ void LevelDetailInfo::OnPraise() {
         level->voting = result->voting;
         UpdateView();
     };
-    RequireModule<Praise>().OnPraise(GetId(), {this, onAnswer}, [](int, const std::string& error) {
-        engine::Log::Info("OnPraiseFail error:{}", error);
+    RequireModule<Praise>().OnPraise(GetId(), {this, onAnswer}, [](int code, const std::string& error) {
+        Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception"));
+        engine::Log::Info("A praise was refused: {}", error);
     });
 }
 
