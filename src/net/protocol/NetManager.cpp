@@ -224,6 +224,12 @@ NetManager::Verdict NetManager::Judge(const Json& reply, INetCallbackHandler& ha
     if (NetErrorCode{code} == NetErrorCode::USER_SESSION_NULL && Account() && Account()->HasLogin)
         return Verdict::SessionLost;
     const std::string text = engine::FromJson<NullableString>(reply["err"]);
+    try {
+        handler.ProcessRefusal(reply.Find("message"));
+    } catch (const std::exception& error) {
+        engine::Log::Warning("The record of a refusal of command {} was not taken in: {}",
+                             reply["cmd"].Dump(), error.what());
+    }
     return handler.ProcessError(code, text) ? Verdict::Accepted : Verdict::Refused;
 }
 
