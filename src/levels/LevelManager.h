@@ -253,6 +253,9 @@ private:
     /// Set while a delayed resume counts down.
     Ptr<TimerDelay> _resumeDelay;
     bool _isLevelPause = false;
+    /// The custom images that the level in the editor used when it was opened or last saved, which it uses
+    /// again when it is left unsaved.
+    Map<int, int> _savedImageUses;
 };
 
 } // namespace Script

@@ -71,6 +71,23 @@ TEST(Skins, EveryKindShowsItsPictureAndASaveCopiesIt) {
     game.StopTest();
 }
 
+TEST(Skins, APictureThatOnlyAnUnsavedEditShowsGoesWithTheEdit) {
+    for (const bool saved : {true, false}) {
+        BuildingGame game;
+        const auto item = AddOwnPictureToLibrary();
+        const std::string file = item->Path();
+        game.Put(kFirstSkin, {4, 8}).Cast<ICustomSkinBlock>()->SetCustomData(kPicture, {3, 1});
+        if (saved) ASSERT_TRUE(game.Levels().SaveLevel());
+        // Taken off the palette as its page does: the block in the editor keeps it.
+        game.Levels().HoldCustomImages();
+        UserCustomImageData::Read()->DeleteResource(item->id);
+        EXPECT_TRUE(engine::Files::Exists(file)) << saved;
+        game.Levels().QuitEditLevel();
+        game.Run(0.5);
+        EXPECT_EQ(engine::Files::Exists(file), saved);
+    }
+}
+
 TEST(Skins, AnEmptyNameShowsThePictureAgainOnlyForTheKindsThatReloadIt) {
     BuildingGame game;
     StoreOwnPicture();
