@@ -122,11 +122,16 @@ TEST_F(Server, ACodeWorksOnceAndCannotBeGuessedForEver) {
     const Json account = LogIn(R"({"type": 6, "email": "reed@example.org", "password": "marshlight"})");
     EXPECT_EQ(account["accId"], 1001) << "a refused registration leaves no account behind";
 
+    // Binding keeps registration's rule for the password.
     Send(10016, R"({"phone": "13800000000"})");
-    EXPECT_EQ(ErrorOf(10040, fmt::format(R"({{"phone": "13800000000", "password": "new", "code": "{}"}})",
-                                         CodeSentTo("13800000000"))),
-              0);
-    EXPECT_EQ(LogIn(R"({"type": 5, "phone": "13800000000", "password": "new"})")["accId"], account["accId"]);
+    const auto binding = [&](std::string_view password) {
+        return ErrorOf(10040, fmt::format(R"({{"phone": "13800000000", "password": "{}", "code": "{}"}})",
+                                          password, CodeSentTo("13800000000")));
+    };
+    EXPECT_EQ(binding("new"), -10001);
+    EXPECT_EQ(binding("newmoon"), 0);
+    EXPECT_EQ(LogIn(R"({"type": 5, "phone": "13800000000", "password": "newmoon"})")["accId"],
+              account["accId"]);
 }
 
 TEST_F(Server, RefusesBadRequestsAndKeepsServing) {
