@@ -180,6 +180,13 @@ TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
     const Json search =
         Send(10201, fmt::format(R"({{"type": "6", "q": "fan{}", "pageNo": 0, "pageSize": 10}})", player));
     EXPECT_EQ(search["message"]["datas"].AsArray().size(), 1u) << "a search by name still finds it";
+
+    // Nor does anyone praise their own level.
+    const Json own = Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"]["datas"];
+    const std::string praise = fmt::format(R"({{"gameId": "{}"}})", own.AsArray().at(0)["id"].AsInt());
+    EXPECT_EQ(ErrorOf(10102, praise), -10210);
+    LogIn(R"({"type": -2, "mac": "a player's device"})");
+    EXPECT_EQ(ErrorOf(10102, praise), 0);
 }
 
 TEST_F(Server, CountsEveryRunOfALevelAsAPlay) {
