@@ -12,7 +12,9 @@ struct CustomBackgroundData : UserStorageData {
     Map<std::string, Ptr<BackgroundInfo>> datasDictionary;
 
     static void Describe(engine::Type<CustomBackgroundData>& type);
-    /// Empty where the file is there and cannot be read: nothing may be saved over it then.
+    /// A file that is there and cannot be read is kept aside under a new name, which the player is told
+    /// once, and a new list starts. Empty only where the file cannot be moved: nothing may be saved over it
+    /// then.
     static Ptr<CustomBackgroundData> Read();
     /// Skips the entries without a picture, which a damaged file can hold.
     void OnAfterDeserialize() override;

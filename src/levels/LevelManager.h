@@ -170,10 +170,17 @@ public:
     LevelMode GetLevelMode(const std::string& id) const { return GetLevelMode(CurrentLevelType, id); }
     bool IsLevelMusicExisted(const std::string& id) const;
     void SaveInfo(Ptr<LevelInfo> info) const;
-    /// Opens the new level in the editor, or says in an alert that it cannot be written.
-    void CreateLevel(const std::string& name, LevelMode mode) { CreateLevel(name, nullptr, mode); }
-    void CreateLevel(const std::string& name, Ptr<AudioSavedInfo> music, LevelMode mode);
-    /// An empty name keeps the original's.
+    /// As many levels as a player may keep.
+    static constexpr int kOwnLevelMax = 100;
+    /// Says so, and answers true, when the player has `kOwnLevelMax` levels. Every way of making a level
+    /// asks.
+    bool RefuseWhenFull() const;
+    /// Opens the new level in the editor, or says in an alert why it cannot: the player has as many levels as
+    /// a player may keep (then it answers false), or it cannot be written.
+    bool CreateLevel(const std::string& name, LevelMode mode) { return CreateLevel(name, nullptr, mode); }
+    bool CreateLevel(const std::string& name, Ptr<AudioSavedInfo> music, LevelMode mode);
+    /// An empty name keeps the original's. Refused, with an empty new id, when the player has as many levels
+    /// as a player may keep.
     void CopyLocalLevel(const std::string& id, const std::string& newName);
     /// `None` keeps the mode.
     void RenameLevel(const std::string& id, const std::string& newName,
@@ -246,6 +253,9 @@ private:
     /// Set while a delayed resume counts down.
     Ptr<TimerDelay> _resumeDelay;
     bool _isLevelPause = false;
+    /// The custom images that the level in the editor used when it was opened or last saved, which it uses
+    /// again when it is left unsaved.
+    Map<int, int> _savedImageUses;
 };
 
 } // namespace Script

@@ -50,6 +50,7 @@ void LevelManager::DoEditLevel(const std::string& id) {
 
 void LevelManager::EditLevelLoadedComplete() {
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
+    _savedImageUses = CustomImageUses();
     engine::Guarded("Opening the level", LevelEditInitedEvent);
     SaveAudioWaveData();
     PromptRotation::Hide();
@@ -63,6 +64,10 @@ void LevelManager::SaveAudioWaveData() const {
 
 void LevelManager::QuitEditLevel() {
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
+    // What was placed and not saved goes with the edit, and so do the uses of its pictures.
+    if (CurrentLevelType == LevelType::Local && !GetCurrentLevelId().empty())
+        UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(),
+                                                              std::exchange(_savedImageUses, {}));
     LiftPause();
     engine::Guarded("Closing the level", LevelEditQuitEvent);
     CloseLevel();
@@ -87,7 +92,8 @@ bool LevelManager::SaveLevel() {
         return false;
     }
     EditAction::SaveLevel();
-    UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(), CustomImageUses());
+    _savedImageUses = CustomImageUses();
+    UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(), _savedImageUses);
     LevelCanBeUpload(false);
     LevelSaveEvent();
     return true;

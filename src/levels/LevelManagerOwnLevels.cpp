@@ -29,10 +29,17 @@ std::string FreeId(const LocalLevelHandler& handler) {
 
 } // namespace
 
-void LevelManager::CreateLevel(const std::string& name, Ptr<AudioSavedInfo> music, LevelMode mode) {
-    if (name.empty()) return;
+bool LevelManager::RefuseWhenFull() const {
+    if (GetAllLevelInfo().Count() < kOwnLevelMax) return false;
+    Refuse("own_levels_full");
+    return true;
+}
+
+bool LevelManager::CreateLevel(const std::string& name, Ptr<AudioSavedInfo> music, LevelMode mode) {
+    if (name.empty() || RefuseWhenFull()) return false;
     PromptRotation::Show();
     AfterDeletion({this, [=, this] { DoCreateLevel(name, mode, music); }});
+    return true;
 }
 
 void LevelManager::DoCreateLevel(const std::string& name, LevelMode mode, const Ptr<AudioSavedInfo>& music) {
@@ -87,7 +94,7 @@ bool LevelManager::InitNewLevelData(const std::string& id, const std::string& na
 
 void LevelManager::CopyLocalLevel(const std::string& id, const std::string& newName) {
     const LocalLevelHandler& handler = *GetLocalLevelHandler();
-    if (!handler.IsLevelDirectoryExist(id)) return LevelCopyComplete(id, "");
+    if (!handler.IsLevelDirectoryExist(id) || RefuseWhenFull()) return LevelCopyComplete(id, "");
     _gameApplication->GetTaskExecutor()->StartTask(CheckCopyComplete(id, FreeId(handler), newName));
 }
 

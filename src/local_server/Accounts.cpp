@@ -114,7 +114,10 @@ std::int64_t CreateAccount(Database& db, const std::string& name) {
 }
 
 void SetPassword(Database& db, std::int64_t account, const std::string& password) {
+    // The registration form's rule, in bytes, which every way of setting a password keeps.
+    constexpr std::size_t kShortestPassword = 6;
     RefuseIf(password.empty(), ErrorCode::WrongPassword, "no password");
+    RefuseIf(password.size() < kShortestPassword, ErrorCode::WrongPassword, "the password is too short");
     db.Run("UPDATE account SET password = ? WHERE id = ?", {HashPassword(password), account});
 }
 

@@ -10,7 +10,7 @@ std::int64_t AccountOfSession(Database& db, std::string_view session);
 Json RoleOf(Database& db, std::int64_t account);
 /// Makes an account without a nickname, and returns its id. Refuses a name that is taken.
 std::int64_t CreateAccount(Database& db, const std::string& name);
-/// Refuses an empty password.
+/// Refuses a password shorter than the registration form allows.
 void SetPassword(Database& db, std::int64_t account, const std::string& password);
 /// Experience counts from 0 again at each of the player's levels. Writes `addExp`, `exp` and `level` into
 /// the reply.

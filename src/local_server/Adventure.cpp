@@ -88,7 +88,10 @@ Json SpendRevivePoint(const Call& call) {
     const Json left = call.db.Row("UPDATE account SET revive_points = revive_points - 1 "
                                   "WHERE id = ? AND revive_points > 0 RETURNING revive_points AS point",
                                   {call.account});
-    RefuseIf(left.IsNull(), ErrorCode::BadCommand, "no revive point is left");
+    // The refusal says how many are left, so that the client can show it.
+    if (left.IsNull())
+        throw Refusal(ErrorCode::BadCommand, "no revive point is left",
+                      call.db.Row("SELECT revive_points AS point FROM account WHERE id = ?", {call.account}));
     return left;
 }
 

@@ -157,6 +157,10 @@ Json FindLevel(const Call& call) {
 }
 
 Json TogglePraise(const Call& call) {
+    RefuseIf(
+        !call.db.Row("SELECT 1 FROM level WHERE id = ? AND account = ?", {call.Text("gameId"), call.account})
+             .IsNull(),
+        ErrorCode::LikeSelf, "players cannot praise their own levels");
     call.db.Run("UPDATE level_play SET praised = NOT praised WHERE level = ? AND account = ?",
                 {call.Text("gameId"), call.account});
     const Json level = FindLevel(call);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/reflect/Json.h"
+
 #include <exception>
+#include <optional>
 
 namespace local_server {
 
@@ -32,13 +35,16 @@ enum class ErrorCode {
     Failure = -99999,
 };
 
-/// Thrown by a command to answer with an error code. What the command had changed is undone.
+/// Thrown by a command to answer with an error code, and at times a record that tells the client how things
+/// stand. What the command had changed is undone.
 struct Refusal : std::exception {
-    Refusal(ErrorCode errorCode, const char* why) : code(errorCode), reason(why) {}
+    Refusal(ErrorCode errorCode, const char* why, std::optional<engine::Json> record = std::nullopt)
+        : code(errorCode), reason(why), message(std::move(record)) {}
     const char* what() const noexcept override { return reason; }
 
     ErrorCode code;
     const char* reason;
+    std::optional<engine::Json> message;
 };
 
 inline void RefuseIf(bool condition, ErrorCode code, const char* reason) {

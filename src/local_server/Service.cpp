@@ -85,6 +85,7 @@ Json Service::RunCommand(const WebRequest& request) {
         });
     } catch (const Refusal& refusal) {
         refuse(refusal.code, refusal.reason);
+        if (refusal.message) reply.Set("message", *refusal.message);
     } catch (const engine::Error& error) {
         engine::Log::Error("local server: {}", error.what());
         refuse(ErrorCode::Failure, "the server failed");

@@ -202,9 +202,13 @@ TEST_F(Adventure, ARefusedReviveSaysWhyAndGivingUpStillWorks) {
     local_server::Database(TempDir() / "local_server" / "server.sqlite")
         .Run("UPDATE account SET revive_points = 0");
     Click("ReviveBtn");
-    WaitForText(engine::Localization::Translate("net_error_bad_request"));
+    // The refusal tells how many points are left, and the offer then shows no revive.
+    WaitForText(engine::Localization::Translate("复活次数已用完，可通过分享获得！"));
     Click("Alert/ReturnBtn");
     EXPECT_TRUE(LevelDriver::Runner().IsDead());
+    EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), 0);
+    EXPECT_FALSE(IsShown("ReviveBtn"));
+    EXPECT_TRUE(IsShown("pcShare")) << "the ways to earn points";
     EXPECT_TRUE(IsShown("AgainBtn"));
     Click("NewProcessPanel/BackBtn");
     WaitFor("Level1");

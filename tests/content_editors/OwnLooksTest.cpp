@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/RewardModule.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/looks/CustomSkinBoss.h"
@@ -9,7 +10,10 @@
 #include "objects/model/records/BlockRecords.h"
 #include "physics/RunningGame.h"
 #include "physics/bullets/BulletComponent.h"
+#include "screens/revive/ReviveModule.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/UserCustomImageData.h"
+#include "shell/storage/UserCustomImageManagerData.h"
 #include "shell/ui/UIModule.h"
 
 namespace Script {
@@ -27,6 +31,16 @@ void StorePicture(const std::filesystem::path& file) {
 
 void StoreOwnPicture() {
     StorePicture(LocalStorageManager::GetInstance()->GetUserCustomImagePath(kPicture + ".qvt"));
+}
+
+/// As the custom model panel leaves it: the picture, and the library's item for it.
+Ptr<UserCustomImageDataItem> AddOwnPictureToLibrary() {
+    StoreOwnPicture();
+    const auto item = Make<UserCustomImageDataItem>();
+    item->id = 1;
+    item->path = kPicture;
+    UserCustomImageData::Read()->Add(item);
+    return item;
 }
 
 bool ShowsPicture(const Ptr<EditObject>& object) {
@@ -55,6 +69,23 @@ TEST(Skins, EveryKindShowsItsPictureAndASaveCopiesIt) {
     game.StartTest();
     game.Run(5);
     game.StopTest();
+}
+
+TEST(Skins, APictureThatOnlyAnUnsavedEditShowsGoesWithTheEdit) {
+    for (const bool saved : {true, false}) {
+        BuildingGame game;
+        const auto item = AddOwnPictureToLibrary();
+        const std::string file = item->Path();
+        game.Put(kFirstSkin, {4, 8}).Cast<ICustomSkinBlock>()->SetCustomData(kPicture, {3, 1});
+        if (saved) ASSERT_TRUE(game.Levels().SaveLevel());
+        // Taken off the palette as its page does: the block in the editor keeps it.
+        game.Levels().HoldCustomImages();
+        UserCustomImageData::Read()->DeleteResource(item->id);
+        EXPECT_TRUE(engine::Files::Exists(file)) << saved;
+        game.Levels().QuitEditLevel();
+        game.Run(0.5);
+        EXPECT_EQ(engine::Files::Exists(file), saved);
+    }
 }
 
 TEST(Skins, AnEmptyNameShowsThePictureAgainOnlyForTheKindsThatReloadIt) {
@@ -187,6 +218,69 @@ TEST(Groups, ABlockASpringAndSpikesInAGroupActInATestRunAsTheyWouldAlone) {
     const std::vector<float> alone = actsOf(false);
     EXPECT_THAT(alone, ElementsAre(3, 1, 1)) << "stands on the block, is thrown and is hurt";
     EXPECT_EQ(actsOf(true), alone);
+}
+
+TEST(Groups, ACoinACheckPointAndAPictureInAGroupPlayReviveAndSaveAsTheyWouldAlone) {
+    constexpr int kDecoration = 702;
+    struct Member {
+        int source;
+        Vec2 center;
+        std::string fields;
+    };
+    const std::string picture = fmt::format(R"({{"ImagePath":"{}","ImageSize":{{"x":1,"y":1}}}})", kPicture);
+    // The box around them is centred on (15.5, 3), where the group stands.
+    const Member members[] = {{LevelGame::kCoin, {10.5f, 2.5f}, "{}"},
+                              {LevelGame::kCheckPoint, {15.5f, 3}, "{}"},
+                              {kDecoration, {20.5f, 3.5f}, picture}};
+    struct Outcome {
+        int coins, checkPoints, rewardsGot;
+        float revivedAt;
+        bool pictureUsed, pictureCopied;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto outcomeOf = [&](bool grouped) {
+        LevelDriver game;
+        const auto item = AddOwnPictureToLibrary();
+
+        HandMadeLevel level{.length = 40};
+        engine::Json::Array stored;
+        for (const Member& member : members) {
+            engine::Json record = engine::Json::Parse(member.fields);
+            record.Set("SrcId", member.source);
+            record.Set("Position", engine::ToJson(Vec3(member.center, 0)));
+            if (!grouped) level.Place(member.source, member.center, member.fields);
+            stored.push_back(engine::Json::Members{{"Item1", member.source}, {"Item2", record.Dump()}});
+        }
+        if (grouped)
+            level.Place(
+                GroupBlockData::kSrcId, {15.5f, 3},
+                engine::Json(engine::Json::Members{{"BlockGroupData", engine::Json(stored).Dump()}}).Dump());
+        level.Put(LevelGame::kSpikes, 30, 2);
+
+        ReviveModule& revives = RequireModule<ReviveModule>();
+        revives.SetRevivePoint(1);
+        game.Play(level);
+        game.Await(game.Levels().LevelFailEvent);
+        Outcome outcome{};
+        outcome.rewardsGot = RequireModule<RewardModule>().GetRewardCountWithoutSpecial();
+        revives.Revive();
+        outcome.revivedAt = game.Runner().GetPosition().x;
+        game.Levels().QuitLevel();
+
+        game.Levels().EditLevel("1");
+        game.Await(game.Levels().LevelEditInitedEvent);
+        EXPECT_TRUE(game.Levels().SaveLevel());
+        const Ptr<LevelInfo> info = game.Local().GetLevelInfo("1");
+        outcome.coins = info->RewardCount;
+        outcome.checkPoints = info->ReviveCheckPointCount;
+        outcome.pictureUsed = UserCustomImageManagerData::Read()->IsUsed(item->id);
+        outcome.pictureCopied =
+            engine::Files::Exists(LevelSourceHandler().GetImagePath("custom/" + kPicture + ".qvt"));
+        return outcome;
+    };
+    const Outcome alone = outcomeOf(false);
+    EXPECT_EQ(alone, (Outcome{1, 1, 1, 15.5f, true, true}));
+    EXPECT_EQ(outcomeOf(true), alone);
 }
 
 TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {

@@ -143,11 +143,16 @@ TEST_F(Server, ACodeWorksOnceAndCannotBeGuessedForEver) {
     const Json account = LogIn(R"({"type": 6, "email": "reed@example.org", "password": "marshlight"})");
     EXPECT_EQ(account["accId"], 1001) << "a refused registration leaves no account behind";
 
+    // Binding keeps registration's rule for the password.
     Send(10016, R"({"phone": "13800000000"})");
-    EXPECT_EQ(ErrorOf(10040, fmt::format(R"({{"phone": "13800000000", "password": "new", "code": "{}"}})",
-                                         CodeSentTo("13800000000"))),
-              0);
-    EXPECT_EQ(LogIn(R"({"type": 5, "phone": "13800000000", "password": "new"})")["accId"], account["accId"]);
+    const auto binding = [&](std::string_view password) {
+        return ErrorOf(10040, fmt::format(R"({{"phone": "13800000000", "password": "{}", "code": "{}"}})",
+                                          password, CodeSentTo("13800000000")));
+    };
+    EXPECT_EQ(binding("new"), -10001);
+    EXPECT_EQ(binding("newmoon"), 0);
+    EXPECT_EQ(LogIn(R"({"type": 5, "phone": "13800000000", "password": "newmoon"})")["accId"],
+              account["accId"]);
 }
 
 TEST_F(Server, RefusesBadRequestsAndKeepsServing) {
@@ -304,6 +309,13 @@ TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
     const Json search =
         Send(10201, fmt::format(R"({{"type": "6", "q": "fan{}", "pageNo": 0, "pageSize": 10}})", player));
     EXPECT_EQ(search["message"]["datas"].AsArray().size(), 1u) << "a search by name still finds it";
+
+    // Nor does anyone praise their own level.
+    const Json own = Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"]["datas"];
+    const std::string praise = fmt::format(R"({{"gameId": "{}"}})", own.AsArray().at(0)["id"].AsInt());
+    EXPECT_EQ(ErrorOf(10102, praise), -10210);
+    LogIn(R"({"type": -2, "mac": "a player's device"})");
+    EXPECT_EQ(ErrorOf(10102, praise), 0);
 }
 
 TEST_F(Server, CountsEveryRunOfALevelAsAPlay) {

@@ -103,8 +103,24 @@ TEST(PhoneLights, AGroupThatFollowsTheMusicShrinksAndTheColourSheetTakesThePanel
     EXPECT_TRUE(game.IsShown("colorPanel") && !game.IsShown("contextObj"));
     game.Click("comfirmColor");
     EXPECT_TRUE(game.IsShown("contextObj") && !game.IsShown("colorPanel"));
+
+    // A tap beside the sheet, and the back key, close the sheet alone; then the panel.
+    const auto panelShown = [&] { return game.IsShown("MobileSuperContinuousBlockPanel"); };
+    for (const bool byKey : {false, true}) {
+        game.Click("border/firstColor");
+        if (byKey)
+            game.Press(engine::Key::Escape);
+        else
+            game.ClickAt({8, 8});
+        EXPECT_TRUE(panelShown() && game.IsShown("contextObj") && !game.IsShown("colorPanel")) << byKey;
+    }
     game.ClickAt({8, 8});
     EXPECT_FALSE(game.IsShown("contextObj"));
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::SuperContinuousBlockController,
+                                            controller.As<IPanelEditableObject>());
+    game.Run(0.5);
+    game.Press(engine::Key::Escape);
+    EXPECT_FALSE(panelShown());
 }
 
 TEST_F(Lights, AShapeTakesItsPanelsValuesBlinksAndTurnsInPlayAndRestsAfterwards) {

@@ -7,7 +7,9 @@
 #include "physics/items/PhysicsItemJumpPoint.h"
 #include "physics/player/PlayerController.h"
 #include "physics/settings/PlatformSettings.h"
+#include "screens/revive/ReviveModule.h"
 #include "support/EngineTest.h"
+#include "support/LevelGame.h"
 
 namespace Script {
 namespace {
@@ -219,6 +221,31 @@ TEST(JumpPoints, AFootThatGrazesOneLeavesNoJumpForLater) {
     game.Press(engine::Key::Space);
     game.Frames(2);
     EXPECT_EQ(uses, 1);
+}
+
+TEST(JumpPoints, ADeathInsideOneLeavesNoJumpForAfterTheRevive) {
+    constexpr int kWisp = 235;
+    LevelDriver game;
+    RequireModule<ReviveModule>().SetRevivePoint(1);
+    // The runner dies at the spikes with its capsules inside the point, which they never leave.
+    game.Play(HandMadeLevel()
+                  .Place(LevelDriver::kCheckPoint, {10.5f, 3})
+                  .Put(kWisp, 19, 2)
+                  .Put(LevelDriver::kSpikes, 20, 2));
+    int uses = 0;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kWisp)
+            object->GetContainer()->GetComponentInChildren<PhysicsItemJumpPoint>()->onActivate +=
+                [&] { ++uses; };
+    game.Await(game.Levels().LevelFailEvent);
+    // A revive that restores only what was set off from the first step on leaves the point, never used,
+    // alone.
+    ASSERT_TRUE(game.Levels().ReviveLevel(1));
+    game.WaitUntil("the runner runs again", [&] { return game.Runner().GetPosition().x > 11.5f; });
+    ASSERT_LT(game.Runner().GetPosition().x, 14);
+    game.Press(engine::Key::Space);
+    game.Frames(2);
+    EXPECT_EQ(uses, 0);
 }
 
 TEST(TestRuns, ARunnerThatAWallHoldsIsShownTheWayBackAndTheWordsGoWithTheRun) {

@@ -1,5 +1,6 @@
 #include "economy/currency/CurrencyModule.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Localization.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndWithdrawn) {
+TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedDiscussedEditedAndWithdrawnButNotPraisedByItsMaker) {
     ProveAndUpload();
     EXPECT_EQ(Local().GetLevelInfo("1")->Name, "Reeds");
 
@@ -79,19 +80,21 @@ TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndW
     ClickWhenShown("startGameBtn");
     Await(Levels().LevelPassEvent);
     EXPECT_EQ(Levels().CurrentLevelType, LevelType::Remote);
+    // The maker's own praise is refused, there and on the details, and says why.
+    const std::string ownPraise = engine::Localization::Translate("net_error_like_self");
     ClickWhenShown("CheckpointCompetePanel/praise");
     EXPECT_FALSE(IsShown("CheckpointCompetePanel/Stones"))
         << "a level without moonstones leaves no band for them";
-    WaitUntil("the praise is counted", [&] { return listed->up == 1; });
+    WaitForText(ownPraise);
+    ClickWhenShown("Alert/ReturnBtn");
+    EXPECT_EQ(listed->up, 0);
     EXPECT_EQ(listed->passNum, 1);
-    EXPECT_EQ(coins(), coinsBefore) << "another player's level pays nothing";
+    EXPECT_EQ(coins(), coinsBefore) << "a remote level pays nothing";
     LeaveResult();
 
-    WaitFor("PraiseBtn/PraiseIcon2");
     ClickWhenShown("PraiseBtn");
-    WaitFor("PraiseBtn/PraiseIcon1");
-    ClickWhenShown("PraiseBtn");
-    WaitFor("PraiseBtn/PraiseIcon2");
+    WaitForText(ownPraise);
+    ClickWhenShown("Alert/ReturnBtn");
     ClickWhenShown("commentToggle");
     TypeInto("inputField", "Well paced");
     ClickWhenShown("sendBtn");
@@ -108,7 +111,7 @@ TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedPraisedDiscussedEditedAndW
     WaitFor("DeleteBtn");
     EXPECT_EQ(Listed()->description, "Dry now");
     EXPECT_EQ(Listed()->userSchedule, 100);
-    EXPECT_EQ(Listed()->up, 1);
+    EXPECT_EQ(Listed()->up, 0);
     ClickWhenShown("DeleteBtn");
     ClickWhenShown("btnDelete");
     WaitForText("Deleted.");

@@ -115,6 +115,10 @@ TEST_F(AccountScreen, APlayerIsFollowedAndLikedAndSeesTheFan) {
         Click(std::string("OtherPlayerPanel/") + button);
         WaitForReplies();
     }
+    // Opened where no account screen lies beneath, the preview goes with it.
+    EXPECT_TRUE(RequireModule<DrassingMirror>().camera);
+    Click("OtherPlayerPanel/closeBtn");
+    EXPECT_FALSE(RequireModule<DrassingMirror>().camera) << "nothing else uses the preview";
 
     Account().Logout();
     EnterAsGuest().Click("RoleInfoBtn");

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "levels/screens/CopyName.h"
+#include "levels/screens/LevelFileList.h"
 #include "levels/screens/LevelFileListItem.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/RequestMessage.h"
@@ -117,6 +118,30 @@ TEST(OwnLevels, AtTheLimitTheCreateRowStaysAndItAndACopySayThatNoMoreFit) {
     EXPECT_TRUE(game.ShowsText(full));
     game.Click("Alert/ReturnBtn");
     EXPECT_EQ(Listed(game).Count(), 100);
+
+    // The other ways of making a level, "Make with the same music" among them, refuse with the same words.
+    LevelManager& levels = *LevelManager::GetInstance();
+    const Ptr<AudioSavedInfo> music = levels.GetLocalLevelHandler()->GetLevelInfo("1")->AudioSavedInfoData;
+    std::string copied = "none";
+    levels.LevelCopyComplete += [&](const std::string&, const std::string& newId) { copied = newId; };
+    const std::function<void()> ways[] = {
+        [&] { EXPECT_FALSE(levels.CreateLevel("Same music", music, LevelMode::Parkour)); },
+        [&] { EXPECT_FALSE(levels.CreateLevel("Empty", LevelMode::Parkour)); },
+        [&] { levels.CopyLocalLevel("1", "Copy"); },
+    };
+    for (const auto& way : ways) {
+        way();
+        game.Run(1);
+        EXPECT_TRUE(game.ShowsText(full));
+        game.Click("Alert/ReturnBtn");
+    }
+    EXPECT_EQ(copied, "");
+    EXPECT_EQ(levels.GetAllLevelInfo().Count(), 100);
+
+    // Levels beyond the most, as an older program may have left them, are all listed.
+    LevelDriver::Install(HandMadeLevel{.name = "Run 101"}, "101");
+    game.Find("LevelFileList")->GetComponent<LevelFileList>()->Refresh();
+    EXPECT_EQ(Listed(game).Count(), 101);
 }
 
 TEST(OwnLevels, ACopyTakesTheNextFreeNumber) {

@@ -250,7 +250,7 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
               R"({"Datas":[]})");
 }
 
-TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsNeverSavedOver) {
+TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsKeptAsideForANewOne) {
     const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
     const auto importInto = [&](const std::string& stored) {
         engine::Files::Replace(storage.GetUserDirectory() + "/custom_background_data", stored);
@@ -273,12 +273,24 @@ TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsNeverSavedOver) {
     };
     EXPECT_THAT(names(), testing::ElementsAre("kept", testing::Ne("kept")));
 
+    // A list that cannot be read is kept aside, which is said once, and a new one starts.
     const std::string damaged = R"({"Datas":[{"ImageName":["kept"]},)";
-    importInto(damaged);
-    EXPECT_TRUE(ShowsText(engine::Localization::Translate("background_list_damaged")));
+    const std::string setAside = engine::Localization::Translate("background_list_set_aside");
+    engine::Files::Replace(storage.GetUserDirectory() + "/custom_background_data", damaged);
+    Click("BackgroundSettingPanel/closeBtn");
+    Click("SelectBackgroundBtn");
+    EXPECT_TRUE(ShowsText(setAside));
+    Click("Alert/ReturnBtn");
+    Click("UserDefinedToggle");
+    Click("UserDefinedBtn");
+    Import("dot.png", engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng());
+    Click("ImportView/SaveBtn");
+    EXPECT_FALSE(ShowsText(setAside));
     Click("Alert/ReturnBtn");
     Click("ImportView/CloseBtn");
-    EXPECT_EQ(storage.GetUserDataString("custom_background_data"), damaged);
+    EXPECT_THAT(names(), testing::ElementsAre(testing::Ne("kept")));
+    EXPECT_EQ(engine::Files::ReadText(storage.GetUserDirectory() + "/custom_background_data.unreadable"),
+              damaged);
 }
 
 } // namespace

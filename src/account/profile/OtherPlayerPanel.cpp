@@ -88,8 +88,12 @@ void OtherPlayerPanel::OnShow() {
 
 void OtherPlayerPanel::OnHide() {
     msgView->RemoveListener();
-    // The preview stays open for the screen beneath, which shows the player's own outfit again.
-    RequireModule<DrassingMirror>().ResetClothes("Idle");
+    // A preview that a screen beneath had open stays open for it, in the player's own outfit again.
+    DrassingMirror& mirror = RequireModule<DrassingMirror>();
+    if (std::exchange(_opensMirror, false))
+        mirror.CloseMirror();
+    else
+        mirror.ResetClothes("Idle");
 }
 
 void OtherPlayerPanel::OnClose() {
@@ -109,9 +113,10 @@ void OtherPlayerPanel::OnPlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
     profileView->UpdatePlayer(player);
     msgView->UpdatePlayer(player->accId);
     ShowLikes(player->num, player->praise == 1);
-    if (player->roles)
-        RequireModule<DrassingMirror>().OpenMirror(player->roles->GetRoleImg(), player->roles->GetRoleEquip(),
-                                                   "Idle");
+    if (!player->roles) return;
+    DrassingMirror& mirror = RequireModule<DrassingMirror>();
+    _opensMirror = _opensMirror || !mirror.isInitial;
+    mirror.OpenMirror(player->roles->GetRoleImg(), player->roles->GetRoleEquip(), "Idle");
 }
 
 void OtherPlayerPanel::OnLikeClick() {

@@ -52,6 +52,8 @@ private:
     void ShowLikes(int count, bool liked);
 
     std::int64_t _otherAccId = 0;
+    /// Whether this screen opened the outfit preview, which then closes with it.
+    bool _opensMirror = false;
 };
 
 } // namespace Script

@@ -52,6 +52,8 @@ public:
     virtual void SetPosition(Vec2 position);
     virtual void SetPosition(Vec3 position);
     virtual Vec3 GetPosition() const { return _container->LocalPosition(); }
+    /// Where it stands in the level, also as the member of a group, whose position is the group's.
+    Vec3 GetWorldPosition() const { return _container->Position(); }
     void UpdateTransform() { _container->SetLocalPosition(_objectData->Position); }
     Vec3 GetEulerRotation() const { return _container->LocalEuler(); }
     Quat GetRotation() const { return _container->Rotation(); }

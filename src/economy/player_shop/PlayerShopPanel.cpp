@@ -227,9 +227,9 @@ void PlayerShopPanel::OnBuySuccess(int id) {
 }
 
 void PlayerShopPanel::OnBuyError(int code) {
-    const char* key = code == -3 || code == -2 ? "shop_currency_not_enough"
-                      : code == -1             ? "player_shop_has_withdrawed"
-                                               : "shop_buy_fail";
+    const std::string key = code == -3 || code == -2 ? "shop_currency_not_enough"
+                            : code == -1             ? "player_shop_has_withdrawed"
+                                                     : NetError::GetErrorMessageKey(code, "shop_buy_fail");
     Alert::ShowWithKey(key);
 }
 

@@ -55,6 +55,7 @@ void PlayerShopSellSetting::Describe(engine::Type<PlayerShopSellSetting>& type) 
         .Field("AddLibView", &Self::AddLibView)
         .Field("SellLib", &Self::SellLib)
         .Field("tipView", &Self::tipView)
+        .Field("uploading", &Self::uploading)
         .Field("priceTips", &Self::priceTips);
 }
 
@@ -94,6 +95,9 @@ void PlayerShopSellSetting::OnDisabled() {
 void PlayerShopSellSetting::Show() {
     EnsureCreated();
     Clear();
+    // A new form, which the answer to an earlier one leaves alone.
+    ++_form;
+    ShowUploading(false);
     Owner()->SetActive(true);
     SellLib->Show(&_data);
 }
@@ -234,20 +238,26 @@ void PlayerShopSellSetting::UploadItem() {
     const Ptr<Uploader> upload =
         NetManager::GetInstance()->SendUploadRequest(kUploadPath, std::move(files), std::move(fields));
     if (!upload) return;
-    _uploading = true;
-    OkBtn->SetInteractable(false);
+    ShowUploading(true);
     upload->UploadCompleteEvent +=
-        {this, [this, sent](const Bytes& reply) { OnUploadComplete(sent, reply); }};
-    upload->UploadErrorEvent += {this, &PlayerShopSellSetting::OnUploadError};
+        {this, [this, sent, form = _form](const Bytes& reply) { OnUploadComplete(sent, form, reply); }};
+    upload->UploadErrorEvent += {this, [this, form = _form](const std::string&) { OnUploadError(form); }};
 }
 
-void PlayerShopSellSetting::EndUpload() {
-    _uploading = false;
-    OkBtn->SetInteractable(true);
+void PlayerShopSellSetting::ShowUploading(bool isUploading) {
+    _uploading = isUploading;
+    OkBtn->SetInteractable(!isUploading);
+    uploading->SetActive(isUploading);
 }
 
-void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, const Bytes& bytes) {
-    EndUpload();
+bool PlayerShopSellSetting::EndUpload(int form) {
+    if (form != _form) return false;
+    ShowUploading(false);
+    return Owner()->IsActiveSelf();
+}
+
+void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, int form, const Bytes& bytes) {
+    const bool isShown = EndUpload(form);
     engine::Json reply;
     try {
         reply = engine::Json::Parse(engine::AsText(bytes));
@@ -276,11 +286,11 @@ void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, const Bytes& byte
         if (const std::optional<Bytes> picture = ReadUserPicture(item->Thumb))
             player_shop::WriteCache(cached, *picture);
     StackSuccessfulEvent(item);
-    Hide();
+    if (isShown) Hide();
 }
 
-void PlayerShopSellSetting::OnUploadError(const std::string& /*text*/) {
-    EndUpload();
+void PlayerShopSellSetting::OnUploadError(int form) {
+    EndUpload(form);
     Alert::ShowWithKey("player_shop_upload_failed");
 }
 

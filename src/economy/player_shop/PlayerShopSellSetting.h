@@ -27,6 +27,8 @@ public:
     Ref<PlayerShopSellLib> AddLibView;
     Ref<PlayerShopLibView> SellLib;
     Ref<SceneObject> tipView;
+    /// Shown while an upload waits for its answer.
+    Ref<SceneObject> uploading;
     Ref<engine::Text> priceTips;
     Event<Ptr<PlayerShopItemData>> StackSuccessfulEvent;
 
@@ -49,7 +51,7 @@ public:
     bool Check();
     void UploadItem();
     static Bytes GetCompressBytes(std::span<const std::uint8_t> bytes);
-    void OnUploadError(const std::string& text);
+    void OnUploadError(int form);
     const GroupList& Selected() const { return _data; }
 
 protected:
@@ -63,15 +65,19 @@ private:
         bool forCoins = true;
         GroupList groups;
     };
-    void OnUploadComplete(const Sent& sent, const Bytes& bytes);
-    /// The form takes another upload once the server has answered this one.
-    void EndUpload();
+    void OnUploadComplete(const Sent& sent, int form, const Bytes& bytes);
+    /// The form takes another upload once the server has answered this one. Answers whether the answer is
+    /// that of the form as it shows now, which a form closed and opened again is not.
+    bool EndUpload(int form);
+    void ShowUploading(bool isUploading);
     void ShowAddButton();
     void EnsureCreated();
 
     GroupList _data;
     bool _created = false;
     bool _uploading = false;
+    /// Counts the showings, so that an answer knows the form that sent it.
+    int _form = 0;
 };
 
 } // namespace Script

@@ -141,7 +141,7 @@ void LevelPlayNormalTrick::ReviveFromReviveCheckPoint(Ptr<ReviveCheckPoint> revi
     _isDieComplete = false;
     ObjectManager::GetInstance()->Revive(frame);
     InitPlayer();
-    const Vec2 place(reviveBlock->GetPosition());
+    const Vec2 place(reviveBlock->GetWorldPosition());
     _player->SetPosition(place);
     const auto camera = DataConfigManager::GetInstance()->GetConfigData<GameCameraData>("camera_data");
     InitCamera(

@@ -95,17 +95,12 @@ void LevelFileList::Refresh() {
     std::ranges::stable_sort(levels, std::greater(),
                              [](const Ptr<LevelInfo>& level) { return level->CreateTime; });
     // The row that creates levels stays on top even when the list is full, to say why it can do no more.
-    while (_listItems.Count() < std::min(levels.Count(), kCreateLevelMax) + 1) AddEmptyItem();
+    // Every level has a row, also beyond the most that can be made.
+    while (_listItems.Count() < levels.Count() + 1) AddEmptyItem();
     for (int i = 0; i < levels.Count() && _listItems.HasIndex(i + 1); ++i) {
         _listItems[i + 1]->SetData(levels[i]);
         _listItems[i + 1]->Owner()->SetAsLastSibling();
     }
-}
-
-bool LevelFileList::RefuseWhenFull() {
-    if (LevelManager::GetInstance()->GetAllLevelInfo().Count() < kCreateLevelMax) return false;
-    Alert::ShowWithKey("own_levels_full");
-    return true;
 }
 
 Ref<LevelFileListItem> LevelFileList::AddEmptyItem() {
@@ -135,7 +130,7 @@ void LevelFileList::OnDeleteFile(Ref<LevelFileListItem> item) {
 }
 
 void LevelFileList::OnCopyLevel(Ptr<LevelInfo> level) {
-    if (RefuseWhenFull()) return;
+    if (LevelManager::GetInstance()->RefuseWhenFull()) return;
     Alert::Confirm("level_copy_tile", [level] {
         LevelManager& levels = *LevelManager::GetInstance();
         levels.CopyLocalLevel(level->Id, NameOfCopy(level->Name, levels.GetLevelFileList()));

@@ -33,8 +33,6 @@ public:
 
     static void Describe(engine::Type<LevelFileList>& type);
     void Refresh();
-    /// Says so, and answers true, when the player has as many levels as a player may keep.
-    static bool RefuseWhenFull();
 
 protected:
     void OnInited() override;
@@ -42,8 +40,6 @@ protected:
     void OnKeyClose() override { OnClose(); }
 
 private:
-    static constexpr int kCreateLevelMax = 100;
-
     Ref<LevelFileListItem> AddEmptyItem();
     void ClearData();
     void ShowDeletePanel(Ref<LevelFileListItem> item);

@@ -159,7 +159,7 @@ void LevelFileListItem::Rename() {
 
 void LevelFileListItem::OnCreateLevel() {
     PlayUISound(UIAudioEvent::CREATELEVEL);
-    if (LevelFileList::RefuseWhenFull()) return;
+    if (LevelManager::GetInstance()->RefuseWhenFull()) return;
     UIEventDispatcher::GetInstance()->GetPanel<SelectLevelModePanel>()->Show();
 }
 

@@ -13,6 +13,9 @@ public:
     virtual CmdId GetCmdId() const = 0;
     /// For a reply with an error code. The answer true has it go on as a success.
     virtual bool ProcessError(int code, const std::string& errorMessage) = 0;
+    /// The record that came with a refusal, null when there is none; just before `ProcessError`. What this
+    /// throws is noted in the log, and the refusal goes on.
+    virtual void ProcessRefusal(const engine::Json* /*message*/) {}
     /// `message` is null for a reply that has none. What this throws is noted in the log and goes no further.
     virtual void ProcessMessage(const engine::Json* message) = 0;
 };

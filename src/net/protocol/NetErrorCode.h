@@ -40,6 +40,8 @@ enum class NetErrorCode {
     NOT_ALLOW_PRAISE_SELF = -10210,
     NOT_CONTACT_SELF = -10211,
     DUMPLICATE_CONTACT = -10212,
+    /// The client's own, never sent: a reply that could not be read.
+    REPLY_UNREADABLE = -99990,
     CMD_EXCEPTION = -99997,
     MEDIA_EXCEPTION = -99998,
     SYSTEM_EXCEPTION = -99999,

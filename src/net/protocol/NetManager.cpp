@@ -5,6 +5,7 @@
 #include "core/timers/Timer.h"
 #include "engine/files/Compression.h"
 #include "engine/http/Network.h"
+#include "engine/text/Localization.h"
 #include "net/messages/AccountMessages.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetErrorCode.h"
@@ -161,7 +162,7 @@ void NetManager::Conclude(const Post& post) {
     }
 
     // It counts as in flight until it is dealt with, so that a handler's own commands wait behind it.
-    if (body) ReceiveMessage(*body, isQueued);
+    if (body) ReceiveMessage(*body, post.message->GetCmdID(), isQueued);
     std::erase_if(_posts, [&](const Post& other) { return other.transfer == post.transfer; });
     if (!isQueued || !IsHead(post.message)) return;
 
@@ -178,19 +179,34 @@ void NetManager::SendNextCmdRequest() {
     PostHead();
 }
 
-void NetManager::ReceiveMessage(const std::string& text, bool isQueued) {
+void NetManager::ReceiveMessage(const std::string& text, CmdId posted, bool isQueued) {
     Json reply;
     Link<INetCallbackHandler> handler;
-    Verdict verdict = Verdict::Refused;
     try {
         reply = Json::Parse(text);
+        engine::FromJson<int>(reply["errCode"]);
         handler = _callbackHandlerDictionary.ValueOr(CmdId{engine::FromJson<int>(reply["cmd"])});
-        if (handler) verdict = Judge(reply, *handler);
     } catch (const std::exception&) {
         // The reason may quote the reply, which may hold a secret.
-        engine::Log::Warning("A reply of the game server cannot be read");
+        engine::Log::Warning("A reply of the game server to command {} cannot be read",
+                             static_cast<int>(posted));
+        // The command that was posted hears of it, as of a refusal, so that its screen can offer a way on.
+        if (const Link<INetCallbackHandler> asked = _callbackHandlerDictionary.ValueOr(posted))
+            engine::Guarded("An unreadable reply", [&] {
+                asked->ProcessRefusal(nullptr);
+                asked->ProcessError(static_cast<int>(NetErrorCode::REPLY_UNREADABLE),
+                                    engine::Localization::Translate("net_reply_unreadable"));
+            });
+        if (isQueued) Raise(ReceiveDataErrorEvent);
+        return;
     }
 
+    Verdict verdict = Verdict::Refused;
+    try {
+        if (handler) verdict = Judge(reply, *handler);
+    } catch (const std::exception&) {
+        engine::Log::Warning("The refusal of command {} cannot be read", static_cast<int>(posted));
+    }
     if (isQueued) Raise(verdict == Verdict::Accepted ? NetworkReceiveEvent : ReceiveDataErrorEvent);
     if (isQueued && verdict == Verdict::SessionLost) Raise(UserSessionNullEvent);
     if (verdict != Verdict::Accepted) return;
@@ -208,6 +224,12 @@ NetManager::Verdict NetManager::Judge(const Json& reply, INetCallbackHandler& ha
     if (NetErrorCode{code} == NetErrorCode::USER_SESSION_NULL && Account() && Account()->HasLogin)
         return Verdict::SessionLost;
     const std::string text = engine::FromJson<NullableString>(reply["err"]);
+    try {
+        handler.ProcessRefusal(reply.Find("message"));
+    } catch (const std::exception& error) {
+        engine::Log::Warning("The record of a refusal of command {} was not taken in: {}",
+                             reply["cmd"].Dump(), error.what());
+    }
     return handler.ProcessError(code, text) ? Verdict::Accepted : Verdict::Refused;
 }
 

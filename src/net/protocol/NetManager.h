@@ -75,7 +75,7 @@ private:
     bool IsInFlight(const Ptr<RequestMessage>& message) const;
     void OnCheckReceiveData();
     void Conclude(const Post& post);
-    void ReceiveMessage(const std::string& text, bool isQueued);
+    void ReceiveMessage(const std::string& text, CmdId posted, bool isQueued);
     static Verdict Judge(const engine::Json& reply, INetCallbackHandler& handler);
     void SendNextCmdRequest();
     void OnQuit();

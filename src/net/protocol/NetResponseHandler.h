@@ -20,6 +20,14 @@ public:
 
     CmdId GetCmdId() const override { return _cmdId; }
 
+    /// What came with the last refusal, or empty: a record of how things stand, at times.
+    Ptr<T> refusalMessage;
+
+    void ProcessRefusal(const engine::Json* message) override {
+        refusalMessage = nullptr;
+        if (message) refusalMessage = engine::FromJson<Ptr<T>>(*message);
+    }
+
     bool ProcessError(int code, const std::string& errorMessage) override {
         OnErrorEvent(code, errorMessage);
         return false;

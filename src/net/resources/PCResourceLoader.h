@@ -12,7 +12,7 @@ namespace Script {
 class LoadingPanel;
 
 /// Replaces the resources with the server's whole desktop package whenever that is newer. A failure stops it
-/// for the run.
+/// until `Retry`.
 class PCResourceLoader : public LoadingManagerBase {
 public:
     static constexpr int kUpToDate = 0;
@@ -29,6 +29,8 @@ public:
     Event<> UnpackCompleteEvent;
 
     void Load() override;
+    /// After a failure: asks for the version again, and goes on from there.
+    void Retry() { RequestRemoteVersion(); }
 
 private:
     void RequestRemoteVersion();

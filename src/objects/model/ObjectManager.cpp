@@ -3,6 +3,7 @@
 #include "core/application/GameApplicationConfig.h"
 #include "core/resources/GameResourceConfig.h"
 #include "engine/physics/Physics.h"
+#include "objects/logic/looks/GroupBlock.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/EditStartPoint.h"
 #include "objects/model/ViewComponents.h"
@@ -21,6 +22,13 @@ namespace {
 template <class T>
 void ListIfItIsOne(ObjectManager::Objects<T>& list, const Ptr<EditObject>& object) {
     if (const Ptr<T> match = object.As<T>()) list.Add(object->GetId(), match);
+}
+
+/// The object, and each member of it when it is a group: the lists hold members as if they were placed alone.
+List<Ptr<EditObject>> WithMembers(const Ptr<EditObject>& object) {
+    List<Ptr<EditObject>> listed{object};
+    if (const Ptr<GroupBlock> group = object.As<GroupBlock>()) listed.Append(group->Members());
+    return listed;
 }
 
 /// Visits the objects that are listed now and still are when their turn comes. One that fails spoils no
@@ -102,9 +110,12 @@ Ptr<EditObject> ObjectManager::CreateObject(int srcId, Vec3 position) {
 Ptr<EditObject> ObjectManager::AddEditObject(ObjectType type, Ptr<EditObject> object) {
     if (!object) return {};
     _editObject.Add(object->GetId(), object);
-    _objectTypeDictionary.GetOrAdd(type).Add(object->GetId(), object);
-    ++_countBySource.GetOrAdd(object->GetSrcId());
-    std::apply([&](auto&... lists) { (ListIfItIsOne(lists, object), ...); }, _sideLists);
+    for (const Ptr<EditObject>& listed : WithMembers(object)) {
+        _objectTypeDictionary.GetOrAdd(listed == object ? type : TypeOfSource(listed->GetSrcId()))
+            .Add(listed->GetId(), listed);
+        ++_countBySource.GetOrAdd(listed->GetSrcId());
+        std::apply([&](auto&... lists) { (ListIfItIsOne(lists, listed), ...); }, _sideLists);
+    }
     CreateObjectEvent(object);
     return object;
 }
@@ -112,11 +123,19 @@ Ptr<EditObject> ObjectManager::AddEditObject(ObjectType type, Ptr<EditObject> ob
 void ObjectManager::RemoveObject(Ptr<CoreObject> object) {
     if (!object || !_editSourceList->GetEditSourceItemData(object->GetSrcId())) return;
     const int id = object->GetId();
-    for (auto& [type, objects] : _objectTypeDictionary)
-        if (objects.Remove(id)) --_countBySource.GetOrAdd(object->GetSrcId());
-    std::apply([id](auto&... lists) { (lists.Remove(id), ...); }, _sideLists);
+    if (const Ptr<EditObject> edited = object.As<EditObject>())
+        for (const Ptr<EditObject>& listed : WithMembers(edited)) Unlist(*listed);
+    else
+        Unlist(*object);
     _gameApplication->GetObjectHolder()->RemoveObject(object);
     if (_editObject.Remove(id)) ObjectRemovedEvent(object.Cast<EditObject>());
+}
+
+void ObjectManager::Unlist(const CoreObject& object) {
+    const int id = object.GetId();
+    for (auto& [type, objects] : _objectTypeDictionary)
+        if (objects.Remove(id)) --_countBySource.GetOrAdd(object.GetSrcId());
+    std::apply([id](auto&... lists) { (lists.Remove(id), ...); }, _sideLists);
 }
 
 void ObjectManager::DestroyEditObject() {

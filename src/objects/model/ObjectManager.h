@@ -42,7 +42,7 @@ public:
         return _objectFactory->GetObjectData(type, dataString).template As<T>();
     }
     Ptr<EditObject> AddEditObject(ObjectType type, Ptr<EditObject> object);
-    /// Unregisters and destroys it.
+    /// Unregisters and destroys it, and its members when it is a group.
     void RemoveObject(Ptr<CoreObject> object);
 
     void DestroyEditObject();
@@ -99,6 +99,8 @@ private:
     void OnGameStateChangedEvent(GameStateDefine nowState);
     /// `Other`, with a log line, for an unknown source.
     ObjectType TypeOfSource(int srcId) const;
+    /// Takes it out of every list but the one of registered objects.
+    void Unlist(const CoreObject& object);
     List<Ptr<CoreObject>> AttackChecksIn(Bounds bounds, int maxSize) const;
     Task DestroyInSteps(int countPerFrame);
     void FinishDestroying();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "levels/LevelManager.h"
+#include "net/protocol/NetError.h"
 #include "net/resources/ResourceModule.h"
 #include "online_levels/Praise.h"
 #include "online_levels/details/AuthorCard.h"
@@ -211,8 +212,9 @@ void LevelDetailInfo::OnPraise() {
         level->voting = result->voting;
         UpdateView();
     };
-    RequireModule<Praise>().OnPraise(GetId(), {this, onAnswer}, [](int, const std::string& error) {
-        engine::Log::Info("OnPraiseFail error:{}", error);
+    RequireModule<Praise>().OnPraise(GetId(), {this, onAnswer}, [](int code, const std::string& error) {
+        Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception"));
+        engine::Log::Info("A praise was refused: {}", error);
     });
 }
 
@@ -224,11 +226,12 @@ void LevelDetailInfo::OnShowMusicMake() {
 }
 
 void LevelDetailInfo::MakeLevelWithMusic() {
+    if (LevelManager::GetInstance()->RefuseWhenFull()) return;
     const Ptr<LevelInfo> level = ReadDownloadedLevel(*_info);
     if (!level || !KeepMusic(level->AudioSavedInfoData))
         return void(Alert::ShowWithKey("common_make_with_same_music"));
-    LevelManager::GetInstance()->CreateLevel(FreeLevelName(), level->AudioSavedInfoData, level->Mode);
-    onHide();
+    if (LevelManager::GetInstance()->CreateLevel(FreeLevelName(), level->AudioSavedInfoData, level->Mode))
+        onHide();
 }
 
 } // namespace Script

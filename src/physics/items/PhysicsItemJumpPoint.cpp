@@ -23,8 +23,10 @@ void PhysicsItemJumpPoint::Init(CoreObject* coreObject) {
 }
 
 void PhysicsItemJumpPoint::OnEnabled() {
-    if (const auto player = PlayerController::Instance())
+    if (const auto player = PlayerController::Instance()) {
         player->onProcessJump += {this, &PhysicsItemJumpPoint::OnProcessJump};
+        player->onCollidersOff += {this, &PhysicsItemJumpPoint::ForgetPlayer};
+    }
     boxCollider->SetEnabled(true);
 }
 
@@ -35,8 +37,10 @@ void PhysicsItemJumpPoint::OnDisabled() {
 }
 
 void PhysicsItemJumpPoint::StopListening() {
-    if (const auto player = PlayerController::Instance())
+    if (const auto player = PlayerController::Instance()) {
         player->onProcessJump -= {this, &PhysicsItemJumpPoint::OnProcessJump};
+        player->onCollidersOff -= {this, &PhysicsItemJumpPoint::ForgetPlayer};
+    }
     SetEnabledIfAlive(boxCollider, false);
     _isTriggered = false;
     _playerStay = 0;

@@ -30,6 +30,8 @@ protected:
 private:
     void OnProcessJump();
     void ResetTrigger() { _isTriggered = false; }
+    /// The player's colliders went off inside, and will send no exit.
+    void ForgetPlayer() { _playerStay = 0; }
     void HideMeshRenderer();
     void StopListening();
     void ShowLook(std::string_view name);

@@ -61,6 +61,8 @@ public:
     /// above and 4 beside.
     Event<int> onTakeDamage;
     Event<> onEndPointTriggered, onRevivePointTriggered;
+    /// Its colliders have been switched off, as at a death. They send no exit from what they were in.
+    Event<> onCollidersOff;
     Event<Direction> FreeModeFaceChangedEvent;
     Event<> FreeModeIdleEvent, FreeModeMoveEvent;
 

@@ -151,6 +151,7 @@ Task PlayerController::AnimateDeath(Vec2 offset, float delay, Action<> onStartDe
 
     for (const Ref<engine::CapsuleCollider>& capsule : _capsuleColliders) capsule->SetEnabled(false);
     _boxCollider->SetEnabled(false);
+    onCollidersOff();
     _rigidbody->SetLocks(kDefaultRigidbodyConstraints);
     _rigidbody->SetKinematic(false);
     _rigidbody->SetVelocity({offset.x, SpeedToRise(offset.y), 0});

@@ -8,6 +8,7 @@
 #include "levels/LevelManager.h"
 #include "levels/RewardModule.h"
 #include "net/messages/StageMessages.h"
+#include "net/protocol/NetError.h"
 #include "online_levels/CheckpointEvent.h"
 #include "online_levels/Praise.h"
 #include "screens/results/GrantLine.h"
@@ -15,6 +16,7 @@
 #include "shell/config/tables/MusicCopyrightConfigData.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/game/events/PlayEvents.h"
+#include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -149,7 +151,10 @@ void CheckpointCompetePanel::ShowPraise() {
 void CheckpointCompetePanel::OnPraiseChanged() {
     if (_remoteLevelListItem)
         RequireModule<Praise>().OnPraise(_remoteLevelListItem->GetId(), {this, &Self::OnPraised},
-                                         {this, &Self::ShowPraise});
+                                         {this, [this](int code, const std::string&) {
+                                              ShowPraise();
+                                              Alert::ShowWithKey(NetError::GetErrorMessageKey(code));
+                                          }});
 }
 
 void CheckpointCompetePanel::OnPraised(Ptr<PraiseInfo> info) {

@@ -83,9 +83,9 @@ void NewProcessPanel::OnInited() {
     mobileAds->onClick += [] { RequireModule<AdsModule>().Show(); };
     _delaClose = Make<TimerDelay>(kSecondsUntilReplay, [] { Levels().ReplayLevel(); }, false);
     coinImage->SetSprite(ResourceModule::GetCurrencyIcon(CurrencyType::Coin));
-    const auto reviveResponse = Make<NetResponseHandler<ReviveCallbackMessage>>(CmdId::ReviveMessage);
-    reviveResponse->OnSuccessEvent += [] { Revives().Revive(); };
-    reviveResponse->OnErrorEvent += {this, &Self::OnReviveRefused};
+    _reviveResponse = Make<NetResponseHandler<ReviveCallbackMessage>>(CmdId::ReviveMessage);
+    _reviveResponse->OnSuccessEvent += [] { Revives().Revive(); };
+    _reviveResponse->OnErrorEvent += {this, &Self::OnReviveRefused};
     ShowWaysToEarn(false);
 }
 
@@ -178,7 +178,8 @@ void NewProcessPanel::ShowReviveOffer() {
     AgainBtn->Owner()->SetActive(_isRevive && !canRevive);
     ShowWaysToEarn(_isRevive && !canRevive);
     if (const Ptr<ReviveCheckPoint> point = Revives().GetLastTriggeredPoint()) {
-        const int percent = engine::ToInt(point->GetPosition().x / static_cast<float>(LevelLength()) * 100);
+        const int percent =
+            engine::ToInt(point->GetWorldPosition().x / static_cast<float>(LevelLength()) * 100);
         ReviveTitleText->SetText(
             Localization::Translate("从上一个复活点（{0}%）复活吗？", {"0", std::to_string(percent)}));
     }
@@ -229,13 +230,19 @@ void NewProcessPanel::OnRevive() {
     NetManager::GetInstance()->SendCmdRequest(message);
 }
 
-void NewProcessPanel::OnReviveRefused(int code, const std::string& /*error*/) {
+void NewProcessPanel::OnReviveRefused(int code, const std::string& error) {
+    // The refusal may say how many points are left, which the offer then shows.
+    if (const Ptr<ReviveCallbackMessage> left = _reviveResponse->refusalMessage)
+        Revives().SetRevivePoint(left->point);
+    Alert::Show(Revives().GetCanRevive() ? NetError::GetTranslateErrorMessage(code, error)
+                                         : Localization::Translate("复活次数已用完，可通过分享获得！"));
     // The runner is still dead: back to the offer, where giving up and starting again still work.
-    Alert::ShowWithKey(NetError::GetErrorMessageKey(code));
     if (!Levels().IsLevelStarted) return;
     Show();
-    StopAllTasks();
-    EndCountdown();
+    if (Revives().GetCanRevive()) {
+        StopAllTasks();
+        EndCountdown();
+    }
 }
 
 void NewProcessPanel::OnAgain() {

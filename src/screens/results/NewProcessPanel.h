@@ -15,6 +15,9 @@ class TimerDelay;
 namespace Script {
 
 struct GetShareCallbackMessage;
+struct ReviveCallbackMessage;
+template <class T>
+class NetResponseHandler;
 
 /// The screen after a death: how far the run got and, past a checkpoint, the offer of a revive. Without a
 /// checkpoint the level starts again by itself.
@@ -66,6 +69,7 @@ private:
     /// The best before this run, and this run, in percent.
     int _oldProcess = 0, _newProcess = 0;
     Ptr<TimerDelay> _delaClose;
+    Ptr<NetResponseHandler<ReviveCallbackMessage>> _reviveResponse;
     /// The run has reached a checkpoint.
     bool _isRevive = false;
     bool _isAsideForPause = false;

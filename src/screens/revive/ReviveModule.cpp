@@ -72,7 +72,7 @@ void ReviveModule::ParseCheckPoints() {
 void ReviveModule::OnTriggered(Ptr<ReviveCheckPoint> point) {
     _lastTriggeredPoint.Remove(point);
     _lastTriggeredPoint.push_back(point);
-    _triggeredBackgroundColor = BackgroundColorAt(point->GetPosition().x);
+    _triggeredBackgroundColor = BackgroundColorAt(point->GetWorldPosition().x);
 }
 
 void ReviveModule::ResetAll() {

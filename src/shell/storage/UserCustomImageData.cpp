@@ -91,6 +91,7 @@ void UserCustomImageData::AddFavorite(int id) {
 
 void UserCustomImageData::DeleteFavorite(int id) {
     _favoriteBarList.Remove(id);
+    ReleaseUnused(*UserCustomImageManagerData::Read());
     Save();
 }
 
@@ -103,7 +104,9 @@ void UserCustomImageData::DeleteResource(int id) {
 
 void UserCustomImageData::ReleaseUnused(const UserCustomImageManagerData& uses) {
     for (const auto& item : GetDatas())
-        if (!_resourceBarList.Contains(item->id) && !uses.IsUsed(item->id)) Delete(item);
+        if (!_resourceBarList.Contains(item->id) && !_favoriteBarList.Contains(item->id) &&
+            !uses.IsUsed(item->id))
+            Delete(item);
 }
 
 void UserCustomImageData::Delete(const Item& item) {

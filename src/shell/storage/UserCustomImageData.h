@@ -54,10 +54,11 @@ public:
     void Add(const Item& item);
     void AddFavorite(int id);
     void DeleteFavorite(int id);
-    /// Takes the item off the resource bar. Its picture goes too unless a level uses it. Throws for an
+    /// Takes the item off the resource bar. Its picture goes too unless the favourite bar or a level uses it.
+    /// Throws for an
     /// unknown id.
     void DeleteResource(int id);
-    /// Releases every item that is neither on the resource bar nor used by a level.
+    /// Releases every item that is on neither bar and used by no level.
     void ReleaseUnused(const UserCustomImageManagerData& uses);
     /// Releases the item's image, whose files go with its last user. The item itself stays.
     void Delete(const Item& item);

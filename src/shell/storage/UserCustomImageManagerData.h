@@ -44,7 +44,7 @@ public:
     void HoldLevelResources(const std::string& levelID, const Map<int, int>& counts);
     void DeleteLevel(const std::string& levelID);
     void CopyLevel(const std::string& levelID, const std::string& newLevelID);
-    /// Releases the images that are neither on the resource bar nor in a level, and saves both records.
+    /// Releases the images that are on neither bar and in no level, and saves both records.
     void SaveAndDeleteselessResources();
     /// Gives one of the player's own levels a copy of each image that it uses.
     void CopyImagesToLevel(const std::string& levelId) const;

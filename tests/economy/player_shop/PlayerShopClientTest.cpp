@@ -16,6 +16,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -211,8 +212,15 @@ TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClos
     game.TypeInto("SellSeting/PriceText", "");
     game.Click("SellSeting/Actions/OkBtn");
     form->OnClose();
+    // A new form, opened before the answer comes, is the new form's alone.
+    form->Show();
+    form->NameText->SetText("Next");
+    EXPECT_TRUE(form->OkBtn->IsInteractable() && !form->uploading->IsActiveSelf());
     const auto mine = game.Find("MinePage")->GetComponent<MyShopList>();
     game.WaitUntil("the goods are listed", [&] { return mine->ItemCount() == 1; });
+    game.Run(0.5);
+    EXPECT_TRUE(form->Owner()->IsActiveSelf());
+    EXPECT_EQ(form->NameText->GetText(), "Next");
     const auto row = game.Find("MinePage/Content")->GetComponentInChildren<MyShopItem>();
     EXPECT_EQ(row->GetData()->Name, "Steps");
     EXPECT_EQ(row->GetData()->Thumb, picture);
@@ -227,10 +235,12 @@ TEST_F(ShopClient, OkPressedTwiceBeforeTheAnswerListsTheGoodsOnce) {
     form->OkBtn->onClick();
     form->OkBtn->onClick();
     EXPECT_FALSE(form->OkBtn->IsInteractable());
+    EXPECT_TRUE(form->uploading->IsActiveSelf()) << "the wait shows";
     WaitForTerm("player_shop_upload_success");
     game.Run(1);
     EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 1u);
     EXPECT_TRUE(form->OkBtn->IsInteractable());
+    EXPECT_FALSE(form->uploading->IsActiveSelf());
 }
 
 TEST_F(ShopClient, AShopThatClosesBeforeItsListsOrForWantOfANetworkGivesTheMenuBack) {

@@ -77,14 +77,16 @@ TEST_F(Commands, EveryKindOfReplyEndsTheWait) {
         {Envelope(CmdId::LikeMessage, "null", -10004), 200, "", {"send", "refused", "bad data"}},
         {Envelope(CmdId::LikeMessage, R"({"num":null})"), 200, "", {"send", "receive"}},
         {R"({"cmd":10004,"errCode":0})", 200, "", {"send", "receive"}},
-        {R"({"cmd":10004})", 200, "", {"send", "bad data"}},
+        {R"({"cmd":10004})", 200, "", {"send", "refused", "bad data"}},
         {Envelope(CmdId::ShopBuy, "{}"), 200, "", {"send", "bad data"}},
-        {"<html>", 200, "", {"send", "bad data"}},
-        {"", 200, "", {"send", "bad data"}},
-        {"[1]", 200, "", {"send", "bad data"}},
+        {"<html>", 200, "", {"send", "refused", "bad data"}},
+        {"", 200, "", {"send", "refused", "bad data"}},
+        {"[1]", 200, "", {"send", "refused", "bad data"}},
         {liked, 200, "gzip", {"send", "send error"}},
         {liked, 503, "", {"send", "send error"}},
     };
+    std::string refusal;
+    likes->OnErrorEvent += [&](int, const std::string& text) { refusal = text; };
     for (const auto& [body, status, encoding, outcome] : cases) {
         server.Reply("", body, status, encoding);
         Like();
@@ -94,6 +96,7 @@ TEST_F(Commands, EveryKindOfReplyEndsTheWait) {
         Network().ClearQueue();
     }
     EXPECT_EQ(likes->receiveMessage->accId, 9007199254740993);
+    EXPECT_EQ(refusal, "The server's answer could not be read.") << "a reply that is not JSON";
 }
 
 TEST_F(Commands, AnAnswerThatCannotBeUnpackedIsNotCalledAnUnreachableServer) {

@@ -44,17 +44,22 @@ TEST_F(OtherLoaders, TheDesktopLoaderReplacesAnOlderPackageOnly) {
     EXPECT_FALSE(engine::Files::Exists(engine::Platform::CacheRoot() / "source.qvp"));
 }
 
-TEST_F(OtherLoaders, TheDesktopLoaderShowsWhyItStopped) {
+TEST_F(OtherLoaders, TheDesktopLoaderShowsWhyItStoppedAndTriesAgain) {
     ExpectError("not a whole number");
     server.Reply("/win64/version", "soon");
     Begin<PCResourceLoader>();
     WaitForText("not a whole number");
+    EXPECT_TRUE(IsShown("AlertPanel/CancelBtn"));
+    server.Reply("/win64/version", "1\n");
+    Click("AlertPanel/OkBtn");
+    Finish();
 
     ExpectError("can not find source.qvp from remote");
     server.Reply("/win64/version", kNewer);
     Begin<PCResourceLoader>();
     WaitForText("Could not download the resources");
     EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(IsShown("AlertPanel/OkBtn") && IsShown("AlertPanel/CancelBtn"));
 }
 
 TEST_F(OtherLoaders, TheEditorLoaderOnlyWaits) {

@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "levels/files/LevelSourceHandler.h"
 #include "shell/StartedGame.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/storage/AdventureLevelListUserData.h"
@@ -9,6 +10,7 @@
 #include "shell/storage/PlayerShopUserData.h"
 #include "shell/storage/UserCustomImageData.h"
 #include "shell/storage/UserCustomImageManagerData.h"
+#include "support/LevelGame.h"
 
 namespace Script {
 namespace {
@@ -141,13 +143,55 @@ TEST_F(LocalStorage, ImageUsesAreCountedFromBothSides) {
 }
 
 TEST_F(LocalStorage, DamagedImageUsesSkipTheirBadEntriesAndAnImageThatIsGoneIsNotCopied) {
-    Plant(Name::CustomImageLevelManagerFile,
-          R"({"resourceDic":{"7":null,"8":{"soucreId":8,"levelCountDic":{"L1":1}}},)"
-          R"("levelDic":{"L1":{"levelID":"L1","resourceCountDic":{"8":1}},"L2":null}})");
+    // An own level has a folder only for an account.
+    EnterAsGuest();
+    const auto kept = AddImage();
+    Plant(
+        Name::CustomImageLevelManagerFile,
+        fmt::format(R"({{"resourceDic":{{"7":null,"8":{{"soucreId":8,"levelCountDic":{{"1":1}}}},)"
+                    R"("{0}":{{"soucreId":{0},"levelCountDic":{{"1":1}}}}}},)"
+                    R"("levelDic":{{"1":{{"levelID":"1","resourceCountDic":{{"8":1,"{0}":1}}}},"2":null}}}})",
+                    kept->id));
     const auto uses = UserCustomImageManagerData::Read();
-    EXPECT_FALSE(uses->GetResourceData(7) || uses->GetLevelData("L2"));
-    EXPECT_TRUE(uses->IsUsed(8));
-    EXPECT_NO_THROW(uses->CopyImagesToLevel("L1")) << "the library has no image 8";
+    EXPECT_FALSE(uses->IsUsed(7) || uses->GetLevelData("2"));
+    EXPECT_TRUE(uses->IsUsed(8) && uses->IsUsed(kept->id));
+
+    // The library has no image 8, which comes before the one that it has.
+    EXPECT_NO_THROW(uses->CopyImagesToLevel("1"));
+    const std::string folder = LevelSourceHandler(LevelType::Local, "1").GetImageDirectoryPath();
+    EXPECT_TRUE(Files::Exists(engine::Path(folder) / std::string(kept->path)));
+    EXPECT_EQ(Files::Below(folder).Count(), 1);
+}
+
+TEST_F(LocalStorage, ACopiedLevelKeepsTheImagesOfTheOriginalAndTheLastDeletedLevelGivesThemUp) {
+    EnterAsGuest();
+    LevelDriver::Install(HandMadeLevel{}, "1");
+    const auto image = AddImage();
+    const std::string file = image->Path();
+    UserCustomImageManagerData::Read()->SetLevelResources("1", {{image->id, 2}});
+    Library()->DeleteResource(image->id);
+    ASSERT_TRUE(Files::Exists(file)) << "the level uses it";
+
+    LevelManager& levels = *LevelManager::GetInstance();
+    std::string copy;
+    levels.LevelCopyComplete += [&](const std::string&, const std::string& newId) { copy = newId; };
+    levels.CopyLocalLevel("1", "Copy");
+    WaitUntil("the level is copied", [&] { return !copy.empty(); });
+    levels.DeleteLocalLevel("1");
+    EXPECT_TRUE(Files::Exists(file)) << "the copy uses it";
+    levels.DeleteLocalLevel(copy);
+    EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST_F(LocalStorage, AFavouriteKeepsItsImageOffTheResourceBarUntilItLeavesTheFavourites) {
+    const auto image = AddImage();
+    const std::string file = image->Path();
+    Library()->AddFavorite(image->id);
+    Library()->DeleteResource(image->id);
+    Make<UserCustomImageManagerData>()->SaveAndDeleteselessResources();
+    EXPECT_TRUE(Files::Exists(file) && Files::Exists(image->IconPath()));
+    Library()->DeleteFavorite(image->id);
+    EXPECT_FALSE(Files::Exists(file) || Files::Exists(image->IconPath()));
 }
 
 } // namespace

@@ -158,6 +158,8 @@ void Panel::OnSaveBtnClick() {
     Hide();
 }
 
+void Panel::CloseTopLayer() { colorPanel->IsActiveSelf() ? ShowColorPanel(false) : Discard(); }
+
 void Panel::Discard() {
     _editData = nullptr;
     Hide();
@@ -182,13 +184,14 @@ void MobileSuperContinuousBlockPanel::Describe(engine::Type<MobileSuperContinuou
     type.Base<Panel>()
         .Field("title", &MobileSuperContinuousBlockPanel::title)
         .Field("areaCloseBtn", &MobileSuperContinuousBlockPanel::areaCloseBtn)
+        .Field("colorAreaCloseBtn", &MobileSuperContinuousBlockPanel::colorAreaCloseBtn)
         .Field("contextObj", &MobileSuperContinuousBlockPanel::contextObj);
 }
 
 void MobileSuperContinuousBlockPanel::OnInited() {
     Panel::OnInited();
-    areaCloseBtn->onClick +=
-        {this, [this] { colorPanel->IsActiveSelf() ? ShowColorPanel(false) : Discard(); }};
+    for (const Ref<engine::Button>& area : {areaCloseBtn, colorAreaCloseBtn})
+        area->onClick += {this, [this] { CloseTopLayer(); }};
     for (const Ref<BlinkGroup>& group : {border, bg}) {
         // Each group keeps its own height, which the row would otherwise make that of the taller one.
         group->Owner()->GetOrAddComponent<engine::LayoutItem>()->keepsSize = true;

@@ -54,6 +54,9 @@ public:
 
 protected:
     void OnInited() override;
+    /// Closes the colour sheet while it is open, and otherwise the panel.
+    void OnKeyClose() override { CloseTopLayer(); }
+    void CloseTopLayer();
     void Discard();
 
     /// Shows the colour sheet, or hides it.
@@ -88,7 +91,9 @@ private:
 class MobileSuperContinuousBlockPanel : public SuperContinuousBlockPanelBase {
 public:
     Ref<engine::Text> title;
-    Ref<engine::Button> areaCloseBtn;
+    /// The areas around the panel and around the colour sheet. A tap there closes the sheet while it is open,
+    /// and otherwise the panel.
+    Ref<engine::Button> areaCloseBtn, colorAreaCloseBtn;
     /// The panel's body, which gives way to the colour sheet.
     Ref<SceneObject> contextObj;
 

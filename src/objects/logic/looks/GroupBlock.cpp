@@ -53,8 +53,8 @@ void GroupBlock::OnLifted() {
 }
 
 void GroupBlock::OnGameStateChangedEvent(GameStateDefine state) {
-    // The object manager knows only the group, so its members hear of the game through it and each enters
-    // and leaves editing and play as it would alone, its own restoring included.
+    // The object manager registers only the group, so its members hear of the game through it and each
+    // enters and leaves editing and play as it would alone, its own restoring included.
     for (const Ptr<EditObject>& member : _childrenList) member->NotifyGameStateChanged(state);
 }
 
@@ -66,16 +66,6 @@ void GroupBlock::SetVisible() {
 void GroupBlock::SetEnabled() {
     EditObject::SetEnabled();
     for (const Ptr<EditObject>& member : _childrenList) member->SetEnabled(_enabled);
-}
-
-void GroupBlock::RestoreToEdit() {
-    for (const Ptr<EditObject>& member : _childrenList)
-        if (const auto restorable = member.As<IRestorable>()) restorable->RestoreToEdit();
-}
-
-void GroupBlock::RestoreToPlay() {
-    for (const Ptr<EditObject>& member : _childrenList)
-        if (const auto restorable = member.As<IRestorable>()) restorable->RestoreToPlay();
 }
 
 void GroupBlock::Destroy() {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "objects/model/EditObject.h"
-#include "objects/model/ObjectInterfaces.h"
 
 namespace Script {
 
-/// One object that stands for several. It builds them from its record, and only it is known to the object
-/// manager.
-class GroupBlock : public EditObject, public IRestorable {
+/// One object that stands for several. It builds them from its record. The object manager registers only the
+/// group, and lists each member as if it were placed alone.
+class GroupBlock : public EditObject {
 public:
     using EditObject::EditObject;
     using EditObject::SetEnabled;
@@ -17,8 +16,6 @@ public:
     /// Its members' cells, not the whole box around them.
     void CalculateLocationList() override;
     bool CanGroup() const override { return false; }
-    void RestoreToEdit() override;
-    void RestoreToPlay() override;
     void Destroy() override;
 
 protected:
