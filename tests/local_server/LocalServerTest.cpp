@@ -231,7 +231,7 @@ TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
 
 TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
     ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
-    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "rush", "password": "sedge"})"), 0);
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "rush", "password": "sedges"})"), 0);
     const auto login = [&](std::string_view name, std::string_view password) {
         return ErrorOf(10000,
                        fmt::format(R"({{"type": 0, "accName": "{}", "password": "{}"}})", name, password));
@@ -241,7 +241,7 @@ TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
     for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(login("reed", "wrong"), -10001) << attempt;
     EXPECT_EQ(login("reed", "marshlight"), -10253);
     EXPECT_THAT(log.Text(), HasSubstr("a login to account"));
-    EXPECT_EQ(login("rush", "sedge"), 0) << "other accounts are not held up";
+    EXPECT_EQ(login("rush", "sedges"), 0) << "other accounts are not held up";
 
     clock->Advance(std::chrono::seconds(31));
     EXPECT_EQ(login("reed", "wrong"), -10001);
