@@ -84,6 +84,11 @@ void Alert::SetReturnButton(const std::string& localizeKey) {
     label->SetTerm(engine::Localization::Find(localizeKey) ? localizeKey : "common_confirm");
 }
 
+void Alert::OnKeyClose() {
+    if (Owner()->IsActiveSelf())
+        Close(ReturnBtn->Owner()->IsActiveSelf() ? AlertCloseType::Return : AlertCloseType::Cancel);
+}
+
 void Alert::Close(AlertCloseType answer) {
     AudioManager::GetInstance()->PlayUIAudioEffect(answer == AlertCloseType::Return ? UIAudioEvent::RETURN
                                                                                     : UIAudioEvent::CLICK);
