@@ -1,5 +1,7 @@
 #include "core/events/UIEventDispatcher.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/details/LevelInfoPanel.h"
 #include "shell/ui/EditorPanelController.h"
@@ -95,6 +97,26 @@ TEST_F(BackKey, ClosesTheShareDialogBeforeTheLevelDetails) {
     Back();
     EXPECT_FALSE(details->IsActiveSelf());
     EXPECT_TRUE(RemoteLevelList::Get().Owner()->IsActiveSelf());
+
+    // A level's share brings nothing: the dialog thanks for it, with no empty place for a reward.
+    ClickWhenAnswered(game, "ItemBtn");
+    ClickWhenAnswered(game, "shareBtn");
+    ClickWhenAnswered(game, "ShareItem0");
+    game.WaitFor("ShareRewardPanel/CloseBtn");
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_share_level_thanks_phone.png");
+    EXPECT_EQ(game.Find("ShareRewardPanel/Title")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("share_reward_title"));
+    const auto bottom = [&](std::string_view path) {
+        return engine::RectTransform::Of(*game.Find(path))->ScreenRect().y;
+    };
+    const auto top = [&](std::string_view path) {
+        return engine::RectTransform::Of(*game.Find(path))->ScreenRect().Max().y;
+    };
+    EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/CloseBtn"), 100);
+    Back();
+    EXPECT_FALSE(game.IsShown("ShareRewardPanel"));
+    EXPECT_TRUE(details->IsActiveSelf()) << "the thanks and the share close, the details stay";
 }
 
 TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
