@@ -1,4 +1,5 @@
 #include "core/events/UIEventDispatcher.h"
+#include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -137,6 +138,19 @@ TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
     ASSERT_TRUE(game.IsShown("Alert/OkBtn"));
     game.Click("Alert/OkBtn");
     game.WaitFor("LevelFileList");
+}
+
+TEST_F(BackKey, TheDesktopVersionsLinkSaysWhatItStandsForAndOpensItsPageOnRequest) {
+    game.EnterAsGuest();
+    game.OpenOwnLevels();
+    game.Click("pcDownloadObj");
+    game.WaitForText(engine::Localization::Translate("level_list_desktop_about"));
+    Back();
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_EQ(engine::LastOpenedUrl(), "");
+    game.Click("pcDownloadObj");
+    game.Click("Alert/ReturnBtn");
+    EXPECT_THAT(engine::LastOpenedUrl(), testing::EndsWith("/hm/web/download"));
 }
 
 } // namespace

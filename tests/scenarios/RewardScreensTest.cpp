@@ -88,6 +88,7 @@ TEST_P(RewardScreens, AMailsRewardIsCreditedOnce) {
     ASSERT_EQ(tiles.size(), 2);
     const engine::Rect second = engine::RectTransform::Of(*tiles[1]->Owner())->ScreenRect();
     game.Click("ShowView/roleItemRenderer/ConfrimBtn");
+    game.Frames(2);
     EXPECT_EQ(engine::RectTransform::Of(*tiles[1]->Owner())->ScreenRect(), second)
         << "the next reward stays under the pointer";
     game.Click("ShowView/roleItemRenderer/ConfrimBtn");

@@ -85,8 +85,8 @@ void Alert::SetReturnButton(const std::string& localizeKey) {
 }
 
 void Alert::OnKeyClose() {
-    if (Owner()->IsActiveSelf())
-        Close(ReturnBtn->Owner()->IsActiveSelf() ? AlertCloseType::Return : AlertCloseType::Cancel);
+    // As the close button in its corner does.
+    if (Owner()->IsActiveSelf()) OnCancel();
 }
 
 void Alert::Close(AlertCloseType answer) {

@@ -17,8 +17,8 @@ enum class AlertShowType { OK_Cancel, Return };
 enum class AlertStyle { Default, White };
 
 /// The shared message box. A second alert replaces one that is showing, whose callback is then never called.
-/// It is hidden before it calls back, so a callback may show the next. Back answers as its Cancel or its one
-/// button would; other keys are ignored.
+/// It is hidden before it calls back, so a callback may show the next. Back answers as its close button does;
+/// other keys are ignored.
 class Alert : public CommonPanel {
 public:
     using Callback = Action<AlertCloseType>;

@@ -32,14 +32,14 @@ TEST_F(PromptsTest, AnAlertReportsItsButtonToTheLastCallerOnlyAndBackAnswersAsIt
     EXPECT_THAT(answers, ElementsAre(AlertCloseType::OK, AlertCloseType::Cancel, AlertCloseType::Cancel));
     EXPECT_FALSE(IsShown("Alert"));
 
-    // Back is Cancel where there is one, and else the one button.
+    // Back answers as the close button in the corner does.
     answers.clear();
     for (const AlertShowType type : {AlertShowType::OK_Cancel, AlertShowType::Return}) {
         Alert::Show("Leave?", type, note);
         Press(engine::Key::Escape);
         EXPECT_FALSE(IsShown("Alert"));
     }
-    EXPECT_THAT(answers, ElementsAre(AlertCloseType::Cancel, AlertCloseType::Return));
+    EXPECT_THAT(answers, ElementsAre(AlertCloseType::Cancel, AlertCloseType::Cancel));
 }
 
 TEST_F(PromptsTest, ACallbackMayShowTheNextAlertWhichHasItsOwnLabelAgain) {
