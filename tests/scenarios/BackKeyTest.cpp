@@ -1,4 +1,5 @@
 #include "core/events/UIEventDispatcher.h"
+#include "economy/daily_stage/DailyStagePanel.h"
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -151,6 +152,23 @@ TEST_F(BackKey, TheDesktopVersionsLinkSaysWhatItStandsForAndOpensItsPageOnReques
     game.Click("pcDownloadObj");
     game.Click("Alert/ReturnBtn");
     EXPECT_THAT(engine::LastOpenedUrl(), testing::EndsWith("/hm/web/download"));
+}
+
+TEST_F(BackKey, GoesThroughTheDailyStagesRewardAsATapDoesBeforeClosingTheStages) {
+    game.EnterAsGuest();
+    game.Click("DailyStageBtn");
+    game.WaitFor("DailyStagePanel");
+    const auto view =
+        game.Find("DailyStagePanel")->GetComponentInChildren<DailyStageRewardView>(engine::Among::All);
+    view->Show(200, 0, 0, 0);
+    for (int taps = 0; taps < 4 && view->Owner()->IsActiveSelf(); ++taps) {
+        game.WaitUntil("the reward stands still", [&] { return !view->IsAnimating(); });
+        Back();
+        ASSERT_TRUE(game.IsShown("DailyStagePanel"));
+    }
+    EXPECT_FALSE(view->Owner()->IsActiveSelf());
+    Back();
+    EXPECT_FALSE(game.IsShown("DailyStagePanel"));
 }
 
 } // namespace
