@@ -12,7 +12,8 @@ constexpr std::size_t kMaxMessageBytes = 1024;
 Json PageOf(const Call& call, std::int64_t owner) {
     const Paging page(call);
     const Json::Array messages = call.db.Rows(
-        "SELECT writer AS accId, nickname AS nickName, m.id AS idx, m.text AS context, written AS dttm "
+        "SELECT writer AS accId, nickname AS nickName, m.id AS idx, m.text AS context, strftime('%Y/%m/%d "
+        "%H:%M:%S', written) AS dttm "
         "FROM board_message m JOIN account ON account.id = writer WHERE owner = ? ORDER BY m.id DESC LIMIT ? "
         "OFFSET ?",
         {owner, page.size, page.Offset()});

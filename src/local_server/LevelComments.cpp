@@ -15,9 +15,10 @@ constexpr Database::Sql kTables = R"(
         text TEXT NOT NULL, time TEXT NOT NULL DEFAULT (datetime('now', 'localtime')));
     CREATE TABLE IF NOT EXISTS comment_praise (
         comment INTEGER NOT NULL, account INTEGER NOT NULL, PRIMARY KEY (comment, account));
-    CREATE VIEW IF NOT EXISTS listed_comment AS
+    DROP VIEW IF EXISTS listed_comment;
+    CREATE VIEW listed_comment AS
         SELECT c.id, c.level, CAST(c.id AS TEXT) AS _id, c.text AS context, c.floor, c.account AS accId,
-               a.nickname AS nickName, a.icon, c.time AS dttm,
+               a.nickname AS nickName, a.icon, strftime('%Y/%m/%d %H:%M:%S', c.time) AS dttm,
                (SELECT count(*) FROM comment_praise WHERE comment = c.id) AS praise,
                (SELECT count(*) FROM comment_praise WHERE comment = c.id AND account = l.account) AS ownPraise
         FROM level_comment c JOIN account a ON a.id = c.account JOIN level l ON l.id = c.level;

@@ -109,7 +109,7 @@ TEST_F(Adventure, ALockedLevelSaysWhatOpensIt) {
     OpenMap();
     EXPECT_FALSE(IsShown("Level2/playObj")) << "the lantern's Play is for the levels that are open";
     Click("Level2/lockedPlayObj");
-    WaitForText("moonstones to open this level. You have 0.");
+    WaitForText("Collect 1 moonstone to open this level. You have 0.");
     Run(1);
     EXPECT_FALSE(LevelDriver::Levels().IsLevelStarted);
 }

@@ -83,6 +83,24 @@ TEST_F(LevelPlay, FiveDeathsWithoutInputPauseTheLevel) {
     EXPECT_EQ(deaths, 5);
 }
 
+TEST_F(LevelPlay, AJumpHeldThroughDeathsIsNoSignThatThePlayerHasGone) {
+    int deaths = 0, pauses = 0;
+    Levels().LevelFailEvent += [&] { ++deaths; };
+    Levels().LevelPauseEvent += [&] { ++pauses; };
+    HandMadeLevel level;
+    for (int row = 2; row < 12; ++row) level.Put(kSpikes, 5, row);
+    Play(level);
+    // Pressed once and never let go, as a finger kept on the jump button.
+    Runner().Jump();
+    WaitUntil("six deaths or a pause", [&] { return deaths >= 6 || pauses > 0; }, 60);
+    EXPECT_EQ(pauses, 0) << "after " << deaths << " deaths";
+
+    Runner().JumpEnd();
+    deaths = 0;
+    Await(Levels().LevelPauseEvent, 60);
+    EXPECT_EQ(deaths, 5) << "once the button is let go, five deaths still pause the level";
+}
+
 TEST_F(LevelPlay, ObjectsArriveThreeHundredToAFrameAndMissingMusicStallsNothing) {
     HandMadeLevel level{.musicMd5 = "../../missing"};
     for (int i = 0; i < 650; ++i) level.Put(kStone, i / 10, 10 + i % 10);

@@ -1,6 +1,8 @@
 #include "economy/currency/CurrencyModule.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Pattern.h"
+#include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
@@ -99,6 +101,10 @@ TEST_F(OnlineLevels, ALevelIsProvenUploadedFoundPlayedDiscussedEditedAndWithdraw
     TypeInto("inputField", "Well paced");
     ClickWhenShown("sendBtn");
     WaitForText("#1");
+    // Dated as the rest of the game dates, the day above the time.
+    EXPECT_TRUE(engine::Pattern(R"(^\d{4}/\d{2}/\d{2}\n\d{2}:\d{2}:\d{2}$)")
+                    .Matches(Find("dateText")->GetComponent<engine::Text>()->GetText()))
+        << Find("dateText")->GetComponent<engine::Text>()->GetText();
     ClickWhenShown("intorToggle");
     ClickWhenShown("ModLevelInfo");
     TypeInto("IntroField", " Dry now ");

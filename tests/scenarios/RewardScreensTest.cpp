@@ -83,7 +83,14 @@ TEST_P(RewardScreens, AMailsRewardIsCreditedOnce) {
     EXPECT_TRUE(game.ShowsText("Coins x300")) << "a tile writes its amount as the mail did";
     EXPECT_EQ(Coins(), before + 300);
     EXPECT_FALSE(game.IsShown("Mail2")) << "a claimed mail goes";
-    for (int tiles = 2; tiles > 0; --tiles) game.Click("ShowView/roleItemRenderer/ConfrimBtn");
+    const auto tiles = game.Find("ShowView")->GetComponentsInChildren<MailRewardItem>();
+    ASSERT_EQ(tiles.size(), 2);
+    const engine::Rect second = engine::RectTransform::Of(*tiles[1]->Owner())->ScreenRect();
+    game.Click("ShowView/roleItemRenderer/ConfrimBtn");
+    game.Frames(2);
+    EXPECT_EQ(engine::RectTransform::Of(*tiles[1]->Owner())->ScreenRect(), second)
+        << "the next reward stays under the pointer";
+    game.Click("ShowView/roleItemRenderer/ConfrimBtn");
     EXPECT_FALSE(game.IsShown("ShowView"));
 
     game.Press(engine::Key::Escape);

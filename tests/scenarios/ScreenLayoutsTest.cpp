@@ -125,6 +125,30 @@ TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
     EXPECT_FALSE(game.IsShown("AdView/TipsObj"));
 }
 
+TEST_P(ScreenLayouts, TheDailyLoginKeepsItsDaysInsideItsPanelWithTargetsThatFit) {
+    game.Click("PresentBtn");
+    game.Click("LoginActivity");
+    game.WaitFor("Day1/Button2");
+    game.Click("Day1/Button2");
+    game.Click("ActivityRewardPanel/ConfirmBtn");
+    game.WaitFor("Day1/Button1");
+    game.Run(0.5);
+    game.SavePng(Png("daily_login"));
+
+    const Rect panel = Script::RectOf(game.Find("m_LoginReward")->Parent());
+    for (int day = 1; day <= 7; ++day) {
+        const Rect card = RectOf(fmt::format("Day{}", day));
+        EXPECT_TRUE(Inside(card, panel)) << day << Describe(card) << " in " << Describe(panel);
+        EXPECT_GE(card.y, panel.y + 8) << "day " << day << " stands clear of the panel's border";
+    }
+    for (const char* button : {"Day1/Button1", "Day2/Button2"}) {
+        if (!game.IsShown(button)) continue;
+        EXPECT_GE(engine::RectTransform::Of(*game.Find(button))->LocalRect().height, 72) << button;
+        for (const Ref<engine::Text>& label : game.Find(button)->GetComponentsInChildren<engine::Text>())
+            EXPECT_TRUE(FitsAtFullSize(*label)) << label->GetText();
+    }
+}
+
 TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
     ClickWhenAnswered(game, "LevelLibBtn");
     game.WaitUntil("the recommended levels", [&] {

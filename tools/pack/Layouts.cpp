@@ -23,9 +23,10 @@ Map<std::string, Json> ReadTerms(const Project& project, const Localization::Lan
 }
 
 void CheckTerms(const Json& node, const Map<std::string, Json>& terms) {
-    if (const Json& term = node["components"]["Localize"]["term"];
-        term.IsString() && !terms.Contains(term.AsString()))
-        Fail("there is no term \"{}\"", term.AsString());
+    for (const char* field : {"term", "touchTerm"})
+        if (const Json& term = node["components"]["Localize"][field];
+            term.IsString() && !terms.Contains(term.AsString()))
+            Fail("there is no term \"{}\"", term.AsString());
     if (const Json* children = node.Find("children"))
         for (const Json& child : children->AsArray()) CheckTerms(child, terms);
 }

@@ -7,6 +7,7 @@
 #include "core/ui/UiEvents.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -205,7 +206,8 @@ void ShareRewardPanel::Describe(engine::Type<ShareRewardPanel>& type) {
         .Field("Icon202", &ShareRewardPanel::Icon202)
         .Field("Icon401", &ShareRewardPanel::Icon401)
         .Field("Num", &ShareRewardPanel::Num)
-        .Field("RewardGo", &ShareRewardPanel::RewardGo);
+        .Field("RewardGo", &ShareRewardPanel::RewardGo)
+        .Field("Title", &ShareRewardPanel::Title);
 }
 
 void ShareRewardPanel::OnInited() {
@@ -219,8 +221,9 @@ void ShareRewardPanel::OnShow() { Owner()->SetAsLastSibling(); }
 void ShareRewardPanel::OnShareReward(const CoreEvent& event) {
     const Ptr<Script::ShareData> row = event.Cast<ShareEvent>().Data.ShareData;
     if (!row || std::ranges::find(kOwnRewardTypes, row->ShareType) != kOwnRewardTypes.end()) return;
-    if (RewardGo)
-        RewardGo->SetActive(row->ShareRewardType1 == kRevivePoints || row->ShareRewardType1 == kStamina);
+    const bool brings = row->ShareRewardType1 == kRevivePoints || row->ShareRewardType1 == kStamina;
+    if (RewardGo) RewardGo->SetActive(brings);
+    if (Title) Title->SetTerm(brings ? "mail_received" : "share_reward_title");
     if (row->ShareRewardType1 == kRevivePoints) {
         ShowPart(Icon202, false);
         ShowPart(Icon401, true);

@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class Image;
+class Localize;
 class Text;
 } // namespace engine
 
@@ -82,8 +83,9 @@ public:
     Ref<engine::Button> CloseBtn;
     Ref<engine::Image> Icon202, Icon401;
     Ref<engine::Text> Num;
-    /// Icon and number together; left out for a share that brings nothing.
+    /// Icon and number together; left out for a share that brings nothing, which the title thanks for.
     Ref<SceneObject> RewardGo;
+    Ref<engine::Localize> Title;
 
     static void Describe(engine::Type<ShareRewardPanel>& type);
     int GetLayerIndex() const override { return UILayerIndex::kAlert; }

@@ -17,6 +17,8 @@ public:
     void RemoveElement(Ref<UIElementBase> element) { _elements.Remove(element); }
     const List<Ref<UIElementBase>>& GetAllElements() const { return _elements; }
     void SetVisible(bool visible) { _container->SetActive(visible); }
+    /// The parent of the layer's elements, which are drawn in its order of children.
+    Ref<SceneObject> GetContainer() const { return _container; }
 
 private:
     List<Ref<UIElementBase>> _elements;

@@ -78,7 +78,8 @@ void AdventureItem::PlayLevel() {
     if (!_levelData) return;
     if (!_levelData->IsOpen)
         return PromptText::ShowWithKey(
-            "adventure_locked", PromptTextPosition::Center, 2.5f,
+            _levelData->NeedRareItemNum == 1 ? "adventure_locked_one" : "adventure_locked",
+            PromptTextPosition::Center, 2.5f,
             {"need", std::to_string(_levelData->NeedRareItemNum), "have", std::to_string(_rareTotalNum)});
     if (std::exchange(_isAsking, true)) return;
     PlayUISound(UIAudioEvent::ADVENTURE);

@@ -9,6 +9,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -126,14 +127,21 @@ void MailRewardItem::SetData(const MailRewardData& data) {
 void ShowMailRewardView::Describe(engine::Type<ShowMailRewardView>& type) {
     type.Field("roleItemRenderer", &ShowMailRewardView::roleItemRenderer)
         .Field("Root", &ShowMailRewardView::Root)
-        .Field("EffectTrans", &ShowMailRewardView::EffectTrans);
+        .Field("EffectTrans", &ShowMailRewardView::EffectTrans)
+        .Field("ShowOkBtn", &ShowMailRewardView::ShowOkBtn);
 }
 
-void ShowMailRewardView::OnCreated() { roleItemRenderer->Owner()->SetActive(false); }
+void ShowMailRewardView::OnCreated() {
+    roleItemRenderer->Owner()->SetActive(false);
+    if (ShowOkBtn) ShowOkBtn->onClick += {this, &ShowMailRewardView::OnOk};
+}
 
 void ShowMailRewardView::SetData(const List<MailRewardData>& dataList) {
     _dataList = dataList;
-    for (const Ref<MailRewardItem>& tile : _itemList) tile->Owner()->DestroyNow();
+    // The places of the tiles taken before go too.
+    for (int k = Root->ChildCount() - 1; k >= 0; --k)
+        if (const Ref<SceneObject> tile = Root->Child(k); tile != roleItemRenderer->Owner())
+            tile->DestroyNow();
     _itemList.clear();
     for (const MailRewardData& reward : _dataList) {
         const Ref<MailRewardItem> tile = engine::Instantiate(roleItemRenderer, Root);
@@ -151,8 +159,18 @@ void ShowMailRewardView::OnShopItemClick(MailRewardData reward) {
     const auto tapped = std::ranges::find_if(
         _itemList, [&](const Ref<MailRewardItem>& tile) { return tile->GetItemData().Id == reward.Id; });
     if (tapped == _itemList.end()) return;
-    (*tapped)->Owner()->Destroy();
+    const Ref<engine::CanvasGroup> place = (*tapped)->Owner()->AddComponent<engine::CanvasGroup>();
+    place->SetAlpha(0);
+    place->takesPointers = place->interactable = false;
+    (*tapped)->ConfirmEvent.Clear();
+    (*tapped)->Owner()->SetName("TakenReward");
     _itemList.erase(tapped);
+}
+
+void ShowMailRewardView::OnOk() {
+    PlayUISound(UIAudioEvent::CLICK);
+    _itemList.clear();
+    Owner()->SetActive(false);
 }
 
 void ShowMailRewardView::OnFrame() {
@@ -203,6 +221,8 @@ void MailPanel::OnHide() {
     mail.OnMailListSuccess -= {this, &Self::CallBackSuccess};
     mail.OnMailUseSuccess -= {this, &Self::UseMailCallBackSuccess};
     _pending.clear();
+    // Rewards are credited when they are claimed: what was not taken goes with the mail box.
+    ShowView->Owner()->SetActive(false);
     NetManager::GetInstance()->SendCmdRequest(Make<MailListMessage>());
 }
 

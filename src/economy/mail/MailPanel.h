@@ -86,10 +86,13 @@ private:
     MailRewardData _itemData;
 };
 
+/// What a claim brought. A tile that is taken leaves its place empty, so that the others stay under the
+/// pointer; OK, or Back, takes the rest.
 class ShowMailRewardView : public engine::Component {
 public:
     Ref<MailRewardItem> roleItemRenderer;
     Ref<SceneObject> Root, EffectTrans;
+    Ref<engine::Button> ShowOkBtn;
 
     static void Describe(engine::Type<ShowMailRewardView>& type);
     void SetData(const List<MailRewardData>& dataList);
@@ -100,6 +103,7 @@ protected:
 
 private:
     void OnShopItemClick(MailRewardData reward);
+    void OnOk();
 
     List<MailRewardData> _dataList;
     List<Ref<MailRewardItem>> _itemList;

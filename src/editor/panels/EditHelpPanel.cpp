@@ -3,8 +3,10 @@
 #include "core/events/UIEventDispatcher.h"
 #include "core/widgets/PageToggle.h"
 #include "editor/palette/PCSourceListPanel.h"
+#include "editor/panels/EditorManualPanel.h"
 #include "engine/ui/Button.h"
-#include "shell/ui/Alert.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script {
 namespace {
@@ -30,7 +32,9 @@ void EditHelpPanel::OnInited() {
     buttonBackground->onClick += {this, &EditHelpPanel::Hide};
 }
 
-void EditHelpPanel::ShowManual() { Alert::ShowWithKey("editor_manual_text"); }
+void EditHelpPanel::ShowManual() {
+    RequireModule<UIModule>().GetPanelController()->ShowPanel<EditorManualPanel>();
+}
 
 void EditHelpPanel::OnShow() {
     const Ref<PCSourceListPanel> palette = UIEventDispatcher::GetInstance()->GetMainUI<PCSourceListPanel>();

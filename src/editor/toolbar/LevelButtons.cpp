@@ -6,6 +6,7 @@
 #include "editor/panels/EditHelpPanel.h"
 #include "editor/panels/SettingPanel.h"
 #include "editor/state/EditAction.h"
+#include "engine/base/Platform.h"
 #include "engine/ui/Button.h"
 #include "levels/LevelManager.h"
 #include "screens/debug/DebugModule.h"
@@ -13,6 +14,7 @@
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/ToolBarEvents.h"
 #include "shell/ui/Alert.h"
+#include "shell/ui/BackLayer.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UIModule.h"
@@ -23,6 +25,13 @@ void SaveLevelBtn::OnClick() {
     constexpr int kLargerBy = 10;
     if (LevelManager::GetInstance()->SaveLevel())
         PromptText::ShowWithKey("setting_key_success", kLargerBy, PromptTextPosition::Up);
+}
+
+void ReturnBtn::OnInited() {
+    ToolButton::OnInited();
+    // A phone's back key leaves the editor as this button does; on a desktop Escape opens the settings.
+    if (engine::Platform::Form() == engine::Form::Phone)
+        Owner()->AddComponent<BackLayer>()->back = Owner()->GetComponent<engine::Button>();
 }
 
 void ReturnBtn::OnClick() {

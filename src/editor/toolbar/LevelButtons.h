@@ -28,6 +28,7 @@ public:
     ReturnBtn() : ToolButton(UIAudioEvent::RETURN) {}
 
 protected:
+    void OnInited() override;
     void OnClick() override;
 
 private:

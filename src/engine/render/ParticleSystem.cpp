@@ -47,6 +47,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("loop", &Self::loop)
         .Field("deactivateWhenDone", &Self::deactivateWhenDone)
         .Field("worldSpace", &Self::worldSpace)
+        .Field("unscaled", &Self::unscaled)
         .Field("delay", &Self::delay)
         .Field("duration", &Self::duration)
         .Field("burst", &Self::burst)
@@ -80,7 +81,7 @@ void ParticleSystem::Restart(Reach reach) {
     Play(reach);
 }
 
-bool ParticleSystem::IsPlaying() const { return Time::Precise() < std::max(_emissionEnd, _lastDeath); }
+bool ParticleSystem::IsPlaying() const { return Clock() < std::max(_emissionEnd, _lastDeath); }
 
 int ParticleSystem::ParticleCount() {
     CatchUp();
@@ -114,9 +115,9 @@ void ParticleSystem::ForEach(Reach reach, void (ParticleSystem::*operation)()) {
 }
 
 void ParticleSystem::Begin() {
-    if (!Owner()->IsActiveInHierarchy() || Time::Precise() < _emissionEnd) return;
+    if (!Owner()->IsActiveInHierarchy() || Clock() < _emissionEnd) return;
     CatchUp();
-    _start = Time::Precise() + delay;
+    _start = Clock() + delay;
     _emittedUntil = -kInfinity;
     _emissionEnd = loop ? kInfinity : _start + std::max(duration, kShortestRound);
     _lastDeath = _emissionEnd + Most(lifetime);
@@ -126,23 +127,23 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::End() {
-    if (Time::Precise() >= _emissionEnd) return;
+    if (Clock() >= _emissionEnd) return;
     CatchUp();
-    _emissionEnd = Time::Precise();
+    _emissionEnd = Clock();
     _lastDeath = _emissionEnd + (_particles.empty() ? 0 : Most(lifetime));
     ScheduleFinish();
 }
 
 void ParticleSystem::Wipe() {
     _particles.clear();
-    _emittedUntil = Time::Precise();
+    _emittedUntil = Clock();
     if (_emittedUntil >= _emissionEnd) _lastDeath = -kInfinity;
 }
 
 void ParticleSystem::ScheduleFinish() {
     CancelAllCalls();
     if (std::isfinite(_lastDeath))
-        CallLater({this, &ParticleSystem::Finish}, static_cast<float>(_lastDeath - Time::Precise()));
+        CallLater({this, &ParticleSystem::Finish}, static_cast<float>(_lastDeath - Clock()));
 }
 
 void ParticleSystem::Finish() {
@@ -153,7 +154,7 @@ void ParticleSystem::Finish() {
 }
 
 void ParticleSystem::CatchUp() {
-    const double now = Time::Precise();
+    const double now = Clock();
     const double from = std::max(_emittedUntil, now - Most(lifetime));
     const auto emitEvery = [&](double interval, int count) {
         if (count <= 0 || from >= _emissionEnd) return;
@@ -186,7 +187,7 @@ void ParticleSystem::Emit(double birth) {
                             chance.Between(spin),
                             frame * Vec4(origin, 0, 1),
                             frame * Vec4(heading * chance.Between(speed), 0, 0)};
-    if (Time::Precise() - birth < particle.lifetime) _particles.push_back(particle);
+    if (Clock() - birth < particle.lifetime) _particles.push_back(particle);
 }
 
 Vec3 ParticleSystem::PositionAt(const Particle& particle, float age) const {
@@ -212,6 +213,8 @@ Bounds ParticleSystem::WorldBounds() const {
     return bounds;
 }
 
+double ParticleSystem::Clock() const { return unscaled ? Time::Realtime() : Time::Precise(); }
+
 void ParticleSystem::Draw(DrawList& list) {
     CatchUp();
     if (_particles.empty()) return;
@@ -224,7 +227,7 @@ void ParticleSystem::Draw(DrawList& list) {
 
     list.Use(shown.texture, SharedMaterial());
     for (const Particle& particle : _particles) {
-        const auto age = static_cast<float>(Time::Precise() - particle.birth);
+        const auto age = static_cast<float>(Clock() - particle.birth);
         const float progress = age / particle.lifetime;
         const float lean =
             alignToMotion ? std::atan2(particle.velocity.y, particle.velocity.x) * kRadToDeg : 0;

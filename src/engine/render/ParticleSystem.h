@@ -21,6 +21,8 @@ public:
     bool deactivateWhenDone = false;
     /// Particles stay behind when the object moves.
     bool worldSpace = true;
+    /// Keeps to real time, so that it plays on while the game is paused.
+    bool unscaled = false;
     float delay = 0;
     /// Seconds of emission, or of one round of a loop.
     float duration = 0.1f;
@@ -89,6 +91,8 @@ private:
     void Emit(double birth);
     Vec3 PositionAt(const Particle& particle, float age) const;
     float Scale() const;
+    /// The clock that the system keeps to.
+    double Clock() const;
 
     std::vector<Particle> _particles;
     double _start = 0;

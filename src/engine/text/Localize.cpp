@@ -1,15 +1,23 @@
 #include "engine/text/Localize.h"
 
+#include "engine/base/Platform.h"
 #include "engine/text/Localization.h"
 
 namespace engine {
 
 void Localize::Describe(Type<Localize>& type) {
-    type.Field("term", &Localize::_term).Field("shown", &Localize::_shown);
+    type.Field("term", &Localize::_term)
+        .Field("touchTerm", &Localize::_touchTerm)
+        .Field("shown", &Localize::_shown);
+}
+
+const std::string& Localize::Term() const {
+    return !_touchTerm.empty() && Platform::Form() == Form::Phone ? _touchTerm : _term;
 }
 
 void Localize::SetTerm(std::string term) {
     _term = std::move(term);
+    _touchTerm.clear();
     Show();
 }
 
@@ -27,10 +35,11 @@ void Localize::Refresh() {
 
 void Localize::Show() {
     const Ref<ITextDisplay> display = Owner()->GetComponent<ITextDisplay>();
-    if (!display || _term.empty()) return;
+    const std::string& term = Term();
+    if (!display || term.empty()) return;
     const Ref<IParameterProvider> provider = Owner()->GetComponent<IParameterProvider>();
     _language = Localization::LanguageCode();
-    _shown = Localization::Fill(Localization::Translate(_term), [&](const std::string& name) {
+    _shown = Localization::Fill(Localization::Translate(term), [&](const std::string& name) {
         return provider ? provider->GetParameterValue(name) : std::nullopt;
     });
     display->SetText(_shown);

@@ -24,7 +24,8 @@ class Localize : public Component {
 public:
     static void Describe(Type<Localize>& type);
 
-    const std::string& Term() const { return _term; }
+    /// The term that it shows: in the phone form its touch term, where it has one.
+    const std::string& Term() const;
     /// Shows the term at once, also while hidden. An empty term leaves the text alone.
     void SetTerm(std::string term);
 
@@ -37,6 +38,8 @@ private:
     void Refresh();
 
     std::string _term;
+    /// Words the text for a finger in place of a pointer: "tap" where the term says "click".
+    std::string _touchTerm;
     /// What it last wrote; at first the empty text of a label that only a term fills.
     std::string _shown;
     std::string _language;

@@ -9,6 +9,8 @@ namespace {
 using Glyph = TextLayout::Glyph;
 
 constexpr char32_t kEllipsis = U'…';
+/// Marks a word that has no spaces, as Chinese words have none, so that no line ends inside it.
+constexpr char32_t kWordJoiner = U'\u2060';
 /// A text must fit into a box of its own preferred size, whatever the rounding.
 constexpr float kTolerance = 0.01f;
 
@@ -45,6 +47,11 @@ List<Glyph> Measure(std::u32string_view text, const TextStyle& style) {
             i += tag;
             continue;
         }
+        if (text[i] == kWordJoiner) {
+            if (!glyphs.empty()) glyphs.back().joined = true;
+            ++i;
+            continue;
+        }
         Glyph& glyph = glyphs.emplace_back(Glyph{text[i], i});
         glyph.box.width = Font::Advance(text[i++], style.bold) * style.size;
         if (!colors.empty()) glyph.color = colors.back();
@@ -65,7 +72,7 @@ List<List<Glyph>> BreakLines(const List<Glyph>& glyphs, float maxWidth) {
     };
     for (int i = 0; i < glyphs.Count();) {
         const char32_t c = glyphs[i].codePoint;
-        if (i > begin && MayBreakBetween(glyphs[i - 1].codePoint, c)) lastChance = i;
+        if (i > begin && !glyphs[i - 1].joined && MayBreakBetween(glyphs[i - 1].codePoint, c)) lastChance = i;
         width += glyphs[i].box.width;
         if (c == U'\n')
             i = endLineAt(i + 1);
@@ -104,7 +111,9 @@ void TakeInLoneIdeographs(List<List<Glyph>>& lines, float maxWidth) {
         const bool endsParagraph = k == lines.Count() - 1 || EndsParagraph(last);
         if (!endsParagraph || EndsParagraph(before) || !HoldsALoneIdeograph(last)) continue;
         int split = before.Count() - 1;
-        while (split > 1 && !MayBreakBetween(before[split - 1].codePoint, before[split].codePoint)) --split;
+        while (split > 1 && (before[split - 1].joined ||
+                             !MayBreakBetween(before[split - 1].codePoint, before[split].codePoint)))
+            --split;
         if (split <= 1) continue;
         List<Glyph> moved(before.begin() + split, before.end());
         moved.insert(moved.end(), last.begin(), last.end());

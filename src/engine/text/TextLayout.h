@@ -40,6 +40,8 @@ struct TextLayout {
         Vec2 pen{};
         /// What a tag gave it.
         std::optional<Color> color;
+        /// A word joiner (U+2060) follows it, which binds it to the next: no line ends between them.
+        bool joined = false;
     };
 
     /// Blanks and line breaks too, but no tags.

@@ -93,7 +93,10 @@ void LevelPlayNormalTrick::OnPlayerDie() {
     _progress = engine::Clamp01(_player->GetPosition().x / static_cast<float>(length));
     AudioManager::GetInstance()->StopPlay();
     StopCheckLevel();
-    if (++_recordDieCount >= kDeathsUntilPause) {
+    // A jump held through the death is a player who is still there.
+    if (_player->IsJumpHeld())
+        _recordDieCount = 0;
+    else if (++_recordDieCount >= kDeathsUntilPause) {
         _recordDieCount = 0;
         if (_levelManager->GetLevelMode() == LevelMode::Parkour) _levelManager->PauseLevel(true);
     }

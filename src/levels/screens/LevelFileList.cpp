@@ -161,8 +161,15 @@ void LevelFileList::OnClose() {
 }
 
 void LevelFileList::OnLink() {
-    engine::OpenUrl(
-        engine::Localization::Translate("pc_download_link", {"web", GameConfigData::Info().WebUrl}));
+    PlayUISound(UIAudioEvent::CLICK);
+    // Says in the game what the page says, and opens the page for one who asks.
+    const Ref<Alert> about =
+        Alert::ShowWithKey("level_list_desktop_about", AlertShowType::Return, {}, [](AlertCloseType answer) {
+            if (answer != AlertCloseType::Return) return;
+            engine::OpenUrl(
+                engine::Localization::Translate("pc_download_link", {"web", GameConfigData::Info().WebUrl}));
+        });
+    if (about) about->SetReturnButton("level_list_desktop_open");
 }
 
 void LevelFileList::OnReturn() {

@@ -25,6 +25,8 @@ HotKeyUserData& HotKeyModule::Data() { return *engine::RunState<Bindings>().data
 
 void HotKeyModule::OnInited() {
     GetModule<AccountModule>()->LoginSuccessedEvent += {this, &HotKeyModule::OnLogin};
+    // Back works on the screens before the login too.
+    InitDefaultSystemKeys();
 }
 
 void HotKeyModule::InitKeys() {

@@ -122,9 +122,11 @@ bool SystemModule::WasEscapeUsed() const {
     if (const Ref<Alert> alert = SharedElement<Alert>(); alert && alert->Owner()->IsActiveSelf()) return true;
     if (engine::Dropdown::LastClosedFrame() + 1 >= engine::Time::FrameCount()) return true;
     // Escape, a phone's back key too, is also the way out of panels and into the editor's menu.
+    const UIModule& ui = RequireModule<UIModule>();
     return _panelClosedFrame + 1 >= engine::Time::FrameCount() ||
+           ui.GetBackFrame() + 1 >= engine::Time::FrameCount() ||
            _gameManager->GetCurrentState() != GameStateDefine::Empty ||
-           RequireModule<UIModule>().GetPanelController()->ShownCount() > 1;
+           ui.GetPanelController()->ShownCount() > 1;
 }
 
 } // namespace Script

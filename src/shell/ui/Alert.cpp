@@ -84,6 +84,11 @@ void Alert::SetReturnButton(const std::string& localizeKey) {
     label->SetTerm(engine::Localization::Find(localizeKey) ? localizeKey : "common_confirm");
 }
 
+void Alert::OnKeyClose() {
+    // As the close button in its corner does.
+    if (Owner()->IsActiveSelf()) OnCancel();
+}
+
 void Alert::Close(AlertCloseType answer) {
     AudioManager::GetInstance()->PlayUIAudioEffect(answer == AlertCloseType::Return ? UIAudioEvent::RETURN
                                                                                     : UIAudioEvent::CLICK);

@@ -17,7 +17,8 @@ enum class AlertShowType { OK_Cancel, Return };
 enum class AlertStyle { Default, White };
 
 /// The shared message box. A second alert replaces one that is showing, whose callback is then never called.
-/// It is hidden before it calls back, so a callback may show the next. It ignores keys.
+/// It is hidden before it calls back, so a callback may show the next. Back answers as its close button does;
+/// other keys are ignored.
 class Alert : public CommonPanel {
 public:
     using Callback = Action<AlertCloseType>;
@@ -49,11 +50,11 @@ public:
     void SetTerm(const std::string& key, const List<std::string>& termParams);
 
     int GetLayerIndex() const override { return UILayerIndex::kAlert; }
-    bool OnKeyDown(const std::string& /*key*/) override { return false; }
     bool OnKeyUp(const std::string& /*key*/) override { return false; }
 
 protected:
     void OnInited() override;
+    void OnKeyClose() override;
 
 private:
     void OnOk() { Close(AlertCloseType::OK); }

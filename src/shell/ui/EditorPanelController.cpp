@@ -39,15 +39,22 @@ Ref<CommonPanel> EditorPanelController::ShowPanel(std::type_index type) {
     return panel;
 }
 
+Ref<CommonPanel> EditorPanelController::TopPanel() const {
+    Ref<CommonPanel> top;
+    for (const Ref<CommonPanel>& panel : _showList)
+        if (!top || panel->GetLayerIndex() >= top->GetLayerIndex()) top = panel;
+    return top;
+}
+
 bool EditorPanelController::OnKeyDown(const std::string& key) {
     if (_showList.empty()) return true;
-    _showList.back()->OnKeyDown(key);
+    TopPanel()->OnKeyDown(key);
     return false;
 }
 
 bool EditorPanelController::OnKeyUp(const std::string& key) {
     if (_showList.empty()) return true;
-    _showList.back()->OnKeyUp(key);
+    TopPanel()->OnKeyUp(key);
     return false;
 }
 

@@ -23,6 +23,8 @@ public:
     }
     bool HasPanelShown() const { return !_showList.empty(); }
     int ShownCount() const { return _showList.Count(); }
+    /// The shown panel in front: the one on the highest layer, and of those the last shown.
+    Ref<CommonPanel> TopPanel() const;
 
     /// While any panel is shown, the top one gets the key and uses it up.
     bool OnKeyDown(const std::string& key) override;

@@ -1,6 +1,7 @@
 #include "shell/ui/Alert.h"
 #include "shell/ui/AlertSave.h"
 #include "shell/ui/AlertSetting.h"
+#include "shell/ui/BackLayer.h"
 #include "shell/ui/FrameAnimation.h"
 #include "shell/ui/GameItemCount.h"
 #include "shell/ui/HyperlinkText.h"
@@ -17,5 +18,5 @@ void RegisterShellUi(engine::TypeRegistry& types) {
     using namespace Script;
     types.Add<UText, HyperlinkText, FrameAnimation, SpriteFrameAnimation, UIBackgroundScaler>();
     types.Add<Alert, AlertSave, AlertSetting, Prompt, PromptRotation, PromptText, PromptWaiting>();
-    types.Add<GameItemCount, GameItemItem, ReadyUI, TouchEffect>();
+    types.Add<GameItemCount, GameItemItem, ReadyUI, TouchEffect, BackLayer>();
 }

@@ -5,12 +5,14 @@
 #include "core/events/CoreEvents.h"
 #include "core/timers/Timer.h"
 #include "core/ui/UICanvas.h"
+#include "core/ui/UILayer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "levels/stage/EffectModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/UIConfigData.h"
 #include "shell/game/HotKeyModule.h"
+#include "shell/ui/BackLayer.h"
 #include "shell/ui/IEditObjectPanel.h"
 #include "shell/ui/MainUIController.h"
 #include "shell/ui/NetworkPrompts.h"
@@ -109,13 +111,26 @@ void UIModule::ShowEditPanel(ObjectType type, Ptr<IPanelEditableObject> object) 
 
 bool UIModule::OnKeyDown(const std::string& key) {
     if (PromptRotation::IsShow()) return false;
-    // The key that closes a panel closes an open list first, and does nothing else.
-    if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key) &&
-        engine::Dropdown::CloseOpenList())
+    if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key) && GoBack()) {
+        _backFrame = engine::Time::FrameCount();
         return false;
+    }
     if (!_panelController->OnKeyDown(key)) return false;
     _mainUiController->OnKeyDown(key);
     return true;
+}
+
+bool UIModule::GoBack() const {
+    // An open list is in front of everything.
+    if (engine::Dropdown::CloseOpenList()) return true;
+    const Ref<CommonPanel> panel = _panelController->TopPanel();
+    const Ref<BackLayer> layer = BackLayer::TopUnder(
+        panel ? panel->Owner() : _uiCanvas->GetLayer(UILayerIndex::kMain)->GetContainer());
+    if (!layer) return false;
+    if (layer->GoBack()) return true;
+    // A panel without a button of its own closes by its key hook; a layer inside it that has none stays,
+    // since closing the panel would close two layers.
+    return panel && layer->Owner() != panel->Owner();
 }
 
 bool UIModule::OnKeyUp(const std::string& key) {

@@ -30,6 +30,8 @@ public:
     bool OnKeyDown(const std::string& key);
     bool OnKeyUp(const std::string& key);
     bool OnKeyHeld(const std::string& key) const;
+    /// The frame in which Back last closed a layer.
+    int GetBackFrame() const { return _backFrame; }
 
 protected:
     void OnInited() override;
@@ -39,6 +41,8 @@ private:
     void OnStateChange(GameStateDefine state);
     void OnCheckTouchEffect();
     void FitCanvas();
+    /// Closes the layer in front, as its own back button does; false leaves the key to the top panel.
+    bool GoBack() const;
 
     void InitUIWhenLoading();
     void OnUiAdded(const CoreEvent& event);
@@ -54,6 +58,7 @@ private:
     /// Those of the first pass that are still awaited, and those of the second that are yet to be asked for.
     List<int> _uiIdList, _secondLoadList;
     bool _allUIInited = false;
+    int _backFrame = -1;
     Map<ObjectType, Ref<IEditObjectPanel>> _editObjectPanels;
 };
 

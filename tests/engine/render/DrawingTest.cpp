@@ -1,4 +1,5 @@
 #include "engine/assets/Bundle.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Immediate.h"
@@ -315,6 +316,18 @@ TEST_F(DrawingTest, ParticlesKeepTimeUnseenAndSwitchTheirObjectOff) {
     EXPECT_EQ(particles->ParticleCount(), 10);
     Run(0.6);
     EXPECT_TRUE(particles->IsStopped());
+}
+
+TEST_F(DrawingTest, UnscaledParticlesPlayOnWhileTheGameIsPaused) {
+    const auto rings = Spawn(R"({"children": [
+        {"name": "Paused", "components": {"ParticleSystem": {"burst": 1, "lifetime": [0.3, 0.3]}}},
+        {"name": "Real", "components": {"ParticleSystem": {"burst": 1, "lifetime": [0.3, 0.3], "unscaled": true}}}]})");
+    Time::SetScale(0);
+    Run(0.5);
+    EXPECT_EQ(rings->Find("Paused")->GetComponent<ParticleSystem>()->ParticleCount(), 1);
+    EXPECT_EQ(rings->Find("Real")->GetComponent<ParticleSystem>()->ParticleCount(), 0);
+    EXPECT_TRUE(rings->Find("Real")->GetComponent<ParticleSystem>()->IsStopped());
+    Time::SetScale(1);
 }
 
 TEST_F(DrawingTest, ASceneOfEveryRendererDraws) {

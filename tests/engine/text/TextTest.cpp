@@ -60,6 +60,9 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuationOrALo
     EXPECT_THAT(Lines("沼泽提灯夜\n沼泽提灯", wrapped, {40, 99}),
                 ElementsAre("沼泽提", "灯夜\n", "沼泽提灯"));
     EXPECT_THAT(Lines("沼泽\n灯", wrapped, {40, 99}), ElementsAre("沼泽\n", "灯"));
+    // A word joiner keeps a word of ideographs whole, and shows nothing itself.
+    EXPECT_THAT(Lines("踩在节\u2060拍上。", wrapped, {40, 99}), ElementsAre("踩在", "节拍上。"));
+    EXPECT_THAT(Lines("踩在节\u2060拍上", wrapped, {30, 99}), ElementsAre("踩在", "节拍上"));
     EXPECT_THAT(Lines("沼泽提灯夜色", {.size = 10, .wrap = true, .ellipsis = true}, {40, 13}),
                 ElementsAre(testing::EndsWith("…")));
 }

@@ -19,19 +19,27 @@ using engine::Time;
 using testing::ElementsAre;
 using PromptsTest = LoadedInterface;
 
-TEST_F(PromptsTest, AnAlertReportsItsButtonToTheLastCallerOnlyAndIgnoresEscape) {
+TEST_F(PromptsTest, AnAlertReportsItsButtonToTheLastCallerOnlyAndBackAnswersAsItsWayOut) {
     HotKeyModule::InitWidthDefault();
     List<AlertCloseType> answers;
     const Alert::Callback note = [&](AlertCloseType answer) { answers.push_back(answer); };
     for (const char* button : {"Alert/OkBtn", "Alert/CancelBtn", "Alert/CloseBtn"}) {
         Alert::Show("Replaced", AlertShowType::Return, [] { ADD_FAILURE(); });
         Alert::Show("Leave?", AlertShowType::OK_Cancel, note);
-        Press(engine::Key::Escape);
         EXPECT_FALSE(IsShown("Alert/ReturnBtn"));
         Click(button);
     }
     EXPECT_THAT(answers, ElementsAre(AlertCloseType::OK, AlertCloseType::Cancel, AlertCloseType::Cancel));
     EXPECT_FALSE(IsShown("Alert"));
+
+    // Back answers as the close button in the corner does.
+    answers.clear();
+    for (const AlertShowType type : {AlertShowType::OK_Cancel, AlertShowType::Return}) {
+        Alert::Show("Leave?", type, note);
+        Press(engine::Key::Escape);
+        EXPECT_FALSE(IsShown("Alert"));
+    }
+    EXPECT_THAT(answers, ElementsAre(AlertCloseType::Cancel, AlertCloseType::Cancel));
 }
 
 TEST_F(PromptsTest, ACallbackMayShowTheNextAlertWhichHasItsOwnLabelAgain) {

@@ -68,6 +68,8 @@ public:
     void SetGroundMovement(int frameIndex, Vec3 offset);
 
     bool IsDead() const { return _isDead; }
+    /// Whether jump is pressed and not yet let go, dead or alive.
+    bool IsJumpHeld() const { return _isJumpHeld; }
     bool IsOnGround() const;
     Ref<Script::PlayerController> PlayerController() const { return _playerController; }
     Ref<SceneObject> WeaponModel() const { return _weaponModel; }
@@ -121,6 +123,7 @@ private:
     Ref<SceneObject> _weaponModel;
     LevelMode _currentLevelMode = LevelMode::Parkour;
     bool _isDead = false;
+    bool _isJumpHeld = false;
     bool _isStoped = false;
     /// The game time at which the dead player left the view.
     std::optional<float> _lastTimeAfterDeath;

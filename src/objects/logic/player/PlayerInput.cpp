@@ -4,12 +4,14 @@
 namespace Script {
 
 void Player::Jump() {
+    _isJumpHeld = true;
     if (_isDead) return;
     _playerController->OnTouchDown();
     ProcessJumpEvent();
 }
 
 void Player::JumpEnd() {
+    _isJumpHeld = false;
     if (_isDead) return;
     _playerController->OnTouchUp();
     ProcessJumpEndEvent();

@@ -1,0 +1,24 @@
+#include "shell/ui/BackLayer.h"
+
+#include "engine/ui/Button.h"
+
+namespace Script {
+
+void BackLayer::Describe(engine::Type<BackLayer>& type) { type.Field("back", &BackLayer::back); }
+
+Ref<BackLayer> BackLayer::TopUnder(const Ref<SceneObject>& root) {
+    if (!root || !root->IsActiveInHierarchy()) return {};
+    // Later siblings and deeper nodes are drawn in front.
+    for (int k = root->ChildCount() - 1; k >= 0; --k)
+        if (Ref<BackLayer> layer = TopUnder(root->Child(k))) return layer;
+    const Ref<BackLayer> own = root->GetComponent<BackLayer>();
+    return own && own->IsEnabled() ? own : Ref<BackLayer>();
+}
+
+bool BackLayer::GoBack() const {
+    if (!back || !back->IsUsable()) return false;
+    back->OnSubmit();
+    return true;
+}
+
+} // namespace Script

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Script {
+
+/// Marks a layer of the interface that Back closes: a window, a screen, a dialog inside one, a fold-out. Back
+/// (Escape, a phone's back key) closes the topmost shown layer, and only that one, as its own button would.
+class BackLayer : public engine::Component {
+public:
+    /// The layer's own way back. A layer without one leaves Back to the panel that holds it.
+    Ref<engine::Button> back;
+
+    static void Describe(engine::Type<BackLayer>& type);
+
+    /// The last shown layer under `root` in drawing order, which is the one in front; empty when none is.
+    static Ref<BackLayer> TopUnder(const Ref<SceneObject>& root);
+    /// Presses the layer's back button, with its sound and effects; false when it has none to press.
+    bool GoBack() const;
+};
+
+} // namespace Script

@@ -1,0 +1,175 @@
+#include "core/events/UIEventDispatcher.h"
+#include "economy/daily_stage/DailyStagePanel.h"
+#include "engine/input/OpenUrl.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "online_levels/browser/RemoteLevelList.h"
+#include "online_levels/details/LevelInfoPanel.h"
+#include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UIModule.h"
+#include "support/GameDriver.h"
+#include "support/OnlineSteps.h"
+
+namespace Script {
+namespace {
+
+/// The phone's back key, which Escape stands for: it closes the layer in front, and only that one, as the
+/// layer's own button does.
+class BackKey : public testing::Test {
+protected:
+    BackKey() : game(app::Options{.form = engine::Form::Phone}) { game.WaitFor("GuestLoginBtn"); }
+
+    /// Presses Back and lets the frame after it run, in which a stray quit question would come up.
+    void Back() {
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+    }
+    int Shown() const { return RequireModule<UIModule>().GetPanelController()->ShownCount(); }
+
+    GameDriver game;
+};
+
+TEST_F(BackKey, ClosesMessageBoxesOneAtATimeAndAsksToQuitOnlyFromTheMenu) {
+    game.Click("userAgreementLinkBtn");
+    game.WaitFor("Alert/ReturnBtn");
+    Back();
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_TRUE(game.IsShown("GuestLoginBtn"));
+
+    game.EnterAsGuest();
+    game.Run(1);
+    const int menu = Shown();
+    Back();
+    ASSERT_TRUE(game.IsShown("Alert/OkBtn")) << "Back on the menu asks whether to quit";
+    Back();
+    EXPECT_FALSE(game.IsShown("Alert")) << "and Back answers no";
+    EXPECT_EQ(Shown(), menu);
+}
+
+TEST_F(BackKey, ClosesTheRewardsOfAMailBeforeTheMail) {
+    game.EnterAsGuest();
+    game.Click("MailBtn");
+    game.WaitFor("MailPanel/Mail2");
+    game.Click("Mail2");
+    game.Click("GetRewardBtn");
+    game.WaitFor("ShowView");
+    Back();
+    EXPECT_FALSE(game.IsShown("ShowView"));
+    ASSERT_TRUE(game.IsShown("MailPanel"));
+    Back();
+    EXPECT_FALSE(game.IsShown("MailPanel"));
+    game.Click("MailBtn");
+    game.WaitFor("MailPanel/Mail1");
+    EXPECT_FALSE(game.IsShown("ShowView")) << "the rewards that were taken do not come back";
+}
+
+TEST_F(BackKey, ClosesABubbleOfTheCreatorDialogBeforeTheDialog) {
+    game.EnterAsGuest();
+    game.OpenOwnLevels();
+    game.Click("ProducerBtn");
+    game.WaitFor("ProducerLevelPanel");
+    game.Click("ADTog");
+    game.Click("AdView/TipsBtn");
+    Back();
+    EXPECT_FALSE(game.IsShown("AdView/TipsObj"));
+    ASSERT_TRUE(game.IsShown("ProducerLevelPanel"));
+    Back();
+    EXPECT_FALSE(game.IsShown("ProducerLevelPanel"));
+    EXPECT_TRUE(game.IsShown("LevelFileList"));
+    Back();
+    EXPECT_FALSE(game.IsShown("LevelFileList"));
+    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+    EXPECT_FALSE(game.IsShown("Alert"));
+}
+
+TEST_F(BackKey, ClosesTheShareDialogBeforeTheLevelDetails) {
+    game.EnterAsGuest();
+    PostLevel(game, "Heron Hop");
+    ClickWhenAnswered(game, "LevelLibBtn");
+    ClickWhenAnswered(game, "MineTab");
+    ClickWhenAnswered(game, "UploadedTab");
+    ClickWhenAnswered(game, "ItemBtn");
+    const Ref<SceneObject> details = UIEventDispatcher::GetInstance()->GetPanel<LevelInfoPanel>()->Owner();
+    ClickWhenAnswered(game, "shareBtn");
+    game.WaitFor("SharePanel");
+    Back();
+    EXPECT_FALSE(game.IsShown("SharePanel"));
+    ASSERT_TRUE(details->IsActiveSelf());
+    Back();
+    EXPECT_FALSE(details->IsActiveSelf());
+    EXPECT_TRUE(RemoteLevelList::Get().Owner()->IsActiveSelf());
+
+    // A level's share brings nothing: the dialog thanks for it, with no empty place for a reward.
+    ClickWhenAnswered(game, "ItemBtn");
+    ClickWhenAnswered(game, "shareBtn");
+    ClickWhenAnswered(game, "ShareItem0");
+    game.WaitFor("ShareRewardPanel/CloseBtn");
+    game.Run(0.5);
+    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_share_level_thanks_phone.png");
+    EXPECT_EQ(game.Find("ShareRewardPanel/Title")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("share_reward_title"));
+    const auto bottom = [&](std::string_view path) {
+        return engine::RectTransform::Of(*game.Find(path))->ScreenRect().y;
+    };
+    const auto top = [&](std::string_view path) {
+        return engine::RectTransform::Of(*game.Find(path))->ScreenRect().Max().y;
+    };
+    EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/CloseBtn"), 100);
+    Back();
+    EXPECT_FALSE(game.IsShown("ShareRewardPanel"));
+    EXPECT_TRUE(details->IsActiveSelf()) << "the thanks and the share close, the details stay";
+}
+
+TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
+    game.EnterAsGuest().CreateLevel("Run");
+    game.Click("UnfoldBtn/toggle");
+    ASSERT_TRUE(game.IsShown("UnfoldBtn/parent"));
+    Back();
+    EXPECT_FALSE(game.IsShown("UnfoldBtn/parent"));
+    EXPECT_FALSE(game.IsShown("SettingPanel")) << "Back does not open the settings behind More";
+
+    game.PickSource("stone_block").ClickCell({4, 3});
+    Back();
+    ASSERT_TRUE(game.IsShown("Alert/OkBtn")) << "the unsaved change is asked about, as the Back button asks";
+    Back();
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_TRUE(game.IsShown("SaveLevelBtn")) << "and Back answers no";
+    game.Click("ReturnBtn");
+    ASSERT_TRUE(game.IsShown("Alert/OkBtn"));
+    game.Click("Alert/OkBtn");
+    game.WaitFor("LevelFileList");
+}
+
+TEST_F(BackKey, TheDesktopVersionsLinkSaysWhatItStandsForAndOpensItsPageOnRequest) {
+    game.EnterAsGuest();
+    game.OpenOwnLevels();
+    game.Click("pcDownloadObj");
+    game.WaitForText(engine::Localization::Translate("level_list_desktop_about"));
+    Back();
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_EQ(engine::LastOpenedUrl(), "");
+    game.Click("pcDownloadObj");
+    game.Click("Alert/ReturnBtn");
+    EXPECT_THAT(engine::LastOpenedUrl(), testing::EndsWith("/hm/web/download"));
+}
+
+TEST_F(BackKey, GoesThroughTheDailyStagesRewardAsATapDoesBeforeClosingTheStages) {
+    game.EnterAsGuest();
+    game.Click("DailyStageBtn");
+    game.WaitFor("DailyStagePanel");
+    const auto view =
+        game.Find("DailyStagePanel")->GetComponentInChildren<DailyStageRewardView>(engine::Among::All);
+    view->Show(200, 0, 0, 0);
+    for (int taps = 0; taps < 4 && view->Owner()->IsActiveSelf(); ++taps) {
+        game.WaitUntil("the reward stands still", [&] { return !view->IsAnimating(); });
+        Back();
+        ASSERT_TRUE(game.IsShown("DailyStagePanel"));
+    }
+    EXPECT_FALSE(view->Owner()->IsActiveSelf());
+    Back();
+    EXPECT_FALSE(game.IsShown("DailyStagePanel"));
+}
+
+} // namespace
+} // namespace Script
