@@ -108,7 +108,10 @@ void UIModule::ShowEditPanel(ObjectType type, Ptr<IPanelEditableObject> object) 
 }
 
 bool UIModule::OnKeyDown(const std::string& key) {
-    if (PromptRotation::IsShow()) return false;
+    if (PromptRotation::IsShow()) {
+        if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key)) PromptRotation::GoBack();
+        return false;
+    }
     // The key that closes a panel closes an open list first, and does nothing else.
     if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key) &&
         engine::Dropdown::CloseOpenList())
