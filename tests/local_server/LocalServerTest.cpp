@@ -1,19 +1,24 @@
 #include "local_server/LocalServer.h"
 
 #include "app/Application.h"
+#include "app/LevelUploads.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
+#include "support/HostilePackages.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace local_server {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Files, engine::Http, engine::Json;
 using testing::HasSubstr, testing::Not;
 
@@ -22,7 +27,9 @@ protected:
     Server() { Restart(); }
 
     void Restart() {
-        server.emplace(LocalServer::Settings{folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"});
+        const fs::path builtIn = app::FindShareRoot() / "builtin";
+        server.emplace(LocalServer::Settings{folder.Path(), builtIn, "1.2.3", std::make_shared<ServerClock>(),
+                                             app::LevelPackageCheck(builtIn)});
     }
     Json Post(std::string body) {
         return Json::Parse(Http::Perform({.url = server->Address() + "/app//client;jsessionid=" + session,
@@ -155,9 +162,36 @@ TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
         zip({{"info.qvi", R"({"AudioSavedInfoData": {}})"}, {"data.qvd", "[broken"}, {"player.qvp", "{}"}}),
     };
     for (const std::string& package : notes) EXPECT_EQ(Upload("Not a level", package), -99998);
+    // All that the game refuses, and more that it could not show or play.
+    for (const Script::HostilePackage& package : Script::HostilePackages())
+        EXPECT_EQ(Upload("Hostile", std::string(engine::AsText(package.bytes))), -99998) << package.fault;
     EXPECT_TRUE(
         Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"]["datas"].AsArray().empty());
     EXPECT_EQ(Upload("A level", HouseLevel()), 0);
+}
+
+TEST_F(Server, ReadsAnUploadedLevelWithoutHoldingUpAnyoneElse) {
+    // The check goes on only once another request has been answered, which it could not be under the lock.
+    std::promise<void> checking, answered;
+    const std::shared_future<void> other = answered.get_future().share();
+    const fs::path builtIn = app::FindShareRoot() / "builtin";
+    const auto check = app::LevelPackageCheck(builtIn);
+    server.reset();
+    server.emplace(LocalServer::Settings{folder.Path(), builtIn, "1.2.3", std::make_shared<ServerClock>(),
+                                         [&checking, other, check](std::span<const std::uint8_t> package) {
+                                             checking.set_value();
+                                             if (other.wait_for(std::chrono::seconds(20)) !=
+                                                 std::future_status::ready)
+                                                 return LevelPackageVerdict{"held up"};
+                                             return check(package);
+                                         }});
+    LogIn(R"({"type": -2, "mac": "a patient maker's device"})");
+    std::future<std::int64_t> upload =
+        std::async(std::launch::async, [&] { return Upload("Patient", HouseLevel()); });
+    checking.get_future().wait();
+    EXPECT_EQ(ErrorOf(10015), 0);
+    answered.set_value();
+    EXPECT_EQ(upload.get(), 0);
 }
 
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
