@@ -48,8 +48,10 @@ TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeav
     for (const HostilePackage& package : HostilePackages()) {
         engine::test::TakePeakBytesInUse();
         const bool isTaken = Remote().SaveRemoteLevel("9", package.bytes, true);
+        // What the game takes, it reads whole, as the list does before it offers the level to play.
+        if (isTaken) EXPECT_TRUE(Remote().IsLevelIntact("9")) << package.fault;
         if (engine::test::AllocationsAreCounted())
-            EXPECT_LT(engine::test::TakePeakBytesInUse(), 400 << 20) << package.fault;
+            EXPECT_LT(engine::test::TakePeakBytesInUse(), 200 << 20) << package.fault;
         EXPECT_EQ(isTaken, package.term.empty()) << package.fault;
         EXPECT_EQ(Remote().IsLevelDirectoryExist("9"), isTaken) << package.fault;
         const LevelRefusal* refusal = Remote().RefusalOf("9");
