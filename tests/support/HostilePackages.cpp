@@ -131,6 +131,7 @@ std::vector<HostilePackage> HostilePackages() {
     add("a name twice", Renamed(doubled, "data.qvX", "data.qvd"), "level_refused_damaged");
     add("a name with a dot folder", WithEntry("./data.qvd", "{}"), "level_refused_damaged");
     add("a file that is a folder too", WithEntry("data.qvd/x", "{}"), "level_refused_damaged");
+    add("a file named as a folder", WithEntry("image\\", "{}"), "level_refused_damaged");
     add("a thumbnail that is no picture", WithEntry("image/level_thumb_l", "PNG"), "");
     add("a track that no one uploaded", WithTrack([](Json& music) {
             music.Set("AudioFileType", 4);

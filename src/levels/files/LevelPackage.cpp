@@ -60,9 +60,9 @@ std::string Portable(std::string name) {
     return name;
 }
 
-/// A name as the game writes it: relative, with single slashes, and without "." or ".." in it.
+/// A name as the game writes it: a file's, relative, with single slashes, and without "." or ".." in it.
 bool IsPlainlyWritten(const std::string& name) {
-    return !name.starts_with('/') &&
+    return !name.starts_with('/') && !name.ends_with('/') &&
            std::filesystem::path(name).lexically_normal().generic_string() == name &&
            engine::Files::Confine({}, name).has_value();
 }
