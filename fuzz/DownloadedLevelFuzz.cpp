@@ -50,9 +50,11 @@ LevelDriver& Game() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     LevelDriver& game = Game();
     RemoteLevelHandler& remote = *LevelDriver::Levels().GetHandler<RemoteLevelHandler>(LevelType::Remote);
-    const bool isTaken = remote.SaveRemoteLevel("9", PackageOf(std::span(data, size)), true);
-    // What the game refuses, it keeps no file of.
+    const engine::Bytes package = PackageOf(std::span(data, size));
+    const bool isTaken = remote.SaveRemoteLevel("9", package, true);
+    // What the game refuses, it keeps no file of; and it takes every package that a server would.
     if ((isTaken && remote.RefusalOf("9")) || remote.IsLevelDirectoryExist("9") != isTaken) std::abort();
+    if (!isTaken && !CheckUploadedLevel(package, LevelLimits::OfTheGame()).refusal) std::abort();
     if (!isTaken) return 0;
     const auto listed = Make<RemoteLevelInfo>();
     listed->id = 9;
