@@ -132,6 +132,8 @@ std::vector<HostilePackage> HostilePackages() {
     add("a name with a dot folder", WithEntry("./data.qvd", "{}"), "level_refused_damaged");
     add("a file that is a folder too", WithEntry("data.qvd/x", "{}"), "level_refused_damaged");
     add("a file named as a folder", WithEntry("image\\", "{}"), "level_refused_damaged");
+    add("a name too long for a file", WithEntry("image/" + std::string(256, 'a'), "{}"),
+        "level_refused_damaged");
     add("a thumbnail that is no picture", WithEntry("image/level_thumb_l", "PNG"), "");
     add("a track that no one uploaded", WithTrack([](Json& music) {
             music.Set("AudioFileType", 4);

@@ -62,9 +62,14 @@ std::string Portable(std::string name) {
 
 /// A name as the game writes it: a file's, relative, with single slashes, and without "." or ".." in it.
 bool IsPlainlyWritten(const std::string& name) {
+    // What a file system takes: at most 255 bytes in a part, and room for the folders above.
+    constexpr std::size_t kLongestPart = 255, kLongest = 1024;
+    const std::filesystem::path path(name);
+    if (name.size() > kLongest ||
+        std::ranges::any_of(path, [&](const auto& part) { return part.native().size() > kLongestPart; }))
+        return false;
     return !name.starts_with('/') && !name.ends_with('/') &&
-           std::filesystem::path(name).lexically_normal().generic_string() == name &&
-           engine::Files::Confine({}, name).has_value();
+           path.lexically_normal().generic_string() == name && engine::Files::Confine({}, name).has_value();
 }
 
 void CheckNames(const List<engine::Archive::Entry>& entries) {
