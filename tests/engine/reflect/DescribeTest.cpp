@@ -79,8 +79,7 @@ TEST(Records, AReaderBuildsNoMoreThanItsLimitsAllow) {
     EXPECT_EQ(Json::Parse(R"({"a": "0123456789abcde"})", limits)["a"], "0123456789abcde");
     EXPECT_EQ(Json::Parse("[[[[1]]]]", limits).Dump(), "[[[[1]]]]");
 
-    // It stops as it reaches the limit, before it has built what the text goes on to ask for: without one,
-    // these numbers take 48 MB.
+    // It stops as it reaches the limit, before it has built what the text goes on to ask for.
     std::string numbers = "[0";
     for (int number = 1; number < 1'000'000; ++number) numbers += ",0";
     numbers += ']';
