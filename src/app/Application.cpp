@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/LevelUploads.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -56,7 +57,8 @@ void Application::ChooseServers(const Options& options) {
         _localServer.emplace(local_server::LocalServer::Settings{
             engine::Platform::DataRoot() / "local_server", engine::Platform::BuiltInRoot(),
             Script::ClientVersion::Version,
-            options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>()});
+            options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>(),
+            LevelPackageCheck(engine::Platform::BuiltInRoot())});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

@@ -220,6 +220,8 @@ private:
 
     void DoLoadLevel(LevelType levelType, const std::string& id, const Ptr<LevelPlayTrickBase>& playTrick);
     void OnLevelLoaded();
+    /// Leaves a level that is still loading, as the player asked.
+    void GiveUpLoading();
     void OnLevelStart();
     void RestartStartDelay();
     bool CanPause() const;

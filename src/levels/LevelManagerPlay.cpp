@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 #include "core/timers/TimerDelay.h"
 #include "levels/LevelManager.h"
+#include "levels/files/LevelPackage.h"
 #include "levels/play/LevelPlayTrickBase.h"
 #include "levels/play/LevelTime.h"
 #include "objects/logic/player/Player.h"
@@ -27,14 +28,30 @@ void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
         return Refuse("level_damaged");
     }
 
+    handler.LoadLevelData(id);
+    const std::optional<LevelRefusal> refusal =
+        CheckLevel(*handler.GetLevelStageData(), *handler.GetLevelPlayerData(), LevelLimits::OfTheGame());
+    if (refusal) {
+        engine::Log::Warning("Refused level {}: {}", id, refusal->detail);
+        handler.Clear();
+        DropTrick();
+        return Refuse(refusal->term);
+    }
+
     _currentLevelHandler = &handler;
     CurrentLevelType = levelType;
     LevelBeforePlayEvent(id);
     LevelPlayEvent();
     handler.LevelLoadedEvent += {this, &LevelManager::OnLevelLoaded};
-    handler.LoadLevel(id);
+    handler.LoadLevelObject(id);
+    PromptRotation::SetWayBack({this, &LevelManager::GiveUpLoading});
     SetEditPoint(handler.GetLevelStageData()->BornPoint);
     playTrick->Start();
+}
+
+void LevelManager::GiveUpLoading() {
+    QuitLevel();
+    PromptRotation::Hide();
 }
 
 void LevelManager::OnLevelLoaded() {

@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
+#include "engine/render/Picture.h"
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
@@ -53,21 +54,43 @@ void ChargeUpload(const Post& post, std::size_t bytes) {
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
 
-/// A level as the client unpacks and plays it: a zip within the client's limits, with the level's record, its
-/// body and its runner at the top, and a track named in the record.
-bool IsLevelPackage(std::string_view package) {
+/// For a server that is not told how the game reads a level: a zip within the client's limits, with the
+/// level's record, its body and its runner at the top, and a track named in the record.
+LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package) {
     constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
     try {
-        const List<engine::Archive::Entry> entries = engine::Archive::Read(BytesOf(package), kClientLimits);
+        const List<engine::Archive::Entry> entries = engine::Archive::Read(package, kClientLimits);
         const auto record = [&](std::string_view name) {
             const auto entry = std::ranges::find(entries, name, &engine::Archive::Entry::name);
             return entry == entries.end() ? Json() : Json::Parse(engine::AsText(entry->bytes));
         };
-        return record("info.qvi")["AudioSavedInfoData"].IsObject() && record("data.qvd").IsObject() &&
-               record("player.qvp").IsObject();
+        if (record("info.qvi")["AudioSavedInfoData"].IsObject() && record("data.qvd").IsObject() &&
+            record("player.qvp").IsObject())
+            return {};
     } catch (const std::exception&) {
-        return false;
     }
+    return {.refusal = "the package is no level"};
+}
+
+/// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
+std::optional<WebReply> ScreenLevel(const LocalServer::Settings& settings, WebRequest& request) {
+    const std::string_view package = request.form.ValueOr("file_game_asset");
+    // Left for the handler to refuse.
+    if (package.empty() || package.size() > kLargestPackage) return std::nullopt;
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(package.data()), package.size());
+    const LevelPackageVerdict verdict =
+        settings.checkLevelPackage ? settings.checkLevelPackage(bytes) : HoldsLevelRecords(bytes);
+    const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
+    const bool isThumbnailWhole =
+        thumbnail.empty() || engine::Picture::TryDecode(std::span(
+                                 reinterpret_cast<const std::uint8_t*>(thumbnail.data()), thumbnail.size()));
+    if (!verdict.refusal && isThumbnailWhole) {
+        request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
+        return std::nullopt;
+    }
+    engine::Log::Warning("local server: refused a level: {}",
+                         verdict.refusal.value_or("its picture cannot be shown"));
+    return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
 }
 
 Json AddMusicFile(const Post& post) {
@@ -87,7 +110,10 @@ Json AddLevel(const Post& post) {
     const std::string_view package = post.File("file_game_asset");
     RefuseIf(package.empty() || package.size() > kLargestPackage, ErrorCode::BadFile,
              "no package, or too large a one");
-    RefuseIf(!IsLevelPackage(package), ErrorCode::BadFile, "the package is no level");
+    RefuseIf(!post.request.screened.IsObject(), ErrorCode::BadFile, "the package is no level");
+    const std::string track = post.request.screened["uploadedTrack"].AsString();
+    RefuseIf(!track.empty() && post.db.Row("SELECT 1 FROM track WHERE md5 = ?", {track}).IsNull(),
+             ErrorCode::BadFile, "its track is not here");
     RefuseIf(post.Text("gameName").empty(), ErrorCode::EmptyName, "no name");
     const std::int64_t mode = post.Number("levelmode");
     RefuseIf(mode < 0 || mode >= kLevelModes, ErrorCode::BadCommand, "no such level mode");
@@ -169,6 +195,9 @@ void AddLevelFiles(Service& service) {
     const std::string uploads = kUploadRoot, game = kGameRoot, downloads = kDownloadRoot;
     Accept(service, uploads + "res/addEditMusic", &AddMusicFile);
     Accept(service, uploads + "game/addEditGame", &AddLevel);
+    service.Screen(uploads + "game/addEditGame", [&settings = service.settings](WebRequest& request) {
+        return ScreenLevel(settings, request);
+    });
     Accept(service, uploads + "game/editGame", &EditLevel);
     Accept(service, game + "game/disableGame", &WithdrawLevel);
     Accept(service, game + "game/delMyPlayed", &ForgetPlay);

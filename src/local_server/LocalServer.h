@@ -3,7 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace local_server {
@@ -22,6 +25,14 @@ private:
     std::atomic<std::int64_t> _offsetMs{0};
 };
 
+/// What the game makes of an uploaded level package.
+struct LevelPackageVerdict {
+    /// Why the game would not open it; empty if it would.
+    std::optional<std::string> refusal;
+    /// The md5 of a track that is neither built in nor in the package, which this server must hold.
+    std::string uploadedTrack;
+};
+
 /// Stands in for the game's servers, on a free loopback port, for as long as it exists.
 class LocalServer {
 public:
@@ -33,6 +44,9 @@ public:
         /// What it names as the newest version of the program.
         std::string programVersion;
         std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
+        /// Reads an uploaded level as the game will, outside the server's lock, on the request's own thread.
+        /// Without it, a package needs only the level's three records to be taken.
+        std::function<LevelPackageVerdict(std::span<const std::uint8_t> package)> checkLevelPackage;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// What the uploads of one account may store together: a hundred levels at the largest package that

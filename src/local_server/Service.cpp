@@ -57,6 +57,14 @@ const Json& Service::Table(const std::string& name) {
 }
 
 WebReply Service::Answer(const WebRequest& request) {
+    const ScreenHandler* screen = _screens.Find(request.path);
+    if (!screen) return AnswerLocked(request);
+    WebRequest screened = request;
+    if (std::optional<WebReply> refused = (*screen)(screened)) return *refused;
+    return AnswerLocked(screened);
+}
+
+WebReply Service::AnswerLocked(const WebRequest& request) {
     const std::scoped_lock lock(_mutex);
     if (const RouteHandler* exact = _routes.Find(request.path)) return (*exact)(request);
     for (const auto& [path, handler] : _routes)

@@ -21,6 +21,8 @@ struct WebRequest {
     std::string_view body;
     /// The fields and files of a multipart post.
     engine::Map<std::string, std::string_view> form{};
+    /// What a screen found out before the request took the lock.
+    Json screened{};
 };
 
 struct WebReply {
@@ -55,6 +57,8 @@ class Service {
 public:
     using CommandHandler = std::function<Json(const Call&)>;
     using RouteHandler = std::function<WebReply(const WebRequest&)>;
+    /// Sees a request before its route, without the lock, and answers it only to refuse it.
+    using ScreenHandler = std::function<std::optional<WebReply>(WebRequest&)>;
 
     explicit Service(LocalServer::Settings serverSettings);
 
@@ -72,6 +76,8 @@ public:
     }
     /// A path that ends with "/" also serves everything below it.
     void Route(const std::string& path, RouteHandler handler) { _routes.Add(path, std::move(handler)); }
+    /// For work on a request that needs nothing shared, and would hold up every other request under the lock.
+    void Screen(const std::string& path, ScreenHandler handler) { _screens.Add(path, std::move(handler)); }
 
     WebReply Answer(const WebRequest& request);
     /// One of the game's own tables. For handlers.
@@ -89,10 +95,12 @@ private:
     };
 
     Json RunCommand(const WebRequest& request);
+    WebReply AnswerLocked(const WebRequest& request);
 
     std::mutex _mutex;
     engine::Map<int, Handler> _commands;
     engine::Map<std::string, RouteHandler> _routes;
+    engine::Map<std::string, ScreenHandler> _screens;
     std::unordered_map<std::string, Json> _tables;
 };
 

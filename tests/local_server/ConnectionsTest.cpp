@@ -253,9 +253,10 @@ protected:
 
     engine::test::TempFolder folder;
     engine::test::LogWatch log;
-    LocalServer server{{folder.Path(), app::FindShareRoot() / "builtin", "1.2.3",
-                        std::make_shared<ServerClock>(),
-                        std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline)}};
+    LocalServer server{{.folder = folder.Path(),
+                        .builtInRoot = app::FindShareRoot() / "builtin",
+                        .programVersion = "1.2.3",
+                        .requestDeadline = std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline)}};
 };
 
 TEST_F(Connections, ABombOrAnEndlessBodyIsRefusedBeforeTheServerHoldsIt) {

@@ -1,6 +1,7 @@
 #include "local_server/LocalServer.h"
 
 #include "app/Application.h"
+#include "app/LevelUploads.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/files/Files.h"
@@ -9,14 +10,18 @@
 #include "local_server/Areas.h"
 #include "local_server/Database.h"
 #include "support/Allocations.h"
+#include "support/HostilePackages.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace local_server {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Files, engine::Http, engine::Json;
 using testing::HasSubstr, testing::Not;
 
@@ -26,10 +31,12 @@ protected:
 
     void Restart(std::int64_t uploadQuota = LocalServer::Settings{}.uploadQuota) {
         server.reset();
+        const fs::path builtIn = app::FindShareRoot() / "builtin";
         server.emplace(LocalServer::Settings{.folder = folder.Path(),
-                                             .builtInRoot = app::FindShareRoot() / "builtin",
+                                             .builtInRoot = builtIn,
                                              .programVersion = "1.2.3",
                                              .clock = clock,
+                                             .checkLevelPackage = app::LevelPackageCheck(builtIn),
                                              .uploadQuota = uploadQuota});
     }
     Json Post(std::string body) {
@@ -181,6 +188,9 @@ TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
         zip({{"info.qvi", R"({"AudioSavedInfoData": {}})"}, {"data.qvd", "[broken"}, {"player.qvp", "{}"}}),
     };
     for (const std::string& package : notes) EXPECT_EQ(Upload("Not a level", package), -99998);
+    // All that the game refuses, and more that it could not show or play.
+    for (const Script::HostilePackage& package : Script::HostilePackages())
+        EXPECT_EQ(Upload("Hostile", std::string(engine::AsText(package.bytes))), -99998) << package.fault;
     EXPECT_TRUE(
         Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"]["datas"].AsArray().empty());
     EXPECT_EQ(Upload("A level", HouseLevel()), 0);
@@ -292,6 +302,30 @@ TEST_F(Server, ListsSortByPraiseAndCountEveryListedLevel) {
               200);
     EXPECT_EQ(Listed("", false).second, total - 1);
     EXPECT_EQ(Listed("Mine", false).second, 2);
+}
+
+TEST_F(Server, ReadsAnUploadedLevelWithoutHoldingUpAnyoneElse) {
+    // The check goes on only once another request has been answered, which it could not be under the lock.
+    std::promise<void> checking, answered;
+    const std::shared_future<void> other = answered.get_future().share();
+    const fs::path builtIn = app::FindShareRoot() / "builtin";
+    const auto check = app::LevelPackageCheck(builtIn);
+    server.reset();
+    server.emplace(LocalServer::Settings{folder.Path(), builtIn, "1.2.3", std::make_shared<ServerClock>(),
+                                         [&checking, other, check](std::span<const std::uint8_t> package) {
+                                             checking.set_value();
+                                             if (other.wait_for(std::chrono::seconds(20)) !=
+                                                 std::future_status::ready)
+                                                 return LevelPackageVerdict{"held up"};
+                                             return check(package);
+                                         }});
+    LogIn(R"({"type": -2, "mac": "a patient maker's device"})");
+    std::future<std::int64_t> upload =
+        std::async(std::launch::async, [&] { return Upload("Patient", HouseLevel()); });
+    checking.get_future().wait();
+    EXPECT_EQ(ErrorOf(10015), 0);
+    answered.set_value();
+    EXPECT_EQ(upload.get(), 0);
 }
 
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {

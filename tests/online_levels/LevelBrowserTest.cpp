@@ -178,7 +178,8 @@ TEST_F(LevelBrowser, APraiseThatIsDroppedFailsAndTheNextGetsItsOwnAnswer) {
 }
 
 TEST_F(LevelBrowser, ATrackWhoseNameLeavesItsFolderMakesNoLevelWithTheSameMusic) {
-    // A downloaded copy of the house's first level, whose record names its track by a path.
+    // A copy of the house's first level whose record names its track by a path, as a download that was not
+    // read first left it on the device.
     List<engine::Archive::Entry> files = engine::Archive::Read(
         engine::Files::Read(app::FindShareRoot() / "builtin/house_levels/1.zip").value());
     for (engine::Archive::Entry& file : files)
@@ -190,7 +191,7 @@ TEST_F(LevelBrowser, ATrackWhoseNameLeavesItsFolderMakesNoLevelWithTheSameMusic)
             record.Set("AudioSavedInfoData", music);
             file.bytes = Text(record.Dump());
         }
-    ASSERT_TRUE(RemoteLevels().SaveRemoteLevel("10001", engine::Archive::Pack(files), true));
+    engine::Archive::Unpack(engine::Archive::Pack(files), RemoteLevels().GetLevelDirectoryPath("10001"));
 
     Open();
     Search("lantern");
@@ -228,7 +229,7 @@ TEST_F(LevelBrowser, ABadPackageGivesTheFailureLookAndLeavesNothing) {
         const Ptr<RemoteLevelInfo> level = Find("ItemBtn")->Parent()->GetComponent<LevelItem>()->GetData();
         ClickWhenAnswered(*this, "ItemBtn");
         ClickWhenAnswered(*this, "PlayBtn1");
-        WaitForText("The level could not be downloaded.");
+        WaitForText("This level cannot be opened: its package is damaged.");
         Click("Alert/ReturnBtn");
         ClickWhenAnswered(*this, "ViewCloseBtn");
         const std::filesystem::path folder = RemoteLevels().GetLevelDirectoryPath(std::to_string(level->id));

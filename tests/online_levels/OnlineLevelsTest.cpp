@@ -12,6 +12,7 @@
 #include "screens/results/CheckpointCompetePanel.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/game/events/PanelEvents.h"
+#include "support/HostilePackages.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
 #include "support/ScriptedServer.h"
@@ -134,7 +135,7 @@ TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNot
     const std::string newest = std::to_string(Listed()->id);
     ClickWhenShown("ItemBtn");
     ClickWhenShown("PlayBtn1");
-    WaitForText("The level could not be downloaded.");
+    WaitForText("This level cannot be opened: its package is damaged.");
     EXPECT_FALSE(RemoteLevels().IsLevelDirectoryExist(newest));
     Click("Alert/ReturnBtn");
 
@@ -146,6 +147,21 @@ TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNot
     EXPECT_EQ(Browser().GetVisableCount(), RemoteLevelList::MAX);
     EXPECT_TRUE(ShowsText("Level 17"));
     EXPECT_FALSE(ShowsText("Level 18"));
+}
+
+TEST_F(OnlineLevels, APackageThatTheGameRefusesIsExplainedAndLeavesTheLists) {
+    PostLevel(*this, "Far start");
+    SpoilPackage(*this, "Far start", HostilePackages().front().bytes);
+    Open(StartGamePanelButton::LevelLib);
+    WaitForText("Far start");
+    ClickWhenShown("ItemBtn");
+    ClickWhenShown("PlayBtn1");
+    WaitForText("This level cannot be opened: some of it lies off the stage.");
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_OnlineLevels_refused.png");
+    Click("Alert/ReturnBtn");
+    Run(0.5);
+    EXPECT_FALSE(ShowsText("Far start"));
+    EXPECT_TRUE(ShowsText("Lantern Walk"));
 }
 
 TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {

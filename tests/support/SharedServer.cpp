@@ -1,12 +1,16 @@
 #include "support/SharedServer.h"
 
+#include "app/LevelUploads.h"
+
 #include "engine/files/Files.h"
 #include "engine/reflect/Type.h"
 #include "shell/config/GameConfigInfo.h"
 #include "shell/game/GameVersion.h"
 
 SharedServer::SharedServer()
-    : server({folder.Path(), app::FindShareRoot() / "builtin", Script::ClientVersion::Version}) {
+    : server({folder.Path(), app::FindShareRoot() / "builtin", Script::ClientVersion::Version,
+              std::make_shared<local_server::ServerClock>(),
+              app::LevelPackageCheck(app::FindShareRoot() / "builtin")}) {
     engine::Files::Replace(folder.Path() / "servers.json",
                            engine::ToJsonText(Script::GameConfigInfo::ForOrigin(server.Address())));
 }

@@ -8,6 +8,22 @@
 
 namespace engine {
 
+/// What one text may make a reader build. The defaults suit the game's own files; text from outside is read
+/// under tighter ones.
+struct JsonLimits {
+    std::size_t depth = 128;
+    /// Values of every kind, arrays and objects included.
+    std::size_t elements = SIZE_MAX;
+    /// Of all texts and member names together.
+    std::size_t textBytes = SIZE_MAX;
+};
+
+/// Thrown for text that would make the reader build more than its limits allow.
+class JsonTooLarge : public Error {
+public:
+    using Error::Error;
+};
+
 /// A JSON value. Members keep their order; asking for the wrong kind throws.
 class Json {
 public:
@@ -26,8 +42,8 @@ public:
     Json(Array items) : _value(std::move(items)) {}
     Json(Members members) : _value(std::move(members)) {}
 
-    /// Throws for malformed or too deeply nested text.
-    static Json Parse(std::string_view text);
+    /// Throws for malformed text, and for text that would go beyond the limits.
+    static Json Parse(std::string_view text, JsonLimits limits = {});
     /// Compact.
     std::string Dump() const;
 

@@ -5,11 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxDepth = 128;
+template <class... Args>
+[[noreturn]] void TooLarge(fmt::format_string<Args...> format, Args&&... args) {
+    throw JsonTooLarge(fmt::format(format, std::forward<Args>(args)...));
+}
 
-/// Builds the value from the parser's events, without recursion.
+/// Builds the value from the parser's events, without recursion, and stops as soon as it would go beyond its
+/// limits.
 class Builder : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit Builder(JsonLimits limits) : _limits(limits) {}
+
     Json root;
 
     bool null() override { return Add(nullptr); }
@@ -19,9 +25,13 @@ public:
         return Add(std::in_range<std::int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
     }
     bool number_float(double value, const std::string&) override { return Add(value); }
-    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool string(std::string& value) override {
+        Spend(value.size());
+        return Add(std::move(value));
+    }
     bool binary(binary_t&) override { return false; }
     bool key(std::string& name) override {
+        Spend(name.size());
         _key = std::move(name);
         return true;
     }
@@ -37,7 +47,12 @@ public:
     }
 
 private:
+    void Spend(std::size_t textBytes) {
+        if (textBytes > _textLeft) TooLarge("JSON holds more than {} bytes of text", _limits.textBytes);
+        _textLeft -= textBytes;
+    }
     Json& Place(Json value) {
+        if (++_elements > _limits.elements) TooLarge("JSON holds more than {} values", _limits.elements);
         if (_open.empty()) return root = std::move(value);
         Json& parent = *_open.back();
         if (parent.IsArray()) return parent.Push(std::move(value));
@@ -48,7 +63,7 @@ private:
         return true;
     }
     bool Open(Json container) {
-        if (_open.size() == kMaxDepth) Fail("JSON nested more than {} deep", kMaxDepth);
+        if (_open.size() >= _limits.depth) TooLarge("JSON nested more than {} deep", _limits.depth);
         _open.push_back(&Place(std::move(container)));
         return true;
     }
@@ -57,14 +72,17 @@ private:
         return true;
     }
 
+    const JsonLimits _limits;
+    std::size_t _elements = 0;
+    std::size_t _textLeft = _limits.textBytes;
     std::vector<Json*> _open;
     std::string _key;
 };
 
 } // namespace
 
-Json Json::Parse(std::string_view text) {
-    Builder builder;
+Json Json::Parse(std::string_view text, JsonLimits limits) {
+    Builder builder(limits);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
 }

@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "engine/files/Files.h"
+#include "levels/files/LevelLimits.h"
 #include "shell/config/GameConfigData.h"
 
 namespace Script {
@@ -81,7 +82,7 @@ bool LevelFileHandler::IsLevelIntact(const std::string& id) const {
 
 engine::Json LevelFileHandler::ReadJson(std::string_view id, std::string_view fileName) const {
     const std::optional<std::string> text = Files::ReadText(GetLevelFile(id, fileName));
-    return text ? engine::Json::Parse(*text) : engine::Json();
+    return text ? engine::Json::Parse(*text, LevelLimits::kRecord) : engine::Json();
 }
 
 bool LevelFileHandler::WriteText(std::string_view fileName, const std::string& id,

@@ -1,6 +1,6 @@
 #include "levels/files/RemoteLevelHandler.h"
 
-#include "engine/files/Archive.h"
+#include "engine/files/Files.h"
 #include "engine/text/Localization.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetManager.h"
@@ -11,8 +11,6 @@ namespace Script {
 namespace {
 
 constexpr float kLongestSpin = 10;
-/// A package may be 5 MiB, and records shrink well.
-constexpr engine::ArchiveLimits kPackageLimits{.totalBytes = 128 << 20, .entries = 4000};
 
 /// The reason for the player if the server refused, or its reply cannot be read.
 std::optional<std::string> RefusalIn(const Bytes& reply) {
@@ -31,9 +29,10 @@ void RemoteLevelHandler::OnLoginSuccess() {
     EnterSubFolder("remote");
 }
 
-bool RemoteLevelHandler::Decompress(std::span<const std::uint8_t> fileData, const std::string& targetPath) {
+bool RemoteLevelHandler::Unpack(const LevelPackage& package, const std::string& folder) const {
     try {
-        engine::Archive::Unpack(fileData, targetPath, kPackageLimits);
+        for (const engine::Archive::Entry& entry : package.entries)
+            engine::Files::Replace(engine::Files::Confine(folder, entry.name).value(), entry.bytes);
         return true;
     } catch (const std::exception& error) {
         engine::Log::Warning("Cannot unpack a level: {}", error.what());
@@ -44,8 +43,14 @@ bool RemoteLevelHandler::Decompress(std::span<const std::uint8_t> fileData, cons
 bool RemoteLevelHandler::SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data,
                                          bool isOverrideExisting) {
     if (!isOverrideExisting && IsLevelDirectoryExist(id)) return true;
+    _refusals.Remove(id);
     const std::string folder = GetLevelDirectoryPath(id);
-    if (folder.empty() || !Decompress(data, folder)) {
+    std::variant<LevelPackage, LevelRefusal> read = ReadLevelPackage(data, LevelLimits::OfTheGame());
+    if (auto* refusal = std::get_if<LevelRefusal>(&read)) {
+        engine::Log::Warning("Refused the package of level {}: {}", id, refusal->detail);
+        _refusals.Add(id, std::move(*refusal));
+    }
+    if (folder.empty() || _refusals.Contains(id) || !Unpack(std::get<LevelPackage>(read), folder)) {
         DeleteLevel(id);
         return false;
     }

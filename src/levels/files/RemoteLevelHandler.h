@@ -1,21 +1,29 @@
 #pragma once
 
 #include "levels/files/LevelHandlerBase.h"
+#include "levels/files/LevelPackage.h"
 
 namespace Script {
 
 /// The levels that have been downloaded.
 class RemoteLevelHandler : public LevelHandlerBase {
 public:
-    static bool Decompress(std::span<const std::uint8_t> fileData, const std::string& targetPath);
-    /// Unpacks a level's package. One that cannot be unpacked leaves no folder.
+    /// Unpacks a level's package once it has read the whole of it as the game will. One that it refuses, or
+    /// that cannot be written, leaves no folder, and the reason stays until the level is next saved.
     bool SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data, bool isOverrideExisting);
+    /// Why the package of that level was refused, if it was.
+    const LevelRefusal* RefusalOf(const std::string& id) const { return _refusals.Find(id); }
     /// Changes an uploaded level on the server. A failure comes with a text for the player.
     void ModifyRemoteInfo(const std::string& id, const std::string& desc, std::optional<Bytes> thumb,
                           Action<bool, const std::string&> result) const;
 
 protected:
     void OnLoginSuccess() override;
+
+private:
+    bool Unpack(const LevelPackage& package, const std::string& folder) const;
+
+    Map<std::string, LevelRefusal> _refusals;
 };
 
 } // namespace Script

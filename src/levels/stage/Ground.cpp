@@ -44,21 +44,28 @@ void GroundContainer::BuildGround(int groundSrcId, float startX, int count) {
 
 void GroundContainer::Build(int srcId, float firstCentre, int length) {
     const Vec3 size = SizeOf(srcId);
-    _length = length;
-    _laid = engine::CeilToInt(_length / size.x);
-    for (int index = 0; index < _laid; ++index) {
-        const Vec3 position(firstCentre + index * size.x, CurrentStageConfig().GroundRow - size.y / 2,
-                            size.z / 2);
-        if (_groundList.HasIndex(index)) {
-            _groundList[index]->SetPosition(position);
-            _groundList[index]->SetVisible(true);
-            continue;
-        }
-        const auto record = Make<GroundObjectData>(srcId);
-        record->Position = position;
-        _groundList.push_back(Make<Ground>(record));
-        AddObject(_groundList.back());
+    const int count = engine::CeilToInt(static_cast<float>(length) / size.x);
+    // Counted as they are laid: a tile that cannot be placed ends a shorter strip, which still moves whole.
+    _laid = 0;
+    _length = 0;
+    for (int index = 0; index < count; ++index) {
+        LayTile(srcId, index,
+                {firstCentre + index * size.x, CurrentStageConfig().GroundRow - size.y / 2, size.z / 2});
+        _laid = index + 1;
+        _length = std::min<float>(length, _laid * size.x);
     }
+}
+
+void GroundContainer::LayTile(int srcId, int index, Vec3 position) {
+    if (_groundList.HasIndex(index)) {
+        _groundList[index]->SetPosition(position);
+        _groundList[index]->SetVisible(true);
+        return;
+    }
+    const auto record = Make<GroundObjectData>(srcId);
+    record->Position = position;
+    _groundList.push_back(Make<Ground>(record));
+    AddObject(_groundList.back());
 }
 
 void GroundContainer::ClearGround() {
@@ -86,7 +93,7 @@ void GroundContainer::OnRevive() {
 void GroundContainer::CheckRight() {
     const float left = ViewLeft();
     const float width = _laid > 0 ? _length / _laid : 0;
-    for (const Ptr<Ground>& tile : std::span(_groundList).first(_laid))
+    for (const Ptr<Ground>& tile : std::span(_groundList).first(std::min(_laid, _groundList.Count())))
         if (tile->GetPosition().x + width < left)
             return tile->SetPosition(tile->GetPosition() + Vec3(_length, 0, 0));
 }

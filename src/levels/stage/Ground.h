@@ -40,6 +40,8 @@ protected:
 
 private:
     void Build(int srcId, float firstCentre, int length);
+    /// Reuses the tile at that index if there is one. Throws for a place that is not finite.
+    void LayTile(int srcId, int index, Vec3 position);
     void OnPlay();
     void OnQuitPlay();
     void OnEditPlay(bool isStart) { isStart ? OnPlay() : OnQuitPlay(); }

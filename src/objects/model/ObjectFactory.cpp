@@ -2,6 +2,7 @@
 
 #include "core/application/GameApplication.h"
 #include "core/objects/ObjectHolder.h"
+#include "levels/files/LevelLimits.h"
 #include "objects/logic/player/Player.h"
 #include "physics/settings/PhysicsPlayerSettings.h"
 #include "shell/config/ConfigDataName.h"
@@ -53,8 +54,9 @@ const ObjectFactory::Kind& ObjectFactory::KindOf(ObjectType type) const {
 }
 
 Ptr<EditObjectData> ObjectFactory::GetObjectData(ObjectType type, const std::string& dataString) const {
-    return OrNothing(type,
-                     [&] { return ReadObjectRecord(*KindOf(type).record, engine::Json::Parse(dataString)); });
+    return OrNothing(type, [&] {
+        return ReadObjectRecord(*KindOf(type).record, engine::Json::Parse(dataString, LevelLimits::kObject));
+    });
 }
 
 Ptr<EditObject> ObjectFactory::CreateObject(ObjectType type, const std::string& dataString,

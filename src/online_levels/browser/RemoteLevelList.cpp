@@ -124,6 +124,11 @@ void RemoteLevelList::RemoveItem(Ref<RemoteLevelListItemBase> item) {
     item->Owner()->SetParent(poolsParent, engine::Keep::Local);
 }
 
+void RemoteLevelList::Withdraw(const std::string& id) {
+    for (const Ref<RemoteLevelListItemBase>& item : List<Ref<RemoteLevelListItemBase>>(itemPools))
+        if (item->Owner()->IsActiveSelf() && item->GetId() == id) RemoveItem(item);
+}
+
 void RemoteLevelList::ClearAll() {
     for (const Ref<RemoteLevelListItemBase>& item : itemPools) {
         item->Owner()->SetActive(false);

@@ -37,6 +37,8 @@ public:
     /// Once `MAX` items are out, this takes back the oldest.
     Ref<RemoteLevelListItemBase> CreateItem();
     void RemoveItem(Ref<RemoteLevelListItemBase> item);
+    /// Takes the level out of every list that shows it.
+    void Withdraw(const std::string& id);
     void ClearAll();
     int GetVisableCount() const;
 

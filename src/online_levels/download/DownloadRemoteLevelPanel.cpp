@@ -7,6 +7,7 @@
 #include "net/protocol/Downloader.h"
 #include "net/resources/LoadPrompt.h"
 #include "net/resources/ResourceModule.h"
+#include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/download/DownloadRemoteLevelAddressRequest.h"
 #include "online_levels/download/DownloadedLevels.h"
 #include "online_levels/items/IRemoteLevelListItem.h"
@@ -123,7 +124,7 @@ void DownloadRemoteLevelPanel::OnDownloadLevelComplete(const Level& level, const
     if (isWhole)
         DownloadMusic();
     else
-        GiveUp();
+        GiveUp(RemoteLevels().RefusalOf(id));
 }
 
 void DownloadRemoteLevelPanel::DownloadMusic() {
@@ -158,9 +159,10 @@ void DownloadRemoteLevelPanel::OnDownloadMusicFileComplete(const Level& level, c
     if (level == Awaited()) SetLook(isKept ? Look::Success : Look::Failure);
 }
 
-void DownloadRemoteLevelPanel::GiveUp() {
+void DownloadRemoteLevelPanel::GiveUp(const LevelRefusal* refusal) {
+    if (refusal && Awaited()) RemoteLevelList::Get().Withdraw(std::to_string(Awaited()->id));
     Hide();
-    Alert::ShowWithKey("level_download_failed");
+    Alert::ShowWithKey(refusal ? refusal->term : "level_download_failed");
 }
 
 void DownloadRemoteLevelPanel::OnStartGame() {

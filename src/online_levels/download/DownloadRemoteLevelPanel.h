@@ -10,6 +10,7 @@ class DownloadRemoteLevelAddressRequest;
 class IRemoteLevelListItem;
 class LoadPrompt;
 class UText;
+struct LevelRefusal;
 struct RemoteLevelInfo;
 
 /// Fetches a level's package and then its music. Closing the panel lets a transfer finish, and its file is
@@ -50,7 +51,8 @@ private:
     /// A transfer that fails arrives as no bytes.
     void Fetch(const std::string& address, const std::string& term,
                void (DownloadRemoteLevelPanel::*onArrival)(const Level&, const Bytes&));
-    void GiveUp();
+    /// Tells the player why, when the package was refused.
+    void GiveUp(const LevelRefusal* refusal = nullptr);
     void OnStartGame();
     void OnReturn();
     /// Null while the panel waits for nothing.

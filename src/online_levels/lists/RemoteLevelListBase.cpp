@@ -3,6 +3,7 @@
 #include "core/widgets/MyScrollRect.h"
 #include "engine/ui/Layout.h"
 #include "online_levels/browser/RemoteLevelList.h"
+#include "online_levels/download/DownloadedLevels.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -65,7 +66,8 @@ void RemoteLevelListBase::Settle() {
 
 void RemoteLevelListBase::AddList(int type, const List<Ptr<RemoteLevelInfo>>& levels) {
     for (const Ptr<RemoteLevelInfo>& level : levels) {
-        if (!level) continue;
+        // The game has refused its package already, and said why.
+        if (!level || RemoteLevels().RefusalOf(std::to_string(level->id))) continue;
         const Ref<RemoteLevelListItemBase> item = CreateItem();
         item->Owner()->SetParent(ItemRoot(), engine::Keep::Local);
         item->Owner()->SetAsLastSibling();

@@ -78,10 +78,23 @@ void PromptRotation::Hide() {
     const Ref<PromptRotation> spinner = Spinner();
     if (!spinner) return;
     spinner->_pending.Stop();
+    spinner->_back = {};
     spinner->_isShow = false;
     spinner->Owner()->SetActive(false);
     if (spinner->_delay) spinner->_delay->Stop();
     spinner->LoadPrompt->Hide();
+}
+
+void PromptRotation::SetWayBack(Action<> back) {
+    if (const Ref<PromptRotation> spinner = Spinner()) spinner->_back = std::move(back);
+}
+
+bool PromptRotation::GoBack() {
+    const Ref<PromptRotation> spinner = Spinner();
+    if (!spinner || !spinner->_isShow || !spinner->_back) return false;
+    const Action<> back = std::exchange(spinner->_back, {});
+    back();
+    return true;
 }
 
 } // namespace Script

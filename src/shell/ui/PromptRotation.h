@@ -32,6 +32,11 @@ public:
     /// Hides again after that much game time, if it was not showing already.
     static void Show(float duration);
     static void Hide();
+    /// What the back key does while the spinner shows: nothing unless a long wait offers a way out. Hiding
+    /// forgets it.
+    static void SetWayBack(Action<> back);
+    /// True if there was a way back, which is then taken.
+    static bool GoBack();
 
     int GetLayerIndex() const override { return UILayerIndex::kTop; }
 
@@ -49,6 +54,7 @@ private:
     bool _isShow = false;
     Ptr<TimerDelay> _delay;
     TaskHandle _pending;
+    Action<> _back;
 };
 
 } // namespace Script

@@ -110,8 +110,12 @@ void UIModule::ShowEditPanel(ObjectType type, Ptr<IPanelEditableObject> object) 
 }
 
 bool UIModule::OnKeyDown(const std::string& key) {
-    if (PromptRotation::IsShow()) return false;
-    if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key) && GoBack()) {
+    const bool isBack = HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key);
+    if (PromptRotation::IsShow()) {
+        if (isBack) PromptRotation::GoBack();
+        return false;
+    }
+    if (isBack && GoBack()) {
         _backFrame = engine::Time::FrameCount();
         return false;
     }

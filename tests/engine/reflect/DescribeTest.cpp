@@ -1,5 +1,6 @@
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Template.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -62,6 +63,29 @@ TEST(Records, BadJsonGivesAClearError) {
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { FromJsonText<Ptr<Song>>(text); }, ThrowsMessage<Error>(HasSubstr(message)))
             << message;
+}
+
+TEST(Records, AReaderBuildsNoMoreThanItsLimitsAllow) {
+    const JsonLimits limits{.depth = 4, .elements = 10, .textBytes = 16};
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1,2,3,4,5,6,7,8,9,10]", "more than 10 values"},
+        {R"({"a": "0123456789abcdef"})", "more than 16 bytes of text"},
+        {"[[[[[1]]]]]", "nested more than 4 deep"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { Json::Parse(text, limits); }, ThrowsMessage<JsonTooLarge>(HasSubstr(message)))
+            << message;
+    EXPECT_EQ(Json::Parse("[1,2,3,4,5,6,7,8,9]", limits).AsArray().size(), 9u);
+    EXPECT_EQ(Json::Parse(R"({"a": "0123456789abcde"})", limits)["a"], "0123456789abcde");
+    EXPECT_EQ(Json::Parse("[[[[1]]]]", limits).Dump(), "[[[[1]]]]");
+
+    // It stops as it reaches the limit, before it has built what the text goes on to ask for.
+    std::string numbers = "[0";
+    for (int number = 1; number < 1'000'000; ++number) numbers += ",0";
+    numbers += ']';
+    test::TakePeakBytesInUse();
+    EXPECT_THROW(Json::Parse(numbers, {.elements = 1000}), JsonTooLarge);
+    if (test::AllocationsAreCounted()) EXPECT_LT(test::TakePeakBytesInUse(), 16 << 20);
 }
 
 struct Bell : Component {

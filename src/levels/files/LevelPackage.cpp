@@ -1,0 +1,223 @@
+#include "levels/files/LevelPackage.h"
+
+#include "engine/files/Files.h"
+#include "engine/render/Picture.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/StageConfigData.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+namespace Script {
+namespace {
+
+using engine::Json;
+
+struct Refused {
+    LevelRefusal refusal;
+};
+
+[[noreturn]] void Refuse(std::string term, std::string detail) {
+    throw Refused{{std::move(term), std::move(detail)}};
+}
+
+/// Game arithmetic is single precision: 1e39 is as bad as infinity.
+bool IsFiniteSingle(double value) { return std::isfinite(static_cast<float>(value)); }
+
+/// The readers take numbers written as text, and read "NaN" and "inf" so too.
+bool IsNonFiniteText(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return end == text.data() + text.size() && !text.empty() &&
+           (error == std::errc::result_out_of_range || (error == std::errc() && !IsFiniteSingle(value)));
+}
+
+/// Every number of the record, and every text that a reader would take for one, is finite. Returns how many
+/// values it holds.
+std::size_t RequireFinite(const Json& json, std::string_view where) {
+    std::size_t count = 0;
+    std::vector<const Json*> open{&json};
+    while (!open.empty()) {
+        const Json& value = *open.back();
+        open.pop_back();
+        ++count;
+        if (value.IsArray())
+            for (const Json& item : value.AsArray()) open.push_back(&item);
+        else if (value.IsObject())
+            for (const auto& member : value.AsObject()) open.push_back(&member.second);
+        else if ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
+                 (value.IsString() && IsNonFiniteText(value.AsString())))
+            Refuse("level_refused_placement", fmt::format("{} holds a number that is not finite", where));
+    }
+    return count;
+}
+
+/// Archives made elsewhere separate folders with backslashes, which the unpacking takes as slashes.
+std::string Portable(std::string name) {
+    std::ranges::replace(name, '\\', '/');
+    return name;
+}
+
+/// A name as the game writes it: a file's, relative, with single slashes, and without "." or ".." in it.
+bool IsPlainlyWritten(const std::string& name) {
+    // What a file system takes: at most 255 bytes in a part, and room for the folders above.
+    constexpr std::size_t kLongestPart = 255, kLongest = 1024;
+    const std::filesystem::path path(name);
+    if (name.size() > kLongest ||
+        std::ranges::any_of(path, [&](const auto& part) { return part.native().size() > kLongestPart; }))
+        return false;
+    return !name.starts_with('/') && !name.ends_with('/') &&
+           path.lexically_normal().generic_string() == name && engine::Files::Confine({}, name).has_value();
+}
+
+void CheckNames(const List<engine::Archive::Entry>& entries) {
+    std::set<std::string, std::less<>> names;
+    for (const engine::Archive::Entry& entry : entries) {
+        if (!IsPlainlyWritten(Portable(entry.name)))
+            Refuse("level_refused_damaged",
+                   fmt::format("the entry \"{}\" is not written plainly", entry.name));
+        if (!names.insert(Portable(entry.name)).second)
+            Refuse("level_refused_damaged", fmt::format("the entry \"{}\" is there twice", entry.name));
+    }
+    // A file and a folder of the same name cannot both be unpacked.
+    for (const std::string_view name : names)
+        for (std::size_t slash = name.find('/'); slash != name.npos; slash = name.find('/', slash + 1))
+            if (names.contains(name.substr(0, slash)))
+                Refuse("level_refused_damaged",
+                       fmt::format("\"{}\" is both a file and a folder", name.substr(0, slash)));
+}
+
+template <class T>
+Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isRequired) {
+    const auto entry = std::ranges::find(package.entries, name, &engine::Archive::Entry::name);
+    if (entry == package.entries.end()) {
+        if (isRequired) Refuse("level_refused_damaged", fmt::format("{} is missing", name));
+        return nullptr;
+    }
+    try {
+        const Json json = Json::Parse(engine::AsText(entry->bytes), LevelLimits::kRecord);
+        RequireFinite(json, name);
+        if (!json.IsObject()) engine::Fail("expected an object");
+        return engine::FromJson<Ptr<T>>(json);
+    } catch (const engine::JsonTooLarge& error) {
+        Refuse("level_refused_large", fmt::format("{}: {}", name, error.what()));
+    } catch (const engine::Error& error) {
+        Refuse("level_refused_damaged", fmt::format("{}: {}", name, error.what()));
+    }
+}
+
+void CheckObjects(const LevelStageData& stage) {
+    std::size_t elements = 0;
+    for (const ObjectSaveData& object : stage.ObjectDataList) {
+        try {
+            elements += RequireFinite(Json::Parse(object.ObjectData, LevelLimits::kObject), "an object");
+        } catch (const engine::JsonTooLarge& error) {
+            Refuse("level_refused_large",
+                   fmt::format("an object of kind {}: {}", object.SrcId, error.what()));
+        } catch (const engine::Error& error) {
+            Refuse("level_refused_damaged",
+                   fmt::format("an object of kind {}: {}", object.SrcId, error.what()));
+        }
+        if (elements > LevelLimits::kObjectElements)
+            Refuse("level_refused_large",
+                   fmt::format("the objects hold more than {} values", LevelLimits::kObjectElements));
+    }
+}
+
+void CheckTrack(const AudioSavedInfo& track) {
+    const bool isMd5 = track.Md5.size() == 32 && std::ranges::all_of(track.Md5, [](char c) {
+                           return std::isxdigit(static_cast<unsigned char>(c));
+                       });
+    if (!isMd5 || (!track.Name.empty() && !engine::Files::IsPlainName(track.Name)))
+        Refuse("level_refused_music", fmt::format("the track \"{}\" is named oddly", track.Name));
+}
+
+} // namespace
+
+LevelLimits LevelLimits::OfTheGame() {
+    const auto table = DataConfigManager::GetInstance()->GetConfigData<StageConfigData>("stage_data");
+    return {.columns = table->MaxColumn, .rows = table->Row};
+}
+
+LevelLimits LevelLimits::FromStageTable(std::string_view table) {
+    const Json json = Json::Parse(table);
+    return {.columns = static_cast<int>(json["MaxColumn"].AsInt()),
+            .rows = static_cast<int>(json["Row"].AsInt())};
+}
+
+bool LevelPackage::Holds(std::string_view name) const {
+    return std::ranges::find(entries, name, &engine::Archive::Entry::name) != entries.end();
+}
+
+std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
+                                       const LevelLimits& limits) {
+    try {
+        if (stage.ObjectDataList.Count() > limits.Objects() || stage.MaxRightColumn > limits.columns)
+            Refuse("level_refused_large",
+                   fmt::format("{} objects over {} columns, where {} over {} are the most",
+                               stage.ObjectDataList.Count(), stage.MaxRightColumn, limits.Objects(),
+                               limits.columns));
+        const Vec2 start = stage.BornPoint;
+        if (!(start.x >= -1 && start.x <= limits.columns + 1 && start.y >= -1 && start.y <= limits.rows + 1))
+            Refuse("level_refused_placement",
+                   fmt::format("the start ({}, {}) is off the stage", start.x, start.y));
+        for (const float tuning : {player.Gravity, player.SpeedUpRate, player.JumpHeight})
+            if (!std::isfinite(tuning))
+                Refuse("level_refused_placement", "the runner is tuned with a number that is not finite");
+        return std::nullopt;
+    } catch (const Refused& refused) {
+        return refused.refusal;
+    }
+}
+
+std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::uint8_t> bytes,
+                                                          const LevelLimits& limits) {
+    LevelPackage package;
+    try {
+        try {
+            package.entries = engine::Archive::Read(bytes, LevelLimits::kArchive);
+        } catch (const engine::Error& error) {
+            Refuse("level_refused_damaged", error.what());
+        }
+        CheckNames(package.entries);
+        package.info = ReadRecord<LevelInfo>(package, LevelFileName::kInfo, true);
+        package.stage = ReadRecord<LevelStageData>(package, LevelFileName::kStage, true);
+        package.player = ReadRecord<LevelPlayerData>(package, LevelFileName::kPlayer, true);
+        ReadRecord<LevelEditData>(package, LevelFileName::kEdit, false);
+        ReadRecord<LevelCustomBlock>(package, LevelFileName::kCustomBlocks, false);
+        // A record that leaves its track out would be given the default one.
+        const auto info =
+            std::ranges::find(package.entries, LevelFileName::kInfo, &engine::Archive::Entry::name);
+        if (!package.info->AudioSavedInfoData ||
+            !Json::Parse(engine::AsText(info->bytes))["AudioSavedInfoData"].IsObject())
+            Refuse("level_refused_damaged", fmt::format("{} names no track", LevelFileName::kInfo));
+        CheckTrack(*package.info->AudioSavedInfoData);
+        if (std::optional<LevelRefusal> refusal = CheckLevel(*package.stage, *package.player, limits))
+            return *refusal;
+        CheckObjects(*package.stage);
+    } catch (const Refused& refused) {
+        return refused.refusal;
+    }
+    return package;
+}
+
+UploadedLevelCheck CheckUploadedLevel(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
+    const std::variant<LevelPackage, LevelRefusal> read = ReadLevelPackage(bytes, limits);
+    if (const auto* refusal = std::get_if<LevelRefusal>(&read)) return {.refusal = refusal->detail};
+    const LevelPackage& package = std::get<LevelPackage>(read);
+    for (const auto* name : {LevelFileName::kLargeThumb, LevelFileName::kSmallThumb}) {
+        const auto entry =
+            std::ranges::find(package.entries, fmt::format("image/{}", name), &engine::Archive::Entry::name);
+        if (entry != package.entries.end() && !engine::Picture::TryDecode(entry->bytes))
+            return {.refusal = fmt::format("its picture {} cannot be shown", name)};
+    }
+    const AudioSavedInfo& track = *package.info->AudioSavedInfoData;
+    if (track.AudioFileType == AudioFileInfoType::Internal ||
+        package.Holds("audio/" + track.GetMd5FullName()))
+        return {};
+    return {.uploadedTrack = track.Md5};
+}
+
+} // namespace Script

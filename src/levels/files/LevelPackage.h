@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/files/Archive.h"
+#include "levels/files/LevelLimits.h"
+#include "levels/files/LevelRecords.h"
+
+namespace Script {
+
+/// Why the game will not open a level, as a term for the player, and what in it was wrong, for the log.
+struct LevelRefusal {
+    std::string term;
+    std::string detail;
+};
+
+/// The records of a level package, read as the game reads them.
+struct LevelPackage {
+    Ptr<LevelInfo> info;
+    Ptr<LevelStageData> stage;
+    Ptr<LevelPlayerData> player;
+    /// Every entry, by its name in the package.
+    List<engine::Archive::Entry> entries;
+
+    bool Holds(std::string_view name) const;
+};
+
+/// Reads a level package from another player, every entry of it, and refuses what the game could not open
+/// whole or would take too much to: a damaged archive, a name that is doubled or is not written plainly, a
+/// record of the wrong kind, a number that is not finite, more than the limits, or a track with an odd name.
+/// Usable on any thread.
+std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::uint8_t> package,
+                                                          const LevelLimits& limits);
+
+/// What of that a level's records show once they are read, wherever they come from: more objects or columns
+/// than the editor makes, a start off the stage, or a runner tuned with numbers that are not finite.
+std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
+                                       const LevelLimits& limits);
+
+/// What a server's upload check makes of a package: why the game would refuse it, for the server's log, or
+/// else the md5 of its track when that is neither built in nor in the package, so that the server must hold
+/// it. Usable on any thread.
+struct UploadedLevelCheck {
+    std::optional<std::string> refusal;
+    std::string uploadedTrack;
+};
+UploadedLevelCheck CheckUploadedLevel(std::span<const std::uint8_t> package, const LevelLimits& limits);
+
+} // namespace Script

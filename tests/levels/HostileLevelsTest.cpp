@@ -1,0 +1,124 @@
+#include "engine/files/Files.h"
+#include "engine/reflect/Json.h"
+#include "levels/files/LevelPackage.h"
+#include "levels/files/RemoteLevelHandler.h"
+#include "shell/ui/PromptRotation.h"
+#include "support/Allocations.h"
+#include "support/HostilePackages.h"
+#include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
+
+namespace Script {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Files, engine::Json;
+
+class HostileLevels : public LevelGame {
+protected:
+    static RemoteLevelHandler& Remote() {
+        return *Levels().GetHandler<RemoteLevelHandler>(LevelType::Remote);
+    }
+
+    /// Installs the level with a member of its stage record written as it is given.
+    static void InstallWithStage(const HandMadeLevel& level, std::string_view member, std::string_view text) {
+        const fs::path folder = Install(level);
+        Json stage = Json::Parse(Files::ReadText(folder / LevelFileName::kStage).value());
+        stage.Remove(member);
+        std::string written = stage.Dump();
+        written.insert(1, fmt::format("\"{}\":{},", member, text));
+        Files::Replace(folder / LevelFileName::kStage, written);
+    }
+
+    void PlayAndExpectRefusal(std::string_view message) {
+        Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+        WaitForText(message);
+        EXPECT_FALSE(Levels().CurrentTrick || Levels().GetLevelHandler());
+        Click("Alert/ReturnBtn");
+    }
+
+    static HandMadeLevel Ground() {
+        HandMadeLevel level;
+        for (int column = 0; column < 8; ++column) level.Put(kStone, column, 1);
+        return level;
+    }
+};
+
+TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeavesNoFolder) {
+    for (const HostilePackage& package : HostilePackages()) {
+        engine::test::TakePeakBytesInUse();
+        const bool isTaken = Remote().SaveRemoteLevel("9", package.bytes, true);
+        // What the game takes, it reads whole, as the list does before it offers the level to play.
+        if (isTaken) EXPECT_TRUE(Remote().IsLevelIntact("9")) << package.fault;
+        if (engine::test::AllocationsAreCounted())
+            EXPECT_LT(engine::test::TakePeakBytesInUse(), 200 << 20) << package.fault;
+        EXPECT_EQ(isTaken, package.term.empty()) << package.fault;
+        EXPECT_EQ(Remote().IsLevelDirectoryExist("9"), isTaken) << package.fault;
+        const LevelRefusal* refusal = Remote().RefusalOf("9");
+        EXPECT_EQ(refusal ? refusal->term : "", package.term) << package.fault;
+        Remote().DeleteLevel("9");
+    }
+    // A level whose reason is gone once it is taken.
+    ASSERT_TRUE(Remote().SaveRemoteLevel("9", PlayableLevelPackage(), true));
+    EXPECT_FALSE(Remote().RefusalOf("9"));
+}
+
+TEST_F(HostileLevels, ALevelWhoseStartOrRunnerCannotBePlacedIsRefusedWithAMessage) {
+    for (const char* start : {R"({"x":1e39,"y":2})", R"({"x":"NaN","y":2})", R"({"x":-5000,"y":2})"}) {
+        InstallWithStage(Ground(), "BornPoint", start);
+        PlayAndExpectRefusal("some of it lies off the stage");
+    }
+    Files::Replace(Install(Ground()) / LevelFileName::kPlayer, R"({"Gravity":"NaN"})");
+    PlayAndExpectRefusal("some of it lies off the stage");
+    // The level is left as it is, and one that can be placed plays.
+    Play(Ground());
+    EXPECT_TRUE(Levels().IsLevelStarted);
+}
+
+TEST_F(HostileLevels, AnObjectThatCannotBePlacedIsDroppedAndTheRestPlays) {
+    Play(Ground());
+    const int whole = ObjectManager::GetInstance()->GetEditObjectCount();
+    Levels().QuitLevel();
+    HandMadeLevel level = Ground();
+    level.objects.push_back(Json::Members{
+        {"SrcId", kCoin}, {"ObjectData", R"({"SrcId":250,"Position":{"x":1e39,"y":3,"z":0}})"}});
+    level.objects.push_back(Json::Members{
+        {"SrcId", kCoin}, {"ObjectData", R"({"SrcId":250,"Position":{"x":"NaN","y":3,"z":0}})"}});
+    Play(level);
+    EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), whole);
+}
+
+TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    HandMadeLevel level = Ground();
+    level.objects.resize(limits.Objects() + 1, level.objects.front());
+    Install(level);
+    PlayAndExpectRefusal("larger than the editor allows");
+
+    InstallWithStage(Ground(), "MaxRightColumn", std::to_string(limits.columns + 1));
+    PlayAndExpectRefusal("larger than the editor allows");
+}
+
+TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {
+    HandMadeLevel level = Ground();
+    for (int column = 8; level.objects.size() < 20'000; ++column)
+        for (int row = 1; row < 30; ++row) level.Put(kCoin, column % 2900, row);
+    Install(level);
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    WaitUntil("the objects are loading", [] { return Levels().GetLevelHandler() != nullptr; });
+    Frames(3);
+    ASSERT_FALSE(Levels().GetLevelHandler()->HasLoaded);
+    Press(engine::Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(PromptRotation::IsShow());
+    EXPECT_FALSE(Levels().CurrentTrick || Levels().GetLevelHandler());
+    EXPECT_FALSE(Levels().IsLevelStarted);
+    // Nothing of it goes on loading, and the next level plays.
+    Run(1);
+    EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 0);
+    Play(Ground());
+    EXPECT_TRUE(Levels().IsLevelStarted);
+}
+
+} // namespace
+} // namespace Script

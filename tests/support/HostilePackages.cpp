@@ -1,0 +1,146 @@
+#include "support/HostilePackages.h"
+
+#include "engine/files/Archive.h"
+#include "engine/reflect/Json.h"
+#include "support/OnlineSteps.h"
+
+#include <fmt/format.h>
+
+namespace Script {
+namespace {
+
+using engine::Archive, engine::Json, engine::List;
+
+Json Record(const List<Archive::Entry>& entries, std::string_view name) {
+    return Json::Parse(engine::AsText(std::ranges::find(entries, name, &Archive::Entry::name)->bytes));
+}
+
+void Put(List<Archive::Entry>& entries, const std::string& name, std::string_view text) {
+    const auto entry = std::ranges::find(entries, name, &Archive::Entry::name);
+    const engine::Bytes bytes(text.begin(), text.end());
+    if (entry == entries.end())
+        entries.push_back({name, bytes});
+    else
+        entry->bytes = bytes;
+}
+
+/// The first level of the house with one record changed.
+engine::Bytes WithRecord(std::string_view name, const std::function<void(Json&)>& change) {
+    List<Archive::Entry> entries = Archive::Read(PlayableLevelPackage());
+    Json record = Record(entries, name);
+    change(record);
+    Put(entries, std::string(name), record.Dump());
+    return Archive::Pack(entries);
+}
+
+/// With one more object, whose record is that text.
+engine::Bytes WithObject(std::string record) {
+    return WithRecord("data.qvd", [&](Json& stage) {
+        Json::Array objects = stage["ObjectDataList"].AsArray();
+        objects.push_back(Json::Members{{"SrcId", 250}, {"ObjectData", std::move(record)}});
+        stage.Set("ObjectDataList", std::move(objects));
+    });
+}
+
+engine::Bytes WithTrack(const std::function<void(Json&)>& change) {
+    return WithRecord("info.qvi", [&](Json& info) {
+        Json music = info["AudioSavedInfoData"];
+        change(music);
+        info.Set("AudioSavedInfoData", std::move(music));
+    });
+}
+
+/// With one more file.
+engine::Bytes WithEntry(const std::string& name, std::string_view text) {
+    List<Archive::Entry> entries = Archive::Read(PlayableLevelPackage());
+    entries.push_back({name, engine::Bytes(text.begin(), text.end())});
+    return Archive::Pack(entries);
+}
+
+engine::Bytes WithStageText(std::string_view members) {
+    List<Archive::Entry> entries = Archive::Read(PlayableLevelPackage());
+    std::string text = Record(entries, "data.qvd").Dump();
+    text.insert(1, members);
+    Put(entries, "data.qvd", text);
+    return Archive::Pack(entries);
+}
+
+/// The same names in the archive's own bytes: the library that packs refuses to write a name twice.
+engine::Bytes Renamed(List<Archive::Entry> entries, std::string_view from, std::string_view to) {
+    engine::Bytes bytes = Archive::Pack(entries);
+    const std::string_view text = engine::AsText(bytes);
+    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + 1))
+        std::ranges::copy(to, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    return bytes;
+}
+
+} // namespace
+
+std::vector<HostilePackage> HostilePackages() {
+    const List<Archive::Entry> house = Archive::Read(PlayableLevelPackage());
+    std::vector<HostilePackage> packages;
+    const auto add = [&](std::string fault, engine::Bytes bytes, std::string term) {
+        packages.push_back({std::move(fault), std::move(bytes), std::move(term)});
+    };
+    add("a start far to the right",
+        WithRecord("data.qvd",
+                   [](Json& stage) { stage.Set("BornPoint", Json::Parse(R"({"x":1e39,"y":2})")); }),
+        "level_refused_placement");
+    add("a start at no number",
+        WithRecord("data.qvd",
+                   [](Json& stage) { stage.Set("BornPoint", Json::Parse(R"({"x":"NaN","y":2})")); }),
+        "level_refused_placement");
+    add("an object at no number", WithObject(R"({"SrcId":250,"Position":{"x":"NaN","y":3,"z":0}})"),
+        "level_refused_placement");
+    add("a runner that falls at no speed",
+        WithRecord("player.qvp", [](Json& player) { player.Set("Gravity", "-Infinity"); }),
+        "level_refused_placement");
+    add("a million objects",
+        WithRecord("data.qvd",
+                   [](Json& stage) {
+                       Json::Array objects(1'000'000,
+                                           Json::Members{{"SrcId", 250}, {"ObjectData", R"({"SrcId":250})"}});
+                       stage.Set("ObjectDataList", std::move(objects));
+                   }),
+        "level_refused_large");
+    add("more columns than a stage has",
+        WithRecord("data.qvd", [](Json& stage) { stage.Set("MaxRightColumn", 1 << 30); }),
+        "level_refused_large");
+    std::string numbers = R"("AudioWaveForm":[)";
+    for (int number = 0; number < 10'000'000; ++number) numbers += "0,";
+    numbers.back() = ']';
+    add("ten million numbers", WithStageText(numbers + ","), "level_refused_large");
+    std::string bomb = R"("Unknown":[)";
+    for (int object = 0; object < 3'000'000; ++object) bomb += "{},";
+    bomb.back() = ']';
+    add("a bomb of empty objects", WithStageText(bomb + ","), "level_refused_large");
+    add("an object nested deep", WithObject(std::string(40, '[') + std::string(40, ']')),
+        "level_refused_large");
+    add("a stage of the wrong kind",
+        WithRecord("data.qvd", [](Json& stage) { stage.Set("ObjectDataList", Json::Members{{"a", 1}}); }),
+        "level_refused_damaged");
+    add("a runner of the wrong kind", WithRecord("player.qvp", [](Json& player) { player = Json::Array{1}; }),
+        "level_refused_damaged");
+    add("a track that leaves its folder",
+        WithTrack([](Json& music) { music.Set("Md5", "../../../../storage/audio/x"); }),
+        "level_refused_music");
+    add("a track named into another folder",
+        WithTrack([](Json& music) { music.Set("Name", "../Default.mp3"); }), "level_refused_music");
+    List<Archive::Entry> doubled = house;
+    doubled.push_back({"data.qvX", engine::Bytes{'{', '}'}});
+    add("a name twice", Renamed(doubled, "data.qvX", "data.qvd"), "level_refused_damaged");
+    add("a name with a dot folder", WithEntry("./data.qvd", "{}"), "level_refused_damaged");
+    add("a file that is a folder too", WithEntry("data.qvd/x", "{}"), "level_refused_damaged");
+    add("a file named as a folder", WithEntry("image\\", "{}"), "level_refused_damaged");
+    add("a name too long for a file", WithEntry("image/" + std::string(256, 'a'), "{}"),
+        "level_refused_damaged");
+    add("a thumbnail that is no picture", WithEntry("image/level_thumb_l", "PNG"), "");
+    add("a track that no one uploaded", WithTrack([](Json& music) {
+            music.Set("AudioFileType", 4);
+            music.Set("Md5", std::string(32, 'e'));
+        }),
+        "");
+    return packages;
+}
+
+} // namespace Script
