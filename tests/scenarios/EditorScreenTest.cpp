@@ -68,7 +68,7 @@ protected:
     void DeleteEntry(int index) {
         ClickEntry(index, MouseButton::Right);
         Click("RightClickSourceInfo/delete");
-        Click("Alert/OkBtn");
+        Click("Alert/DangerBtn");
     }
 };
 
@@ -125,7 +125,7 @@ TEST_F(EditorScreen, LeavingWithChangesAsksFirst) {
     EXPECT_EQ(CentresOf(kBlock).Count(), 1);
     Press(Key::Escape);
     Press(Key::Q);
-    Click("Alert/OkBtn");
+    Click("Alert/DangerBtn");
     EditLevel("Run");
     EXPECT_TRUE(CentresOf(kBlock).empty());
 }

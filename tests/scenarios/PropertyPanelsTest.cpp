@@ -245,7 +245,7 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     Click("SelectBackgroundBtn");
     Click("CustomItem");
     Click("BackgroundSettingPanel/deleteBtn");
-    Click("Alert/OkBtn");
+    Click("Alert/DangerBtn");
     EXPECT_EQ(LocalStorageManager::GetInstance()->GetUserDataString("custom_background_data"),
               R"({"Datas":[]})");
 }

@@ -26,7 +26,8 @@ void SaveLevelBtn::OnClick() {
 }
 
 void ReturnBtn::OnClick() {
-    EditAction::IsLevelModified() ? Alert::Confirm("setting_quit_info", {this, &ReturnBtn::Leave}) : Leave();
+    EditAction::IsLevelModified() ? Alert::ConfirmLoss("setting_quit_info", {this, &ReturnBtn::Leave})
+                                  : Leave();
 }
 
 void ReturnBtn::Leave() {
