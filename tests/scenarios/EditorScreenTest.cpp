@@ -328,6 +328,9 @@ TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreen
     const float text = engine::RectTransform::Of(*frame->FindDeep("uText"))->Size().y;
     EXPECT_GT(text, 0);
     EXPECT_EQ(engine::RectTransform::Of(*frame)->Size().y, text + 20 + Tips::Instance()->popWidth);
+    const float foot = engine::RectTransform::Of(*frame)->ScreenRect().y;
+    EXPECT_GT(engine::RectTransform::Of(*frame->FindDeep("uText"))->ScreenRect().y, foot + 4)
+        << "the description stands clear of the frame's foot";
     EXPECT_TRUE(TipsMusic::Instance());
 }
 
