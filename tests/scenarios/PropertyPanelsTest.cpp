@@ -89,12 +89,17 @@ TEST_F(PropertyPanels, EveryThingOpensItsPanelByButtonAndByKeyOrSaysItHasNone) {
             Press(Key::R);
             EXPECT_TRUE(Panels().HasPanelShown()) << "by the key";
             Press(Key::Escape);
+            ClickAt(CellOnScreen(cell), engine::MouseButton::Right);
+            EXPECT_TRUE(Panels().HasPanelShown()) << "by a right click";
+            Press(Key::Escape);
         } else {
             ++without;
-            Press(Key::R);
-            EXPECT_TRUE(ShowsText(engine::Localization::Translate("editor_no_properties")));
-            WaitUntil("the prompt has gone",
-                      [&] { return !ShowsText(engine::Localization::Translate("editor_no_properties")); });
+            const std::string none = engine::Localization::Translate("editor_no_properties");
+            for (const bool byKey : {true, false}) {
+                byKey ? Press(Key::R) : ClickAt(CellOnScreen(cell), engine::MouseButton::Right);
+                EXPECT_TRUE(ShowsText(none)) << (byKey ? "by the key" : "by a right click");
+                WaitUntil("the prompt has gone", [&] { return !ShowsText(none); });
+            }
         }
         Press(Key::Delete);
     }
