@@ -14,6 +14,7 @@
 #include "online_levels/items/LevelItem.h"
 #include "screens/results/NewProcessPanel.h"
 #include "screens/settings/OptionPanel.h"
+#include "screens/tutorial/TutorialModule.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
@@ -266,6 +267,19 @@ TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
     EXPECT_TRUE(attack.x < middle / 4 && attack.Max().x <= middle && attack.Max().x > middle * 0.9f);
     EXPECT_TRUE(jump.x >= middle && jump.x < middle * 1.1f && jump.Max().x > middle * 1.75f);
     EXPECT_LE(std::max(attack.Max().y, jump.Max().y), ground);
+}
+
+TEST(Lessons, StandClearOfTheGroundLineInBothForms) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        LevelDriver game(app::Options{.form = form});
+        game.Play(HandMadeLevel{.length = 30});
+        RequireModule<TutorialModule>().TutorialEvent(TutorialModule::kJumpLesson);
+        game.Run(0.5);
+        const Ref<SceneObject> card = game.Find("JumpImage");
+        ASSERT_TRUE(card);
+        const float ground = game.CellOnScreen({0, 2}).y;
+        EXPECT_GT(RectOf(card).y, ground + 8) << static_cast<int>(form);
+    }
 }
 
 TEST(PhoneControls, ThePauseMenuHasTheScreenToItselfWhileTheRunnerIsDown) {
