@@ -206,7 +206,8 @@ void DailyStagePanel::Describe(engine::Type<DailyStagePanel>& type) {
         .Field("rewardCoin", &Self::rewardCoin)
         .Field("hpText", &Self::hpText)
         .Field("awardBtns", &Self::awardBtns)
-        .Field("costTf", &Self::costTf);
+        .Field("costTf", &Self::costTf)
+        .Field("pathEnd", &Self::pathEnd);
 }
 
 Ptr<GetDailyStageCallbackMessage> DailyStagePanel::Day() const {
@@ -271,6 +272,9 @@ void DailyStagePanel::RequsetDailyStage() { Send(Make<DailyStageListMessage>());
 
 void DailyStagePanel::OnShow() {
     costTf->SetActive(false);
+    // A marker whose flight the closing of the screen cut short would stay over the figures for good.
+    for (const Ref<SceneObject>& marker : std::exchange(_costMarkers, {}))
+        if (marker) marker->Destroy();
     Owner()->SetAsLastSibling();
     rewardView->Hide();
     _mirror.Stop();
@@ -377,6 +381,8 @@ void DailyStagePanel::OnRecvDailyStage(Ptr<GetDailyStageCallbackMessage> msg) {
     }
     const Ref<SceneObject> filler = SceneObject::Create("Empty", itemRoot->Owner());
     engine::RectTransform::Of(*filler)->SetSize(Vec2(654, 630));
+    // The room after the last stage, which lets it come to the middle, shows where the path leads.
+    if (pathEnd) engine::Instantiate(pathEnd, filler)->SetActive(true);
     SetPath(PathOffset());
 
     if (std::exchange(nextStage, false)) _effect.Stop(), _effect = StartTask(ShowEffect());
@@ -540,6 +546,7 @@ Task DailyStagePanel::ShowCostEffect() {
     const int count = lastHp - RemainTimes;
     for (int k = 0; k < count; ++k) {
         const Ref<SceneObject> marker = engine::Instantiate(costTf, costTf->Parent());
+        _costMarkers.push_back(marker);
         marker->SetLocalPosition(startPos);
         marker->SetActive(true);
         const auto group = marker->GetComponent<engine::CanvasGroup>();
