@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "objects/model/records/ParkourRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/config/DataConfigManager.h"
@@ -180,6 +181,21 @@ TEST_F(PropertyPanels, AHintIsWrappedAndASwatchWorksAgainAfterACustomColour) {
     EXPECT_EQ(hint.BlockText, "abcdefghijklmnop\nqrst");
     EXPECT_EQ(hint.TextColor.ToHex(), "FF4D6DFF");
     EXPECT_EQ(hint.FontSize, 60);
+}
+
+TEST_F(PropertyPanels, TheTextPanelLeavesTestAndListenInView) {
+    Place("text");
+    OpenPanelAt();
+    const auto rectOf = [this](std::string_view path) {
+        return engine::RectTransform::Of(*Find(path))->ScreenRect();
+    };
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_text_panel.png");
+    const engine::Rect frame = rectOf("TextPanel/Frame");
+    for (const char* button : {"EditorRunBtn", "MusicBtn"}) {
+        const engine::Rect shown = rectOf(button);
+        EXPECT_TRUE(frame.Max().y <= shown.y || frame.Max().x <= shown.x || frame.x >= shown.Max().x)
+            << button;
+    }
 }
 
 TEST_F(PropertyPanels, OnlyAHintsFieldTakesSeveralLinesAndEnterEndsItsEdit) {
