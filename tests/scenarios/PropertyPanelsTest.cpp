@@ -2,11 +2,14 @@
 #include "editor/EditingGame.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "objects/model/EditObject.h"
+#include "objects/model/ObjectManager.h"
 #include "objects/model/records/ParkourRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/config/DataConfigManager.h"
@@ -183,13 +186,18 @@ TEST_F(PropertyPanels, AHintIsWrappedAndASwatchWorksAgainAfterACustomColour) {
     EXPECT_EQ(hint.FontSize, 60);
 }
 
-TEST_F(PropertyPanels, TheTextPanelLeavesTestAndListenInView) {
+TEST_F(PropertyPanels, AFramedTextKeepsTestAndListenInViewUnderItsPanel) {
     Place("text");
     OpenPanelAt();
     const auto rectOf = [this](std::string_view path) {
         return engine::RectTransform::Of(*Find(path))->ScreenRect();
     };
     SavePng(std::filesystem::temp_directory_path() / "hollowmere_text_panel.png");
+    const Ptr<EditObject> placed = ObjectManager::GetInstance()->GetEditObjects().front();
+    const auto words = placed->GetContainer()->GetComponentInChildren<engine::TextRenderer>()->WorldBounds();
+    const engine::Bounds marked = placed->GetMarkBounds();
+    EXPECT_TRUE(marked.Contains(words.Min()) && marked.Contains(words.Max()))
+        << "the frame goes round the text";
     const engine::Rect frame = rectOf("TextPanel/Frame");
     for (const char* button : {"EditorRunBtn", "MusicBtn"}) {
         const engine::Rect shown = rectOf(button);
