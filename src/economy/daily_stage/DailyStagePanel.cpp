@@ -30,6 +30,7 @@
 #include "shell/game/events/OnlineEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/EditorPanelController.h"
+#include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -439,6 +440,8 @@ void DailyStagePanel::OnShareReward(const CoreEvent& event) {
     if (!share || share->Data.Type != kShareForTries || !Day()) return;
     RemainTimes = Day()->tryTime;
     hpText->SetText(std::to_string(RemainTimes));
+    PromptText::ShowWithKey("daily_stage_tries_back", PromptTextPosition::Center, PromptText::kDuration,
+                            {"COUNT", std::to_string(RemainTimes)});
 }
 
 void DailyStagePanel::OnLevelPlayInitedEvent() {
