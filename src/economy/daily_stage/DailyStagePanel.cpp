@@ -38,6 +38,7 @@ namespace {
 
 constexpr float kStep = 290;
 constexpr int kShareForTries = 10;
+constexpr float kTriesShownSeconds = 2.5f;
 enum Receive { kNotEarned = 0, kEarned = 1, kClaimed = 2 };
 
 // Handlers of the whole run, made by the first panel.
@@ -472,6 +473,10 @@ void DailyStagePanel::OnRecvDailyStageStart(Ptr<DailyStageStartCallbackMessage> 
     RemainTimes = std::max(msg->time, 0);
     hpText->SetText(std::to_string(RemainTimes));
     if (msg->time >= 0) showCostHp = true;
+    // The run has just taken a try: say what is left, as the screen of the path would.
+    if (msg->time >= 0 && LevelManager::GetInstance()->IsLevelStarted)
+        PromptText::ShowWithKey("daily_stage_tries_in_run", PromptTextPosition::Up, kTriesShownSeconds,
+                                {"COUNT", std::to_string(RemainTimes)});
 }
 
 void DailyStagePanel::OnLevelFail(const LevelFailInfo& /*info*/) {
