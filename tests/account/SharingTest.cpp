@@ -37,9 +37,10 @@ TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay)
         ClickWhenAnswered(*this, item);
         WaitFor("ShareRewardPanel/CloseBtn");
         EXPECT_TRUE(ShowsText("x2"));
-        // The header behind the reward counts the share as each target does.
-        EXPECT_TRUE(ShowsText(fmt::format("({}/3)", shared)));
-        EXPECT_TRUE(ShowsText(fmt::format("{}/3", shared++)));
+        // The header behind the reward counts the share once, for every target alike.
+        EXPECT_TRUE(ShowsText(fmt::format("({}/3)", shared++)));
+        for (const char* target : {"ShareItem0", "ShareItem1", "ShareItem2", "ShareItem3"})
+            EXPECT_FALSE(IsShown(fmt::format("SharePanel/{}/NumText", target))) << target;
         ClickWhenAnswered(*this, "ShareRewardPanel/CloseBtn");
         ClickWhenAnswered(*this, "ShareBtn");
     }

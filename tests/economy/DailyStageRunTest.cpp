@@ -25,5 +25,14 @@ TEST_F(DailyRun, OutOfTriesTheRunStopsUnderTheRefillAloneWithoutThePauseMenu) {
     EXPECT_FALSE(IsShown("PlayPauseOptionPanel")) << "one dialog at a time";
 }
 
+TEST_F(DailyRun, ARunSaysHowManyTriesAreLeft) {
+    const Ref<DailyStagePanel> panel =
+        RequireModule<UIModule>().GetPanelController()->ShowPanel<DailyStagePanel>();
+    WaitUntil("the day's tries", [&] { return !panel->Items().empty() && panel->RemainingTries() == 5; });
+
+    Play(HandMadeLevel{});
+    WaitForText(engine::Localization::Translate("daily_stage_tries_in_run", {"COUNT", "4"}));
+}
+
 } // namespace
 } // namespace Script

@@ -1,4 +1,7 @@
+#include "core/camera/GameCamera.h"
 #include "core/objects/ObjectHolder.h"
+#include "engine/files/Files.h"
+#include "engine/render/Picture.h"
 #include "engine/text/Localization.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/platforms/CustomMoveBehaviour.h"
@@ -255,8 +258,30 @@ TEST(TestRuns, ARunnerThatAWallHoldsIsShownTheWayBackAndTheWordsGoWithTheRun) {
     const std::string said = engine::Localization::Translate("editor_run_over");
     game.WaitUntil("the wall holds the runner", [&] { return game.ShowsText(said); }, 8);
     EXPECT_LT(game.Feet().x, 12);
+    // The view waits on the held runner, as it does where the wall reaches above it.
+    GameApplication::Current().AppCamera()->Stop();
+    game.Run(6);
+    EXPECT_TRUE(game.ShowsText(said)) << "for as long as the wall holds";
     game.Click("EditorRunBtn");
     EXPECT_FALSE(game.ShowsText(said));
+}
+
+TEST(TestRuns, LeaveNoTrailBehindTheRunnerAndEndWhereTheBuilderWas) {
+    BuildingGame game;
+    GameCamera& camera = *GameApplication::Current().AppCamera();
+    camera.MoveTo({40, 12});
+    game.Frames();
+    const Vec2 building(camera.GetPosition());
+    game.StartTest();
+    game.Run(2);
+    const auto path = std::filesystem::temp_directory_path() / "hollowmere_test_run.png";
+    game.SavePng(path);
+    const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(path).value());
+    const auto isTrail = [](engine::Rgba pixel) { return pixel.g > 200 && pixel.r < 60 && pixel.b < 60; };
+    EXPECT_EQ(std::ranges::count_if(shot.Pixels(), isTrail), 0);
+
+    game.StopTest();
+    EXPECT_EQ(Vec2(camera.GetPosition()), building);
 }
 
 TEST(DamagedRecords, AreDroppedWithoutATrace) {

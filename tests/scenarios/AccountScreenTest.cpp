@@ -77,7 +77,7 @@ TEST_F(AccountScreen, TickedMessagesAreDeletedFromTheBoard) {
 
     Click("DelToggle");
     Click("delBtn");
-    Click("Alert/OkBtn");
+    Click("Alert/DangerBtn");
     WaitForReplies();
     EXPECT_NE(ShowsText("first"), ShowsText("second"));
 }

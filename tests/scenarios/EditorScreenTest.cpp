@@ -68,7 +68,7 @@ protected:
     void DeleteEntry(int index) {
         ClickEntry(index, MouseButton::Right);
         Click("RightClickSourceInfo/delete");
-        Click("Alert/OkBtn");
+        Click("Alert/DangerBtn");
     }
 };
 
@@ -125,7 +125,7 @@ TEST_F(EditorScreen, LeavingWithChangesAsksFirst) {
     EXPECT_EQ(CentresOf(kBlock).Count(), 1);
     Press(Key::Escape);
     Press(Key::Q);
-    Click("Alert/OkBtn");
+    Click("Alert/DangerBtn");
     EditLevel("Run");
     EXPECT_TRUE(CentresOf(kBlock).empty());
 }
@@ -328,6 +328,9 @@ TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreen
     const float text = engine::RectTransform::Of(*frame->FindDeep("uText"))->Size().y;
     EXPECT_GT(text, 0);
     EXPECT_EQ(engine::RectTransform::Of(*frame)->Size().y, text + 20 + Tips::Instance()->popWidth);
+    const float foot = engine::RectTransform::Of(*frame)->ScreenRect().y;
+    EXPECT_GT(engine::RectTransform::Of(*frame->FindDeep("uText"))->ScreenRect().y, foot + 4)
+        << "the description stands clear of the frame's foot";
     EXPECT_TRUE(TipsMusic::Instance());
 }
 

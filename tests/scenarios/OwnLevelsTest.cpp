@@ -52,7 +52,7 @@ TEST(OwnLevels, ALevelIsCreatedCopiedRenamedAndDeleted) {
         EXPECT_EQ(Listed(game).front(), copy);
     }
     game.ClickOnLevel("Run (2)", "deleteBtn").Click("Alert/CancelBtn");
-    game.ClickOnLevel("Run (1)", "deleteBtn").Click("Alert/OkBtn");
+    game.ClickOnLevel("Run (1)", "deleteBtn").Click("Alert/DangerBtn");
     game.ClickOnLevel("Run (2)", "renameBtn").TypeInto("CreateLevelInfoPanel/inputField", " Dusk ");
     game.Press(engine::Key::Return);
 

@@ -2,10 +2,14 @@
 #include "editor/EditingGame.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "objects/model/EditObject.h"
+#include "objects/model/ObjectManager.h"
 #include "objects/model/records/ParkourRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/config/DataConfigManager.h"
@@ -89,12 +93,17 @@ TEST_F(PropertyPanels, EveryThingOpensItsPanelByButtonAndByKeyOrSaysItHasNone) {
             Press(Key::R);
             EXPECT_TRUE(Panels().HasPanelShown()) << "by the key";
             Press(Key::Escape);
+            ClickAt(CellOnScreen(cell), engine::MouseButton::Right);
+            EXPECT_TRUE(Panels().HasPanelShown()) << "by a right click";
+            Press(Key::Escape);
         } else {
             ++without;
-            Press(Key::R);
-            EXPECT_TRUE(ShowsText(engine::Localization::Translate("editor_no_properties")));
-            WaitUntil("the prompt has gone",
-                      [&] { return !ShowsText(engine::Localization::Translate("editor_no_properties")); });
+            const std::string none = engine::Localization::Translate("editor_no_properties");
+            for (const bool byKey : {true, false}) {
+                byKey ? Press(Key::R) : ClickAt(CellOnScreen(cell), engine::MouseButton::Right);
+                EXPECT_TRUE(ShowsText(none)) << (byKey ? "by the key" : "by a right click");
+                WaitUntil("the prompt has gone", [&] { return !ShowsText(none); });
+            }
         }
         Press(Key::Delete);
     }
@@ -177,6 +186,26 @@ TEST_F(PropertyPanels, AHintIsWrappedAndASwatchWorksAgainAfterACustomColour) {
     EXPECT_EQ(hint.FontSize, 60);
 }
 
+TEST_F(PropertyPanels, AFramedTextKeepsTestAndListenInViewUnderItsPanel) {
+    Place("text");
+    OpenPanelAt();
+    const auto rectOf = [this](std::string_view path) {
+        return engine::RectTransform::Of(*Find(path))->ScreenRect();
+    };
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_text_panel.png");
+    const Ptr<EditObject> placed = ObjectManager::GetInstance()->GetEditObjects().front();
+    const auto words = placed->GetContainer()->GetComponentInChildren<engine::TextRenderer>()->WorldBounds();
+    const engine::Bounds marked = placed->GetMarkBounds();
+    EXPECT_TRUE(marked.Contains(words.Min()) && marked.Contains(words.Max()))
+        << "the frame goes round the text";
+    const engine::Rect frame = rectOf("TextPanel/Frame");
+    for (const char* button : {"EditorRunBtn", "MusicBtn"}) {
+        const engine::Rect shown = rectOf(button);
+        EXPECT_TRUE(frame.Max().y <= shown.y || frame.Max().x <= shown.x || frame.x >= shown.Max().x)
+            << button;
+    }
+}
+
 TEST_F(PropertyPanels, OnlyAHintsFieldTakesSeveralLinesAndEnterEndsItsEdit) {
     Place("hint");
     OpenPanelAt();
@@ -245,7 +274,7 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     Click("SelectBackgroundBtn");
     Click("CustomItem");
     Click("BackgroundSettingPanel/deleteBtn");
-    Click("Alert/OkBtn");
+    Click("Alert/DangerBtn");
     EXPECT_EQ(LocalStorageManager::GetInstance()->GetUserDataString("custom_background_data"),
               R"({"Datas":[]})");
 }

@@ -208,6 +208,8 @@ TEST_P(RewardScreens, APathWithTwoStagesPassedShowsEveryStageWholeAndOneLevelToG
 
     EXPECT_EQ(panel()->CurrentIndex(), 2);
     EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("daily_stage_level_left_one")));
+    EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("daily_stage_path_end")))
+        << "the room after the last stage shows that the path ends there";
     const engine::Rect view = panel()->scroller->viewport->ScreenRect();
     for (const Ref<DailyStageItem>& entry : panel()->Items()) {
         const engine::Rect shown = engine::RectTransform::Of(*entry->Owner())->ScreenRect();

@@ -4,6 +4,7 @@
 #include "economy/currency/CurrencyView.h"
 #include "economy/shop/ShopContents.h"
 #include "economy/shop/clothes/ShopClothesContent.h"
+#include "engine/render/Display.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "online_levels/items/LevelItem.h"
 #include "screens/results/NewProcessPanel.h"
 #include "screens/settings/OptionPanel.h"
+#include "screens/tutorial/TutorialModule.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
@@ -283,6 +285,25 @@ TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
         ASSERT_TRUE(target) << mark;
         EXPECT_LE(RectOf(target).Max().y, ground) << mark << " stands clear of the ground line";
         EXPECT_GE(target->GetComponent<engine::Image>()->GetColor().a, 0.5f) << mark;
+    }
+    // Each half of the screen shows as the target that it is.
+    const float middle = engine::Display::Size().x / 2.0f;
+    const Rect attack = RectOf(game.Find("AttackHalf")), jump = RectOf(game.Find("JumpHalf"));
+    EXPECT_TRUE(attack.x < middle / 4 && attack.Max().x <= middle && attack.Max().x > middle * 0.9f);
+    EXPECT_TRUE(jump.x >= middle && jump.x < middle * 1.1f && jump.Max().x > middle * 1.75f);
+    EXPECT_LE(std::max(attack.Max().y, jump.Max().y), ground);
+}
+
+TEST(Lessons, StandClearOfTheGroundLineInBothForms) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        LevelDriver game(app::Options{.form = form});
+        game.Play(HandMadeLevel{.length = 30});
+        RequireModule<TutorialModule>().TutorialEvent(TutorialModule::kJumpLesson);
+        game.Run(0.5);
+        const Ref<SceneObject> card = game.Find("JumpImage");
+        ASSERT_TRUE(card);
+        const float ground = game.CellOnScreen({0, 2}).y;
+        EXPECT_GT(RectOf(card).y, ground + 8) << static_cast<int>(form);
     }
 }
 

@@ -136,5 +136,17 @@ TEST_F(ShopScreen, AnOwnedRoleSaysWhetherItIsWornAndCanBePutOn) {
     EXPECT_TRUE(wearable(510003));
 }
 
+TEST_F(ShopScreen, ARoleJustBoughtCanBeWornFromTheBoughtDialog) {
+    Click("ShopRoleRoot/510003/BuyBtn");
+    Click("buyRoleView/ConfirmBtn");
+    WaitFor("RoleSuccessView");
+    ASSERT_TRUE(IsShown("RoleSuccessView/WearBtn"));
+    SavePng(std::filesystem::temp_directory_path() / "hollowmere_shop_bought_dialog.png");
+    Click("RoleSuccessView/WearBtn");
+    WaitUntil("the server takes the role",
+              [] { return RequireModule<AccountModule>().GetWornRole() == 510003; });
+    EXPECT_FALSE(IsShown("RoleSuccessView"));
+}
+
 } // namespace
 } // namespace Script

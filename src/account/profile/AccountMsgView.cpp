@@ -139,11 +139,11 @@ void AccountMsgView::DelMessage() {
     PlayUISound(UIAudioEvent::CLICK);
     if (_delMsgList.empty()) return void(Alert::ShowWithKey("请先选择需要删除的留言"));
     const std::string ids = fmt::format("{}", fmt::join(_delMsgList, ","));
-    Alert::Confirm("是否确认删除这些留言", {this, [this, ids] {
-                                                _delMsgList.clear();
-                                                delBtn->SetInteractable(false);
-                                                Send(Make<DelBoardMessage>(ids, kPageNo, kPageSize));
-                                            }});
+    Alert::ConfirmLoss("是否确认删除这些留言", {this, [this, ids] {
+                                                    _delMsgList.clear();
+                                                    delBtn->SetInteractable(false);
+                                                    Send(Make<DelBoardMessage>(ids, kPageNo, kPageSize));
+                                                }});
 }
 
 } // namespace Script

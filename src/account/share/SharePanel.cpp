@@ -61,8 +61,9 @@ void ShareItem::OnDestroyed() {
             requests->OnShareCallback -= {this, &ShareItem::OnShareCallback};
 }
 
-void ShareItem::Show(Ptr<Script::ShareData> shareData, bool /*showNum*/, std::string caption) {
+void ShareItem::Show(Ptr<Script::ShareData> shareData, bool showNum, std::string caption) {
     ShareData = std::move(shareData);
+    _showsCount = showNum;
     CurShareNum = SharedToday(ShareData->Id);
     extraInfo = std::move(caption);
     ShowCount();
@@ -72,7 +73,7 @@ void ShareItem::Show(Ptr<Script::ShareData> shareData, bool /*showNum*/, std::st
 void ShareItem::ShowCount() {
     if (!NumText) return;
     // A share without a daily number has nothing to count.
-    NumText->Owner()->SetActive(ShareData->DailyTimes >= 1);
+    NumText->Owner()->SetActive(_showsCount && ShareData->DailyTimes >= 1);
     NumText->SetText(fmt::format("{}/{}", CurShareNum, ShareData->DailyTimes));
 }
 
@@ -164,7 +165,8 @@ void SharePanel::OnShowShare(const CoreEvent& event) {
     }
     if (rows.Count() == 1 && rows.Contains(0)) {
         chosen = rows.At(0);
-        for (const Ref<ShareItem>& item : ShareItems) item->Show(chosen, true, share.extraInfo);
+        // One count for every target, shown once by the title.
+        for (const Ref<ShareItem>& item : ShareItems) item->Show(chosen, false, share.extraInfo);
     } else if (rows.Count() > 1) {
         for (const Ref<ShareItem>& item : ShareItems)
             if (const Ptr<Script::ShareData> row = rows.ValueOr(item->Index + 1)) {

@@ -48,6 +48,9 @@ private:
     void OnShareCallback(Ptr<GetShareCallbackMessage> reply);
     /// Today's shares of the record against its daily number.
     void ShowCount();
+
+    /// A count that the panel's title shows instead is left out here.
+    bool _showsCount = true;
 };
 
 /// Offers the platforms for one occasion, with what a share brings and how many are left today.

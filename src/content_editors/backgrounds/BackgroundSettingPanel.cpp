@@ -118,7 +118,7 @@ void BackgroundSettingPanel::OnCustomConfirmClick() {
 void BackgroundSettingPanel::OnDeleteClick() {
     PlayUISound(UIAudioEvent::CLICK);
     if (const Ref<CustomBackgroundItem> item = ChosenCustomItem())
-        Alert::Confirm("删除当前选中的场景，您确认吗？", {item, [this, item] { Delete(item); }});
+        Alert::ConfirmLoss("删除当前选中的场景，您确认吗？", {item, [this, item] { Delete(item); }});
 }
 
 void BackgroundSettingPanel::Delete(Ref<CustomBackgroundItem> item) {

@@ -41,6 +41,7 @@ void FingerGestureExecutor::Listen(bool listen) {
             event -= {this, translator};
     };
     follow(_recognizer->tap, &FingerGestureExecutor::OnTap);
+    follow(_recognizer->secondaryTap, &FingerGestureExecutor::OnSecondaryTap);
     follow(_recognizer->drag, &FingerGestureExecutor::OnDrag);
     follow(_recognizer->longPress, &FingerGestureExecutor::OnTapLongPress);
     follow(_recognizer->twoFingerDrag, &FingerGestureExecutor::OnTwoFingers);
@@ -60,6 +61,10 @@ bool FingerGestureExecutor::TouchFilter() {
 
 void FingerGestureExecutor::OnTap(const Gesture& gesture) {
     if (!_lastTouchOnUI) _handler->OnTap(gesture.position, gesture.finger, gesture.selection);
+}
+
+void FingerGestureExecutor::OnSecondaryTap(const Gesture& gesture) {
+    if (!_lastTouchOnUI) _handler->OnSecondaryTap(gesture.position);
 }
 
 void FingerGestureExecutor::OnDrag(const Gesture& gesture) {

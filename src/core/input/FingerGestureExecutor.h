@@ -26,6 +26,7 @@ private:
     bool TouchFilter();
 
     void OnTap(const engine::Gesture& gesture);
+    void OnSecondaryTap(const engine::Gesture& gesture);
     void OnDrag(const engine::Gesture& gesture);
     void OnTapLongPress(const engine::Gesture& gesture);
     void OnTwoFingers(const engine::Gesture& gesture);

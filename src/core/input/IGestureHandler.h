@@ -37,6 +37,8 @@ public:
     virtual void OnDown(Vec2 point, int finger, Ref<SceneObject> selection) = 0;
     virtual void OnUp(Vec2 point, int finger, Ref<SceneObject> selection) = 0;
     virtual void OnTap(Vec2 point, int finger, Ref<SceneObject> selection) = 0;
+    /// A right click, on a desktop.
+    virtual void OnSecondaryTap(Vec2 /*point*/) {}
     virtual void OnDrag(GesturePhase phase, int finger, Ref<SceneObject> selection, Vec2 start, Vec2 current,
                         Vec2 delta) = 0;
     virtual void OnTwoFingers(GesturePhase phase, Vec2 start, Vec2 current, Vec2 delta) = 0;

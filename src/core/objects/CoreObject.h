@@ -78,6 +78,8 @@ public:
     virtual Vec3 GetCenterOffset() const { return _objectData->GetCenterOffset(); }
     virtual Vec3 GetCenterPoint() const { return _objectData->GetCenterPoint(); }
     Vec3 GetHalfSize() const { return _objectData->HalfSize(); }
+    /// What the editor's selection frame goes round: its cells, unless what it shows reaches further.
+    virtual engine::Bounds GetMarkBounds() const { return {GetCenterPoint(), GetHalfSize()}; }
     Vec3 GetLocationOrigin() const { return _objectData->GetLocationOrigin(); }
     Rect GetViewRect() const;
     const std::string& GetName() const { return _container->Name(); }

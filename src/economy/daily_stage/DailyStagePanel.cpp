@@ -30,6 +30,7 @@
 #include "shell/game/events/OnlineEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/EditorPanelController.h"
+#include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -37,6 +38,7 @@ namespace {
 
 constexpr float kStep = 290;
 constexpr int kShareForTries = 10;
+constexpr float kTriesShownSeconds = 2.5f;
 enum Receive { kNotEarned = 0, kEarned = 1, kClaimed = 2 };
 
 // Handlers of the whole run, made by the first panel.
@@ -206,7 +208,8 @@ void DailyStagePanel::Describe(engine::Type<DailyStagePanel>& type) {
         .Field("rewardCoin", &Self::rewardCoin)
         .Field("hpText", &Self::hpText)
         .Field("awardBtns", &Self::awardBtns)
-        .Field("costTf", &Self::costTf);
+        .Field("costTf", &Self::costTf)
+        .Field("pathEnd", &Self::pathEnd);
 }
 
 Ptr<GetDailyStageCallbackMessage> DailyStagePanel::Day() const {
@@ -271,6 +274,9 @@ void DailyStagePanel::RequsetDailyStage() { Send(Make<DailyStageListMessage>());
 
 void DailyStagePanel::OnShow() {
     costTf->SetActive(false);
+    // A marker whose flight the closing of the screen cut short would stay over the figures for good.
+    for (const Ref<SceneObject>& marker : std::exchange(_costMarkers, {}))
+        if (marker) marker->Destroy();
     Owner()->SetAsLastSibling();
     rewardView->Hide();
     _mirror.Stop();
@@ -377,6 +383,8 @@ void DailyStagePanel::OnRecvDailyStage(Ptr<GetDailyStageCallbackMessage> msg) {
     }
     const Ref<SceneObject> filler = SceneObject::Create("Empty", itemRoot->Owner());
     engine::RectTransform::Of(*filler)->SetSize(Vec2(654, 630));
+    // The room after the last stage, which lets it come to the middle, shows where the path leads.
+    if (pathEnd) engine::Instantiate(pathEnd, filler)->SetActive(true);
     SetPath(PathOffset());
 
     if (std::exchange(nextStage, false)) _effect.Stop(), _effect = StartTask(ShowEffect());
@@ -433,6 +441,8 @@ void DailyStagePanel::OnShareReward(const CoreEvent& event) {
     if (!share || share->Data.Type != kShareForTries || !Day()) return;
     RemainTimes = Day()->tryTime;
     hpText->SetText(std::to_string(RemainTimes));
+    PromptText::ShowWithKey("daily_stage_tries_back", PromptTextPosition::Center, PromptText::kDuration,
+                            {"COUNT", std::to_string(RemainTimes)});
 }
 
 void DailyStagePanel::OnLevelPlayInitedEvent() {
@@ -463,6 +473,10 @@ void DailyStagePanel::OnRecvDailyStageStart(Ptr<DailyStageStartCallbackMessage> 
     RemainTimes = std::max(msg->time, 0);
     hpText->SetText(std::to_string(RemainTimes));
     if (msg->time >= 0) showCostHp = true;
+    // The run has just taken a try: say what is left, as the screen of the path would.
+    if (msg->time >= 0 && LevelManager::GetInstance()->IsLevelStarted)
+        PromptText::ShowWithKey("daily_stage_tries_in_run", PromptTextPosition::Up, kTriesShownSeconds,
+                                {"COUNT", std::to_string(RemainTimes)});
 }
 
 void DailyStagePanel::OnLevelFail(const LevelFailInfo& /*info*/) {
@@ -540,6 +554,7 @@ Task DailyStagePanel::ShowCostEffect() {
     const int count = lastHp - RemainTimes;
     for (int k = 0; k < count; ++k) {
         const Ref<SceneObject> marker = engine::Instantiate(costTf, costTf->Parent());
+        _costMarkers.push_back(marker);
         marker->SetLocalPosition(startPos);
         marker->SetActive(true);
         const auto group = marker->GetComponent<engine::CanvasGroup>();

@@ -81,6 +81,8 @@ public:
     Ref<engine::Text> rewardCoin, hpText;
     List<Ref<engine::Button>> awardBtns;
     Ref<SceneObject> costTf;
+    /// Hidden; a copy marks the end of the path.
+    Ref<SceneObject> pathEnd;
 
     static void Describe(engine::Type<DailyStagePanel>& type);
 
@@ -139,6 +141,7 @@ private:
     Ptr<NetResponseHandler<DailyStageCompleteCallbackMessage>> dailyStageCompleteResp;
     Ptr<NetResponseHandler<DailyStageRewardCallbackMessage>> rewardResp;
     TaskHandle _effect, _costEffect, _mirror;
+    List<Ref<SceneObject>> _costMarkers;
 };
 
 } // namespace Script

@@ -53,7 +53,7 @@ void RightClickSourceInfo::OnFavorites() {
 }
 
 void RightClickSourceInfo::OnDelete() {
-    if (DeleteEvent) Alert::Confirm("source_page_delete_res", {this, [this] { DeleteEvent(_itemData); }});
+    if (DeleteEvent) Alert::ConfirmLoss("source_page_delete_res", {this, [this] { DeleteEvent(_itemData); }});
     Close();
 }
 

@@ -143,8 +143,9 @@ void SettingPanel::OnSaveClick() {
 
 void SettingPanel::OnQuitClick() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);
-    EditAction::IsLevelModified() ? Alert::Confirm("setting_quit_info", {this, &SettingPanel::ConfirmQuit})
-                                  : ConfirmQuit();
+    EditAction::IsLevelModified()
+        ? Alert::ConfirmLoss("setting_quit_info", {this, &SettingPanel::ConfirmQuit})
+        : ConfirmQuit();
 }
 
 void SettingPanel::OnInfoPanelConfirmClick() {

@@ -5,7 +5,12 @@
 #include "core/stage/Stage.h"
 #include "levels/LevelManager.h"
 #include "objects/model/EditObject.h"
+#include "objects/model/ObjectInterfaces.h"
 #include "objects/model/ObjectManager.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/EditSourceListData.h"
+#include "shell/ui/PromptText.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script {
 namespace {
@@ -58,6 +63,15 @@ void EditAction::RemoveObject(Ptr<CoreObject> coreObject) {
 void EditAction::RemoveObjects(const List<Ptr<CoreObject>>& coreObjects) {
     std::ranges::for_each(coreObjects, RemoveObject);
     SetIsLevelModified(true);
+}
+
+void EditAction::OpenProperties(const Ptr<EditObject>& object) {
+    const auto editable = object.As<IPanelEditableObject>();
+    if (!editable) return PromptText::ShowWithKey("editor_no_properties");
+    const auto sources =
+        DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>("edit_source_list_data");
+    if (const auto source = sources->GetEditSourceItemData(object->GetSrcId()))
+        RequireModule<UIModule>().ShowEditPanel(source->Type, editable);
 }
 
 void EditAction::DeleteBlock() {

@@ -30,6 +30,8 @@ public:
     static void RemoveObjects(const List<Ptr<CoreObject>>& coreObjects);
     /// Removes the selection, and empties it and the clipboard.
     static void DeleteBlock();
+    /// Opens the property panel of a thing that has one; of any other, says that it has none.
+    static void OpenProperties(const Ptr<EditObject>& object);
     static void MoveObject(Ptr<CoreObject> coreObject, Vec3 newPosition);
     /// For an object that has changed its own extent. It does not mark the level.
     static void UpdateLocation(Ptr<CoreObject> coreObject);

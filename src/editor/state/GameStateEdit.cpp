@@ -12,6 +12,7 @@
 #include "editor/state/OperationStateMusic.h"
 #include "editor/state/OperationStateSelect.h"
 #include "editor/state/SimpleOperationStates.h"
+#include "engine/base/Platform.h"
 #include "engine/text/Localization.h"
 #include "levels/LevelManager.h"
 #include "objects/model/EditObject.h"
@@ -174,6 +175,18 @@ void GameStateEdit::OnUp(Vec2 point, Ref<SceneObject> selection) {
 void GameStateEdit::OnTap(Vec2 point, Ref<SceneObject> selection) {
     if (CurrentState() == State::Erase || Offer(selection, &TapHandler::OnTap, point))
         _currentState->OnTap(point);
+}
+
+void GameStateEdit::OnSecondaryTap(Vec2 point) {
+    const State state = CurrentState();
+    if (engine::Platform::Form() != engine::Form::Desktop ||
+        (state != State::Empty && state != State::Select))
+        return;
+    const Ptr<EditObject> object = OperationStateBase::GetObjectAtScreenPoint(point);
+    if (!object) return;
+    SetEmpty();
+    EnterState(State::Select, StateSelectParams{object});
+    EditAction::OpenProperties(object);
 }
 
 void GameStateEdit::OnDrag(GesturePhase phase, Ref<SceneObject> selection, Vec2 start, Vec2 current,

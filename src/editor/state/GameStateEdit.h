@@ -30,6 +30,8 @@ public:
     void OnDown(Vec2 point, Ref<SceneObject> selection) override;
     void OnUp(Vec2 point, Ref<SceneObject> selection) override;
     void OnTap(Vec2 point, Ref<SceneObject> selection) override;
+    /// On a desktop, a right click on a placed thing selects it and opens its panel, as R does.
+    void OnSecondaryTap(Vec2 point) override;
     void OnDrag(GesturePhase phase, Ref<SceneObject> selection, Vec2 start, Vec2 current,
                 Vec2 delta) override;
     void OnHover(HoverPhase phase, Ref<SceneObject> selection, Vec2 point) override;

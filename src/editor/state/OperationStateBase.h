@@ -24,6 +24,8 @@ public:
 
     /// The same in every state.
     void OnWheelScroll(float delta);
+    /// What the lowest taken layer of the cell under the point holds, if that can be edited.
+    static Ptr<EditObject> GetObjectAtScreenPoint(Vec2 screenPoint);
     void OnKeyDown(const KeyboardInfo& keyInfo);
 
 protected:
@@ -32,8 +34,6 @@ protected:
     void OnShowGrid();
     void OnKeyProperties();
 
-    /// What the lowest taken layer of the cell under the point holds, if that can be edited.
-    static Ptr<EditObject> GetObjectAtScreenPoint(Vec2 screenPoint);
     /// Points at most a cell apart on the way to `to`, ending with it, so that a quick stroke leaves no gaps.
     static List<Vec2> PointsAlong(Vec2 from, Vec2 to);
 

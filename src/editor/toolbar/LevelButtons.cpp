@@ -35,7 +35,8 @@ void ReturnBtn::OnInited() {
 }
 
 void ReturnBtn::OnClick() {
-    EditAction::IsLevelModified() ? Alert::Confirm("setting_quit_info", {this, &ReturnBtn::Leave}) : Leave();
+    EditAction::IsLevelModified() ? Alert::ConfirmLoss("setting_quit_info", {this, &ReturnBtn::Leave})
+                                  : Leave();
 }
 
 void ReturnBtn::Leave() {

@@ -54,11 +54,7 @@ void PropertyBtn::OnObjectChosen(const CoreEvent& event) {
 }
 
 void PropertyBtn::OnClick() {
-    if (!_currentEdit) return;
-    const auto sources =
-        DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>("edit_source_list_data");
-    if (const auto source = sources->GetEditSourceItemData(_currentEdit.As<CoreObject>()->GetSrcId()))
-        RequireModule<UIModule>().ShowEditPanel(source->Type, _currentEdit.Get());
+    if (_currentEdit) EditAction::OpenProperties(Ptr<EditObject>(_currentEdit.As<EditObject>().Get()));
 }
 
 void MoveStartPointToCenterBtn::OnClick() {

@@ -50,6 +50,7 @@ void GestureRecognizer::Track(const Touch& touch) {
                                                         .unscaledStartTime = Time::UnscaledNow(),
                                                         .startSelection = Pick(touch.position),
                                                         .mayTap = !touch.isSecondary,
+                                                        .mayClick = touch.isSecondary,
                                                         .mayLongPress = !touch.isSecondary});
     Raise(fingerDown, GestureOf(finger, GestureStage::Started, finger.startSelection));
 }
@@ -87,7 +88,8 @@ void GestureRecognizer::FollowPan() {
 
 void GestureRecognizer::Follow(Finger& finger) {
     const float strayed = glm::length(Travel(finger.touch));
-    if (strayed > tapTolerance / kCentimetresPerInch * Display::Dpi()) finger.mayTap = false;
+    if (strayed > tapTolerance / kCentimetresPerInch * Display::Dpi())
+        finger.mayTap = finger.mayClick = false;
     if (strayed > 0) finger.mayLongPress = false;
 
     const bool lifted = finger.touch.phase == TouchPhase::Ended;
@@ -96,6 +98,7 @@ void GestureRecognizer::Follow(Finger& finger) {
     const bool taps = lifted && finger.mayTap && finger.role == Role::Resting;
 
     if (taps) Raise(tap, here);
+    if (lifted && finger.mayClick && finger.role == Role::Resting) Raise(secondaryTap, here);
     FollowDrag(finger);
     Hover(finger, lifted ? nullptr : under);
     if (lifted) return Raise(fingerUp, here);

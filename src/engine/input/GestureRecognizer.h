@@ -41,6 +41,8 @@ public:
     /// A finger that is down comes onto an object or leaves it.
     Event<const Gesture&> hover;
     Event<const Gesture&> tap;
+    /// A secondary touch (a right click) lifted where it went down.
+    Event<const Gesture&> secondaryTap;
     Event<const Gesture&> longPress;
     Event<const Gesture&> drag;
     Event<const Gesture&> twoFingerDrag;
@@ -59,6 +61,7 @@ private:
         Ref<SceneObject> hovered;
         Role role = Role::Resting;
         bool mayTap = true;
+        bool mayClick = false;
         bool mayLongPress = true;
     };
 

@@ -20,7 +20,8 @@ namespace {
 constexpr float kPlayDelay = 0.5f;
 /// A run ends this many columns before the end of the widest stage.
 constexpr int kRunOut = 50;
-constexpr float kRunOverSeconds = 4;
+/// How far a held runner may sway before it counts as running again.
+constexpr float kHeldSlack = 0.25f;
 
 } // namespace
 
@@ -76,10 +77,20 @@ void LevelEditPlayTrick::OnPlayerDieComplete() {
 }
 
 void LevelEditPlayTrick::OnRunnerHeld() {
-    // A wall can hold the runner for as long as the view keeps it in sight: say how the run ends.
+    // A wall can hold the runner for as long as the view keeps it in sight: say how the run ends, for as
+    // long as it does.
     if (_saidRunOver) return;
-    PromptText::ShowWithKey("editor_run_over", PromptTextPosition::Center, kRunOverSeconds);
+    PromptText::Hold("editor_run_over", PromptTextPosition::Center);
     _saidRunOver = true;
+    _heldAt = _player->GetPosition().x;
+    Timer::AddFixedUpdateEvent({this, &Self::CheckStillHeld});
+}
+
+void LevelEditPlayTrick::CheckStillHeld() {
+    // The runner stands at the wall between steps on the spot, so only its going on counts.
+    if (_player->GetPosition().x < _heldAt + kHeldSlack) return;
+    Timer::RemoveFixedUpdateEvent({this, &Self::CheckStillHeld});
+    if (std::exchange(_saidRunOver, false)) PromptText::Close();
 }
 
 void LevelEditPlayTrick::OnEditorRun(const CoreEvent& event) {
@@ -98,6 +109,7 @@ void LevelEditPlayTrick::Destroy() {
     if (const Ptr<TimerDelay> delay = std::exchange(_playDelay, nullptr)) delay->Stop();
     UiEvents().RemoveListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});
     Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds});
+    Timer::RemoveFixedUpdateEvent({this, &Self::CheckStillHeld});
     _levelManager->LevelPlayInitedEvent -= {this, &Self::Start};
     _levelManager->LevelEditEvent -= {this, &Self::OnLevelEdit};
     _player->PlayerController()->onEndPointTriggered -= {this, &Self::EndPlay};

@@ -29,10 +29,12 @@ private:
     void CheckBounds();
     void EndPlay();
     void OnRunnerHeld();
+    void CheckStillHeld();
 
     Ptr<TimerDelay> _playDelay;
     /// Whether the player was told how to end a run in which a wall holds the runner.
     bool _saidRunOver = false;
+    float _heldAt = 0;
 };
 
 } // namespace Script

@@ -118,7 +118,7 @@ void LevelFileList::ClearData() {
 }
 
 void LevelFileList::ShowDeletePanel(Ref<LevelFileListItem> item) {
-    Alert::Confirm("alert_confirm_delete_level", {this, [this, item] { OnDeleteFile(item); }});
+    Alert::ConfirmLoss("alert_confirm_delete_level", {this, [this, item] { OnDeleteFile(item); }});
 }
 
 void LevelFileList::OnDeleteFile(Ref<LevelFileListItem> item) {

@@ -101,9 +101,18 @@ void ViewModule::OnEditLevel() {
 
 void ViewModule::OnEditPlayLevel(bool isStart) {
     _levelInfo = LevelManager::GetInstance()->GetCurrentLevelInfo();
-    if (!isStart) return;
+    if (!isStart) return ReturnToEditView();
+    _editView = EditView{Vec2(_gameCamera->GetPosition()), _gameCamera->GetViewLevel()};
     ResetView();
     EnableCameraByMode(_levelInfo->Mode);
+}
+
+void ViewModule::ReturnToEditView() {
+    const std::optional<EditView> view = std::exchange(_editView, std::nullopt);
+    if (!view) return;
+    _gameCamera->Stop();
+    _gameCamera->SetLevel(view->zoomLevel);
+    _gameCamera->MoveTo(view->position);
 }
 
 void ViewModule::OnGameStateChange(GameStateDefine state) {

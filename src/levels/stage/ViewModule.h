@@ -38,11 +38,19 @@ private:
     void OnLevelPlay();
     void OnEditLevel();
     void OnEditPlayLevel(bool isStart);
+    /// After a test run, the builder goes on where they were building, and a cover taken then shows that.
+    void ReturnToEditView();
     void OnGameStateChange(GameStateDefine state);
 
     GameCamera* _gameCamera = nullptr;
     Ptr<GameCameraData> _gameCameraData;
     Ptr<LevelInfo> _levelInfo;
+    struct EditView {
+        Vec2 position;
+        int zoomLevel;
+    };
+    /// Kept for the length of a test run.
+    std::optional<EditView> _editView;
 };
 
 } // namespace Script

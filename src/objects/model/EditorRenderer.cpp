@@ -26,10 +26,10 @@ void EditorRenderer::SetCopySelect(bool selected) {
 
 void EditorRenderer::OnAfterCamera(engine::Camera& camera) {
     constexpr float kWidth = 0.07f;
-    engine::Immediate frame(
-        camera, engine::Resources().Load<engine::Material>("materials/overlay"),
-        engine::Compose(_coreObject->GetCenterPoint(), _coreObject->GetRotation(), Vec3(1)));
-    const Vec3 inner(Vec2(_coreObject->GetHalfSize()), 0);
+    const engine::Bounds marked = _coreObject->GetMarkBounds();
+    engine::Immediate frame(camera, engine::Resources().Load<engine::Material>("materials/overlay"),
+                            engine::Compose(marked.center, _coreObject->GetRotation(), Vec3(1)));
+    const Vec3 inner(Vec2(marked.extents), 0);
     const Vec3 outer = inner + Vec3(kWidth, kWidth, 0);
     const std::array<Vec3, 5> corners{Vec3(-1, -1, 0), {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}};
     for (int side = 0; side < 4; ++side) {

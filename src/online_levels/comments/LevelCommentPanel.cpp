@@ -156,7 +156,7 @@ void LevelCommentPanel::OnSuccessCommentPraise(Ptr<LevelCommentPraiseCallbackMes
 
 void LevelCommentPanel::OnDelete() {
     if (std::ranges::any_of(levelCommentItems, IsSelected))
-        Alert::Confirm("确认删除所选评论吗?", {this, &Self::ConfirmDelete});
+        Alert::ConfirmLoss("确认删除所选评论吗?", {this, &Self::ConfirmDelete});
 }
 
 void LevelCommentPanel::ConfirmDelete() {

@@ -15,6 +15,7 @@ void Alert::Describe(engine::Type<Alert>& type) {
         .Field("CancelBtn", &Alert::CancelBtn)
         .Field("ReturnBtn", &Alert::ReturnBtn)
         .Field("CloseBtn", &Alert::CloseBtn)
+        .Field("DangerBtn", &Alert::DangerBtn)
         .Field("background", &Alert::background)
         .Field("mask", &Alert::mask)
         .Field("whiteStyle", &Alert::whiteStyle);
@@ -23,6 +24,7 @@ void Alert::Describe(engine::Type<Alert>& type) {
 void Alert::OnInited() {
     SharedElement<Alert>() = this;
     OkBtn->onClick += {this, &Alert::OnOk};
+    DangerBtn->onClick += {this, &Alert::OnOk};
     CancelBtn->onClick += {this, &Alert::OnCancel};
     CloseBtn->onClick += {this, &Alert::OnCancel};
     ReturnBtn->onClick += {this, &Alert::OnReturn};
@@ -64,6 +66,7 @@ void Alert::ShowHideButton(AlertShowType showType) {
     OkBtn->Owner()->SetActive(showType == AlertShowType::OK_Cancel);
     CancelBtn->Owner()->SetActive(showType == AlertShowType::OK_Cancel);
     ReturnBtn->Owner()->SetActive(showType == AlertShowType::Return);
+    DangerBtn->Owner()->SetActive(false);
 }
 
 void Alert::SetMessage(const std::string& message) { Message->SetText(message); }
@@ -77,6 +80,14 @@ void Alert::Confirm(const std::string& localizeKey, Action<> goOn, const List<st
     ShowWithKey(localizeKey, AlertShowType::OK_Cancel, termParams, [goOn](AlertCloseType answer) {
         if (answer == AlertCloseType::OK) goOn();
     });
+}
+
+void Alert::ConfirmLoss(const std::string& localizeKey, Action<> goOn, const List<std::string>& termParams) {
+    Confirm(localizeKey, std::move(goOn), termParams);
+    if (const Ref<Alert> alert = SharedElement<Alert>()) {
+        alert->OkBtn->Owner()->SetActive(false);
+        alert->DangerBtn->Owner()->SetActive(true);
+    }
 }
 
 void Alert::SetReturnButton(const std::string& localizeKey) {

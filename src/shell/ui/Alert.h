@@ -25,6 +25,8 @@ public:
 
     Ref<UText> Message;
     Ref<engine::Button> OkBtn, CancelBtn, ReturnBtn, CloseBtn;
+    /// Stands for OK when what it confirms cannot be undone.
+    Ref<engine::Button> DangerBtn;
     Ref<engine::Image> background, mask;
     Ptr<engine::Sprite> whiteStyle;
 
@@ -41,6 +43,9 @@ public:
     /// Asks with OK and Cancel, and goes on only after OK.
     static void Confirm(const std::string& localizeKey, Action<> goOn,
                         const List<std::string>& termParams = {});
+    /// The same, for a step that loses something: OK is drawn in the colour of harm.
+    static void ConfirmLoss(const std::string& localizeKey, Action<> goOn,
+                            const List<std::string>& termParams = {});
 
     /// Relabels the single button, for this showing. An empty or unknown term stands for "common_confirm".
     void SetReturnButton(const std::string& localizeKey);

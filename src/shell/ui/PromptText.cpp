@@ -1,6 +1,7 @@
 #include "shell/ui/PromptText.h"
 
 #include "core/ui/UICanvas.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,9 @@ namespace Script {
 
 namespace {
 Ref<PromptText> Message() { return SharedElement<PromptText>(); }
+
+/// Where the message's animation has faded in and not yet begun to fade out.
+constexpr float kInFullView = 0.5f;
 
 float HeightOf(PromptTextPosition position) {
     if (position == PromptTextPosition::Up) return 0.8f;
@@ -64,8 +68,19 @@ void PromptText::ShowAt(float screenPercent, float duration) {
                                   point);
     GetRectTransform()->SetAnchoredPosition(point);
     Owner()->SetActive(true);
+    _held = false;
     showTween->duration = duration;
     showTween->Restart();
+}
+
+void PromptText::Hold(const std::string& textKey, PromptTextPosition position) {
+    ShowWithKey(textKey, position);
+    if (const Ref<PromptText> message = Message()) message->_held = true;
+}
+
+void PromptText::OnFrame() {
+    const Ref<engine::Animator> animator = Owner()->GetComponent<engine::Animator>();
+    if (_held && animator->Progress() >= kInFullView) animator->speed = 0;
 }
 
 void PromptText::Close() {
@@ -74,6 +89,7 @@ void PromptText::Close() {
 
 void PromptText::Hide() {
     Owner()->SetActive(false);
+    _held = false;
     ScreenText->SetFontSize(_originalFontSize);
 }
 

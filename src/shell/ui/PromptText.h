@@ -33,6 +33,8 @@ public:
     /// The larger font stays until the message is hidden, or replaced by a plain text.
     static void ShowWithKey(const std::string& textKey, int addFontSize, PromptTextPosition position,
                             float duration = kDuration, const List<std::string>& keyParams = {});
+    /// Shows the message and keeps it in full view until it is closed or replaced.
+    static void Hold(const std::string& textKey, PromptTextPosition position);
     static void Close();
     void Hide();
 
@@ -40,11 +42,13 @@ public:
 
 protected:
     void OnInited() override;
+    void OnFrame() override;
 
 private:
     void ShowAt(float screenPercent, float duration);
 
     int _originalFontSize = 0;
+    bool _held = false;
 };
 
 } // namespace Script

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/ObjectManager.h"
@@ -48,6 +49,8 @@ TEST_F(MirrorAndBag, TheMirrorKeepsOneCameraInFrontOfTheRunnerAndTurnsItByDrag) 
 
 TEST_F(MirrorAndBag, ABoughtRoleIsShownOnTheMirrorAndBecomesTheAccountsRole) {
     Click("ShopStorageToggle");
+    const auto usable = [this] { return Find("UseBtn")->GetComponent<engine::Button>()->IsInteractable(); };
+    EXPECT_FALSE(usable()) << "while only the worn role is shown";
     Click("UseBtn");
     GameDriver::Run(1);
     EXPECT_FALSE(IsShown("Alert")) << "no role is chosen";
@@ -62,6 +65,7 @@ TEST_F(MirrorAndBag, ABoughtRoleIsShownOnTheMirrorAndBecomesTheAccountsRole) {
     Click("ShopBagRoot/510000");
     Click("ShopBagRoot/510003");
     EXPECT_EQ(ObjectManager::GetInstance()->GetPlayer()->GetSrcId(), 510003) << "the later choice is shown";
+    EXPECT_TRUE(usable());
     Click("UseBtn");
     WaitFor("Alert");
     EXPECT_TRUE(ShowsText(engine::Localization::Translate("role_shop_save_success")));

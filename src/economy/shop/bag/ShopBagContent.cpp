@@ -53,6 +53,13 @@ void ShopBagContent::OnEnabled() {
         role = stored == 1 ? Net::RoleData::kDefaultRole : stored;
     }
     Preview(role);
+    ShowUsable();
+}
+
+void ShopBagContent::ShowUsable() {
+    // The worn role shows until one is chosen, and there is nothing to use before that.
+    UseBtn->SetInteractable(
+        std::ranges::any_of(_itemList.items, [](const Ref<ShopBagItem>& item) { return item->GetIsOn(); }));
 }
 
 void ShopBagContent::OnDisabled() {
@@ -73,7 +80,10 @@ void ShopBagContent::SetData(ShopItems dataList) {
     _dataList = std::move(dataList);
     _itemList.Build(roleItemRenderer, Content, _dataList, [this](ShopBagItem& item, Ptr<IShopItemData> data) {
         item.SetData(std::move(data));
-        item.BuyEvent += {this, [this](Ptr<IShopItemData> chosen) { Preview(chosen->ItemId); }};
+        item.BuyEvent += {this, [this](Ptr<IShopItemData> chosen) {
+                              Preview(chosen->ItemId);
+                              ShowUsable();
+                          }};
     });
 }
 

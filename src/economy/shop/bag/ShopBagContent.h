@@ -57,6 +57,7 @@ protected:
 
 private:
     void Preview(int roleId);
+    void ShowUsable();
     void OnSaved(Ptr<AccountInfo> account);
     void OnRefused(int code, const std::string& message);
 };

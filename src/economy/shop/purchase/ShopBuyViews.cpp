@@ -40,10 +40,25 @@ void ShopBuySuccessViewBase::RotateEffect(Vec3 euler) {
 }
 
 void ShopBuyRoleSuccessView::Describe(engine::Type<ShopBuyRoleSuccessView>& type) {
-    type.Base<ShopBuySuccessViewBase>().Field("Pic", &ShopBuyRoleSuccessView::Pic);
+    type.Base<ShopBuySuccessViewBase>()
+        .Field("Pic", &ShopBuyRoleSuccessView::Pic)
+        .Field("WearBtn", &ShopBuyRoleSuccessView::WearBtn);
+}
+
+void ShopBuyRoleSuccessView::OnCreated() {
+    ShopBuySuccessViewBase::OnCreated();
+    if (WearBtn)
+        WearBtn->onClick += {this, [this] {
+                                 PlayUISound(UIAudioEvent::CLICK);
+                                 RequireModule<AccountModule>().SetPlayerRole(std::to_string(_roleId));
+                                 OnConfirm();
+                             }};
 }
 
 void ShopBuyRoleSuccessView::Show(const Ptr<IShopItemData>& data) {
+    constexpr int kFirstRole = 510000, kLastRole = 519999;
+    _roleId = data->ItemId >= kFirstRole && data->ItemId <= kLastRole ? data->ItemId : 0;
+    if (WearBtn) WearBtn->Owner()->SetActive(_roleId != 0);
     Owner()->SetActive(true);
     ShowThumb(*Pic, *data);
     Pic->SetNativeSize();

@@ -38,10 +38,18 @@ protected:
 class ShopBuyRoleSuccessView : public ShopBuySuccessViewBase {
 public:
     Ref<engine::Image> Pic;
+    /// Shown for a role: makes it the account's at once.
+    Ref<engine::Button> WearBtn;
 
     static void Describe(engine::Type<ShopBuyRoleSuccessView>& type);
 
     void Show(const Ptr<IShopItemData>& data);
+
+protected:
+    void OnCreated() override;
+
+private:
+    int _roleId = 0;
 };
 
 class ShopBuyCoinSuccessView : public ShopBuySuccessViewBase {

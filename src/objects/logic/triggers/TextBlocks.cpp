@@ -45,6 +45,17 @@ void TextBlock::PlaceHandleIcon() const {
     icon->SetPosition({text.center.x, text.Min().y - kGap, icon->Position().z});
 }
 
+engine::Bounds TextBlock::GetMarkBounds() const {
+    constexpr float kMargin = 0.1f;
+    const engine::Bounds cell = Decoration::GetMarkBounds();
+    if (!_textMesh) return cell;
+    const engine::Bounds text = _textMesh->WorldBounds();
+    if (text.extents == Vec3()) return cell;
+    const Vec3 low = glm::min(cell.Min(), text.Min() - Vec3(kMargin, kMargin, 0));
+    const Vec3 high = glm::max(cell.Max(), text.Max() + Vec3(kMargin, kMargin, 0));
+    return engine::Bounds::FromMinMax(low, high);
+}
+
 void TextBlock::EnterEditState() { ShowHandleIcon(*_content, true, AreSignsShown()); }
 void TextBlock::EnterPlayState() { ShowHandleIcon(*_content, false); }
 void TextBlock::RestoreToEdit() { ShowHandleIcon(*_content, false); }

@@ -25,6 +25,8 @@ public:
     void RestoreToPlay() override {}
     Ptr<IPanelEditableData> GetEditData() override { return _objectData.As<IPanelEditableData>(); }
     void EditComplete(Ptr<IPanelEditableData> /*data*/) override { InitText(); }
+    /// Round the whole text, which reaches past its cell.
+    engine::Bounds GetMarkBounds() const override;
 
 protected:
     void ContentUpdated() override;

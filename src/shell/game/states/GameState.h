@@ -28,6 +28,7 @@ public:
     void OnDown(Vec2 point, int finger, Ref<SceneObject> selection) override;
     void OnUp(Vec2 point, int finger, Ref<SceneObject> selection) override;
     void OnTap(Vec2 point, int finger, Ref<SceneObject> selection) override;
+    void OnSecondaryTap(Vec2 point) override;
     void OnDrag(GesturePhase phase, int finger, Ref<SceneObject> selection, Vec2 start, Vec2 current,
                 Vec2 delta) override;
     void OnTwoFingers(GesturePhase, Vec2, Vec2, Vec2) override {}

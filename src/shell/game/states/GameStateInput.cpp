@@ -26,6 +26,10 @@ void GameState::OnTap(Vec2 point, int /*finger*/, Ref<SceneObject> selection) {
     if (auto* editor = HandlerOf<IEditGestureHandler>(_currentState)) editor->OnTap(point, selection);
 }
 
+void GameState::OnSecondaryTap(Vec2 point) {
+    if (auto* editor = HandlerOf<IEditGestureHandler>(_currentState)) editor->OnSecondaryTap(point);
+}
+
 void GameState::OnDrag(GesturePhase phase, int finger, Ref<SceneObject> selection, Vec2 start, Vec2 current,
                        Vec2 delta) {
     if (_currentState != Edit && _currentState != MoveStage) return;

@@ -11,6 +11,8 @@ public:
     virtual void OnDown(Vec2 point, Ref<SceneObject> selection) = 0;
     virtual void OnUp(Vec2 point, Ref<SceneObject> selection) = 0;
     virtual void OnTap(Vec2 point, Ref<SceneObject> selection) = 0;
+    /// A right click, on a desktop.
+    virtual void OnSecondaryTap(Vec2 /*point*/) {}
     virtual void OnDrag(GesturePhase phase, Ref<SceneObject> selection, Vec2 start, Vec2 current,
                         Vec2 delta) = 0;
     virtual void OnHover(HoverPhase phase, Ref<SceneObject> selection, Vec2 point) = 0;
