@@ -131,13 +131,13 @@ TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
 
     game.PickSource("stone_block").ClickCell({4, 3});
     Back();
-    ASSERT_TRUE(game.IsShown("Alert/OkBtn")) << "the unsaved change is asked about, as the Back button asks";
+    ASSERT_TRUE(game.IsShown("Alert/DangerBtn")) << "the unsaved change is asked about, as the Back button asks";
     Back();
     EXPECT_FALSE(game.IsShown("Alert"));
     EXPECT_TRUE(game.IsShown("SaveLevelBtn")) << "and Back answers no";
     game.Click("ReturnBtn");
-    ASSERT_TRUE(game.IsShown("Alert/OkBtn"));
-    game.Click("Alert/OkBtn");
+    ASSERT_TRUE(game.IsShown("Alert/DangerBtn"));
+    game.Click("Alert/DangerBtn");
     game.WaitFor("LevelFileList");
 }
 
