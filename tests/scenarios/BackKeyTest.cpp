@@ -131,7 +131,8 @@ TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
 
     game.PickSource("stone_block").ClickCell({4, 3});
     Back();
-    ASSERT_TRUE(game.IsShown("Alert/DangerBtn")) << "the unsaved change is asked about, as the Back button asks";
+    ASSERT_TRUE(game.IsShown("Alert/DangerBtn"))
+        << "the unsaved change is asked about, as the Back button asks";
     Back();
     EXPECT_FALSE(game.IsShown("Alert"));
     EXPECT_TRUE(game.IsShown("SaveLevelBtn")) << "and Back answers no";
