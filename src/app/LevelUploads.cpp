@@ -1,17 +1,61 @@
 #include "app/LevelUploads.h"
 
+#include "engine/files/Archive.h"
 #include "engine/files/Files.h"
+#include "engine/reflect/Json.h"
 #include "levels/files/LevelPackage.h"
 
+#include <mutex>
+#include <set>
+
 namespace app {
+namespace {
+
+constexpr std::string_view kTrackIndex = "storage/audio/audio_info.info";
+
+/// The names of the tracks that the game's content package brings, read from its index at the first level
+/// that asks, so that starting the server costs nothing for it.
+class BuiltInTracks {
+public:
+    explicit BuiltInTracks(std::filesystem::path package) : _package(std::move(package)) {}
+
+    bool Holds(const std::string& name) {
+        std::call_once(_read, [this] { Read(); });
+        return _names.contains(name);
+    }
+
+private:
+    void Read() {
+        engine::Guarded("reading the built-in tracks", [&] {
+            const std::optional<engine::Bytes> package = engine::Files::Read(_package);
+            if (!package) engine::Fail("{} cannot be read", _package.string());
+            for (const engine::Archive::Entry& entry : engine::Archive::Read(*package)) {
+                if (entry.name != kTrackIndex) continue;
+                const engine::Json index = engine::Json::Parse(engine::AsText(entry.bytes));
+                for (const auto& [key, track] : index.AsObject()) _names.insert(track["Name"].AsString());
+            }
+        });
+    }
+
+    std::filesystem::path _package;
+    std::once_flag _read;
+    std::set<std::string> _names;
+};
+
+} // namespace
 
 std::function<local_server::LevelPackageVerdict(std::span<const std::uint8_t>)>
 LevelPackageCheck(const std::filesystem::path& builtInRoot) {
     const std::optional<std::string> table =
         engine::Files::ReadText(builtInRoot / "tables" / "stage_data.json");
     if (!table) engine::Fail("the stage table is missing from {}", builtInRoot.string());
-    return [limits = Script::LevelLimits::FromStageTable(*table)](std::span<const std::uint8_t> package) {
+    return [limits = Script::LevelLimits::FromStageTable(*table),
+            tracks = std::make_shared<BuiltInTracks>(builtInRoot / "source.qvp")](
+               std::span<const std::uint8_t> package) {
         Script::UploadedLevelCheck check = Script::CheckUploadedLevel(package, limits);
+        if (!check.refusal && !check.builtInTrack.empty() && !tracks->Holds(check.builtInTrack))
+            check.refusal =
+                fmt::format("its built-in track \"{}\" is not one of the game's", check.builtInTrack);
         return local_server::LevelPackageVerdict{std::move(check.refusal), std::move(check.uploadedTrack)};
     };
 }

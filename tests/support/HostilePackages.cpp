@@ -135,6 +135,11 @@ std::vector<HostilePackage> HostilePackages() {
     add("a name too long for a file", WithEntry("image/" + std::string(256, 'a'), "{}"),
         "level_refused_damaged");
     add("a thumbnail that is no picture", WithEntry("image/level_thumb_l", "PNG"), "");
+    add("a built-in track that the game does not have", WithTrack([](Json& music) {
+            music.Set("AudioFileType", 1);
+            music.Set("Name", "Nowhere.mp3");
+        }),
+        "");
     add("a track that no one uploaded", WithTrack([](Json& music) {
             music.Set("AudioFileType", 4);
             music.Set("Md5", std::string(32, 'e'));

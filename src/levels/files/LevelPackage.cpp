@@ -214,9 +214,8 @@ UploadedLevelCheck CheckUploadedLevel(std::span<const std::uint8_t> bytes, const
             return {.refusal = fmt::format("its picture {} cannot be shown", name)};
     }
     const AudioSavedInfo& track = *package.info->AudioSavedInfoData;
-    if (track.AudioFileType == AudioFileInfoType::Internal ||
-        package.Holds("audio/" + track.GetMd5FullName()))
-        return {};
+    if (track.AudioFileType == AudioFileInfoType::Internal) return {.builtInTrack = track.Name};
+    if (package.Holds("audio/" + track.GetMd5FullName())) return {};
     return {.uploadedTrack = track.Md5};
 }
 

@@ -41,6 +41,8 @@ std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelP
 struct UploadedLevelCheck {
     std::optional<std::string> refusal;
     std::string uploadedTrack;
+    /// The name of the built-in track that it plays, which must be one of the game's own.
+    std::string builtInTrack;
 };
 UploadedLevelCheck CheckUploadedLevel(std::span<const std::uint8_t> package, const LevelLimits& limits);
 
