@@ -88,10 +88,15 @@ const std::vector<Budget>& Budgets() {
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},
         {"Memory after 50 plays of a level against after 5", ProcessFigure("50 plays against 5"), 1.05, "x"},
-        {"In a window: peak memory at the login screen", ProcessFigure("window login peak MB"), 170, "MB"},
+        {"In a window: launch to a login that takes input, warm", ProcessFigure("window warm start login s"),
+         1.0, "s"},
+        {"In a window: the same on a first start", ProcessFigure("window first start login s"), 1.5, "s"},
+        {"In a window: peak memory at the login screen", ProcessFigure("window login peak MB"), 150, "MB"},
         {"In a window: peak after 30 s of the first level", ProcessFigure("window first level peak MB"), 220,
          "MB"},
-        {"In a window: peak in the editor, 20,000 objects", ProcessFigure("window editor peak MB"), 320,
+        {"In a window: peak on the way in and 30 s of play", ProcessFigure("window way to a level peak MB"),
+         200, "MB"},
+        {"In a window: peak in the editor, 20,000 objects", ProcessFigure("window editor peak MB"), 240,
          "MB"},
     };
     return budgets;

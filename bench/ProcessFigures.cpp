@@ -1,13 +1,17 @@
 #include "Budgets.h"
 #include "EditorFill.h"
 #include "ScratchDisplay.h"
+#include "WindowPixels.h"
 #include "support/LevelGame.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -89,10 +93,81 @@ void PlayTheFirstLevel(LevelDriver& game, double seconds) {
     game.Frames(5);
 }
 
+/// For a child process: the game draws every frame in a window on the display, through the software driver.
+void DrawInAWindow(const std::string& display) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("HOLLOWMERE_DRIVER_WINDOW", "1", 1);
+}
+
+/// From the start of the process to the first frame in which the login screen is shown as it looks once
+/// settled, read back from the window, with its guest button within reach of a press; played on the real
+/// clock at the program's own frame rate. Throws unless a click on the button from then on leads in.
+double SecondsToALoginThatTakesInput(const std::string& display, const std::filesystem::path& dataRoot) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point launch = Clock::now();
+    const auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    WindowPixels window(display);
+    GameDriver game(app::Options{.dataRoot = dataRoot});
+    struct Seen {
+        double at;
+        WindowPixels::Tiles tiles;
+        bool withinReach;
+    };
+    std::vector<Seen> seen;
+    constexpr double kSettled = 1.5, kPatience = 30;
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+    Clock::time_point last = Clock::now();
+    std::optional<double> reachedAt;
+    for (Clock::time_point due = last; !reachedAt || since(launch) < *reachedAt + kSettled;) {
+        if (since(launch) > kPatience) throw std::runtime_error("the login screen never came");
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        game.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        due = std::max(due + period, Clock::now() - period / 2);
+        seen.push_back({since(launch), window.Read(), game.IsWithinReach("GuestLoginBtn")});
+        if (seen.back().withinReach && !reachedAt) reachedAt = seen.back().at;
+    }
+    // A caret may blink, but the panel and all that is on it are there.
+    constexpr double kSameShare = 0.005;
+    const WindowPixels::Tiles& settled = seen.back().tiles;
+    const auto first = std::ranges::find_if(seen, [&](const Seen& frame) {
+        return frame.withinReach && frame.tiles.ShareDifferentFrom(settled) <= kSameShare;
+    });
+    game.Click("GuestLoginBtn");
+    game.WaitFor("StartGamePanel");
+    return first->at;
+}
+
+/// Each run starts a fresh program twice: on an empty data folder, and again on the folder that left.
+std::vector<double> MedianStarts(const std::string& display, int runs) {
+    std::vector<double> first, warm;
+    for (int run = 0; run < runs; ++run) {
+        const engine::test::TempFolder dataRoot;
+        for (std::vector<double>* starts : {&first, &warm}) {
+            const std::vector<double> values = InChild([&] {
+                DrawInAWindow(display);
+                return std::vector{SecondsToALoginThatTakesInput(display, dataRoot.Path())};
+            });
+            if (values.empty()) return {};
+            starts->push_back(values.front());
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    };
+    return {median(first), median(warm)};
+}
+
 /// As a player's computer sees it: every frame drawn in a 1280x720 window, through the software driver.
 void MeasureInAWindow(ProcessFigures& figures) {
-    const std::array<std::string, 3> names{"window login peak MB", "window first level peak MB",
-                                           "window editor peak MB"};
+    const std::array<std::string, 6> names{"window login peak MB",       "window first level peak MB",
+                                           "window editor peak MB",      "window way to a level peak MB",
+                                           "window first start login s", "window warm start login s"};
     const ScratchDisplay display;
     if (!display.IsOpen()) {
         for (const std::string& name : names) figures.skipped[name] = display.Problem();
@@ -100,10 +175,7 @@ void MeasureInAWindow(ProcessFigures& figures) {
     }
     const auto inAWindow = [&](const std::string& name, const std::function<void()>& play) {
         const std::vector<double> values = InChild([&] {
-            setenv("DISPLAY", display.Name().c_str(), 1);
-            setenv("SDL_VIDEODRIVER", "x11", 1);
-            setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-            setenv("HOLLOWMERE_DRIVER_WINDOW", "1", 1);
+            DrawInAWindow(display.Name());
             play();
             return std::vector{HighWaterMegabytes()};
         });
@@ -128,6 +200,24 @@ void MeasureInAWindow(ProcessFigures& figures) {
         Fill(game, 20000);
         game.Run(2);
     });
+    inAWindow(names[3], [] {
+        // As a new player goes, with the first lesson shown on the way in.
+        GameDriver game;
+        game.OpenAdventureMap();
+        game.Click("Level1/playObj");
+        game.WaitFor("JumpImage");
+        game.Run(3);
+        game.Click("HotArea");
+        game.WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
+        game.Run(30);
+    });
+    const std::vector<double> starts = MedianStarts(display.Name(), 3);
+    for (std::size_t i = 0; i < 2; ++i)
+        if (starts.empty())
+            figures.skipped[names[4 + i]] =
+                fmt::format("the game could not open a window on {}", display.Name());
+        else
+            figures.values[names[4 + i]] = starts[i];
 }
 
 } // namespace

@@ -55,7 +55,7 @@ target_link_libraries(engine_tests PRIVATE engine_libraries server_libraries)
 
 file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(hollowmere_bench ${bench_sources})
-target_link_libraries(hollowmere_bench PRIVATE test_support benchmark::benchmark)
+target_link_libraries(hollowmere_bench PRIVATE test_support benchmark::benchmark X11)
 target_precompile_headers(hollowmere_bench PRIVATE ${COMMON_HEADERS})
 add_dependencies(hollowmere_bench content)
 

@@ -78,15 +78,8 @@ class Adventure : public testing::Test, public GameDriver {
 protected:
     using GameDriver::Run;
 
-    void OpenMap() {
-        Click("GuestLoginBtn");
-        Click("AdventureBtn");
-        WaitFor("Level1");
-        Run(1);
-    }
-
     void StartLevelOne() {
-        OpenMap();
+        OpenAdventureMap();
         Click("Level1/playObj");
         WaitFor("JumpImage");
         Run(3);
@@ -97,7 +90,7 @@ protected:
 };
 
 TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
-    OpenMap();
+    OpenAdventureMap();
     HotKeyModule::ModKeyList(HotKeyActionDefine::Jump, {"U", "K"});
     HotKeyModule::Save();
     Click("Level1/playObj");
@@ -106,7 +99,7 @@ TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
 }
 
 TEST_F(Adventure, ALockedLevelSaysWhatOpensIt) {
-    OpenMap();
+    OpenAdventureMap();
     EXPECT_FALSE(IsShown("Level2/playObj")) << "the lantern's Play is for the levels that are open";
     Click("Level2/lockedPlayObj");
     WaitForText("Collect 1 moonstone to open this level. You have 0.");
@@ -132,7 +125,7 @@ TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     WaitFor("Level1/passObj");
 
     Restart();
-    OpenMap();
+    OpenAdventureMap();
     EXPECT_EQ(coins(), before + 60);
     EXPECT_TRUE(IsShown("Level1/passObj"));
     EXPECT_FALSE(IsShown("Level2/lockObj"));
@@ -148,10 +141,7 @@ TEST(Lessons, TheFirstLessonNamesTheControlsOfTheForm) {
     for (const auto& [form, about] : {std::pair(engine::Form::Desktop, "tutorial_jump_about"),
                                       {engine::Form::Phone, "tutorial_jump_about_touch"}}) {
         GameDriver game({.form = form});
-        game.Click("GuestLoginBtn");
-        game.Click("AdventureBtn");
-        game.WaitFor("Level1");
-        game.Run(1);
+        game.OpenAdventureMap();
         game.Click("Level1/playObj");
         game.WaitFor("JumpImage");
         // The desktop's text begins with the keys as bound, which a phone's does not name.

@@ -25,6 +25,8 @@ public:
     /// An active object, by its name or by a path such as "LoginPanel/OkBtn", which may skip levels.
     Ref<SceneObject> Find(std::string_view path) const;
     bool IsShown(std::string_view path) const { return static_cast<bool>(Find(path)); }
+    /// Whether a press on the middle of the control would reach it.
+    bool IsWithinReach(std::string_view path) const;
     /// Whether an active label contains the text.
     bool ShowsText(std::string_view text) const;
     void WaitFor(std::string_view path);

@@ -28,6 +28,14 @@ GameDriver& GameDriver::EnterAsGuest() {
     return *this;
 }
 
+GameDriver& GameDriver::OpenAdventureMap() {
+    Click("GuestLoginBtn");
+    Click("AdventureBtn");
+    WaitFor("Level1");
+    Run(1);
+    return *this;
+}
+
 engine::Vec2 GameDriver::CellOnScreen(engine::Vec2i cell) const {
     return engine::Camera::Main()->WorldToScreen({engine::Vec2(cell) + 0.5f, 0});
 }

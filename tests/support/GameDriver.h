@@ -17,6 +17,8 @@ public:
     GameDriver& Restart();
     /// From the start of the program to the start menu, as one who has had the lessons.
     GameDriver& EnterAsGuest();
+    /// From the start of the program, as a new guest, to the map of the adventure's levels at rest.
+    GameDriver& OpenAdventureMap();
     /// From the start menu, unless the list is showing.
     GameDriver& OpenOwnLevels();
     /// These two end in the editor.

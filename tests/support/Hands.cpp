@@ -46,6 +46,8 @@ Ref<SceneObject> Driver::Find(std::string_view path) const {
     return found.empty() ? nullptr : found.back();
 }
 
+bool Driver::IsWithinReach(std::string_view path) const { return ReachablePoint(path).has_value(); }
+
 bool Driver::ShowsText(std::string_view text) const {
     return !ActiveObjects([&](SceneObject& object) {
                 const Ref<Text> label = object.GetComponent<Text>();
