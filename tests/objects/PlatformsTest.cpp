@@ -274,7 +274,7 @@ TEST(TestRuns, LeaveNoTrailBehindTheRunnerAndEndWhereTheBuilderWas) {
     const Vec2 building(camera.GetPosition());
     game.StartTest();
     game.Run(2);
-    const auto path = std::filesystem::temp_directory_path() / "hollowmere_test_run.png";
+    const auto path = engine::test::PicturePath("hollowmere_test_run.png");
     game.SavePng(path);
     const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(path).value());
     const auto isTrail = [](engine::Rgba pixel) { return pixel.g > 200 && pixel.r < 60 && pixel.b < 60; };

@@ -157,7 +157,7 @@ TEST_F(OnlineLevels, APackageThatTheGameRefusesIsExplainedAndLeavesTheLists) {
     ClickWhenShown("ItemBtn");
     ClickWhenShown("PlayBtn1");
     WaitForText("This level cannot be opened: some of it lies off the stage.");
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_OnlineLevels_refused.png");
+    SavePng(engine::test::PicturePath("hollowmere_OnlineLevels_refused.png"));
     Click("Alert/ReturnBtn");
     Run(0.5);
     EXPECT_FALSE(ShowsText("Far start"));

@@ -106,7 +106,7 @@ TEST_F(BackKey, ClosesTheShareDialogBeforeTheLevelDetails) {
     ClickWhenAnswered(game, "ShareItem0");
     game.WaitFor("ShareRewardPanel/CloseBtn");
     game.Run(0.5);
-    game.SavePng(std::filesystem::temp_directory_path() / "hollowmere_share_level_thanks_phone.png");
+    game.SavePng(engine::test::PicturePath("hollowmere_share_level_thanks_phone.png"));
     EXPECT_EQ(game.Find("ShareRewardPanel/Title")->GetComponent<engine::Text>()->GetText(),
               engine::Localization::Translate("share_reward_title"));
     const auto bottom = [&](std::string_view path) {

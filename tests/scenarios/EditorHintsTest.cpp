@@ -30,8 +30,8 @@ TEST_P(EditorHint, TheManualIsAPageOfItsOwnFromTheHelpAndTheSettingsWordedForThe
     game.Click("EditHelpPanel/button");
     game.WaitFor("EditorManualPanel");
     game.Run(0.5);
-    game.SavePng(std::filesystem::temp_directory_path() /
-                 fmt::format("hollowmere_editor_manual_{}.png", phone ? "phone" : "desktop"));
+    game.SavePng(engine::test::PicturePath(
+        fmt::format("hollowmere_editor_manual_{}.png", phone ? "phone" : "desktop")));
     EXPECT_EQ(game.Find("EditorManualPanel/Title")->GetComponent<engine::Text>()->GetText(),
               engine::Localization::Translate("editor_manual_title"));
     EXPECT_TRUE(game.Find("EditorManualPanel")->GetComponentInChildren<engine::ScrollView>());

@@ -192,7 +192,7 @@ TEST_F(PropertyPanels, AFramedTextKeepsTestAndListenInViewUnderItsPanel) {
     const auto rectOf = [this](std::string_view path) {
         return engine::RectTransform::Of(*Find(path))->ScreenRect();
     };
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_text_panel.png");
+    SavePng(engine::test::PicturePath("hollowmere_text_panel.png"));
     const Ptr<EditObject> placed = ObjectManager::GetInstance()->GetEditObjects().front();
     const auto words = placed->GetContainer()->GetComponentInChildren<engine::TextRenderer>()->WorldBounds();
     const engine::Bounds marked = placed->GetMarkBounds();

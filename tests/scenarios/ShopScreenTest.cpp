@@ -141,7 +141,7 @@ TEST_F(ShopScreen, ARoleJustBoughtCanBeWornFromTheBoughtDialog) {
     Click("buyRoleView/ConfirmBtn");
     WaitFor("RoleSuccessView");
     ASSERT_TRUE(IsShown("RoleSuccessView/WearBtn"));
-    SavePng(std::filesystem::temp_directory_path() / "hollowmere_shop_bought_dialog.png");
+    SavePng(engine::test::PicturePath("hollowmere_shop_bought_dialog.png"));
     Click("RoleSuccessView/WearBtn");
     WaitUntil("the server takes the role",
               [] { return RequireModule<AccountModule>().GetWornRole() == 510003; });
