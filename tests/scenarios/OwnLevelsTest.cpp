@@ -13,6 +13,7 @@
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
 #include "support/LevelGame.h"
+#include "support/TempFolder.h"
 
 namespace Script {
 namespace {
@@ -58,6 +59,19 @@ TEST(OwnLevels, ALevelIsCreatedCopiedRenamedAndDeleted) {
 
     game.Restart().EnterAsGuest();
     EXPECT_THAT(Listed(game), testing::UnorderedElementsAre("Dusk", "Run"));
+}
+
+TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyWhereASavedOneShowsItsCover) {
+    GameDriver game;
+    game.EnterAsGuest().CreateLevel("Bare").Click("ReturnBtn");
+    MakeLevel(game, "Kept");
+    std::map<std::string, bool> saysEmpty;
+    for (const auto& row :
+         game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+        if (row->GetLevelInfo())
+            saysEmpty[row->GetLevelInfo()->Name] = row->Owner()->FindDeep("NoCover")->IsActiveSelf();
+    game.SavePng(engine::test::PicturePath("hollowmere_own_levels_covers.png"));
+    EXPECT_THAT(saysEmpty, ElementsAre(std::pair("Bare", true), std::pair("Kept", false)));
 }
 
 TEST(OwnLevels, EachOpeningAsksForTheProducerFiguresOnce) {

@@ -197,6 +197,30 @@ TEST_P(ScreenLayouts, SwitchesKeepToTheColumnOfTheControlsAboveThem) {
         << "the switch's own box has no blank edge";
 }
 
+TEST_P(ScreenLayouts, TheEditorsToolsShowTheirNamesAtBodySizeWithoutTouching) {
+    game.CreateLevel("Run");
+    game.Run(0.5);
+    game.SavePng(Png("editor_tools"));
+    List<Rect> tools;
+    for (const char* name :
+         {"ReturnBtn", "SaveLevelBtn", "SettingBtn", "HelpBtn", "EditMusicBtn", "SelectBackgroundBtn",
+          "UnfoldBtn/toggle", "MusicBtn", "EraserBtn", "MultipleSelectBtn", "PasteBtn", "DeleteBtn",
+          "PropertyBtn", "MoveStartPointToCenterBtn", "ZoomOut", "ZoomIn"}) {
+        const Ref<SceneObject> tool = game.Find(name);
+        // The phone keeps some under More, and shows some only with a selection.
+        if (!tool) continue;
+        const auto label = tool->Find("Label")->GetComponent<engine::Text>();
+        EXPECT_GE(label->FontSize(), 28) << name;
+        EXPECT_TRUE(FitsAtFullSize(*label)) << name << ": " << label->GetText();
+        tools.push_back(Script::RectOf(tool));
+    }
+    EXPECT_GE(tools.size(), 6u);
+    if (game.Find("MoveStageSlider")) tools.push_back(RectOf("MoveStageSlider"));
+    for (std::size_t i = 0; i < tools.size(); ++i)
+        for (std::size_t j = i + 1; j < tools.size(); ++j)
+            EXPECT_FALSE(tools[i].Overlaps(tools[j])) << Describe(tools[i]) << " " << Describe(tools[j]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
                          testing::Values(View{engine::Form::Desktop, "en", {1280, 720}},
                                          View{engine::Form::Desktop, "zh_CN", {1024, 768}},

@@ -110,6 +110,8 @@ void LevelFileListItem::ShowThumbnail() {
         LevelSourceHandler(LevelType::Local, _levelInfo->Id).GetImagePath("level_thumb_s");
     const Ptr<engine::Sprite> own = ResourceModule::CreateUISprite(path, levelIcon->Rectangle().LocalRect());
     levelIcon->SetSprite(own ? own : ResourceModule::GetInternallySprite("thumbs/default"));
+    // A level that was never saved has no picture of its own yet, and says so.
+    if (const Ref<SceneObject> empty = levelIcon->Owner()->Find("NoCover")) empty->SetActive(!own);
 }
 
 void LevelFileListItem::SetReward(int current, int total) {

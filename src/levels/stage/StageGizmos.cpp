@@ -3,6 +3,8 @@
 #include "core/stage/Stage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "physics/GLDraw.h"
 
 namespace Script {
@@ -12,6 +14,10 @@ constexpr int kColumnsPerLabel = 10;
 constexpr float kLabelRow = 1.5f;
 /// Labels start just right of their column, so that the first is not cut by the level's left edge.
 constexpr float kLabelGap = 0.2f;
+/// Screen pixels between the palette's top edge and the numbers.
+constexpr float kPaletteMargin = 4;
+/// The palette's bar, on the desktop and on the phone.
+constexpr std::string_view kPaletteBars[] = {"PCSourceListPanel/scrollRect/Bar", "MobileSourceListPanel"};
 
 } // namespace
 
@@ -55,6 +61,40 @@ void LevelTimeLengthRender::Place(const Ref<SceneObject>& label, int number) {
     label->GetComponent<engine::TextRenderer>()->SetText(std::to_string(number));
 }
 
+std::optional<Rect> LevelTimeLengthRender::PaletteRect() {
+    if (!_palette || !_palette->IsActiveInHierarchy()) {
+        _palette = nullptr;
+        for (const std::string_view path : kPaletteBars) {
+            const auto slash = path.find('/');
+            const Ref<SceneObject> root = engine::Scene::Find(path.substr(0, slash));
+            const Ref<SceneObject> bar =
+                root && slash != std::string_view::npos ? root->Find(path.substr(slash + 1)) : root;
+            if (bar && bar->IsActiveInHierarchy()) _palette = bar;
+        }
+    }
+    const auto rect = _palette ? _palette->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? std::optional(rect->ScreenRect()) : std::nullopt;
+}
+
+void LevelTimeLengthRender::StandClear() {
+    const std::optional<Rect> palette = PaletteRect();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) return;
+    const float above = palette ? camera->ScreenToWorld(Vec2(0, palette->Max().y + kPaletteMargin)).y : 0;
+    for (const Ref<SceneObject>& label : _labels) {
+        const auto text = label->GetComponent<engine::TextRenderer>();
+        // The row is kept while it is clear of the palette, and lifted onto its top edge otherwise.
+        Vec3 position = label->Position();
+        position.y = kLabelRow;
+        label->SetPosition(position);
+        const float bottom = text->WorldBounds().Min().y;
+        if (palette && bottom < above) label->SetPosition(position + Vec3(0, above - bottom, 0));
+        const engine::Bounds box = text->WorldBounds();
+        const Vec3 left = camera->WorldToScreen(box.Min()), right = camera->WorldToScreen(box.Max());
+        text->SetEnabled(!palette || (left.x >= palette->x && right.x <= palette->Max().x));
+    }
+}
+
 void LevelTimeLengthRender::OnFrame() {
     if (_labels.empty()) return;
     const float pastFirst = engine::Camera::Main()->Owner()->Position().x - _firstNumber * kColumnsPerLabel;
@@ -65,6 +105,7 @@ void LevelTimeLengthRender::OnFrame() {
         Place(_labels.back(), --_firstNumber);
         std::ranges::rotate(_labels, _labels.end() - 1);
     }
+    StandClear();
 }
 
 void StageGizmosLevelTimeLength::AddGizmosRenderer(Ref<SceneObject> object) {

@@ -40,6 +40,12 @@ protected:
 
 private:
     void Place(const Ref<SceneObject>& label, int number);
+    /// Keeps each number whole above the palette and between its ends; one that cannot be is not drawn.
+    void StandClear();
+    /// Screen pixels that the palette covers, or none while there is no palette.
+    std::optional<Rect> PaletteRect();
+
+    Ref<SceneObject> _palette;
 
     /// From left to right, counting up from `_firstNumber`.
     List<Ref<SceneObject>> _labels;

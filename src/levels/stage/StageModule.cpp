@@ -121,6 +121,8 @@ void StageModule::OnEditPlayLevel(bool isStart) {
         _stage->GetContainer<GroundContainer>()->ClearGround();
     }
     _stage->GetContainer<StartWallContainer>()->SetVisible(isStart);
+    // A run has its own controls along the bottom, where the numbers would stand.
+    _stage->GetGizmos<StageGizmosLevelTimeLength>()->SetVisible(!isStart);
 }
 
 void StageModule::OnEditQuit() {

@@ -1,8 +1,10 @@
 #include "core/stage/Stage.h"
 #include "editor/EditingGame.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/Background.h"
 #include "levels/stage/BackgroundController.h"
@@ -122,6 +124,46 @@ TEST(Stage, TheRulerCountsEveryTenColumnsFromInsideTheLevel) {
         // Each number reads from its own column on, the first one whole inside the level.
         EXPECT_GE(box.Min().x, static_cast<float>(i) * 10) << i;
         EXPECT_LT(box.Min().x, static_cast<float>(i) * 10 + 1) << i;
+    }
+}
+
+TEST(Stage, TheRulerStandsWholeAboveThePaletteAndLeavesTestRunsAlone) {
+    for (const auto [form, bar] : {std::pair(engine::Form::Desktop, "PCSourceListPanel/scrollRect/Bar"),
+                                   std::pair(engine::Form::Phone, "MobileSourceListPanel")}) {
+        EditingGame game(LevelMode::Parkour, form);
+        const auto shown = [&] {
+            const Ref<engine::Camera> camera = engine::Camera::Main();
+            List<Rect> numbers;
+            const Ref<SceneObject> ruler = game.Find("LevelLength");
+            if (!ruler) return numbers;
+            for (const auto& label : ruler->GetComponentsInChildren<engine::TextRenderer>()) {
+                if (!label->IsEnabled()) continue;
+                const engine::Bounds box = label->WorldBounds();
+                numbers.push_back(
+                    Rect::FromMinMax(camera->WorldToScreen(box.Min()), camera->WorldToScreen(box.Max())));
+            }
+            return numbers;
+        };
+        for (const bool farther : {false, true}) {
+            if (farther) {
+                game.Press(engine::Key::Minus);
+                game.Run(0.2);
+            }
+            const Rect palette = engine::RectTransform::Of(*game.Find(bar))->ScreenRect();
+            const List<Rect> numbers = shown();
+            EXPECT_GE(numbers.size(), 2u) << bar << farther;
+            for (const Rect& number : numbers) {
+                EXPECT_GE(number.y, palette.Max().y) << bar << farther;
+                EXPECT_GE(number.x, palette.x) << bar << farther;
+                EXPECT_LE(number.Max().x, palette.Max().x) << bar << farther;
+            }
+        }
+        game.Click("EditorRunBtn");
+        game.Run(0.5);
+        EXPECT_THAT(shown(), testing::IsEmpty()) << bar;
+        game.Click("EditorRunBtn");
+        game.Run(0.5);
+        EXPECT_FALSE(shown().empty()) << bar;
     }
 }
 
