@@ -31,6 +31,10 @@ protected:
         return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin);
     }
     static Player& Runner() { return *ObjectManager::GetInstance()->GetPlayer(); }
+    void WaitUntilWorn(int role) {
+        WaitUntil("the server takes the role",
+                  [role] { return RequireModule<AccountModule>().GetWornRole() == role; });
+    }
     /// Whether the runner's skin shows the drawing.
     bool Wears(std::string_view sprite) {
         Frames(10);
@@ -118,8 +122,7 @@ TEST_F(ShopScreen, AnOwnedRoleSaysWhetherItIsWornAndCanBePutOn) {
     EXPECT_FALSE(IsShown("roleView/BuyBtn"));
     SavePng(engine::test::PicturePath("hollowmere_shop_role_bought.png"));
     Click("roleView/UseBtn");
-    WaitUntil("the server takes the role",
-              [] { return RequireModule<AccountModule>().GetWornRole() == 510003; });
+    WaitUntilWorn(510003);
     Frames();
     EXPECT_TRUE(IsShown("roleView/InUseObj"));
     EXPECT_FALSE(IsShown("roleView/UseBtn"));
@@ -129,8 +132,7 @@ TEST_F(ShopScreen, AnOwnedRoleSaysWhetherItIsWornAndCanBePutOn) {
     SavePng(engine::test::PicturePath("hollowmere_shop_roles_worn.png"));
 
     Click("ShopRoleRoot/510000/UseBtn");
-    WaitUntil("the server takes the role",
-              [] { return RequireModule<AccountModule>().GetWornRole() == 510000; });
+    WaitUntilWorn(510000);
     Frames();
     EXPECT_TRUE(worn(510000));
     EXPECT_TRUE(wearable(510003));
@@ -143,8 +145,7 @@ TEST_F(ShopScreen, ARoleJustBoughtCanBeWornFromTheBoughtDialog) {
     ASSERT_TRUE(IsShown("RoleSuccessView/WearBtn"));
     SavePng(engine::test::PicturePath("hollowmere_shop_bought_dialog.png"));
     Click("RoleSuccessView/WearBtn");
-    WaitUntil("the server takes the role",
-              [] { return RequireModule<AccountModule>().GetWornRole() == 510003; });
+    WaitUntilWorn(510003);
     EXPECT_FALSE(IsShown("RoleSuccessView"));
 }
 
