@@ -194,7 +194,10 @@ TEST_P(RewardScreens, APathWithTwoStagesPassedShowsEveryStageWholeAndOneLevelToG
     const auto panel = [&] { return game.Find("DailyStagePanel")->GetComponent<DailyStagePanel>(); };
     const auto open = [&] {
         game.Click("DailyStageBtn");
-        game.WaitUntil("the chain", [&] { return panel()->Items().Count() == 3; });
+        // Reopened, the panel still holds the chain it had: the server's new answer is what counts.
+        game.WaitUntil("the chain", [&] {
+            return panel()->Items().Count() == 3 && !NetManager::GetInstance()->HasMessageInQueue();
+        });
         game.Run(1);
     };
     open();
