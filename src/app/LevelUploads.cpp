@@ -27,13 +27,10 @@ public:
 private:
     void Read() {
         engine::Guarded("reading the built-in tracks", [&] {
-            const std::optional<engine::Bytes> package = engine::Files::Read(_package);
-            if (!package) engine::Fail("{} cannot be read", _package.string());
-            for (const engine::Archive::Entry& entry : engine::Archive::Read(*package)) {
-                if (entry.name != kTrackIndex) continue;
-                const engine::Json index = engine::Json::Parse(engine::AsText(entry.bytes));
-                for (const auto& [key, track] : index.AsObject()) _names.insert(track["Name"].AsString());
-            }
+            const std::optional<engine::Bytes> bytes = engine::Archive::ReadEntry(_package, kTrackIndex);
+            if (!bytes) engine::Fail("{} has no track index", _package.string());
+            const engine::Json index = engine::Json::Parse(engine::AsText(*bytes));
+            for (const auto& [key, track] : index.AsObject()) _names.insert(track["Name"].AsString());
         });
     }
 

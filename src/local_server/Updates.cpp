@@ -3,35 +3,54 @@
 #include "engine/files/Digest.h"
 #include "local_server/Areas.h"
 
+#include <mutex>
+
 namespace local_server {
 namespace {
 
 constexpr std::string_view kPackageName = "source.qvp";
 
-/// The program's own package, read and unpacked once: its files do not change while the program runs.
-struct BuiltInPackage {
-    explicit BuiltInPackage(const engine::Path& root) {
-        const auto builtIn = [&](std::string_view name) {
-            return engine::Files::ReadText(root / name).value_or("");
-        };
-        version = builtIn("version");
-        package = builtIn(kPackageName);
-        md5 = engine::Digest::Md5(engine::AsBytes(package));
+/// The program's own package, which does not change while the program runs. Only its version is held: the
+/// package is read when it is asked for, and a file of it alone from the package's directory.
+class BuiltInPackage {
+public:
+    explicit BuiltInPackage(const engine::Path& root)
+        : version(engine::Files::ReadText(root / "version").value_or("")), path(root / kPackageName) {}
+
+    const std::string version;
+    const engine::Path path;
+
+    std::string Whole() const { return engine::Files::ReadText(path).value_or(""); }
+
+    /// By its name in the package.
+    std::optional<std::string> File(const std::string& name) const {
         try {
-            for (engine::Archive::Entry& entry : engine::Archive::Read(engine::AsBytes(package)))
-                files.Set(version + "/" + entry.name, std::string(engine::AsText(entry.bytes)));
+            if (std::optional<engine::Bytes> bytes = engine::Archive::ReadEntry(path, name))
+                return std::string(engine::AsText(*bytes));
         } catch (const engine::Error& error) {
             engine::Log::Error("local server: the built-in package cannot be read: {}", error.what());
         }
+        return std::nullopt;
     }
 
-    std::string version, package, md5;
-    /// By "<version>/<name in the package>".
-    engine::Map<std::string, std::string> files;
+    /// The package's size and sum, taken at the first request for them.
+    std::pair<std::size_t, std::string> SizeAndSum() {
+        std::call_once(_summed, [this] {
+            const std::string whole = Whole();
+            _size = whole.size();
+            _md5 = engine::Digest::Md5(whole);
+        });
+        return {_size, _md5};
+    }
+
+private:
+    std::once_flag _summed;
+    std::size_t _size = 0;
+    std::string _md5;
 };
 
 /// Serves the program's own package as the newest there is.
-WebReply Serve(const LocalServer::Settings& settings, const BuiltInPackage& built, std::string_view path) {
+WebReply Serve(const LocalServer::Settings& settings, BuiltInPackage& built, std::string_view path) {
     // "<channel>/package/<platform>/version" and "<channel>/resource/<platform>/version".
     if (!path.starts_with("base/") && path.ends_with("/version"))
         return {path.find("/package/") != path.npos ? settings.programVersion : built.version};
@@ -40,12 +59,16 @@ WebReply Serve(const LocalServer::Settings& settings, const BuiltInPackage& buil
     constexpr std::string_view kResourceRoot = "base/resource/";
     if (!path.starts_with(kResourceRoot)) return WebReply::NotFound();
     path.remove_prefix(path.find('/', kResourceRoot.size()) + 1);
-    if (path == kPackageName) return {built.package, "application/zip"};
-    if (path == "res_packge_info")
-        return WebReply::Of(Json::Members{
-            {"Name", std::string(kPackageName)}, {"Size", built.package.size()}, {"Md5", built.md5}});
-    if (const std::string* file = built.files.Find(std::string(path)))
-        return {*file, "application/octet-stream"};
+    if (path == kPackageName) return {built.Whole(), "application/zip"};
+    if (path == "res_packge_info") {
+        const auto [size, md5] = built.SizeAndSum();
+        return WebReply::Of(Json::Members{{"Name", std::string(kPackageName)}, {"Size", size}, {"Md5", md5}});
+    }
+    // "<version>/<name in the package>".
+    const std::size_t slash = path.find('/');
+    if (slash == path.npos || path.substr(0, slash) != built.version) return WebReply::NotFound();
+    if (std::optional<std::string> file = built.File(std::string(path.substr(slash + 1))))
+        return {std::move(*file), "application/octet-stream"};
     return WebReply::NotFound();
 }
 

@@ -378,7 +378,7 @@ TEST_F(Server, OffersTheBuiltInPackageFileByFile) {
     EXPECT_EQ(tables["Md5"], engine::Digest::Md5(Get(root + tables["RelativePath"].AsString()).body));
 }
 
-TEST(BuiltInPackage, IsUnpackedOnceAndEachFileServedFromThat) {
+TEST(BuiltInPackage, IsNeverHeldWholeAndEachFileIsReadAlone) {
     if (!engine::test::AllocationsAreCounted())
         GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
     const engine::test::TempFolder folder;
@@ -387,17 +387,24 @@ TEST(BuiltInPackage, IsUnpackedOnceAndEachFileServedFromThat) {
     const auto get = [&](const std::string& path) {
         return service.Answer({.path = "/zem_level_workshop/" + path});
     };
-    const std::string root = "base/resource/android/" + get("Orbly/resource/android/version").body + "/";
-    const Json list = Json::Parse(get(root + "res_info").body);
+    // Each request's peak and what stays after it, against the size of its answer.
+    const auto expectLight = [](const std::function<WebReply()>& request, std::string_view what) {
+        const std::ptrdiff_t held = engine::test::BytesInUse();
+        engine::test::TakePeakBytesInUse();
+        const WebReply reply = request();
+        EXPECT_EQ(reply.status, 200) << what;
+        const auto bound = static_cast<std::ptrdiff_t>(2 * reply.body.size() + (1 << 20));
+        EXPECT_LT(engine::test::TakePeakBytesInUse() - held, bound) << what << " reads the whole package";
+        EXPECT_LT(engine::test::BytesInUse() - held, bound) << what << " keeps the package";
+        return reply;
+    };
+    const std::string version =
+        expectLight([&] { return get("Orbly/resource/android/version"); }, "the version").body;
+    const std::string root = "base/resource/android/" + version + "/";
+    const Json list = Json::Parse(expectLight([&] { return get(root + "res_info"); }, "the list").body);
     const std::string file = list["FileList"]["storage/data/config_data"]["RelativePath"].AsString();
-
-    const std::ptrdiff_t held = engine::test::BytesInUse();
-    engine::test::TakePeakBytesInUse();
-    const WebReply reply = get(root + file);
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_LT(engine::test::TakePeakBytesInUse() - held,
-              static_cast<std::ptrdiff_t>(2 * reply.body.size() + (1 << 20)))
-        << "a request unpacks the whole package";
+    expectLight([&] { return get(root + file); }, "a file");
+    EXPECT_EQ(get("base/resource/android/0/" + file).status, 404) << "a file of another version";
 }
 
 } // namespace

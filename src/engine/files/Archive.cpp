@@ -21,6 +21,16 @@ Zip Open(const Source& source, int flags) {
     return zip;
 }
 
+/// Reads the directory alone; the entries are read as they are asked for.
+Zip OpenFile(const Path& archive) {
+    int error = 0;
+    Zip zip(zip_open(archive.c_str(), ZIP_RDONLY, &error), &zip_discard);
+    if (!zip && (error == ZIP_ER_NOENT || error == ZIP_ER_OPEN || error == ZIP_ER_READ))
+        Fail("cannot read {}", archive.string());
+    if (!zip) Fail("the archive is damaged");
+    return zip;
+}
+
 /// Counts what really comes out: the size that an entry declares may be a lie.
 void ExtractInBlocks(zip_t* zip, zip_int64_t index, std::uint64_t& room,
                      const std::function<void(std::span<const std::uint8_t>)>& take) {
@@ -107,20 +117,27 @@ List<Archive::Entry> Archive::Read(std::span<const std::uint8_t> archive, Archiv
     return entries;
 }
 
+std::optional<Bytes> Archive::ReadEntry(const Path& archive, std::string_view name, ArchiveLimits limits) {
+    const Zip zip = OpenFile(archive);
+    const zip_int64_t index = zip_name_locate(zip.get(), std::string(name).c_str(), ZIP_FL_ENC_GUESS);
+    if (index < 0 || name.empty() || name.ends_with('/')) return std::nullopt;
+    return Extract(zip.get(), index, limits.totalBytes);
+}
+
 void Archive::UnpackFile(const Path& archive, const Path& folder, std::string_view last,
                          const std::function<bool()>& goOn, ArchiveLimits limits) {
-    int error = 0;
-    const Zip zip(zip_open(archive.c_str(), ZIP_RDONLY, &error), &zip_discard);
-    if (!zip && (error == ZIP_ER_NOENT || error == ZIP_ER_OPEN || error == ZIP_ER_READ))
-        Fail("cannot read {}", archive.string());
-    if (!zip) Fail("the archive is damaged");
+    const Zip zip = OpenFile(archive);
     List<std::pair<zip_int64_t, std::string>> files = FilesOf(zip.get(), limits);
     std::ranges::stable_partition(files, [&](const auto& file) { return file.second != last; });
+    // One sync for all the files, made before the last is written: a sync for each took seconds.
     for (const auto& [index, name] : files) {
         if (goOn && !goOn()) Fail("the unpacking was stopped");
-        Files::ReplaceInPieces(Files::Confine(folder, name).value(), [&](const auto& write) {
-            ExtractInBlocks(zip.get(), index, limits.totalBytes, write);
-        });
+        const bool isLast = &name == &files.back().second;
+        if (isLast && files.size() > 1) Files::SyncAll(folder);
+        Files::ReplaceInPieces(
+            Files::Confine(folder, name).value(),
+            [&](const auto& write) { ExtractInBlocks(zip.get(), index, limits.totalBytes, write); },
+            Files::Access::Usual, isLast ? Files::Durability::Now : Files::Durability::Later);
     }
 }
 

@@ -25,6 +25,10 @@ public:
 
     /// Refuses an archive that is damaged, exceeds the limits, or has a name that would leave its folder.
     static List<Entry> Read(std::span<const std::uint8_t> archive, ArchiveLimits limits = {});
+    /// The one entry of an archive file by that name, read without the others; none when it has no such file.
+    /// Refuses an archive that is damaged, and an entry beyond the limits.
+    static std::optional<Bytes> ReadEntry(const Path& archive, std::string_view name,
+                                          ArchiveLimits limits = {});
     /// Writes nothing unless `Read` takes the whole archive. Reports each file as it is written.
     static void Unpack(std::span<const std::uint8_t> archive, const Path& folder, ArchiveLimits limits = {},
                        const std::function<void(const Entry&, int done, int total)>& onFile = {});

@@ -36,6 +36,8 @@ public:
             bytes = bytes.subspan(std::max<ssize_t>(written, 0));
         }
     }
+    int Get() const { return _fd; }
+    void Close() { Check(close(std::exchange(_fd, -1)) == 0); }
     void SyncAndClose() {
         // Some file systems cannot sync a folder.
         Check(fsync(_fd) == 0 || errno == EINVAL);
@@ -72,7 +74,7 @@ void Files::Replace(const Path& file, std::span<const std::uint8_t> bytes, Acces
     ReplaceInPieces(file, [&](const auto& write) { write(bytes); }, access);
 }
 
-void Files::ReplaceInPieces(const Path& file, const Pieces& pieces, Access access) {
+void Files::ReplaceInPieces(const Path& file, const Pieces& pieces, Access access, Durability durability) {
     static constinit std::atomic<int> drafts = 0;
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     const Path draft = folder / fmt::format(".draft-{}-{}", getpid(), ++drafts);
@@ -81,15 +83,26 @@ void Files::ReplaceInPieces(const Path& file, const Pieces& pieces, Access acces
         Descriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
                           access == Access::OwnerOnly ? 0600 : 0666);
         pieces([&](std::span<const std::uint8_t> piece) { output.Write(piece); });
-        output.SyncAndClose();
+        const bool now = durability == Durability::Now;
+        now ? output.SyncAndClose() : output.Close();
         fs::rename(draft, file);
-        Descriptor(folder, O_RDONLY | O_DIRECTORY).SyncAndClose();
+        if (now) Descriptor(folder, O_RDONLY | O_DIRECTORY).SyncAndClose();
     } catch (const std::system_error& error) {
         unlink(draft.c_str());
         Fail("cannot write {}: {}", file.string(), error.code().message());
     } catch (...) {
         unlink(draft.c_str());
         throw;
+    }
+}
+
+void Files::SyncAll(const Path& folder) {
+    try {
+        Descriptor on(folder, O_RDONLY | O_DIRECTORY);
+        Check(syncfs(on.Get()) == 0);
+        on.Close();
+    } catch (const std::system_error& error) {
+        Fail("cannot sync {}: {}", folder.string(), error.code().message());
     }
 }
 

@@ -15,6 +15,8 @@ using Path = std::filesystem::path;
 class Files {
 public:
     enum class Access { Usual, OwnerOnly };
+    /// `Later` leaves the file to the next `SyncAll`: for many files that are written together.
+    enum class Durability { Now, Later };
 
     /// Nothing for a file that is missing or cannot be read.
     static std::optional<Bytes> Read(const Path& file);
@@ -29,7 +31,10 @@ public:
     using Pieces = std::function<void(const std::function<void(std::span<const std::uint8_t>)>& write)>;
     /// The same, with content that is never held whole. What `pieces` throws leaves the old content too, and
     /// is thrown on.
-    static void ReplaceInPieces(const Path& file, const Pieces& pieces, Access access = Access::Usual);
+    static void ReplaceInPieces(const Path& file, const Pieces& pieces, Access access = Access::Usual,
+                                Durability durability = Durability::Now);
+    /// Makes every file written on the folder's file system durable, as one sync.
+    static void SyncAll(const Path& folder);
     /// The same, but a failure is logged as a warning and answered with false.
     static bool TryReplace(const Path& file, std::span<const std::uint8_t> bytes,
                            Access access = Access::Usual);
