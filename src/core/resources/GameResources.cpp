@@ -5,6 +5,7 @@
 #include "core/resources/HttpLoader.h"
 #include "core/resources/LocalLoader.h"
 #include "core/resources/ResourcesLoader.h"
+#include "engine/assets/Bundle.h"
 
 namespace ZemCore {
 
@@ -15,6 +16,12 @@ void GameResources::ConfigInit() {
 void GameResources::LoadUISource(int id, ILoader::Callback callback, Values loadParams) {
     if (const auto item = _config->UiResourceData.ValueOr(id))
         LoadByType(item->Location, item->Path, std::move(callback), std::move(loadParams));
+}
+
+void GameResources::ReleaseUISource(int id) {
+    const auto item = _config->UiResourceData.ValueOr(id);
+    if (item && item->Location == ResourceLocation::BuiltIn)
+        engine::Resources().Release(engine::Bundle::kTemplateKind, item->Path);
 }
 
 void GameResources::LoadObjectSource(int id, ILoader::Callback callback, Values loadParams) {

@@ -13,6 +13,7 @@ public:
 
     void LoadUISource(int id, ILoader::Callback callback, Values loadParams = {}) override;
     void LoadObjectSource(int id, ILoader::Callback callback, Values loadParams = {}) override;
+    void ReleaseUISource(int id) override;
     void Dispose() override {}
 
 private:

@@ -69,7 +69,10 @@ void UICanvas::LoadUIComplete(ILoader& job) {
     // Two requests may have been under way at once.
     if (GetUiElement(id)) return;
 
-    const Ref<UIElementBase> element = engine::Instantiate(original)->GetComponent<UIElementBase>();
+    const Ref<SceneObject> made = engine::Instantiate(original);
+    // An element is made once, so its layout's own tree need not be kept beside it.
+    _gameApplication->GetGameResourcesLoader()->ReleaseUISource(id);
+    const Ref<UIElementBase> element = made->GetComponent<UIElementBase>();
     if (!element) return;
     AddElement(id, element);
     _eventCenter->DispatchEvent(UIAddedEvent(id, element));

@@ -127,6 +127,13 @@ Ref<SceneObject> Bundle::LoadTemplate(std::string_view name) {
     return slot->tree;
 }
 
+void Bundle::Release(std::string_view kind, std::string_view name) {
+    Stored::Slot* slot = _stored->Find(kind, name);
+    if (!slot || slot->loading) return;
+    slot->asset = {};
+    if (const Ref<SceneObject> tree = std::exchange(slot->tree, {})) tree->DestroyTemplateNow();
+}
+
 std::optional<Bytes> Bundle::Read(std::string_view kind, std::string_view name) const {
     const Stored::Slot* slot = _stored->Find(kind, name);
     return slot ? std::optional(_stored->Read(*slot)) : std::nullopt;

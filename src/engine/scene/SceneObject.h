@@ -18,6 +18,9 @@ public:
     /// At the end of the frame, or at once. The children go with it.
     void Destroy();
     void DestroyNow();
+    /// For a template's tree that is let go: none of it ever ran, so it is freed at once, not at the end of
+    /// the frame.
+    void DestroyTemplateNow();
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
