@@ -25,8 +25,10 @@ void Premultiply(std::span<Rgba> pixels) {
     }
 }
 
-/// Into the bound texture's largest copy, from row `firstRow` up. Whether every pixel was solid.
-bool UploadRows(std::span<const Rgba> pixels, int width, int firstRow, bool premultiplied = false) {
+/// Into a copy of the bound texture, its largest by default, from row `firstRow` up. Whether every pixel was
+/// solid.
+bool UploadRows(std::span<const Rgba> pixels, int width, int firstRow, bool premultiplied = false,
+                int level = 0) {
     const int rows = width > 0 ? static_cast<int>(pixels.size()) / width : 0;
     const int bandRows = std::max(kBandPixels / std::max(width, 1), 1);
     std::vector<Rgba> band;
@@ -42,17 +44,19 @@ bool UploadRows(std::span<const Rgba> pixels, int width, int firstRow, bool prem
             Premultiply(band);
             rows = band.data();
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow + row, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow + row, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows);
     }
     return opaque;
 }
 
 /// Storage of a fixed size, with room for as many reduced copies as are asked and fit, and no more: left to
 /// guess, a driver may keep room for every halving, or for the largest copy twice.
-void Allocate(Vec2i size, int reductions) {
+int Allocate(Vec2i size, int reductions) {
     int levels = 1;
     while (levels <= reductions && std::max(size.x, size.y) >> levels > 0) ++levels;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    return levels;
 }
 
 /// Each pixel the mean of four, as the card makes its own reduced copies; of colours multiplied by alpha.
@@ -81,7 +85,19 @@ void Describe(const Sampling& sampling, Halvings halvings) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     sampling.reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halvings.coarsest - halvings.finest);
-    if (halvings.coarsest > halvings.finest) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Storage for the picture, of colours already multiplied by alpha, and its reduced copies, which are made
+/// here: the card's own way to make them first builds a program for it, which takes a tenth of a second.
+/// Whether every pixel was solid.
+bool UploadWithCopies(Picture picture, int reductions) {
+    const int levels = Allocate(picture.Size(), reductions);
+    const bool opaque = UploadRows(picture.Pixels(), picture.Width(), 0, true);
+    for (int level = 1; level < levels; ++level) {
+        picture = Halved(picture);
+        UploadRows(picture.Pixels(), picture.Width(), 0, true, level);
+    }
+    return opaque;
 }
 
 /// Slack in the count of halvings, so that rounding never leaves out a copy that the card would pick.
@@ -152,16 +168,15 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
         if (fits != picture->Size()) picture = &decoded.emplace(picture->Scaled(fits));
         slot.halvings = needed;
         const int reductions = needed.coarsest - needed.finest;
-        if (needed.finest == 0) {
-            Allocate(picture->Size(), reductions);
+        if (needed.finest == 0 && reductions == 0) {
+            Allocate(picture->Size(), 0);
             slot.opaque = UploadRows(picture->Pixels(), picture->Width(), 0);
         } else {
             // The finer copies are made on the way, as the card would make them, and left behind.
             Picture half = decoded ? std::move(*decoded) : *picture;
             Premultiply(half.Pixels());
             for (int i = 0; i < needed.finest; ++i) half = Halved(half);
-            Allocate(half.Size(), reductions);
-            slot.opaque = UploadRows(half.Pixels(), half.Width(), 0, true);
+            slot.opaque = UploadWithCopies(std::move(half), reductions);
         }
     }
     Describe(texture._sampling, slot.halvings);
@@ -169,18 +184,20 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
 }
 
 void Device::AddCoarserCopies(TextureSlot& slot, Vec2i finestSize, int coarsest) {
+    // Its finest copy is read back, already multiplied by alpha.
+    Picture finest(finestSize);
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GLuint from = 0, fresh = 0;
     glGenFramebuffers(1, &from);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.texture, 0);
-    glGenTextures(1, &fresh);
-    glBindTexture(GL_TEXTURE_2D, fresh);
-    Allocate(finestSize, coarsest - slot.halvings.finest);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, finestSize.x, finestSize.y);
+    glReadPixels(0, 0, finestSize.x, finestSize.y, GL_RGBA, GL_UNSIGNED_BYTE, finest.Pixels().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     glDeleteFramebuffers(1, &from);
+    glGenTextures(1, &fresh);
+    glBindTexture(GL_TEXTURE_2D, fresh);
+    UploadWithCopies(std::move(finest), coarsest - slot.halvings.finest);
     glDeleteTextures(1, &slot.texture);
     slot.texture = fresh;
     slot.halvings.coarsest = coarsest;
