@@ -5,7 +5,6 @@
 #include "core/resources/HttpLoader.h"
 #include "core/resources/LocalLoader.h"
 #include "core/resources/ResourcesLoader.h"
-#include "engine/assets/Bundle.h"
 
 namespace ZemCore {
 
@@ -15,13 +14,8 @@ void GameResources::ConfigInit() {
 
 void GameResources::LoadUISource(int id, ILoader::Callback callback, Values loadParams) {
     if (const auto item = _config->UiResourceData.ValueOr(id))
-        LoadByType(item->Location, item->Path, std::move(callback), std::move(loadParams));
-}
-
-void GameResources::ReleaseUISource(int id) {
-    const auto item = _config->UiResourceData.ValueOr(id);
-    if (item && item->Location == ResourceLocation::BuiltIn)
-        engine::Resources().Release(engine::Bundle::kTemplateKind, item->Path);
+        // A screen is made once, so a built-in layout comes as the screen itself, not as a template to copy.
+        LoadByType(item->Location, item->Path, std::move(callback), std::move(loadParams), true);
 }
 
 void GameResources::LoadObjectSource(int id, ILoader::Callback callback, Values loadParams) {
@@ -30,11 +24,14 @@ void GameResources::LoadObjectSource(int id, ILoader::Callback callback, Values 
 }
 
 void GameResources::LoadByType(ResourceLocation location, const std::string& path, ILoader::Callback callback,
-                               Values loadParams) const {
+                               Values loadParams, bool once) const {
     const Link<ITaskExecutor>& tasks = _gameApplication->GetTaskExecutor();
     switch (location) {
     case ResourceLocation::BuiltIn:
-        return Make<ResourcesLoader>(path, tasks, false, callback, loadParams)->Load();
+        return Make<ResourcesLoader>(path, tasks,
+                                     once ? ResourcesLoader::Result::Once : ResourcesLoader::Result::Template,
+                                     callback, loadParams)
+            ->Load();
     case ResourceLocation::BlockBundle:
         return Make<BlockLoader>(_config->GetPackagePath("block"), path, callback, loadParams)->Load();
     case ResourceLocation::Http:

@@ -13,13 +13,12 @@ public:
 
     void LoadUISource(int id, ILoader::Callback callback, Values loadParams = {}) override;
     void LoadObjectSource(int id, ILoader::Callback callback, Values loadParams = {}) override;
-    void ReleaseUISource(int id) override;
     void Dispose() override {}
 
 private:
     void ConfigInit() override;
     void LoadByType(ResourceLocation location, const std::string& path, ILoader::Callback callback,
-                    Values loadParams) const;
+                    Values loadParams, bool once = false) const;
 
     Ptr<GameResourceConfig> _config = Make<GameResourceConfig>();
 };

@@ -12,8 +12,6 @@ public:
 
     virtual void LoadUISource(int id, ILoader::Callback callback, Values loadParams = {}) = 0;
     virtual void LoadObjectSource(int id, ILoader::Callback callback, Values loadParams = {}) = 0;
-    /// An element is made once from its layout: what the loader keeps of that layout can go.
-    virtual void ReleaseUISource(int /*id*/) {}
     virtual void Dispose() = 0;
 };
 

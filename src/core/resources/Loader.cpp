@@ -4,9 +4,9 @@
 
 namespace ZemCore {
 
-void Loader::TakeTemplate(engine::Bundle& bundle, std::string_view name) {
+void Loader::TakeTemplate(engine::Bundle& bundle, std::string_view name, bool once) {
     try {
-        _resource.object = bundle.LoadTemplate(name);
+        _resource.object = once ? bundle.BuildOnce(name) : bundle.LoadTemplate(name);
     } catch (const std::exception& error) {
         _errorMessage = fmt::format("can not load resources from path:{} ({})", _sourcePath, error.what());
         engine::Log::Warning("{}", _errorMessage);

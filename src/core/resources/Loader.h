@@ -21,8 +21,9 @@ protected:
     Loader(std::string sourcePath, Callback callback, Values params)
         : _sourcePath(std::move(sourcePath)), _callback(std::move(callback)), _params(std::move(params)) {}
 
-    /// Makes the template the job's result. A damaged one leaves its fault as the error message.
-    void TakeTemplate(engine::Bundle& bundle, std::string_view name);
+    /// Makes the template the job's result, or with `once` a live tree of it that the bundle does not keep. A
+    /// damaged one leaves its fault as the error message.
+    void TakeTemplate(engine::Bundle& bundle, std::string_view name, bool once = false);
     void Finish() { _callback(*this); }
     void FinishWithError(std::string message);
 

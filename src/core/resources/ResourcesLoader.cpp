@@ -6,8 +6,8 @@ namespace ZemCore {
 
 Task ResourcesLoader::LoadAsync() {
     co_await engine::NextFrame();
-    TakeTemplate(engine::Resources(), SourcePath());
-    if (const Ref<SceneObject> original = _resource.object; original && _instantiate) {
+    TakeTemplate(engine::Resources(), SourcePath(), _result == Result::Once);
+    if (const Ref<SceneObject> original = _resource.object; original && _result == Result::Copy) {
         _resource.object = engine::Instantiate(original);
         _resource.object->SetName(original->Name());
     }

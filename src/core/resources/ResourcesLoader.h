@@ -5,14 +5,17 @@
 
 namespace ZemCore {
 
-/// Loads a built-in template, or a copy of it, and calls back on the next frame.
+/// Loads a built-in template, a copy of it, or for what is made once a live tree of it that is not kept, and
+/// calls back on the next frame.
 class ResourcesLoader : public Loader {
 public:
-    ResourcesLoader(std::string path, Link<ITaskExecutor> tasks, bool instantiate, Callback callback,
+    enum class Result { Template, Copy, Once };
+
+    ResourcesLoader(std::string path, Link<ITaskExecutor> tasks, Result result, Callback callback,
                     Values params = {})
         : Loader(std::move(path), std::move(callback), std::move(params)),
           _tasks(std::move(tasks)),
-          _instantiate(instantiate) {}
+          _result(result) {}
 
     void Load() override { _tasks->StartTask(LoadAsync()); }
 
@@ -20,7 +23,7 @@ private:
     Task LoadAsync();
 
     Link<ITaskExecutor> _tasks;
-    bool _instantiate;
+    Result _result;
 };
 
 } // namespace ZemCore

@@ -61,17 +61,20 @@ Task UICanvas::AddUiAsync(int id) {
 
 void UICanvas::LoadUIComplete(ILoader& job) {
     const int id = std::any_cast<int>(job.LoaderParams()[0]);
-    const Ref<SceneObject> original = job.GetLoadedResource().object;
-    if (!original) {
+    const Ref<SceneObject> loaded = job.GetLoadedResource().object;
+    if (!loaded) {
         UILoadFailedEvent(id, job.SourcePath());
         engine::Fail("the layout \"{}\" could not be loaded", job.SourcePath());
     }
+    // A built-in layout comes made already, since an element is made once; others come as templates.
+    const bool isMade = !loaded->IsTemplate();
     // Two requests may have been under way at once.
-    if (GetUiElement(id)) return;
+    if (GetUiElement(id)) {
+        if (isMade) loaded->Destroy();
+        return;
+    }
 
-    const Ref<SceneObject> made = engine::Instantiate(original);
-    // An element is made once, so its layout's own tree need not be kept beside it.
-    _gameApplication->GetGameResourcesLoader()->ReleaseUISource(id);
+    const Ref<SceneObject> made = isMade ? loaded : engine::Instantiate(loaded);
     const Ref<UIElementBase> element = made->GetComponent<UIElementBase>();
     if (!element) return;
     AddElement(id, element);

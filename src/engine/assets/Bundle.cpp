@@ -127,11 +127,15 @@ Ref<SceneObject> Bundle::LoadTemplate(std::string_view name) {
     return slot->tree;
 }
 
-void Bundle::Release(std::string_view kind, std::string_view name) {
-    Stored::Slot* slot = _stored->Find(kind, name);
-    if (!slot || slot->loading) return;
-    slot->asset = {};
-    if (const Ref<SceneObject> tree = std::exchange(slot->tree, {})) tree->DestroyTemplateNow();
+Ref<SceneObject> Bundle::BuildOnce(std::string_view name) {
+    Stored::Slot* slot = _stored->Find(kTemplateKind, name);
+    if (!slot) return {};
+    if (slot->tree) return Instantiate(slot->tree);
+    Ref<SceneObject> tree;
+    _stored->Load(*slot, name, [&](const Bytes& bytes) {
+        tree = BuildLive(Json::Parse(AsText(bytes)), this, name.substr(name.rfind('/') + 1));
+    });
+    return tree;
 }
 
 std::optional<Bytes> Bundle::Read(std::string_view kind, std::string_view name) const {

@@ -33,9 +33,9 @@ public:
     Ptr<Counted> Load(std::string_view kind, std::string_view name);
     /// A tree that is never active, to be copied with `Instantiate`. Empty if there is none.
     Ref<SceneObject> LoadTemplate(std::string_view name);
-    /// Lets an entry go, for what is used once: it is loaded again if it is asked for later. A template's
-    /// tree is destroyed, so nothing may keep it.
-    void Release(std::string_view kind, std::string_view name);
+    /// A live tree of the template, for what is made once: built from the entry itself, and not kept, unless
+    /// the template is kept already, which is then copied. Empty if there is none.
+    Ref<SceneObject> BuildOnce(std::string_view name);
     std::optional<Bytes> Read(std::string_view kind, std::string_view name) const;
     bool Contains(std::string_view kind, std::string_view name) const;
     List<std::string> Names(std::string_view kind) const;

@@ -50,12 +50,6 @@ void Scene::AddRoot(SceneObject& object) { RunState<State>().roots.Add(&object, 
 void Scene::RemoveRoot(SceneObject& object) { RunState<State>().roots.Remove(&object); }
 void Scene::Doom(Action<> destroy) { RunState<State>().doomed.push_back(std::move(destroy)); }
 void Scene::FreeLater(Tracked& dead) { RunState<State>().dead.emplace_back(&dead); }
-std::size_t Scene::DeadCount() { return RunState<State>().dead.size(); }
-
-void Scene::FreeDeadSince(std::size_t count) {
-    std::vector<std::unique_ptr<Object>>& dead = RunState<State>().dead;
-    dead.erase(dead.begin() + static_cast<std::ptrdiff_t>(std::min(count, dead.size())), dead.end());
-}
 
 void Scene::Enlist(Component& component) {
     State& state = RunState<State>();

@@ -44,9 +44,6 @@ private:
     static void Delist(Component& component);
     static void Doom(Action<> destroy);
     static void FreeLater(Tracked& dead);
-    /// How many wait to be freed, and the freeing of those that came after such a count.
-    static std::size_t DeadCount();
-    static void FreeDeadSince(std::size_t count);
     static void RunFirstFrameHooks();
     template <class F>
     static void ForEach(Hook hook, F call);

@@ -38,13 +38,6 @@ void SceneObject::DestroyNow() {
     if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 
-void SceneObject::DestroyTemplateNow() {
-    if (!_isTemplate || _parent) Fail("\"{}\" is no template's tree", _name);
-    const std::size_t before = Scene::DeadCount();
-    DestroyNow();
-    Scene::FreeDeadSince(before);
-}
-
 void SceneObject::Bury() {
     for (SceneObject* child : ChildNodes()) child->Bury();
     for (Component* component : _components) {

@@ -18,9 +18,8 @@ public:
     /// At the end of the frame, or at once. The children go with it.
     void Destroy();
     void DestroyNow();
-    /// For a template's tree that is let go: none of it ever ran, so it is freed at once, not at the end of
-    /// the frame.
-    void DestroyTemplateNow();
+    /// Whether this is the root of a template's tree, which is never active.
+    bool IsTemplate() const { return _isTemplate; }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

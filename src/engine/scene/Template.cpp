@@ -11,8 +11,8 @@ class TemplateBuilder : public ContentContext {
 public:
     using ContentContext::ContentContext;
 
-    Ref<SceneObject> Build(const Json& json) {
-        SceneObject& root = Scene::NewRoot(true);
+    Ref<SceneObject> Build(const Json& json, bool live = false, std::string_view name = {}) {
+        SceneObject& root = Scene::NewRoot(!live);
         try {
             BuildNode(root, json);
             for (const auto& [component, fields] : _unfilled) Fill(*component, *fields);
@@ -21,6 +21,9 @@ public:
             root.DestroyNow();
             Fail("{}: {}", place, error.what());
         }
+        // As a copy does, it wakes once it is whole, and named.
+        if (root._name.empty()) root._name = name;
+        if (live) root.RefreshActive();
         return &root;
     }
 
@@ -164,6 +167,10 @@ private:
 
 Ref<SceneObject> BuildTemplate(const Json& json, Bundle* bundle) {
     return TemplateBuilder(bundle).Build(json);
+}
+
+Ref<SceneObject> BuildLive(const Json& json, Bundle* bundle, std::string_view name) {
+    return TemplateBuilder(bundle).Build(json, true, name);
 }
 
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent) {

@@ -21,5 +21,8 @@ class Bundle;
 ///
 /// Throws, naming the place, for anything unknown. Assets come from the bundle and the built-in resources.
 Ref<SceneObject> BuildTemplate(const Json& json, Bundle* bundle = nullptr);
+/// The same tree, built live at the scene's root as a copy of the template would be, with the name for a root
+/// that the JSON leaves unnamed.
+Ref<SceneObject> BuildLive(const Json& json, Bundle* bundle = nullptr, std::string_view name = {});
 
 } // namespace engine

@@ -6,36 +6,55 @@
 namespace engine {
 namespace {
 
-using Bundles = test::EngineTest;
+/// Counts the times that it wakes, and points into its own tree.
+struct Waking : Component {
+    Ref<SceneObject> last;
+    int wakings = 0;
 
-/// A template of a thousand nodes, which takes a measurable share of memory.
-Ptr<Bundle> ABundleWithALargeTemplate() {
-    Json::Array children;
-    for (int i = 0; i < 1000; ++i) children.push_back(Json::Members{{"name", fmt::format("node {}", i)}});
-    const std::string tree = Json(Json::Members{{"name", "large"}, {"children", children}}).Dump();
-    return Bundle::FromEntries(
-        {{std::string(Bundle::kTemplateKind), "large", Bytes(tree.begin(), tree.end())}});
-}
+    static void Describe(Type<Waking>& type) { type.Field("last", &Waking::last); }
+    void OnCreated() override { ++wakings; }
+};
 
-TEST_F(Bundles, ATemplateLetGoIsFreedAtOnceAndBuiltAgainWhenAskedFor) {
+class Bundles : public test::EngineTest {
+protected:
+    Bundles() { TypeRegistry::Get().Add<Waking>(); }
+
+    /// A template of a thousand nodes, which takes a measurable share of memory.
+    static Ptr<Bundle> ABundleWithALargeTemplate() {
+        Json::Array children;
+        for (int i = 0; i < 1000; ++i) children.push_back(Json::Members{{"name", fmt::format("node {}", i)}});
+        const std::string tree =
+            Json(Json::Members{{"components", Json::Members{{"Waking", Json::Members{{"last", "node 999"}}}}},
+                               {"children", children}})
+                .Dump();
+        return Bundle::FromEntries(
+            {{std::string(Bundle::kTemplateKind), "screens/large", Bytes(tree.begin(), tree.end())}});
+    }
+};
+
+TEST_F(Bundles, ATemplateMadeOnceIsBuiltLiveAsACopyWouldBeAndNotKept) {
     const Ptr<Bundle> bundle = ABundleWithALargeTemplate();
-    const Ref<SceneObject> kept = bundle->LoadTemplate("large");
-    const Ref<SceneObject> copy = Instantiate(kept);
-    const std::ptrdiff_t held = test::BytesInUse();
+    const std::ptrdiff_t before = test::BytesInUse();
+    const Ref<SceneObject> made = bundle->BuildOnce("screens/large");
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsTemplate());
+    EXPECT_EQ(made->Name(), "large");
+    EXPECT_EQ(made->ChildCount(), 1000);
+    const Ref<Waking> waking = made->GetComponent<Waking>();
+    EXPECT_EQ(waking->wakings, 1);
+    EXPECT_EQ(waking->last, made->Find("node 999"));
 
-    bundle->Release(Bundle::kTemplateKind, "large");
-    EXPECT_FALSE(kept);
-    if (test::AllocationsAreCounted())
-        EXPECT_LT(test::BytesInUse(), held - 100 * 1000) << "the tree waits for the end of the frame";
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->ChildCount(), 1000);
-
-    const Ref<SceneObject> again = bundle->LoadTemplate("large");
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->ChildCount(), 1000);
+    made->DestroyNow();
     Frames();
-    EXPECT_TRUE(copy) << "a copy outlives its template";
-    EXPECT_THROW(copy->DestroyTemplateNow(), Error) << "a live tree may be amid its hooks";
+    if (test::AllocationsAreCounted())
+        EXPECT_LT(test::BytesInUse() - before, 64 << 10) << "the bundle keeps a tree of it";
+
+    const Ref<SceneObject> kept = bundle->LoadTemplate("screens/large");
+    const Ref<SceneObject> copy = bundle->BuildOnce("screens/large");
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, kept) << "a kept template is copied";
+    EXPECT_EQ(copy->GetComponent<Waking>()->last, copy->Find("node 999"));
+    EXPECT_FALSE(bundle->BuildOnce("screens/missing"));
 }
 
 } // namespace

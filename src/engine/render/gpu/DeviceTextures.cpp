@@ -100,6 +100,11 @@ bool UploadWithCopies(Picture picture, int reductions) {
     return opaque;
 }
 
+/// The software driver keeps the storage of a texture deleted while queued commands still read it, for the
+/// rest of the run: a copy that a screen drew once, as the next one is made, stays with the process. Flushed
+/// at once, it is given back.
+void FlushDeleted() { glFlush(); }
+
 /// Slack in the count of halvings, so that rounding never leaves out a copy that the card would pick.
 constexpr float kHalvingSlack = 0.02f;
 
@@ -135,6 +140,7 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
         // Drawn larger than its copies show: made again with the finer copies as well.
         needed = needed.With(held.halvings);
         glDeleteTextures(1, &texture._slot->texture);
+        FlushDeleted();
         texture._slot->texture = 0;
     }
 
@@ -199,6 +205,7 @@ void Device::AddCoarserCopies(TextureSlot& slot, Vec2i finestSize, int coarsest)
     glBindTexture(GL_TEXTURE_2D, fresh);
     UploadWithCopies(std::move(finest), coarsest - slot.halvings.finest);
     glDeleteTextures(1, &slot.texture);
+    FlushDeleted();
     slot.texture = fresh;
     slot.halvings.coarsest = coarsest;
 }
