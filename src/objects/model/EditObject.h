@@ -87,17 +87,22 @@ protected:
     void LoadSound(BlockAudioEvent event = BlockAudioEvent::Enter) const;
     void PlaySound(BlockAudioEvent event = BlockAudioEvent::Enter) const;
 
+    /// The frame's renderer, once a frame has been shown.
     Ref<EditorRenderer> _editorRenderer;
 
 private:
     Task RemoveAfter(float seconds);
     void SetDepth(float z) { SetPosition(Vec3(Vec2(GetPosition()), z)); }
+    /// The frame's renderer, made now if a frame is to be shown and the object may have one.
+    Ref<EditorRenderer> FrameRenderer(bool shown);
 
     GameStateDefine _lastState = GameStateDefine::Empty;
     TaskHandle _delayedRemoval;
     float _originalZ = 0;
     bool _isSelected = false;
     bool _isMultiSelected = false;
+    /// It has been shown in the editor, where it can be framed.
+    bool _isFramable = false;
 };
 
 /// Lies in a layer of its own, so it can share cells with blocks.

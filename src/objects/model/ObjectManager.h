@@ -24,6 +24,8 @@ public:
     Event<Ptr<EditObject>> CreateObjectEvent;
     /// Not raised when a whole level is cleared.
     Event<Ptr<EditObject>> ObjectRemovedEvent;
+    /// The single selection of a level object has changed: raised after the object's own `SelectedEvent`.
+    Event<bool, Ptr<EditObject>> ObjectSelectedEvent;
     Event<> PlayerCreatedEvent;
     Event<> AsyncDestroyObjectComplete;
 
