@@ -6,7 +6,13 @@ namespace ZemCore::test {
 namespace {
 
 using testing::ElementsAre, testing::IsEmpty;
-using ObjectsTest = FrameworkTest;
+class ObjectsTest : public FrameworkTest {
+protected:
+    List<Ptr<CoreObject>> Held() const {
+        const auto all = objects->GetAllObjects();
+        return {all.begin(), all.end()};
+    }
+};
 
 TEST_F(ObjectsTest, AnObjectWorksOutItsCellsAndHangsInItsLayer) {
     const auto large = Place(kLarge, {5, 3});
@@ -34,8 +40,10 @@ TEST_F(ObjectsTest, QueriesListEachObjectOnceInTheOrderMet) {
 TEST_F(ObjectsTest, RemovingAnObjectLeavesTheCellsThatAnotherHolds) {
     const auto first = Place(kSmall, {4.5f, 2.5f}), second = Place(kLarge, {5, 3});
     const List<Vec2> cells = second->GetLocation();
+    EXPECT_FALSE(second->DestroyedEvent) << "the holder hears of a destruction without a listener";
     second->Destroy();
     EXPECT_EQ(objects->GetObjectAtRefGrid({4, 2}, 0), first);
+    EXPECT_THAT(Held(), ElementsAre(first));
     EXPECT_THAT(objects->GetObjectAtRefGrid(5, 3), IsEmpty());
 
     objects->RemoveGridLocation(cells, 0);
@@ -55,7 +63,9 @@ TEST_F(ObjectsTest, ASecondObjectOfAnIdStaysOutAndCannotRemoveTheFirst) {
     const auto twin = objects->CreateObject<CommonObject>(first->GetData());
     EXPECT_FALSE(twin->IsCreated());
     EXPECT_FALSE(objects->RemoveObject(twin));
+    twin->Destroy();
     EXPECT_EQ(objects->GetGridObjectCount(), 1);
+    EXPECT_THAT(Held(), ElementsAre(first));
 }
 
 TEST_F(ObjectsTest, DestroyingEverythingFreesEverything) {

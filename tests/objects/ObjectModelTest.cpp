@@ -107,5 +107,39 @@ TEST_F(ObjectModel, ALevelIsTakenDownAFewObjectsAFrame) {
     EXPECT_EQ(Registered(), before);
 }
 
+TEST_F(ObjectModel, AKindsListAskedForLateHoldsWhatCameBeforeAndFollowsEveryChange) {
+    const auto sources = DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>(
+        ConfigDataName::EditSourceListData);
+    const ObjectType kind = sources->GetEditSourceItemData(kBlock)->Type;
+    const auto listed = [&] {
+        const auto ids = Objects().GetObjectListByType(kind).Keys();
+        return std::vector<int>(ids.begin(), ids.end());
+    };
+    const auto ofTheKind = [&] {
+        std::vector<int> ids;
+        for (const auto& object : Objects().GetEditObjects())
+            if (sources->GetEditSourceItemData(object->GetSrcId())->Type == kind)
+                ids.push_back(object->GetId());
+        return ids;
+    };
+    const auto first = Objects().CreateObject(kBlock, Vec3(20.5f, 8.5f, 0));
+    Objects().CreateObject(kBlock, Vec3(21.5f, 8.5f, 0));
+    const int count = Objects().GetCurrentObjectCountById(kBlock);
+    EXPECT_EQ(listed(), ofTheKind());
+    const auto third = Objects().CreateObject(kBlock, Vec3(22.5f, 8.5f, 0));
+    EXPECT_EQ(listed().back(), third->GetId());
+
+    Objects().RemoveObject(first);
+    Objects().RemoveObject(first);
+    EXPECT_EQ(listed(), ofTheKind());
+    EXPECT_EQ(Objects().GetCurrentObjectCountById(kBlock), count);
+
+    Objects().DestroyEditObject();
+    EXPECT_TRUE(listed().empty());
+    const auto after = Objects().CreateObject(kBlock, Vec3(20.5f, 8.5f, 0));
+    EXPECT_EQ(listed(), std::vector{after->GetId()});
+    EXPECT_EQ(Objects().GetCurrentObjectCountById(kBlock), 1);
+}
+
 } // namespace
 } // namespace Script

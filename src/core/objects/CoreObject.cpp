@@ -2,6 +2,7 @@
 
 #include "core/application/GameApplication.h"
 #include "core/objects/Cells.h"
+#include "core/objects/ObjectHolder.h"
 #include "core/resources/IResourceLoader.h"
 #include "core/stage/Stage.h"
 
@@ -101,6 +102,10 @@ void CoreObject::RemoveView() {
 void CoreObject::Destroy() {
     const Ptr<CoreObject> self = this;
     RemoveView();
+    // The holder hears of it first, and without joining the event: a listener for each of 20,000 objects
+    // costs more than their cells do.
+    if (GameApplication::CurrentApplication() == _gameApplication)
+        _gameApplication->GetObjectHolder()->RemoveFromList(self);
     DestroyedEvent(self);
     _isDestroyed = true;
     ContentCreatedEvent.Clear();

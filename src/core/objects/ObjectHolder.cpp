@@ -29,7 +29,6 @@ struct Distinct {
 
 bool ObjectHolder::AddObject(Ptr<CoreObject> object) {
     if (!_objectsList.TryAdd(object->GetId(), object)) return false;
-    object->DestroyedEvent += {this, &ObjectHolder::ObjectDestroyedEvent};
     _gameApplication->AppStage()->AddObject(object);
     return true;
 }

@@ -19,6 +19,7 @@ public:
 
     /// Also puts the object on the stage. False if its id is taken. Destroying an object takes it out again.
     bool AddObject(Ptr<CoreObject> object);
+    /// Frees its slots and forgets it, if it is the object held under its id; a destroyed object calls it.
     bool RemoveFromList(Ptr<CoreObject> object);
     /// Also destroys the object.
     bool RemoveObject(Ptr<CoreObject> object);
@@ -94,7 +95,6 @@ public:
     int GetGridObjectCount() const;
 
 private:
-    void ObjectDestroyedEvent(Ptr<CoreObject> object) { RemoveFromList(std::move(object)); }
     /// Frees the slots if `holder` has them, or if it is null.
     void FreeSlots(const List<Vec2>& cells, int layer, const CoreObject* holder);
     Objects ObjectsInRange(Vec2 from, Vec2 to) const;

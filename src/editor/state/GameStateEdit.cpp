@@ -83,6 +83,11 @@ void GameStateEdit::OnMade() {
                                       if (start) SetEmpty();
                                   }};
     levels.LevelEditQuitEvent += {this, &GameStateEdit::OnEditQuit};
+    // One listener for every object: a listener of its own would cost each object of a large level more
+    // than its record does.
+    ObjectManager::GetInstance()->ObjectSelectedEvent +=
+        {this,
+         [](bool isSelected, Ptr<EditObject>) { EditEvents().DispatchEvent(BlockSelectEvent(isSelected)); }};
     for (const Ptr<OperationStateBase>& state : _stateList.Values()) state->Init(*this);
 }
 
@@ -153,8 +158,6 @@ void GameStateEdit::OnLeaveState(GameStateDefine /*nextState*/) {
 }
 
 void GameStateEdit::OnCreateObject(Ptr<EditObject> object) {
-    object->SelectedEvent +=
-        [](bool isSelected, Ptr<EditObject>) { EditEvents().DispatchEvent(BlockSelectEvent(isSelected)); };
     if (const auto shaped = object.As<IBarEditObject>())
         shaped->EnterEditEvent += {this, [this](Ptr<IBarEditObject> grabbed) {
                                        EnterState(State::EditObject, StateEditObjectParams{grabbed});

@@ -43,8 +43,17 @@ void EditObject::ContentUpdated() {
 
 void EditObject::AddObjectRenderer() {
     if (IsBinding()) return;
-    _editorRenderer = _container->GetOrAddComponent<EditorRenderer>();
-    _editorRenderer->Init(this);
+    _isFramable = true;
+    if (_editorRenderer) _editorRenderer->Init(this);
+}
+
+Ref<EditorRenderer> EditObject::FrameRenderer(bool shown) {
+    // Made for the first frame that is shown: of a large level, few objects are ever selected or copied.
+    if (!_editorRenderer && shown && _isFramable && _container) {
+        _editorRenderer = _container->GetOrAddComponent<EditorRenderer>();
+        _editorRenderer->Init(this);
+    }
+    return _editorRenderer;
 }
 
 void EditObject::InitWithState(GameStateDefine state) {
@@ -77,10 +86,12 @@ void EditObject::CancelSelect() {
 void EditObject::OnSelected() {
     SetSelectedFrameVisible(true);
     SelectedEvent(_isSelected, this);
+    ObjectManager::GetInstance()->ObjectSelectedEvent(_isSelected, this);
 }
 
 void EditObject::SetSelectedFrameVisible(bool visible) {
-    if (_editorRenderer) _editorRenderer->SetClickSelected(_isSelected && visible);
+    if (const Ref<EditorRenderer> frame = FrameRenderer(_isSelected && visible))
+        frame->SetClickSelected(_isSelected && visible);
 }
 
 Ptr<EditObject> EditObject::Copy() {
@@ -102,7 +113,7 @@ void EditObject::Paste() {
 
 void EditObject::SetIsCopied(bool isCopied) {
     if (isCopied) _isLocated = false;
-    if (_editorRenderer) _editorRenderer->SetCopySelect(isCopied);
+    if (const Ref<EditorRenderer> frame = FrameRenderer(isCopied)) frame->SetCopySelect(isCopied);
 }
 
 void EditObject::CalculateLocation() {

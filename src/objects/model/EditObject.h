@@ -3,6 +3,7 @@
 #include "core/objects/CommonObject.h"
 #include "objects/model/EditingInterfaces.h"
 #include "objects/model/ObjectInterfaces.h"
+#include "objects/model/ObjectType.h"
 #include "shell/config/tables/AudioConfigData.h"
 #include "shell/game/GameStateDefine.h"
 
@@ -87,17 +88,27 @@ protected:
     void LoadSound(BlockAudioEvent event = BlockAudioEvent::Enter) const;
     void PlaySound(BlockAudioEvent event = BlockAudioEvent::Enter) const;
 
+    /// The frame's renderer, once a frame has been shown.
     Ref<EditorRenderer> _editorRenderer;
 
 private:
+    friend class ObjectManager;
+
     Task RemoveAfter(float seconds);
     void SetDepth(float z) { SetPosition(Vec3(Vec2(GetPosition()), z)); }
+    /// The frame's renderer, made now if a frame is to be shown and the object may have one.
+    Ref<EditorRenderer> FrameRenderer(bool shown);
 
     GameStateDefine _lastState = GameStateDefine::Empty;
+    /// The kind under which the manager lists it, while `_isListed`.
+    ObjectType _listedAs{};
     TaskHandle _delayedRemoval;
     float _originalZ = 0;
     bool _isSelected = false;
     bool _isMultiSelected = false;
+    /// It has been shown in the editor, where it can be framed.
+    bool _isFramable = false;
+    bool _isListed = false;
 };
 
 /// Lies in a layer of its own, so it can share cells with blocks.

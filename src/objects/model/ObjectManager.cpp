@@ -107,12 +107,26 @@ Ptr<EditObject> ObjectManager::CreateObject(int srcId, Vec3 position) {
     return AddEditObject(type, Factory().CreateObject(type, srcId, position));
 }
 
+const ObjectManager::Objects<EditObject>& ObjectManager::GetObjectListByType(ObjectType type) {
+    if (const Objects<EditObject>* kept = _objectTypeDictionary.Find(type)) return *kept;
+    // A kind's list is kept from the first time it is asked for. Few kinds ever are, and a list of every
+    // kind would hold a large level's blocks once more.
+    Objects<EditObject>& kept = _objectTypeDictionary.Add(type, {});
+    for (const Ptr<EditObject>& object : _editObject.Values())
+        for (const Ptr<EditObject>& listed : WithMembers(object))
+            if (listed->_isListed && listed->_listedAs == type) kept.Add(listed->GetId(), listed);
+    return kept;
+}
+
 Ptr<EditObject> ObjectManager::AddEditObject(ObjectType type, Ptr<EditObject> object) {
     if (!object) return {};
     _editObject.Add(object->GetId(), object);
     for (const Ptr<EditObject>& listed : WithMembers(object)) {
-        _objectTypeDictionary.GetOrAdd(listed == object ? type : TypeOfSource(listed->GetSrcId()))
-            .Add(listed->GetId(), listed);
+        if (std::exchange(listed->_isListed, true))
+            engine::Fail("object {} is listed already", listed->GetId());
+        listed->_listedAs = listed == object ? type : TypeOfSource(listed->GetSrcId());
+        if (Objects<EditObject>* kept = _objectTypeDictionary.Find(listed->_listedAs))
+            kept->Add(listed->GetId(), listed);
         ++_countBySource.GetOrAdd(listed->GetSrcId());
         std::apply([&](auto&... lists) { (ListIfItIsOne(lists, listed), ...); }, _sideLists);
     }
@@ -131,10 +145,13 @@ void ObjectManager::RemoveObject(Ptr<CoreObject> object) {
     if (_editObject.Remove(id)) ObjectRemovedEvent(object.Cast<EditObject>());
 }
 
-void ObjectManager::Unlist(const CoreObject& object) {
+void ObjectManager::Unlist(CoreObject& object) {
     const int id = object.GetId();
-    for (auto& [type, objects] : _objectTypeDictionary)
-        if (objects.Remove(id)) --_countBySource.GetOrAdd(object.GetSrcId());
+    if (auto* edited = dynamic_cast<EditObject*>(&object);
+        edited && std::exchange(edited->_isListed, false)) {
+        if (Objects<EditObject>* kept = _objectTypeDictionary.Find(edited->_listedAs)) kept->Remove(id);
+        --_countBySource.GetOrAdd(object.GetSrcId());
+    }
     std::apply([id](auto&... lists) { (lists.Remove(id), ...); }, _sideLists);
 }
 
@@ -159,6 +176,7 @@ Task ObjectManager::DestroyInSteps(int countPerFrame) {
         for (int count = 0; count < countPerFrame && !_editObject.empty(); ++count) {
             const auto [id, object] = *_editObject.begin();
             _editObject.Remove(id);
+            for (const Ptr<EditObject>& listed : WithMembers(object)) listed->_isListed = false;
             engine::Guarded("level object",
                             [&] { _gameApplication->GetObjectHolder()->RemoveObject(object); });
         }
@@ -174,6 +192,8 @@ void ObjectManager::FinishDestroying() {
 }
 
 void ObjectManager::ClearObjectDictionary() {
+    for (const Ptr<EditObject>& object : _editObject.Values())
+        for (const Ptr<EditObject>& listed : WithMembers(object)) listed->_isListed = false;
     _countBySource.clear();
     for (auto& [type, objects] : _objectTypeDictionary) objects.clear();
     _editObject.clear();

@@ -24,6 +24,8 @@ public:
     Event<Ptr<EditObject>> CreateObjectEvent;
     /// Not raised when a whole level is cleared.
     Event<Ptr<EditObject>> ObjectRemovedEvent;
+    /// The single selection of a level object has changed: raised after the object's own `SelectedEvent`.
+    Event<bool, Ptr<EditObject>> ObjectSelectedEvent;
     Event<> PlayerCreatedEvent;
     Event<> AsyncDestroyObjectComplete;
 
@@ -62,9 +64,8 @@ public:
     auto GetEditObjects() const { return _editObject.Values(); }
     int GetEditObjectCount() const { return _editObject.Count(); }
     int GetCurrentObjectCountById(int sourceId) const { return _countBySource.ValueOr(sourceId); }
-    const Objects<EditObject>& GetObjectListByType(ObjectType type) {
-        return _objectTypeDictionary.GetOrAdd(type);
-    }
+    /// Members of groups too, in the order in which they were listed.
+    const Objects<EditObject>& GetObjectListByType(ObjectType type);
     template <class T>
     Objects<T> GetObjectList() const {
         Objects<T> found;
@@ -100,7 +101,7 @@ private:
     /// `Other`, with a log line, for an unknown source.
     ObjectType TypeOfSource(int srcId) const;
     /// Takes it out of every list but the one of registered objects.
-    void Unlist(const CoreObject& object);
+    void Unlist(CoreObject& object);
     List<Ptr<CoreObject>> AttackChecksIn(Bounds bounds, int maxSize) const;
     Task DestroyInSteps(int countPerFrame);
     void FinishDestroying();
@@ -111,6 +112,7 @@ private:
     Ptr<Player> _mainPlayer;
     Ptr<EditStartPoint> _editStartPoint;
     Objects<EditObject> _editObject;
+    /// Of the kinds that have been asked for.
     Map<ObjectType, Objects<EditObject>> _objectTypeDictionary;
     Map<int, int> _countBySource;
     std::tuple<Objects<IRestorable>, Objects<IReviveRestore>, Objects<ICustomSkinBlock>,

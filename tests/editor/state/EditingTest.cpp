@@ -5,6 +5,7 @@
 #include "editor/EditingGame.h"
 #include "editor/handles/Drager.h"
 #include "objects/model/EditStartPoint.h"
+#include "objects/model/EditorRenderer.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourceListData.h"
 
@@ -44,6 +45,17 @@ protected:
         return !GameApplication::Current().GetObjectHolder()->GetObjectAtRefGrid(cell).empty();
     }
     static auto IsThePair() { return ElementsAre(Vec2(8.5f, 6.5f), Vec2(9.5f, 6.5f)); }
+    /// Of the objects of a source: how many carry a frame's renderer, and how many of those draw a frame.
+    static std::pair<int, int> FramesOf(int source) {
+        std::pair<int, int> frames;
+        for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+            if (const auto frame = object->GetContainer()->GetComponent<EditorRenderer>();
+                frame && object->GetSrcId() == source) {
+                ++frames.first;
+                frames.second += frame->IsEnabled() ? 1 : 0;
+            }
+        return frames;
+    }
 };
 
 TEST_F(Editing, ObjectsSnapByTheParityOfTheirSizeAndKeepInsideTheStage) {
@@ -124,6 +136,26 @@ TEST_F(Editing, TheDeleteKeyRemovesOnlyWhatIsStillSelected) {
     ClickCell({8, 6});
     Press(Key::Delete);
     EXPECT_THAT(CentresOf(kBlock), ElementsAre(Vec2(9.5f, 6.5f)));
+}
+
+TEST_F(Editing, OnlyWhatIsSelectedOrCopiedIsFramed) {
+    PlacePair();
+    EXPECT_EQ(FramesOf(kBlock), std::pair(0, 0));
+    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
+        EXPECT_FALSE(object->SelectedEvent) << "the editor hears every selection through one listener";
+    EXPECT_FALSE(IsShown("DeleteBtn"));
+    ClickCell({8, 6});
+    EXPECT_EQ(FramesOf(kBlock), std::pair(1, 1));
+    EXPECT_TRUE(IsShown("DeleteBtn"));
+    ClickCell({8, 6});
+    EXPECT_EQ(FramesOf(kBlock), std::pair(1, 0));
+    EXPECT_FALSE(IsShown("DeleteBtn"));
+
+    DragCells({11, 8}, {7, 5});
+    Raise(CopyPasteEvent(CopyPasteEvent::CopyPaste));
+    EXPECT_EQ(FramesOf(kBlock).second, 2) << "the copies afloat";
+    DragCells({8, 4}, {8, 8});
+    EXPECT_EQ(FramesOf(kBlock).second, 0);
 }
 
 TEST_F(Editing, AFramedSelectionMovesAsOneOrGoesBack) {
