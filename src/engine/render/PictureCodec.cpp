@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
@@ -61,6 +62,23 @@ std::pair<std::int64_t, std::int64_t> ClaimedSize(File file) {
     }
 }
 
+/// Straight into the picture's rows, from the bottom up, with no whole copy on the way: the decoder of the
+/// other formats gives a surface of its own, which is copied.
+Picture DecodePng(File file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        Fail("the picture cannot be read: {}", image.message);
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture({static_cast<int>(image.width), static_cast<int>(image.height)});
+    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.Pixels().data(), stride, nullptr)) {
+        png_image_free(&image);
+        Fail("the picture cannot be read: {}", image.message);
+    }
+    return picture;
+}
+
 template <class Save>
 Bytes Encode(const Picture& picture, Save save) {
     if (picture.IsEmpty()) Fail("an empty picture cannot be encoded");
@@ -93,6 +111,7 @@ Picture Picture::Decode(File file) {
     const auto [width, height] = ClaimedSize(file);
     if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
         Fail("the picture is too large: {} by {} pixels", width, height);
+    if (BigEndian(file, 0, 4) == 0x89504E47) return DecodePng(file);
     StartCodecs();
     return FromSurface(Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1)));
 }
