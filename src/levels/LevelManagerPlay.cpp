@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 #include "core/timers/TimerDelay.h"
+#include "engine/render/Graphics.h"
 #include "levels/LevelManager.h"
 #include "levels/files/LevelPackage.h"
 #include "levels/play/LevelPlayTrickBase.h"
@@ -42,6 +43,8 @@ void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
     CurrentLevelType = levelType;
     LevelBeforePlayEvent(id);
     LevelPlayEvent();
+    // The screens on the way in are hidden now, and a level's pictures are many.
+    engine::Graphics::LetGoOfTheLastScreen();
     handler.LevelLoadedEvent += {this, &LevelManager::OnLevelLoaded};
     handler.LoadLevelObject(id);
     PromptRotation::SetWayBack({this, &LevelManager::GiveUpLoading});
@@ -59,6 +62,7 @@ void LevelManager::OnLevelLoaded() {
     PromptRotation::Hide();
     AudioManager::GetInstance()->StopMainUIAudio();
     LevelPlayInitedEvent();
+    engine::Graphics::LetGoOfTheLastScreen();
     RestartStartDelay();
 }
 

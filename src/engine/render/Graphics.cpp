@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/Pipeline.h"
+#include "engine/render/gpu/Device.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ void Graphics::RenderFrame(const DrawList& overlay, bool rasterise) {
 Picture Graphics::Capture(const DrawList& overlay) { return Pipeline::Get().Capture(overlay); }
 
 int Graphics::DrawCalls() { return Pipeline::Get().DrawCalls(); }
+
+void Graphics::LetGoOfTheLastScreen() {
+    if (gpu::Device* device = gpu::Device::IfOpen()) device->LetGoOfTheLastScreen();
+}
 
 void Graphics::DrawMesh(Ptr<Mesh> mesh, const Mat4& placement, Ptr<Material> material, int layer) {
     if (mesh)

@@ -16,6 +16,10 @@ public:
     static Picture Capture(const DrawList& overlay);
     /// How many batches the last frame or capture drew.
     static int DrawCalls();
+    /// For a change of scene: in the next frame, the card lets go of each picture that the frame has not
+    /// drawn yet as soon as a new one comes, and after it of all that it did not draw, so that the last
+    /// screen's pictures are not held while the next one's are made.
+    static void LetGoOfTheLastScreen();
 
     /// Draws a mesh that belongs to no scene object, in this frame only.
     static void DrawMesh(Ptr<Mesh> mesh, const Mat4& placement, Ptr<Material> material, int layer = 0);

@@ -181,6 +181,35 @@ TEST_F(DrawingTest, APictureLetGoWhileUnseenIsDrawnAgainWhenItReturns) {
     EXPECT_EQ(ColorAt({0, 0}), kRed);
 }
 
+TEST_F(DrawingTest, AChangeOfScreenLetsTheLastScreensPicturesGoAsTheNextOnesCome) {
+    const auto spriteOf = [&](Rgba color) {
+        const Picture picture({8, 8}, color);
+        const auto texture = Make<Texture>(picture.Size(), picture.EncodePng(), Sampling{});
+        const auto shown = Spawn("{}");
+        shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
+        return std::pair{shown, texture};
+    };
+    const gpu::Device& device = gpu::Device::Get();
+    const auto [red, redPicture] = spriteOf(kRed);
+    GetEngine().Capture();
+    // Drawn in the frame before, a picture may yet be drawn in this one, so a new one leaves it.
+    red->SetActive(false);
+    const auto [green, greenPicture] = spriteOf(kGreen);
+    GetEngine().Capture();
+    EXPECT_EQ(device.HeldCopies(*redPicture), 1);
+
+    green->SetActive(false);
+    const auto [blue, bluePicture] = spriteOf(kBlue);
+    Graphics::LetGoOfTheLastScreen();
+    EXPECT_EQ(ColorAt({0, 0}), kBlue);
+    EXPECT_EQ(device.HeldCopies(*greenPicture), 0)
+        << "the last screen's picture stays as the next one's comes";
+    EXPECT_EQ(device.HeldCopies(*bluePicture), 1);
+    blue->SetActive(false);
+    green->SetActive(true);
+    EXPECT_EQ(ColorAt({0, 0}), kGreen);
+}
+
 TEST_F(DrawingTest, APictureFromAFileKeepsOnlyTheFileBesideTheCardsCopy) {
     if (!AllocationsAreCounted()) GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
     Picture picture({512, 512});

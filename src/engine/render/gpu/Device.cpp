@@ -56,6 +56,8 @@ Device::Device() : _white(Make<Texture>(Picture({1, 1}, {255, 255, 255, 255}))) 
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
 }
 
+Device* Device::IfOpen() { return Window::Get().device.get(); }
+
 Device& Device::Get() {
     Window& window = Window::Get();
     if (!window.device) window.Open();

@@ -50,6 +50,8 @@ public:
     Device();
     /// Starts a headless context if there is none yet.
     static Device& Get();
+    /// None if no context has been started.
+    static Device* IfOpen();
 
     void Clear(const Surface& surface, Color color);
     void Draw(const Surface& surface, const DrawList& list, const Mat4& toClip);
@@ -63,6 +65,9 @@ public:
     int HeldCopies(const Texture& texture) const;
     /// Counts the frame, and lets go of pictures that have not been drawn for long.
     void StartFrame();
+    /// The next frame lets go of each picture that it has not drawn yet as soon as a new one comes, and the
+    /// frame after it of every picture that it did not draw.
+    void LetGoOfTheLastScreen() { _screenChange = _frame + 1; }
 
     int drawCalls = 0;
 
@@ -99,6 +104,8 @@ private:
     Ptr<Texture> _white;
     int _maxTextureSide = 0;
     int _frame = 0;
+    /// The frame that shows a new screen.
+    int _screenChange = -1;
     /// Of pictures, which can be made again; not of targets.
     std::vector<std::weak_ptr<TextureSlot>> _pictures;
 };

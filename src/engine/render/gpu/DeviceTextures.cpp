@@ -145,7 +145,7 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
     }
 
     const bool isTarget = dynamic_cast<const RenderTarget*>(&texture);
-    if (!isTarget) ReleaseIdle(kIdleBeforeANewPicture);
+    if (!isTarget) ReleaseIdle(_frame == _screenChange ? 0 : kIdleBeforeANewPicture);
     TextureSlot& slot = *(texture._slot = std::make_shared<TextureSlot>());
     slot.device = weak_from_this();
     slot.drawnIn = _frame;
@@ -286,7 +286,7 @@ unsigned Device::FramebufferOf(const RenderTarget& target) { return SlotOf(targe
 
 void Device::StartFrame() {
     ++_frame;
-    ReleaseIdle(kLongIdle);
+    ReleaseIdle(_frame == _screenChange + 1 ? 1 : kLongIdle);
 }
 
 void Device::ReleaseIdle(int frames) {
