@@ -36,6 +36,9 @@ public:
     /// Reads a PNG or a JPEG. Throws for anything else, and for a damaged or oversized one.
     static Picture Decode(std::span<const std::uint8_t> file);
     static std::optional<Picture> TryDecode(std::span<const std::uint8_t> file);
+    /// Reads a PNG of the picture's width into its rows from `firstRow` up, which must hold it. Throws as
+    /// `Decode` does. Bands of one picture can be read so on several threads at once.
+    void DecodeInto(std::span<const std::uint8_t> png, int firstRow);
     static Picture FromSvg(std::string_view svg, Vec2i size);
     Bytes EncodePng() const;
     /// Drops the alpha channel.

@@ -62,20 +62,34 @@ std::pair<std::int64_t, std::int64_t> ClaimedSize(File file) {
     }
 }
 
-/// Straight into the picture's rows, from the bottom up, with no whole copy on the way: the decoder of the
-/// other formats gives a surface of its own, which is copied.
-Picture DecodePng(File file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
-        Fail("the picture cannot be read: {}", image.message);
-    image.format = PNG_FORMAT_RGBA;
-    Picture picture({static_cast<int>(image.width), static_cast<int>(image.height)});
-    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.Pixels().data(), stride, nullptr)) {
-        png_image_free(&image);
-        Fail("the picture cannot be read: {}", image.message);
+/// A PNG's head, read before any pixel.
+struct PngImage {
+    explicit PngImage(File file) {
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+            Fail("the picture cannot be read: {}", image.message);
+        image.format = PNG_FORMAT_RGBA;
     }
+    PngImage(const PngImage&) = delete;
+    ~PngImage() { png_image_free(&image); }
+
+    Vec2i Size() const { return {static_cast<int>(image.width), static_cast<int>(image.height)}; }
+
+    /// Straight into rows that go from the bottom up, with no whole copy on the way: the decoder of the other
+    /// formats gives a surface of its own, which is copied.
+    void ReadInto(Rgba* lowestRow) {
+        const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+        if (!png_image_finish_read(&image, nullptr, lowestRow, stride, nullptr))
+            Fail("the picture cannot be read: {}", image.message);
+    }
+
+    png_image image{};
+};
+
+Picture DecodePng(File file) {
+    PngImage image(file);
+    Picture picture(image.Size());
+    image.ReadInto(picture.Pixels().data());
     return picture;
 }
 
@@ -114,6 +128,14 @@ Picture Picture::Decode(File file) {
     if (BigEndian(file, 0, 4) == 0x89504E47) return DecodePng(file);
     StartCodecs();
     return FromSurface(Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1)));
+}
+
+void Picture::DecodeInto(File png, int firstRow) {
+    if (BigEndian(png, 0, 4) != 0x89504E47) Fail("the band is no PNG");
+    PngImage image(png);
+    if (image.Size().x != Width() || firstRow < 0 || image.Size().y > Height() - firstRow)
+        Fail("the band does not fit the picture");
+    image.ReadInto(&At(0, firstRow));
 }
 
 std::optional<Picture> Picture::TryDecode(File file) {

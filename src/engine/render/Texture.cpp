@@ -2,11 +2,40 @@
 
 #include "engine/render/gpu/Device.h"
 
+#include <future>
+
 namespace engine {
 namespace {
 
-/// An entry is the width and the height in two bytes each, a byte for each sampling switch, and a PNG.
+/// An entry is the width and the height in two bytes each, a byte for each sampling switch, and a PNG; or,
+/// marked in the second switch's byte, the count of bands, the length of each in four bytes, and a PNG for
+/// each band of rows from the bottom up.
 constexpr std::size_t kEntryHeader = 6;
+constexpr std::uint8_t kBanded = 2;
+/// A large picture is kept in bands, read on as many threads at once when it is drawn.
+constexpr int kBandsOfALargePicture = 4;
+constexpr int kLargePicture = 1 << 20;
+
+std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    if (at + 4 > bytes.size()) Fail("the texture is cut short");
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+           std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+/// The bands' files within a banded file.
+List<std::span<const std::uint8_t>> BandsOf(std::span<const std::uint8_t> file) {
+    if (file.empty()) Fail("the texture is cut short");
+    const int count = file[0];
+    List<std::span<const std::uint8_t>> bands;
+    std::size_t at = 1 + 4 * static_cast<std::size_t>(count);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t length = Read32(file, 1 + 4 * static_cast<std::size_t>(i));
+        if (at + length > file.size()) Fail("the texture is cut short");
+        bands.push_back(file.subspan(at, length));
+        at += length;
+    }
+    return bands;
+}
 
 } // namespace
 
@@ -29,26 +58,57 @@ Ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file) {
 }
 
 Bytes Texture::EncodeEntry(const Picture& picture, Sampling sampling) {
+    const bool banded = picture.Width() * picture.Height() >= kLargePicture;
     Bytes entry;
     for (const int side : {picture.Width(), picture.Height()})
         entry.insert(entry.end(), {static_cast<std::uint8_t>(side >> 8), static_cast<std::uint8_t>(side)});
-    entry.insert(entry.end(), {sampling.repeat, sampling.reduced});
-    std::ranges::copy(picture.EncodePng(), std::back_inserter(entry));
+    entry.insert(entry.end(),
+                 {sampling.repeat, static_cast<std::uint8_t>(sampling.reduced | (banded ? kBanded : 0))});
+    if (!banded) {
+        std::ranges::copy(picture.EncodePng(), std::back_inserter(entry));
+        return entry;
+    }
+    const int rows = (picture.Height() + kBandsOfALargePicture - 1) / kBandsOfALargePicture;
+    List<Bytes> bands;
+    for (int row = 0; row < picture.Height(); row += rows)
+        bands.push_back(
+            picture.Cropped({0, row}, {picture.Width(), std::min(rows, picture.Height() - row)}).EncodePng());
+    entry.push_back(static_cast<std::uint8_t>(bands.size()));
+    for (const Bytes& band : bands)
+        for (const int shift : {24, 16, 8, 0})
+            entry.push_back(static_cast<std::uint8_t>(band.size() >> shift));
+    for (const Bytes& band : bands) entry.insert(entry.end(), band.begin(), band.end());
     return entry;
 }
 
 Ptr<Texture> Texture::FromEntry(const Bytes& entry) {
     if (entry.size() <= kEntryHeader) Fail("the texture is cut short");
-    return Make<Texture>(Vec2i(entry[0] << 8 | entry[1], entry[2] << 8 | entry[3]),
-                         Bytes(entry.begin() + kEntryHeader, entry.end()),
-                         Sampling{entry[4] != 0, entry[5] != 0});
+    const Ptr<Texture> texture = Make<Texture>(Vec2i(entry[0] << 8 | entry[1], entry[2] << 8 | entry[3]),
+                                               Bytes(entry.begin() + kEntryHeader, entry.end()),
+                                               Sampling{entry[4] != 0, (entry[5] & 1) != 0});
+    texture->_banded = (entry[5] & kBanded) != 0;
+    return texture;
+}
+
+Picture Texture::DecodeFile() const {
+    if (!_banded) return Picture::Decode(_file);
+    const List<std::span<const std::uint8_t>> bands = BandsOf(_file);
+    Picture picture(_size);
+    const int rows = bands.empty() ? 0 : (_size.y + bands.Count() - 1) / bands.Count();
+    // Each band on a thread of its own, the first on this one.
+    std::vector<std::future<void>> others;
+    for (int i = 1; i < bands.Count(); ++i)
+        others.push_back(std::async(std::launch::async, [&, i] { picture.DecodeInto(bands[i], i * rows); }));
+    if (!bands.empty()) picture.DecodeInto(bands[0], 0);
+    for (std::future<void>& band : others) band.get();
+    return picture;
 }
 
 void Texture::SetRepeat(bool repeat) {
     if (std::exchange(_sampling.repeat, repeat) != repeat) _slot.reset();
 }
 
-Picture Texture::ReadBack() const { return _file.empty() ? _picture : Picture::Decode(_file); }
+Picture Texture::ReadBack() const { return _file.empty() ? _picture : DecodeFile(); }
 
 void Texture::Update(const Picture& patch, Vec2i corner) {
     if (!_file.empty()) SetPicture(ReadBack());
@@ -62,6 +122,7 @@ void Texture::SetPicture(Picture picture) {
     _size = picture.Size();
     _picture = std::move(picture);
     _file.clear();
+    _banded = false;
     _slot.reset();
 }
 

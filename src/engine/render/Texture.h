@@ -53,10 +53,15 @@ protected:
 private:
     friend class gpu::Device;
 
+    /// The pixels of its file.
+    Picture DecodeFile() const;
+
     Vec2i _size;
     Sampling _sampling;
     Picture _picture;
     Bytes _file;
+    /// Whether the file holds bands of rows, each a PNG of its own.
+    bool _banded = false;
     /// The rows, from x up to y, that the graphics card has yet to see.
     Vec2i _staleRows{};
     mutable std::shared_ptr<gpu::TextureSlot> _slot;

@@ -1,4 +1,5 @@
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,18 @@ TEST(Picture, SurvivesEncodingRightWayUp) {
     const Picture lossy = Picture::Decode(picture.EncodeJpeg());
     EXPECT_GT(lossy.At(8, 2).r, 240);
     EXPECT_GT(lossy.At(8, 30).b, 240);
+}
+
+TEST(Picture, ALargeOneKeptInBandsComesBackWholeAndTheRightWayUp) {
+    Picture picture({1024, 1030});
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                static_cast<std::uint8_t>(y >> 8), static_cast<std::uint8_t>(255 - x % 7)};
+    const Bytes entry = Texture::EncodeEntry(picture, {.reduced = true});
+    EXPECT_TRUE(std::ranges::equal(Texture::FromEntry(entry)->ReadBack().Pixels(), picture.Pixels()));
+    EXPECT_THROW(Texture::FromEntry(Bytes(entry.begin(), entry.begin() + entry.size() / 2))->ReadBack(),
+                 Error);
 }
 
 TEST(Picture, RefusesDamagedAndOversizedFiles) {

@@ -168,7 +168,7 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
     } else {
         // A picture of its own is read where it lies; one kept as a file is decoded once, and dropped after.
         std::optional<Picture> decoded;
-        if (!texture._file.empty()) decoded = Picture::Decode(texture._file);
+        if (!texture._file.empty()) decoded = texture.DecodeFile();
         const Picture* picture = decoded ? &*decoded : &texture._picture;
         const Vec2i fits = glm::clamp(picture->Size(), 1, _maxTextureSide);
         if (fits != picture->Size()) picture = &decoded.emplace(picture->Scaled(fits));
