@@ -23,6 +23,14 @@ protected:
         quad->SetPosition(position);
         return quad;
     }
+    /// A square of one colour, from a file, as a picture of content is.
+    std::pair<Ref<SceneObject>, Ptr<Texture>> Square(Rgba color) {
+        const Picture picture({8, 8}, color);
+        const auto texture = Make<Texture>(picture.Size(), picture.EncodePng(), Sampling{});
+        const auto shown = Spawn("{}");
+        shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
+        return {shown, texture};
+    }
     Rgba ColorAt(Vec2 world) {
         const Vec2i pixel = camera->WorldToScreen({world, 0});
         return GetEngine().Capture().At(pixel.x, pixel.y);
@@ -161,20 +169,13 @@ TEST_F(DrawingTest, ALargePackedTextureArrivesWholeWithItsClearPartsShowingThrou
 }
 
 TEST_F(DrawingTest, APictureLetGoWhileUnseenIsDrawnAgainWhenItReturns) {
-    const auto spriteOf = [&](Rgba color) {
-        const Picture picture({8, 8}, color);
-        const auto texture = Make<Texture>(picture.Size(), picture.EncodePng(), Sampling{});
-        const auto shown = Spawn("{}");
-        shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
-        return shown;
-    };
-    const Ref<SceneObject> red = spriteOf(kRed);
+    const Ref<SceneObject> red = Square(kRed).first;
     EXPECT_EQ(ColorAt({0, 0}), kRed);
     red->SetActive(false);
     GetEngine().Capture();
     GetEngine().Capture();
     // A new picture on the card makes the unseen one give way.
-    const Ref<SceneObject> blue = spriteOf(kBlue);
+    const Ref<SceneObject> blue = Square(kBlue).first;
     EXPECT_EQ(ColorAt({0, 0}), kBlue);
     blue->SetActive(false);
     red->SetActive(true);
@@ -182,24 +183,17 @@ TEST_F(DrawingTest, APictureLetGoWhileUnseenIsDrawnAgainWhenItReturns) {
 }
 
 TEST_F(DrawingTest, AChangeOfScreenLetsTheLastScreensPicturesGoAsTheNextOnesCome) {
-    const auto spriteOf = [&](Rgba color) {
-        const Picture picture({8, 8}, color);
-        const auto texture = Make<Texture>(picture.Size(), picture.EncodePng(), Sampling{});
-        const auto shown = Spawn("{}");
-        shown->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(texture, Vec2(0.5f), 1.0f));
-        return std::pair{shown, texture};
-    };
     const gpu::Device& device = gpu::Device::Get();
-    const auto [red, redPicture] = spriteOf(kRed);
+    const auto [red, redPicture] = Square(kRed);
     GetEngine().Capture();
     // Drawn in the frame before, a picture may yet be drawn in this one, so a new one leaves it.
     red->SetActive(false);
-    const auto [green, greenPicture] = spriteOf(kGreen);
+    const auto [green, greenPicture] = Square(kGreen);
     GetEngine().Capture();
     EXPECT_EQ(device.HeldCopies(*redPicture), 1);
 
     green->SetActive(false);
-    const auto [blue, bluePicture] = spriteOf(kBlue);
+    const auto [blue, bluePicture] = Square(kBlue);
     Graphics::LetGoOfTheLastScreen();
     EXPECT_EQ(ColorAt({0, 0}), kBlue);
     EXPECT_EQ(device.HeldCopies(*greenPicture), 0)
