@@ -11,6 +11,8 @@
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 
+#include <malloc.h>
+
 namespace engine::test {
 namespace {
 
@@ -226,8 +228,8 @@ TEST_F(DrawingTest, APictureFromAFileKeepsOnlyTheFileBesideTheCardsCopy) {
 /// number of texels to a pixel.
 class ReducedPictureTest : public DrawingTest {
 protected:
-    Ptr<Texture> Stripes() {
-        Picture stripes({256, 256});
+    Ptr<Texture> Stripes(int side = 256) {
+        Picture stripes({side, side});
         for (int y = 0; y < stripes.Height(); ++y)
             for (int x = 0; x < stripes.Width(); ++x)
                 stripes.At(x, y) = (x + 2 * y) % 3 ? Rgba{200, 40, 0, 255} : Rgba{0, 90, 255, 100};
@@ -289,6 +291,63 @@ TEST_F(ReducedPictureTest, APictureDrawnAtItsSizeHoldsNoReducedCopyUntilAFrameDr
     const Picture fromTheFile = DrawnAt(Show(Stripes()), 4.5f);
     EXPECT_EQ(Differing(small, fromTheFile), 0);
     EXPECT_GT(Differing(small, whole), 0);
+}
+
+TEST_F(ReducedPictureTest, APictureReducedOnItsWayToTheCardIsDecodedOnce) {
+    if (!AllocationsAreCounted()) GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    constexpr int kSide = 1024;
+    const Ptr<Texture> texture = Stripes(kSide);
+    const auto shown = Show(texture);
+    DrawnAt(shown, 4.5f);
+    ExpectHeld(*texture, kSide / 4, 1);
+
+    // Made again with every copy when drawn at its size, from a file of four megabytes' pixels.
+    const std::ptrdiff_t before = BytesInUse();
+    TakePeakBytesInUse();
+    DrawnAt(shown, 1.2f);
+    ExpectHeld(*texture, kSide, 3);
+    constexpr std::ptrdiff_t kPixels = kSide * kSide * 4;
+    EXPECT_LT(TakePeakBytesInUse() - before, kPixels * 3 / 2)
+        << "a second copy of the decoded pixels was made";
+}
+
+/// What the process holds in all, the driver's storage of textures with it.
+std::size_t HeldByTheProcess() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST_F(ReducedPictureTest, APictureMadeAgainAsAFrameIsDrawnLeavesNoOtherPictureWithTheDriver) {
+    if (!AllocationsAreCounted()) GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    // Far behind, pictures over the whole screen, which keep the driver busy for a while.
+    std::vector<Ref<SceneObject>> behind;
+    for (int i = 0; i < 6; ++i) {
+        behind.push_back(Square(kGreen).first);
+        behind.back()->SetPosition({0, 0, 9.0f - static_cast<float>(i) * 0.1f});
+        behind.back()->SetLocalScale({4, 4, 1});
+    }
+    const Ptr<Texture> stripes = Stripes();
+    const auto remade = Show(stripes);
+    remade->SetPosition({0, 0, 5});
+    DrawnAt(remade, 1.2f);
+
+    const std::size_t before = HeldByTheProcess();
+    // Eight megabytes on the card, drawn after the picture that is made again.
+    const Ptr<Texture> large =
+        Make<Texture>(Vec2i(2048, 1024), Picture({2048, 1024}, kRed).EncodePng(), Sampling{});
+    const auto front = Spawn("{}");
+    front->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(large, Vec2(0.5f), 1024.0f));
+    DrawnAt(remade, 1.2f);
+    ASSERT_GT(HeldByTheProcess(), before + (6 << 20));
+    // Drawn smaller, it is made again with its reduced copies in the middle of the frame.
+    DrawnAt(remade, 4.5f);
+    ExpectHeld(*stripes, 256, 3);
+
+    front->SetActive(false);
+    Graphics::LetGoOfTheLastScreen();
+    for (int frame = 0; frame < 3; ++frame) GetEngine().Capture();
+    EXPECT_EQ(gpu::Device::Get().HeldCopies(*large), 0);
+    EXPECT_LT(HeldByTheProcess(), before + (2 << 20)) << "the driver still holds the large picture";
 }
 
 TEST_F(DrawingTest, ATargetShownBeforeAnythingDrewIntoItIsClearAndLeavesTheRestOnTheScreen) {

@@ -100,10 +100,12 @@ bool UploadWithCopies(Picture picture, int reductions) {
     return opaque;
 }
 
-/// The software driver keeps the storage of a texture deleted while queued commands still read it, for the
-/// rest of the run: a copy that a screen drew once, as the next one is made, stays with the process. Flushed
-/// at once, it is given back.
-void FlushDeleted() { glFlush(); }
+/// The software driver holds on to every texture that a batch of its commands drew with until it takes that
+/// batch's place for new commands, and it takes the lowest place whose commands are done. A texture deleted
+/// while the frame's commands still read it, flushed and left running, pushes what comes next into a place
+/// that may not be taken again for the rest of the run, with all that it drew. Finished at once, the next
+/// commands take the same place, and the texture's storage is given back.
+void FinishDeleted() { glFinish(); }
 
 /// Slack in the count of halvings, so that rounding never leaves out a copy that the card would pick.
 constexpr float kHalvingSlack = 0.02f;
@@ -140,7 +142,7 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
         // Drawn larger than its copies show: made again with the finer copies as well.
         needed = needed.With(held.halvings);
         glDeleteTextures(1, &texture._slot->texture);
-        FlushDeleted();
+        FinishDeleted();
         texture._slot->texture = 0;
     }
 
@@ -179,7 +181,12 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
             slot.opaque = UploadRows(picture->Pixels(), picture->Width(), 0);
         } else {
             // The finer copies are made on the way, as the card would make them, and left behind.
-            Picture half = decoded ? std::move(*decoded) : *picture;
+            // Not as one expression: the two kinds of operand would make the decoded picture a copy.
+            Picture half;
+            if (decoded)
+                half = std::move(*decoded);
+            else
+                half = *picture;
             Premultiply(half.Pixels());
             for (int i = 0; i < needed.finest; ++i) half = Halved(half);
             slot.opaque = UploadWithCopies(std::move(half), reductions);
@@ -205,7 +212,7 @@ void Device::AddCoarserCopies(TextureSlot& slot, Vec2i finestSize, int coarsest)
     glBindTexture(GL_TEXTURE_2D, fresh);
     UploadWithCopies(std::move(finest), coarsest - slot.halvings.finest);
     glDeleteTextures(1, &slot.texture);
-    FlushDeleted();
+    FinishDeleted();
     slot.texture = fresh;
     slot.halvings.coarsest = coarsest;
 }
