@@ -28,7 +28,8 @@ public:
     static void Replace(const Path& file, std::span<const std::uint8_t> bytes, Access access = Access::Usual);
     static void Replace(const Path& file, std::string_view text, Access access = Access::Usual);
     /// Hands `write` to the function, which gives it the content a piece at a time.
-    using Pieces = std::function<void(const std::function<void(std::span<const std::uint8_t>)>& write)>;
+    using Write = std::function<void(std::span<const std::uint8_t>)>;
+    using Pieces = std::function<void(const Write& write)>;
     /// The same, with content that is never held whole. What `pieces` throws leaves the old content too, and
     /// is thrown on.
     static void ReplaceInPieces(const Path& file, const Pieces& pieces, Access access = Access::Usual,

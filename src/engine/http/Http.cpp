@@ -1,6 +1,7 @@
 #include "engine/http/Http.h"
 
 #include "engine/base/Time.h"
+#include "engine/files/Files.h"
 #include "engine/reflect/TypeInfo.h"
 
 #include <curl/curl.h>
@@ -46,6 +47,30 @@ public:
     }
 
     HttpResponse Run(std::stop_token stop) {
+        if (_request.saveTo.empty()) {
+            Transfer(std::move(stop));
+            return std::move(_response);
+        }
+        struct NotSaved {};
+        try {
+            Files::ReplaceInPieces(
+                _request.saveTo,
+                [&](const Files::Write& write) {
+                    _save = &write;
+                    Transfer(std::move(stop));
+                    if (_saveFailure) std::rethrow_exception(_saveFailure);
+                    if (!_response.IsSuccess()) throw NotSaved{};
+                },
+                Files::Access::Usual, Files::Durability::Later);
+        } catch (const NotSaved&) {
+        } catch (const Error& error) {
+            _response.error = error.what();
+        }
+        return std::move(_response);
+    }
+
+private:
+    void Transfer(std::stop_token stop) {
         const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
         const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
         curl_multi_add_handle(multi.get(), _curl.get());
@@ -63,10 +88,8 @@ public:
         _response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         if (result != CURLE_OK && (_request.awaitReply || !_isWritten))
             _response.error = curl_easy_strerror(result);
-        return std::move(_response);
     }
 
-private:
     template <class T>
     void Set(CURLoption option, T value) {
         curl_easy_setopt(_curl.get(), option, value);
@@ -118,9 +141,20 @@ private:
     }
 
     static std::size_t OnBody(const char* data, std::size_t, std::size_t size, Exchange* self) {
-        Bytes& body = self->_response.body;
-        if (body.size() + size > self->_request.maxBytes) return 0;
-        body.insert(body.end(), data, data + size);
+        if (self->_received + size > self->_request.maxBytes) return 0;
+        self->_received += size;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+        if (!self->_save) {
+            self->_response.body.insert(self->_response.body.end(), bytes, bytes + size);
+            return size;
+        }
+        // What the file refuses must not pass through the library's own code.
+        try {
+            (*self->_save)({bytes, size});
+        } catch (...) {
+            self->_saveFailure = std::current_exception();
+            return 0;
+        }
         return size;
     }
 
@@ -147,6 +181,9 @@ private:
     const HttpRequest& _request;
     Meter& _meter;
     HttpResponse _response;
+    std::size_t _received = 0;
+    const Files::Write* _save = nullptr;
+    std::exception_ptr _saveFailure;
     bool _isWritten = false;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<curl_mime, curl_mime_free> _form;

@@ -3,6 +3,7 @@
 #include "engine/base/List.h"
 #include "engine/base/Ptr.h"
 
+#include <filesystem>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -35,6 +36,10 @@ struct HttpRequest {
     /// Lets the address be a "file://" one. Never for an address that came from outside.
     bool allowFile = false;
     std::size_t maxBytes = 512 << 20;
+    /// Writes the body into this file as it comes, never holding it whole; the response's own stays empty.
+    /// The file is replaced only once the whole body has come with a success status, and keeps its old
+    /// content otherwise. Like the unpacking of many files, it is left to the next `Files::SyncAll`.
+    std::filesystem::path saveTo{};
     /// Without it the request ends, with no error and no status, as soon as its body has been written.
     bool awaitReply = true;
 };

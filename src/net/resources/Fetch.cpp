@@ -7,9 +7,19 @@ namespace Script {
 
 using engine::Http, engine::HttpTransfer;
 
-Ptr<HttpTransfer> Fetch(std::string_view address, float timeout) {
+namespace {
+std::string AddressOf(std::string_view address) {
     using engine::unicode::Replace;
-    return Http::Send({.url = Replace(Replace(address, "\\", "/"), " ", "%20"), .timeout = timeout});
+    return Replace(Replace(address, "\\", "/"), " ", "%20");
+}
+} // namespace
+
+Ptr<HttpTransfer> Fetch(std::string_view address, float timeout) {
+    return Http::Send({.url = AddressOf(address), .timeout = timeout});
+}
+
+Ptr<HttpTransfer> FetchInto(std::string_view address, std::filesystem::path file) {
+    return Http::Send({.url = AddressOf(address), .saveTo = std::move(file)});
 }
 
 Ptr<HttpTransfer> FetchBuiltIn(std::string_view name) {

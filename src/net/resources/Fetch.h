@@ -7,6 +7,8 @@ namespace Script {
 
 /// Starts a GET. As in a browser, a backslash in the address counts as a slash.
 Ptr<engine::HttpTransfer> Fetch(std::string_view address, float timeout = 0);
+/// The same, with the body written into the file as it comes: see `engine::HttpRequest::saveTo`.
+Ptr<engine::HttpTransfer> FetchInto(std::string_view address, std::filesystem::path file);
 /// The same for a file that ships with the program.
 Ptr<engine::HttpTransfer> FetchBuiltIn(std::string_view name);
 

@@ -84,15 +84,15 @@ void MobileResourceLoader::LoadResPackage(const ResPackageInfo& info) {
 Task MobileResourceLoader::StartDownloadResPackage(std::string address) {
     DownloadResPackageEvent();
     co_await engine::Seconds(0.3f);
-    _downloadPackageRequest = Fetch(address);
+    _downloadPackageRequest = FetchInto(address, _tempResPackagePath);
     Timer::AddFixedUpdateEvent({this, &MobileResourceLoader::CheckDownloadPackageComplete});
     co_await Arrival(_downloadPackageRequest);
     Timer::RemoveFixedUpdateEvent({this, &MobileResourceLoader::CheckDownloadPackageComplete});
 
     const auto request = std::exchange(_downloadPackageRequest, nullptr);
     if (!request->Response().IsSuccess()) co_return DownloadResPackageErrorEvent();
+    // Written into the temporary package file as it came.
     DownloadResPackageProgressEvent(1);
-    if (!Files::TryReplace(_tempResPackagePath, request->Response().body)) co_return UnpackErrorEvent();
 
     co_await engine::Seconds(0.5f);
     Log::Info("download res package complete");

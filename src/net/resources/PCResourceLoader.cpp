@@ -67,23 +67,25 @@ Task PCResourceLoader::NoVersion() {
 Task PCResourceLoader::LoadPackage() {
     LoadResPackageEvent();
     co_await engine::Seconds(0.5f);
-    _request = Fetch(GameConfigData::GetResourceServer(kDesktopPlatform, kPackageFileName));
+    _request =
+        FetchInto(GameConfigData::GetResourceServer(kDesktopPlatform, kPackageFileName), TempPackage());
     Timer::AddFixedUpdateEvent({this, &PCResourceLoader::CheckDownloadProgress});
     co_await Arrival(_request);
     Timer::RemoveFixedUpdateEvent({this, &PCResourceLoader::CheckDownloadProgress});
 
     const auto request = std::exchange(_request, nullptr);
-    if (request->Response().IsSuccess()) co_return MovePackComplete(request->Response().body);
+    if (request->Response().IsSuccess()) co_return MovePackComplete();
     LoadResPackageErrorEvent();
     Log::Error("can not find source.qvp from remote");
 }
 
 void PCResourceLoader::CheckDownloadProgress() { LoadResProgressEvent(_request->Progress()); }
 
-void PCResourceLoader::MovePackComplete(const Bytes& package) {
+void PCResourceLoader::MovePackComplete() {
+    // The body is in the temporary package file already, written there as it came.
     Log::Info("move package");
     UnPackEvent();
-    engine::Files::TryReplace(TempPackage(), package) ? Unpack(TempPackage()) : LoadResPackageErrorEvent();
+    Unpack(TempPackage());
 }
 
 void PCResourceLoader::Unpack(const engine::Path& file) {

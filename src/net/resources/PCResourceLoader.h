@@ -39,7 +39,7 @@ private:
     Task NoVersion();
     Task LoadPackage();
     void CheckDownloadProgress();
-    void MovePackComplete(const Bytes& package);
+    void MovePackComplete();
     void Unpack(const std::filesystem::path& file);
     void CheckComplete();
     void UnpackComplete();

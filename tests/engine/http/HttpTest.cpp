@@ -1,6 +1,7 @@
 #include "engine/http/Http.h"
 
 #include "engine/files/Files.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 #include <httplib.h>
@@ -12,10 +13,15 @@ namespace {
 
 class Transfers : public test::EngineTest {
 protected:
+    static constexpr std::size_t kLarge = 4 << 20;
+
     Transfers() : _port(_server.bind_to_any_port("127.0.0.1")) {
         _server.Get("/slow", [this](const auto&, auto&) { _released.wait(); });
         _server.Get("/big", [](const auto&, auto& reply) {
             reply.set_content(std::string(5000, 'x'), "text/plain");
+        });
+        _server.Get("/large", [](const auto&, auto& reply) {
+            reply.set_content(std::string(kLarge, 'y'), "application/octet-stream");
         });
         _server.Get("/away", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
         _server.Post("/form", [](const auto& request, auto& reply) {
@@ -65,6 +71,38 @@ TEST_F(Transfers, EndAtTheirLimitsAndWhenDropped) {
     EXPECT_FALSE(Fetch({.url = Url("/big"), .maxBytes = 1000}).IsSuccess());
     Http::Send({.url = Url("/slow")});
     EXPECT_EQ(Http::InFlight(), 0);
+}
+
+TEST_F(Transfers, SaveTheirBodyIntoAFileOnlyOnceItHasComeWhole) {
+    const Path folder = TempDir();
+    const Path file = folder / "saved";
+    Files::Replace(file, "old");
+    // A failure status, a body over its limit and a file that cannot be made leave the old content.
+    for (const HttpRequest& request : {HttpRequest{.url = Url("/missing"), .saveTo = file},
+                                       HttpRequest{.url = Url("/big"), .maxBytes = 1000, .saveTo = file}}) {
+        EXPECT_FALSE(Fetch(request).IsSuccess()) << request.url;
+        EXPECT_EQ(Files::ReadText(file), "old");
+    }
+    const HttpResponse unwritable = Fetch({.url = Url("/big"), .saveTo = file / "inside"});
+    EXPECT_FALSE(unwritable.IsSuccess());
+    EXPECT_THAT(unwritable.error, testing::HasSubstr("inside"));
+
+    const HttpResponse reply = Fetch({.url = Url("/big"), .saveTo = file});
+    EXPECT_TRUE(reply.IsSuccess());
+    EXPECT_TRUE(reply.body.empty());
+    EXPECT_EQ(Files::ReadText(file), std::string(5000, 'x'));
+    EXPECT_EQ(Files::Below(folder), List<Path>{"saved"}) << "a draft was left behind";
+}
+
+TEST_F(Transfers, NeverHoldABodyThatIsSavedWhole) {
+    if (!test::AllocationsAreCounted()) GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    const Path file = TempDir() / "large";
+    const std::ptrdiff_t before = test::BytesInUse();
+    test::TakePeakBytesInUse();
+    EXPECT_TRUE(Http::Perform({.url = Url("/large"), .saveTo = file}).IsSuccess());
+    EXPECT_LT(test::TakePeakBytesInUse() - before, static_cast<std::ptrdiff_t>(kLarge / 8));
+    std::error_code unread;
+    EXPECT_EQ(std::filesystem::file_size(file, unread), kLarge);
 }
 
 TEST_F(Transfers, ReadALocalFileOnlyWhenAskedTo) {

@@ -105,13 +105,13 @@ Task MobileUpdatePanel::DownloadPackage() {
         engine::Platform::CacheRoot(), _packageName.substr(_packageName.find_last_of("/\\") + 1));
     if (!file) co_return ShowFailure();
 
-    _request = Fetch(GameConfigData::GetPackageUrl(kPhonePlatform, _packageName));
+    _request = FetchInto(GameConfigData::GetPackageUrl(kPhonePlatform, _packageName), *file);
     co_await Arrival(_request);
     const auto request = std::exchange(_request, nullptr);
-    const engine::HttpResponse& reply = request->Response();
-    if (!reply.IsSuccess()) co_return ShowFailure();
+    if (!request->Response().IsSuccess()) co_return ShowFailure();
 
-    if (std::ssize(reply.body) == _packageSize && engine::Files::TryReplace(*file, reply.body)) {
+    std::error_code unread;
+    if (std::cmp_equal(file_size(*file, unread), _packageSize) && !unread) {
         UpdateScheduleBar(1);
         co_await engine::Seconds(0.5f);
         // The installer checks the publisher's signature, so a package that it does not take is unverified.
