@@ -64,7 +64,7 @@ public:
                 Files::Access::Usual, Files::Durability::Later);
         } catch (const NotSaved&) {
         } catch (const Error& error) {
-            _response.error = error.what();
+            _response.unsaved = error.what();
         }
         return std::move(_response);
     }

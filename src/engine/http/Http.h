@@ -51,8 +51,11 @@ struct HttpResponse {
     int status = 0;
     HttpHeaders headers;
     Bytes body;
+    /// Why the body could not be written into the file that it was to be saved to; empty if it was, or if it
+    /// was not to be.
+    std::string unsaved{};
 
-    bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
+    bool IsSuccess() const { return error.empty() && unsaved.empty() && status >= 200 && status < 300; }
     std::string Text() const { return std::string(AsText(body)); }
     /// Ignores case; empty if absent.
     std::string Header(std::string_view name) const;

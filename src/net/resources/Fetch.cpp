@@ -22,9 +22,10 @@ Ptr<HttpTransfer> FetchInto(std::string_view address, std::filesystem::path file
     return Http::Send({.url = AddressOf(address), .saveTo = std::move(file)});
 }
 
-Ptr<HttpTransfer> FetchBuiltIn(std::string_view name) {
-    return Http::Send(
-        {.url = Http::FileUrl(absolute(engine::Platform::BuiltInRoot() / name).string()), .allowFile = true});
+Ptr<HttpTransfer> FetchBuiltIn(std::string_view name, std::filesystem::path saveTo) {
+    return Http::Send({.url = Http::FileUrl(absolute(engine::Platform::BuiltInRoot() / name).string()),
+                       .allowFile = true,
+                       .saveTo = std::move(saveTo)});
 }
 
 engine::Wait Arrival(Ptr<HttpTransfer> transfer) {

@@ -9,8 +9,8 @@ namespace Script {
 Ptr<engine::HttpTransfer> Fetch(std::string_view address, float timeout = 0);
 /// The same, with the body written into the file as it comes: see `engine::HttpRequest::saveTo`.
 Ptr<engine::HttpTransfer> FetchInto(std::string_view address, std::filesystem::path file);
-/// The same for a file that ships with the program.
-Ptr<engine::HttpTransfer> FetchBuiltIn(std::string_view name);
+/// The same for a file that ships with the program, saved into `saveTo` if one is given.
+Ptr<engine::HttpTransfer> FetchBuiltIn(std::string_view name, std::filesystem::path saveTo = {});
 
 /// What a task awaits for the end of a transfer.
 engine::Wait Arrival(Ptr<engine::HttpTransfer> transfer);

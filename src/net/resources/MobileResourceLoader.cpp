@@ -59,10 +59,14 @@ Task MobileResourceLoader::CheckLocalPackage() {
 
 Task MobileResourceLoader::CopyResPackageToTemp() {
     HandleLocalPackageEvent();
-    const auto request = FetchBuiltIn(kPackageFileName);
+    // Written into the temporary package file as it is read.
+    const auto request = FetchBuiltIn(kPackageFileName, _tempResPackagePath);
     co_await Arrival(request);
+    if (const std::string& unsaved = request->Response().unsaved; !unsaved.empty()) {
+        Log::Warning("{}", unsaved);
+        co_return UnpackErrorEvent();
+    }
     if (!request->Response().IsSuccess()) co_return Start(RequestVersion());
-    if (!Files::TryReplace(_tempResPackagePath, request->Response().body)) co_return UnpackErrorEvent();
 
     Log::Info("copy to local res");
     UnpackResPackage(&MobileResourceLoader::UnPackLocalComplete);

@@ -89,9 +89,13 @@ Task MobileResourceLoader::StartDownloadResPackage(std::string address) {
     co_await Arrival(_downloadPackageRequest);
     Timer::RemoveFixedUpdateEvent({this, &MobileResourceLoader::CheckDownloadPackageComplete});
 
-    const auto request = std::exchange(_downloadPackageRequest, nullptr);
-    if (!request->Response().IsSuccess()) co_return DownloadResPackageErrorEvent();
     // Written into the temporary package file as it came.
+    const auto request = std::exchange(_downloadPackageRequest, nullptr);
+    if (const std::string& unsaved = request->Response().unsaved; !unsaved.empty()) {
+        Log::Warning("{}", unsaved);
+        co_return UnpackErrorEvent();
+    }
+    if (!request->Response().IsSuccess()) co_return DownloadResPackageErrorEvent();
     DownloadResPackageProgressEvent(1);
 
     co_await engine::Seconds(0.5f);

@@ -76,7 +76,10 @@ Task PCResourceLoader::LoadPackage() {
     const auto request = std::exchange(_request, nullptr);
     if (request->Response().IsSuccess()) co_return MovePackComplete();
     LoadResPackageErrorEvent();
-    Log::Error("can not find source.qvp from remote");
+    if (const std::string& unsaved = request->Response().unsaved; !unsaved.empty())
+        Log::Warning("{}", unsaved);
+    else
+        Log::Error("can not find source.qvp from remote");
 }
 
 void PCResourceLoader::CheckDownloadProgress() { LoadResProgressEvent(_request->Progress()); }

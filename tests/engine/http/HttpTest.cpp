@@ -85,7 +85,7 @@ TEST_F(Transfers, SaveTheirBodyIntoAFileOnlyOnceItHasComeWhole) {
     }
     const HttpResponse unwritable = Fetch({.url = Url("/big"), .saveTo = file / "inside"});
     EXPECT_FALSE(unwritable.IsSuccess());
-    EXPECT_THAT(unwritable.error, testing::HasSubstr("inside"));
+    EXPECT_THAT(unwritable.unsaved, testing::HasSubstr("inside"));
 
     const HttpResponse reply = Fetch({.url = Url("/big"), .saveTo = file});
     EXPECT_TRUE(reply.IsSuccess());

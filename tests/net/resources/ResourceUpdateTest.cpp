@@ -97,6 +97,18 @@ TEST_F(ResourceUpdate, WithoutAFileListTheWholePackageIsFetched) {
     EXPECT_EQ(Stored("version"), kNewer);
 }
 
+TEST_F(ResourceUpdate, APackageThatCannotBeSavedEndsTheUpdate) {
+    // Where the package would be saved, a folder is in the way.
+    const engine::Path saved = engine::Platform::CacheRoot() / "source.qvp.tmp";
+    std::filesystem::remove(saved);
+    Files::Replace(saved / "in the way", "");
+    OfferPackage(Zip({{"deep/file", "packed"}}), 100);
+    WaitForText("Could not update the resources");
+    EXPECT_THAT(LogText(), HasSubstr("cannot write " + saved.string()));
+    EXPECT_EQ(Stored("deep/file"), "missing");
+    EXPECT_NE(Stored("version"), kNewer);
+}
+
 TEST_F(ResourceUpdate, ADamagedOrEscapingPackageChangesNothing) {
     for (const std::string& zip : {std::string("no zip"), Zip({{"first", "x"}, {"../escaped", "x"}})}) {
         ExpectError("cannot be unpacked");
