@@ -23,6 +23,13 @@ protected:
         _server.Get("/large", [](const auto&, auto& reply) {
             reply.set_content(std::string(kLarge, 'y'), "application/octet-stream");
         });
+        // Says it sends 5000 bytes and hangs up after 100.
+        _server.Get("/cut", [](const auto&, auto& reply) {
+            reply.set_content_provider(5000, "text/plain", [](std::size_t, std::size_t, auto& sink) {
+                sink.write(std::string(100, 'z').data(), 100);
+                return false;
+            });
+        });
         _server.Get("/away", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
         _server.Post("/form", [](const auto& request, auto& reply) {
             const auto file = request.get_file_value("level");
@@ -77,8 +84,10 @@ TEST_F(Transfers, SaveTheirBodyIntoAFileOnlyOnceItHasComeWhole) {
     const Path folder = TempDir();
     const Path file = folder / "saved";
     Files::Replace(file, "old");
-    // A failure status, a body over its limit and a file that cannot be made leave the old content.
+    // A failure status, a body cut short, one over its limit and a file that cannot be made leave the old
+    // content.
     for (const HttpRequest& request : {HttpRequest{.url = Url("/missing"), .saveTo = file},
+                                       HttpRequest{.url = Url("/cut"), .saveTo = file},
                                        HttpRequest{.url = Url("/big"), .maxBytes = 1000, .saveTo = file}}) {
         EXPECT_FALSE(Fetch(request).IsSuccess()) << request.url;
         EXPECT_EQ(Files::ReadText(file), "old");
