@@ -16,7 +16,8 @@ public:
     /// The record that came with a refusal, null when there is none; just before `ProcessError`. What this
     /// throws is noted in the log, and the refusal goes on.
     virtual void ProcessRefusal(const engine::Json* /*message*/) {}
-    /// `message` is null for a reply that has none. What this throws is noted in the log and goes no further.
+    /// `message` is null for a reply that has none. What this throws is noted in the log, and the handler
+    /// then hears of an unreadable reply through `ProcessError`.
     virtual void ProcessMessage(const engine::Json* message) = 0;
 };
 

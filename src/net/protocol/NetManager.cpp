@@ -181,56 +181,75 @@ void NetManager::SendNextCmdRequest() {
 
 void NetManager::ReceiveMessage(const std::string& text, CmdId posted, bool isQueued) {
     Json reply;
-    Link<INetCallbackHandler> handler;
+    CmdId answered{};
+    std::optional<Refusal> refusal;
     try {
         reply = Json::Parse(text);
-        engine::FromJson<int>(reply["errCode"]);
-        handler = _callbackHandlerDictionary.ValueOr(CmdId{engine::FromJson<int>(reply["cmd"])});
+        refusal = ReadRefusal(reply);
+        answered = CmdId{engine::FromJson<int>(reply["cmd"])};
     } catch (const std::exception&) {
         // The reason may quote the reply, which may hold a secret.
         engine::Log::Warning("A reply of the game server to command {} cannot be read",
                              static_cast<int>(posted));
-        // The command that was posted hears of it, as of a refusal, so that its screen can offer a way on.
-        if (const Link<INetCallbackHandler> asked = _callbackHandlerDictionary.ValueOr(posted))
-            engine::Guarded("An unreadable reply", [&] {
-                asked->ProcessRefusal(nullptr);
-                asked->ProcessError(static_cast<int>(NetErrorCode::REPLY_UNREADABLE),
-                                    engine::Localization::Translate("net_reply_unreadable"));
-            });
+        TellUnreadable(posted);
+        if (isQueued) Raise(ReceiveDataErrorEvent);
+        return;
+    }
+    const Link<INetCallbackHandler> handler = _callbackHandlerDictionary.ValueOr(answered);
+    if (!handler) {
+        // An answer to another command than the one posted would leave that one's screen waiting.
+        if (answered != posted) TellUnreadable(posted);
         if (isQueued) Raise(ReceiveDataErrorEvent);
         return;
     }
 
-    Verdict verdict = Verdict::Refused;
-    try {
-        if (handler) verdict = Judge(reply, *handler);
-    } catch (const std::exception&) {
-        engine::Log::Warning("The refusal of command {} cannot be read", static_cast<int>(posted));
-    }
+    const Verdict verdict = refusal ? Judge(reply, *refusal, *handler) : Verdict::Accepted;
     if (isQueued) Raise(verdict == Verdict::Accepted ? NetworkReceiveEvent : ReceiveDataErrorEvent);
     if (isQueued && verdict == Verdict::SessionLost) Raise(UserSessionNullEvent);
     if (verdict != Verdict::Accepted) return;
     try {
         handler->ProcessMessage(reply.Find("message"));
     } catch (const std::exception& error) {
-        engine::Log::Warning("The reply to command {} was not taken in: {}", reply["cmd"].Dump(),
+        engine::Log::Warning("The reply to command {} was not taken in: {}", static_cast<int>(posted),
                              error.what());
+        TellUnreadable(handler->GetCmdId());
     }
 }
 
-NetManager::Verdict NetManager::Judge(const Json& reply, INetCallbackHandler& handler) {
+std::optional<NetManager::Refusal> NetManager::ReadRefusal(const Json& reply) {
     const int code = engine::FromJson<int>(reply["errCode"]);
-    if (code == 0) return Verdict::Accepted;
-    if (NetErrorCode{code} == NetErrorCode::USER_SESSION_NULL && Account() && Account()->HasLogin)
+    if (code == 0) return std::nullopt;
+    return Refusal{code, engine::FromJson<NullableString>(reply["err"])};
+}
+
+void NetManager::TellUnreadable(CmdId cmd) {
+    // The command hears of it as of a refusal, so that its screen can offer a way on.
+    const Link<INetCallbackHandler> handler = _callbackHandlerDictionary.ValueOr(cmd);
+    if (!handler) return;
+    engine::Guarded("An unreadable reply", [&] {
+        handler->ProcessRefusal(nullptr);
+        handler->ProcessError(static_cast<int>(NetErrorCode::REPLY_UNREADABLE),
+                              engine::Localization::Translate("net_reply_unreadable"));
+    });
+}
+
+NetManager::Verdict NetManager::Judge(const Json& reply, const Refusal& refusal,
+                                      INetCallbackHandler& handler) {
+    if (NetErrorCode{refusal.code} == NetErrorCode::USER_SESSION_NULL && Account() && Account()->HasLogin)
         return Verdict::SessionLost;
-    const std::string text = engine::FromJson<NullableString>(reply["err"]);
     try {
         handler.ProcessRefusal(reply.Find("message"));
     } catch (const std::exception& error) {
         engine::Log::Warning("The record of a refusal of command {} was not taken in: {}",
-                             reply["cmd"].Dump(), error.what());
+                             static_cast<int>(handler.GetCmdId()), error.what());
     }
-    return handler.ProcessError(code, text) ? Verdict::Accepted : Verdict::Refused;
+    try {
+        return handler.ProcessError(refusal.code, refusal.text) ? Verdict::Accepted : Verdict::Refused;
+    } catch (const std::exception& error) {
+        engine::Log::Warning("The refusal of command {} was not taken in: {}",
+                             static_cast<int>(handler.GetCmdId()), error.what());
+        return Verdict::Refused;
+    }
 }
 
 void NetManager::OnQuit() {

@@ -68,6 +68,11 @@ private:
         Ptr<engine::HttpTransfer> transfer;
     };
     enum class Verdict { Accepted, Refused, SessionLost };
+    /// What a reply with an error code says.
+    struct Refusal {
+        int code;
+        std::string text;
+    };
 
     void PostHead();
     void SendOneMessage(const Ptr<RequestMessage>& message);
@@ -76,7 +81,11 @@ private:
     void OnCheckReceiveData();
     void Conclude(const Post& post);
     void ReceiveMessage(const std::string& text, CmdId posted, bool isQueued);
-    static Verdict Judge(const engine::Json& reply, INetCallbackHandler& handler);
+    /// Throws for a reply whose code or text is not what they must be; none for a success.
+    static std::optional<Refusal> ReadRefusal(const engine::Json& reply);
+    static Verdict Judge(const engine::Json& reply, const Refusal& refusal, INetCallbackHandler& handler);
+    /// The command's handler hears that its reply could not be used.
+    void TellUnreadable(CmdId cmd);
     void SendNextCmdRequest();
     void OnQuit();
     bool RequireNetwork() const;

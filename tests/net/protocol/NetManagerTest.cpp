@@ -5,6 +5,7 @@
 #include "net/messages/LevelMessages.h"
 #include "net/messages/PlayerMessages.h"
 #include "net/protocol/NetError.h"
+#include "net/protocol/NetErrorCode.h"
 #include "net/protocol/NetResponseHandler.h"
 
 namespace Script {
@@ -75,10 +76,10 @@ TEST_F(Commands, EveryKindOfReplyEndsTheWait) {
         {packed(Compression::Format::RawDeflate), 200, "deflate", {"send", "receive", "liked"}},
         {Envelope(CmdId::LikeMessage, "null", -10210), 200, "", {"send", "refused", "bad data"}},
         {Envelope(CmdId::LikeMessage, "null", -10004), 200, "", {"send", "refused", "bad data"}},
-        {Envelope(CmdId::LikeMessage, R"({"num":null})"), 200, "", {"send", "receive"}},
+        {Envelope(CmdId::LikeMessage, R"({"num":null})"), 200, "", {"send", "receive", "refused"}},
         {R"({"cmd":10004,"errCode":0})", 200, "", {"send", "receive"}},
         {R"({"cmd":10004})", 200, "", {"send", "refused", "bad data"}},
-        {Envelope(CmdId::ShopBuy, "{}"), 200, "", {"send", "bad data"}},
+        {Envelope(CmdId::ShopBuy, "{}"), 200, "", {"send", "refused", "bad data"}},
         {"<html>", 200, "", {"send", "refused", "bad data"}},
         {"", 200, "", {"send", "refused", "bad data"}},
         {"[1]", 200, "", {"send", "refused", "bad data"}},
@@ -97,6 +98,42 @@ TEST_F(Commands, EveryKindOfReplyEndsTheWait) {
     }
     EXPECT_EQ(likes->receiveMessage->accId, 9007199254740993);
     EXPECT_EQ(refusal, "The server's answer could not be read.") << "a reply that is not JSON";
+}
+
+TEST_F(Commands, AReplyThatCannotBeUsedReachesItsCommandAsUnreadable) {
+    constexpr int kUnreadable = static_cast<int>(NetErrorCode::REPLY_UNREADABLE);
+    const struct {
+        std::string body;
+        List<std::string> outcome;
+        int code;
+    } cases[] = {
+        // A number is text enough for the reason of a refusal.
+        {R"({"cmd":10004,"errCode":-10210,"err":5,"message":null})", {"send", "refused", "bad data"}, -10210},
+        {R"({"cmd":10004,"errCode":-10210,"err":{"text":"no"},"message":null})",
+         {"send", "refused", "bad data"},
+         kUnreadable},
+        {R"({"cmd":10004,"errCode":"many","err":null,"message":null})",
+         {"send", "refused", "bad data"},
+         kUnreadable},
+        {Envelope(CmdId::LikeMessage, R"({"ACCID":{"id":9},"num":3})"),
+         {"send", "receive", "refused"},
+         kUnreadable},
+        {Envelope(CmdId::LikeMessage, R"({"ACCID":"nine","num":3})"),
+         {"send", "receive", "refused"},
+         kUnreadable},
+        {Envelope(CmdId::ShopBuy, "{}"), {"send", "refused", "bad data"}, kUnreadable},
+    };
+    int heardCode = 0;
+    likes->OnErrorEvent += [&](int code, const std::string&) { heardCode = code; };
+    for (const auto& [body, outcome, code] : cases) {
+        server.Reply("", body);
+        Like();
+        Settle();
+        EXPECT_EQ(Heard(), outcome) << body;
+        EXPECT_EQ(heardCode, code) << body;
+        EXPECT_FALSE(Network().HasMessageInQueue()) << body;
+        Network().ClearQueue();
+    }
 }
 
 TEST_F(Commands, AnAnswerThatCannotBeUnpackedIsNotCalledAnUnreachableServer) {
