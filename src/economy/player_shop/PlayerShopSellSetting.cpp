@@ -258,14 +258,18 @@ bool PlayerShopSellSetting::EndUpload(int form) {
 
 void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, int form, const Bytes& bytes) {
     const bool isShown = EndUpload(form);
-    engine::Json reply;
+    std::string code;
+    std::int64_t id = 0;
     try {
-        reply = engine::Json::Parse(engine::AsText(bytes));
+        const engine::Json reply = engine::Json::Parse(engine::AsText(bytes));
+        code = ErrorCodeText(reply["errCode"]);
+        // Buying names the goods in 32 bits, so a larger id could never be bought.
+        if (code == "0" && !reply["resId"].IsNull()) id = engine::FromJson<int>(reply["resId"]);
     } catch (const std::exception&) {
         Alert::ShowWithKey("player_shop_upload_failed");
         return;
     }
-    if (const std::string code = ErrorCodeText(reply["errCode"]); code != "0") {
+    if (code != "0") {
         const std::optional<std::int64_t> number = engine::unicode::ParseInt64(code);
         Alert::ShowWithKey(number
                                ? NetError::GetErrorMessageKey(static_cast<int>(*number), "system_exception")
@@ -273,7 +277,7 @@ void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, int form, const B
         return;
     }
     const auto item = Make<PlayerShopItemData>();
-    item->Id = reply["resId"].IsNull() ? 0 : reply["resId"].AsInt();
+    item->Id = id;
     item->Name = sent.name;
     item->BuyType = sent.forCoins ? CurrencyType::Coin : CurrencyType::Diamond;
     item->Desc = sent.desc;

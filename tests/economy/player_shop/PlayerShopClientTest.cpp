@@ -37,6 +37,7 @@
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UText.h"
 #include "support/GameDriver.h"
+#include "support/ScriptedServer.h"
 
 namespace Script {
 namespace {
@@ -226,6 +227,30 @@ TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClos
     EXPECT_EQ(row->GetData()->Thumb, picture);
     EXPECT_TRUE(row->Icon->GetSprite());
     EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["price"], 0);
+}
+
+TEST_F(ShopClient, TheSellFormTakesAnAnswerThatCannotBeReadAsAFailedUpload) {
+    OpenSellFormWithAGroup();
+    game.TypeInto("SellSeting/NameText", "Steps");
+    ScriptedServer other;
+    GameConfigData::SetUploadFileServer(other.Origin() + "/demo/");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"errCode": 0, "resId": "many"})", "player_shop_upload_failed"},
+        {R"({"errCode": 0, "resId": {"id": 1}})", "player_shop_upload_failed"},
+        // Buying names goods in 32 bits, so this id could never be bought.
+        {R"({"errCode": 0, "resId": 4294967296})", "player_shop_upload_failed"},
+        {R"({"errCode": 1e30})", "player_shop_upload_failed"},
+        // A code that is not a whole number stands for a full stall.
+        {"[1]", "player_shop_stack_has_reached_limit"},
+    };
+    for (const auto& [reply, term] : cases) {
+        other.Reply(std::string(PlayerShopSellSetting::kUploadPath) + ";jsessionid=" + GuestSession(), reply);
+        game.Click("SellSeting/Actions/OkBtn");
+        WaitForTerm(term);
+        game.Click("Alert/ReturnBtn");
+        EXPECT_TRUE(game.IsShown("SellSeting")) << reply;
+    }
+    EXPECT_EQ(game.Find("MinePage")->GetComponent<MyShopList>()->ItemCount(), 0);
 }
 
 TEST_F(ShopClient, OkPressedTwiceBeforeTheAnswerListsTheGoodsOnce) {
