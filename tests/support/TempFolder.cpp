@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,6 +53,12 @@ void KeepRunFolder() {
 TempFolder::TempFolder() : _path(MakeFolder(RunFolder(), "")) {}
 
 TempFolder::~TempFolder() {
+    // What a failed test wrote stays whole, its data and its log among them, to be read afterwards.
+    if (Keep() || testing::Test::HasFailure()) {
+        KeepRunFolder();
+        std::fprintf(stderr, "The files of this test are in %s\n", _path.c_str());
+        return;
+    }
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
 }

@@ -15,7 +15,8 @@ void KeepRunFolder();
 /// Where a test puts a picture for a person to look at: in the run's folder, so kept when a test fails.
 inline std::filesystem::path PicturePath(std::string_view name) { return RunFolder() / name; }
 
-/// A fresh folder in the run's folder that goes, with all that is in it, when this does.
+/// A fresh folder in the run's folder that goes, with all that is in it, when this does; unless the test has
+/// failed by then, or HOLLOWMERE_KEEP_TEST_FILES is set, when it stays and its path is printed.
 class TempFolder {
 public:
     TempFolder();
