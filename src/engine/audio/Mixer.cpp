@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/audio/LibraryMessages.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/MusicStream.h"
 #include "engine/audio/Playhead.h"
@@ -78,6 +79,7 @@ void Mixer::Open(bool useDevice) {
                                .samples = Playhead::kBlockFrames,
                                .callback = State::Mix,
                                .userdata = &state};
+    RouteSoundLibraryMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         state.device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (state.device)

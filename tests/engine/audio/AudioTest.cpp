@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/LibraryMessages.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicStream.h"
@@ -7,6 +8,7 @@
 #include "engine/files/Files.h"
 #include "support/EngineTest.h"
 
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <thread>
@@ -147,6 +149,29 @@ TEST_F(Audio, ARecordingEndsWhenItsClipIsFull) {
     Run(0.6);
     EXPECT_FALSE(Microphone::IsRecording());
     EXPECT_EQ(clip->Samples(), std::vector(11025, 0.25f));
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(SoundLibrary, ItsOwnMessagesGoToTheLogAndNotToTheTerminal) {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) GTEST_SKIP() << "this machine has no sound library";
+    using Hook = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto* hook = static_cast<Hook*>(dlsym(library, "snd_lib_error"));
+    ASSERT_TRUE(hook);
+
+    RouteSoundLibraryMessages();
+    std::string heard;
+    const Log::Observer previous = Log::SetObserver([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Info) heard += line;
+    });
+    (*hook)("pcm.c", 1, "snd_pcm_open", -2, "Unknown PCM %s", "default");
+    Log::SetObserver(previous);
+    EXPECT_EQ(heard, "Sound library, snd_pcm_open: Unknown PCM default");
 }
 
 } // namespace
