@@ -124,7 +124,8 @@ public:
     static void Describe(engine::Type<MailPanel>& type);
 
     void OnGet() { Send(1); }
-    void OnDelete() { Send(2); }
+    /// Asks first: a deleted mail is gone for good.
+    void OnDelete();
     /// The answer of a confirmation box.
     void SendGetMessage(int closeType) {
         if (closeType == 0) Send(1);
