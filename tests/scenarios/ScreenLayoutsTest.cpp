@@ -85,6 +85,8 @@ TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
     game.WaitFor("ProducerLevelPanel");
     game.Run(1);
     game.SavePng(Png("producer_overview"));
+    EXPECT_LT(RectOf("ProducerLevelPanel/Frame").Max().y, RectOf("LevelFileList/Title").y)
+        << "the dialog leaves the title of the screen below it whole";
 
     const Ref<SceneObject> view = game.Find("ProducerLevelPanel/BIView");
     const Rect panel = Script::RectOf(view->Parent());
