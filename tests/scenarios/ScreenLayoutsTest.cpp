@@ -178,6 +178,19 @@ TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
     EXPECT_NEAR(card.Center().x, room.Center().x, 0.5f);
     EXPECT_NEAR(card.Center().y, room.Center().y, 0.5f);
     EXPECT_EQ(list->emptyState->Child(0)->GetComponent<engine::Image>()->GetColor().a, 1);
+
+    // The lists of one's own levels say which they are while empty, under tabs that are targets.
+    ClickWhenAnswered(game, "MineTab");
+    for (const auto& [tab, term] : {std::pair("PlayedTab", "online_played_empty"),
+                                    {"LikedTab", "online_liked_empty"},
+                                    {"UploadedTab", "online_uploaded_empty"}}) {
+        ClickWhenAnswered(game, tab);
+        game.WaitUntil("the list is answered",
+                       [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+        EXPECT_GE(engine::RectTransform::Of(*game.Find(tab))->LocalRect().height, 72) << tab;
+        game.WaitForText(engine::Localization::Translate(term));
+    }
+    game.SavePng(Png("online_uploaded"));
 }
 
 TEST_P(ScreenLayouts, SwitchesKeepToTheColumnOfTheControlsAboveThem) {
