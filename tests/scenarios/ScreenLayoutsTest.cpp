@@ -193,6 +193,17 @@ TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
     game.SavePng(Png("online_uploaded"));
 }
 
+TEST_P(ScreenLayouts, TheProfilesCharacterStandsAsTallAsThePanelBesideIt) {
+    game.Click("RoleInfoBtn");
+    game.WaitFor("AccountMirror");
+    game.Run(0.5);
+    game.SavePng(Png("profile"));
+    const Rect preview = RectOf("AccountMirror"), frame = Script::RectOf(game.Find("profileView")->Parent());
+    EXPECT_NEAR(preview.y, frame.y, 0.5f);
+    EXPECT_NEAR(preview.Max().y, frame.Max().y, 0.5f);
+    EXPECT_NEAR(RectOf("AccountPanel/Body").Max().x, frame.Max().x, 0.5f) << "the panel takes the room left";
+}
+
 TEST_P(ScreenLayouts, SwitchesKeepToTheColumnOfTheControlsAboveThem) {
     if (GetParam().form == engine::Form::Desktop) {
         game.Click("SettingBtn");
