@@ -215,6 +215,19 @@ TEST_P(ScreenLayouts, TheNewCoverIsAnnouncedClearOfTheEditorSettings) {
     EXPECT_FALSE(toast.Overlaps(dialog)) << Describe(toast) << " over " << Describe(dialog);
 }
 
+TEST_P(ScreenLayouts, ASpentTryFliesOntoTheTriesLeft) {
+    game.Click("DailyStageBtn");
+    game.WaitFor("DailyStagePanel/hpText");
+    // The marker flies to a fixed height below where it starts, within the box that holds it.
+    const Ref<SceneObject> marker = game.Find("DailyStagePanel")->FindDeep("costTf");
+    const Rect start = Script::RectOf(marker->Parent());
+    const float unit = start.height / engine::RectTransform::Of(*marker->Parent())->LocalRect().height;
+    const float landing = start.Center().y - 100 * unit;
+    const Rect figure = RectOf("DailyStagePanel/hpText");
+    EXPECT_GE(landing, figure.y);
+    EXPECT_LE(landing, figure.Max().y);
+}
+
 TEST_P(ScreenLayouts, SwitchesKeepToTheColumnOfTheControlsAboveThem) {
     if (GetParam().form == engine::Form::Desktop) {
         game.Click("SettingBtn");
