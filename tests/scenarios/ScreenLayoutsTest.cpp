@@ -347,6 +347,31 @@ TEST(WideScreens, TheShopSharesTheRoomLeftOnEitherSideOfItsGoods) {
     EXPECT_NEAR(coinsLeft, coinsRight, 2);
 }
 
+TEST(Dialogs, DimWhatIsBelowThemAlike) {
+    GameDriver game;
+    game.EnterAsGuest();
+    List<std::pair<std::string, engine::Color>> dims;
+    const auto note = [&](const std::string& layer) {
+        game.WaitFor(layer);
+        dims.emplace_back(layer, game.Find(layer)->GetComponent<engine::Image>()->GetColor());
+    };
+    for (const auto& [button, layer] : {std::pair("ShareBtn", "SharePanel"),
+                                        {"FeedbackBtn", "MobileFeedbackPanel"},
+                                        {"qqGroup", "ContactPanel"},
+                                        {"DailyStageBtn", "DailyStagePanel"}}) {
+        game.Click(button);
+        note(layer);
+        game.Press(engine::Key::Escape);
+        game.Run(0.5);
+    }
+    game.Click("MailBtn");
+    note("MailPanel");
+    game.Click("Mail1");
+    game.Click("DeleteBtn");
+    note("Alert");
+    for (const auto& [layer, dim] : dims) EXPECT_EQ(dim, dims.front().second) << layer;
+}
+
 TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
     LevelDriver game(app::Options{.form = engine::Form::Phone});
     game.Play(HandMadeLevel{.length = 30});
