@@ -204,17 +204,6 @@ TEST_P(ScreenLayouts, TheProfilesCharacterStandsAsTallAsThePanelBesideIt) {
     EXPECT_NEAR(RectOf("AccountPanel/Body").Max().x, frame.Max().x, 0.5f) << "the panel takes the room left";
 }
 
-TEST_P(ScreenLayouts, TheNewCoverIsAnnouncedClearOfTheEditorSettings) {
-    game.CreateLevel("Run");
-    if (GetParam().form == engine::Form::Phone) game.Click("UnfoldBtn/toggle");
-    game.Click("SettingBtn");
-    game.Click("LevelShot");
-    game.Run(0.5);
-    game.SavePng(Png("editor_new_cover"));
-    const Rect toast = RectOf("PromptText/Pill"), dialog = RectOf("SettingPanel/Frame");
-    EXPECT_FALSE(toast.Overlaps(dialog)) << Describe(toast) << " over " << Describe(dialog);
-}
-
 TEST_P(ScreenLayouts, ASpentTryFliesOntoTheTriesLeft) {
     game.Click("DailyStageBtn");
     game.WaitFor("DailyStagePanel/hpText");

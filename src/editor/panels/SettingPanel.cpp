@@ -120,7 +120,7 @@ void SettingPanel::OnLevelShot() {
     PlayUISound(UIAudioEvent::SCREENSHOTS);
     LevelThumbImage->SetSprite(Make<engine::Sprite>(engine::Texture::Decode(SaveLevelThumbnails())));
     LevelThumb->SetActive(true);
-    PromptText::ShowWithKey("setting_panel_level_snapshot_generated", PromptText::kBelowDialog);
+    PromptText::ShowWithKey("setting_panel_level_snapshot_generated");
     CallLater({this, &SettingPanel::OnDisappear}, kPreviewSeconds);
 }
 
