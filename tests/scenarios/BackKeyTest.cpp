@@ -64,25 +64,6 @@ TEST_F(BackKey, ClosesTheRewardsOfAMailBeforeTheMail) {
     EXPECT_FALSE(game.IsShown("ShowView")) << "the rewards that were taken do not come back";
 }
 
-TEST_F(BackKey, ClosesTheQuestionOfAMailsDeletionAndKeepsTheMail) {
-    game.EnterAsGuest();
-    game.Click("MailBtn");
-    game.WaitFor("MailPanel/Mail1");
-    game.Click("Mail1");
-    game.Click("DeleteBtn");
-    ASSERT_TRUE(game.IsShown("Alert/DangerBtn")) << "a deletion is asked about first";
-    Back();
-    EXPECT_FALSE(game.IsShown("Alert"));
-    ASSERT_TRUE(game.IsShown("MailPanel"));
-    game.Run(1);
-    EXPECT_TRUE(game.IsShown("MailPanel/Mail1")) << "Back answers no";
-
-    game.Click("DeleteBtn");
-    ClickWhenAnswered(game, "Alert/DangerBtn");
-    game.WaitUntil("the mail goes", [&] { return !game.IsShown("MailPanel/Mail1"); });
-    EXPECT_TRUE(game.IsShown("MailPanel"));
-}
-
 TEST_F(BackKey, ClosesABubbleOfTheCreatorDialogBeforeTheDialog) {
     game.EnterAsGuest();
     game.OpenOwnLevels();

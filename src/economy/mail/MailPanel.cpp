@@ -20,7 +20,6 @@
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/ItemConfigData.h"
 #include "shell/game/events/EconomyEvents.h"
-#include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
 
 #include <ctime>
@@ -298,11 +297,6 @@ void MailPanel::OnToggleClick(Ptr<MailData> mail) {
         rewardItemList.push_back(row->Owner());
     }
     RewardItem->Owner()->SetActive(false);
-}
-
-void MailPanel::OnDelete() {
-    if (_curMailData && _SelectedMailId != 0)
-        Alert::ConfirmLoss("mail_confirm_delete", {this, [this] { Send(2); }});
 }
 
 void MailPanel::Send(int operation) {

@@ -124,8 +124,7 @@ public:
     static void Describe(engine::Type<MailPanel>& type);
 
     void OnGet() { Send(1); }
-    /// Asks first: a deleted mail is gone for good.
-    void OnDelete();
+    void OnDelete() { Send(2); }
     /// The answer of a confirmation box.
     void SendGetMessage(int closeType) {
         if (closeType == 0) Send(1);
