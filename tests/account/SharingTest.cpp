@@ -32,7 +32,7 @@ protected:
 TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay) {
     const int before = RevivePoints();
     ClickWhenAnswered(*this, "ShareBtn");
-    WaitForText("Share for revive points (0/3)");
+    WaitForText("Share for revive coins (0/3)");
     for (int shared = 1; const char* item : {"ShareItem0", "ShareItem2", "ShareItem3"}) {
         ClickWhenAnswered(*this, item);
         WaitFor("ShareRewardPanel/CloseBtn");

@@ -2,6 +2,7 @@
 #include "economy/currency/CurrencyModule.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "local_server/Database.h"
 #include "screens/revive/ReviveModule.h"
@@ -96,6 +97,19 @@ TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
     Click("Level1/playObj");
     WaitFor("JumpImage");
     EXPECT_TRUE(ShowsText("Press U / K, or tap the screen"));
+}
+
+TEST_F(Adventure, TheArrowsOfTheMapAreDisabledAtTheirEnds) {
+    OpenAdventureMap();
+    const auto enabled = [&](std::string_view arrow) {
+        return Find(arrow)->GetComponent<engine::Button>()->IsInteractable();
+    };
+    EXPECT_FALSE(enabled("LeftBtn"));
+    EXPECT_TRUE(enabled("RightBtn"));
+    for (int k = 0; k < 4; ++k) Click("RightBtn");
+    Run(1);
+    EXPECT_TRUE(enabled("LeftBtn"));
+    EXPECT_FALSE(enabled("RightBtn"));
 }
 
 TEST_F(Adventure, ALockedLevelSaysWhatOpensIt) {

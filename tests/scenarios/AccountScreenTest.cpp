@@ -5,6 +5,8 @@
 #include "core/widgets/MyScrollRect.h"
 #include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/messages/PlayerMessages.h"
@@ -94,12 +96,37 @@ TEST_F(AccountScreen, AnotherPlayerCanNeitherWriteOnAClosedBoardNorDeleteFromIt)
     NetManager::GetInstance()->SendCmdRequest(Make<SendBoardMessage>(owner, "intruder", 0, 100));
     NetManager::GetInstance()->SendCmdRequest(Make<DelBoardMessage>("1", 0, 100));
     WaitForReplies();
+    // Nor does the closed board offer to take a message.
+    OtherPlayerPanel::Open(owner);
+    Click("OtherPlayerPanel/msgToggle");
+    WaitForText("mine");
+    EXPECT_FALSE(
+        Find("OtherPlayerPanel/msgView/input")->GetComponent<engine::InputField>()->IsInteractable());
+    EXPECT_FALSE(Find("OtherPlayerPanel/sendBtn")->GetComponent<engine::Button>()->IsInteractable());
+    Click("OtherPlayerPanel/closeBtn");
 
     Account().Logout();
     EnterAsGuest().Click("RoleInfoBtn");
     Click("msgToggle");
     WaitForText("mine");
     EXPECT_FALSE(ShowsText("intruder"));
+}
+
+TEST_F(AccountScreen, AnOpenBoardTakesAVisitorsMessage) {
+    const std::int64_t owner = Account().GetIndex();
+    Click("msgToggle");
+    Click("allowToggle");
+    WaitForReplies();
+    Click("accountToggle");
+    Click("logoutBtn");
+    Account().Register("grey_heron", "lantern");
+    Click("comfirm");
+    WaitFor("StartGamePanel");
+    OtherPlayerPanel::Open(owner);
+    Click("OtherPlayerPanel/msgToggle");
+    TypeInto("OtherPlayerPanel/msgView/input", "hello from the reeds");
+    Click("OtherPlayerPanel/sendBtn");
+    WaitForText("hello from the reeds");
 }
 
 TEST_F(AccountScreen, APlayerIsFollowedAndLikedAndSeesTheFan) {

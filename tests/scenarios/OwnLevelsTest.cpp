@@ -61,6 +61,15 @@ TEST(OwnLevels, ALevelIsCreatedCopiedRenamedAndDeleted) {
     EXPECT_THAT(Listed(game), testing::UnorderedElementsAre("Dusk", "Run"));
 }
 
+TEST(OwnLevels, AnEmptyListSaysWhatItHoldsUntilTheFirstLevelIsMade) {
+    GameDriver game;
+    game.EnterAsGuest().OpenOwnLevels();
+    game.WaitForText(engine::Localization::Translate("level_list_empty"));
+    game.CreateLevel("Run").Click("ReturnBtn");
+    game.WaitFor("LevelFileList");
+    EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("level_list_empty")));
+}
+
 TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyWhereASavedOneShowsItsCover) {
     GameDriver game;
     game.EnterAsGuest().CreateLevel("Bare").Click("ReturnBtn");

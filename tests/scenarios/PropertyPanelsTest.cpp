@@ -251,6 +251,11 @@ TEST_F(Backgrounds, ABuiltInOneIsApplied) {
 
 TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     Click("UserDefinedToggle");
+    const auto usable = [&] {
+        return Find("BackgroundSettingPanel/deleteBtn")->GetComponent<engine::Button>()->IsInteractable() &&
+               Find("CustomConfirmBtn")->GetComponent<engine::Button>()->IsInteractable();
+    };
+    EXPECT_FALSE(usable()) << "with nothing imported there is nothing to delete or use";
     Click("UserDefinedBtn");
     for (const auto& [size, complaint] :
          {std::pair(0, "只支持jpg和png格式"), {64, "只支持jpg和png格式"}, {(1 << 20) + 1, "资源大于1M"}}) {
@@ -266,6 +271,7 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     Click("ImportView/SaveBtn");
     Click("Alert/ReturnBtn");
     Click("ImportView/CloseBtn");
+    EXPECT_TRUE(usable());
     Click("CustomItem");
     Click("CustomConfirmBtn");
     const Ptr<BackgroundInfo> applied = Levels().GetCurrentLevelStageData()->BackgroundInfo;
@@ -277,6 +283,7 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     Click("Alert/DangerBtn");
     EXPECT_EQ(LocalStorageManager::GetInstance()->GetUserDataString("custom_background_data"),
               R"({"Datas":[]})");
+    EXPECT_FALSE(usable());
 }
 
 TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsKeptAsideForANewOne) {

@@ -74,6 +74,12 @@ TEST_P(RewardScreens, AMailsRewardIsCreditedOnce) {
     game.Click("Mail2");
     game.WaitFor("GetRewardBtn");
     EXPECT_TRUE(game.ShowsText("x300"));
+    // The name and the count of a reward read as one line, the name first.
+    const auto middle = [&](std::string_view path) {
+        return engine::RectTransform::Of(*game.Find(path))->ScreenRect().Center();
+    };
+    EXPECT_NEAR(middle("Amount/Name").y, middle("Amount/Num").y, 1);
+    EXPECT_LT(middle("Amount/Name").x, middle("Amount/Num").x);
     game.Find("MailPanel")->GetComponent<MailPanel>()->OnGet();
     // Another mail is chosen before the answer comes.
     game.Find("Mail3")->GetComponent<engine::Toggle>()->SetIsOn(true);

@@ -85,6 +85,8 @@ TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
     game.WaitFor("ProducerLevelPanel");
     game.Run(1);
     game.SavePng(Png("producer_overview"));
+    EXPECT_LT(RectOf("ProducerLevelPanel/Frame").Max().y, RectOf("LevelFileList/Title").y)
+        << "the dialog leaves the title of the screen below it whole";
 
     const Ref<SceneObject> view = game.Find("ProducerLevelPanel/BIView");
     const Rect panel = Script::RectOf(view->Parent());
@@ -176,6 +178,43 @@ TEST_P(ScreenLayouts, ListsReachTheEdgesOfTheirTabBarsAndSayWhenTheyAreEmpty) {
     EXPECT_NEAR(card.Center().x, room.Center().x, 0.5f);
     EXPECT_NEAR(card.Center().y, room.Center().y, 0.5f);
     EXPECT_EQ(list->emptyState->Child(0)->GetComponent<engine::Image>()->GetColor().a, 1);
+
+    // The lists of one's own levels say which they are while empty, under tabs that are targets.
+    ClickWhenAnswered(game, "MineTab");
+    for (const auto& [tab, term] : {std::pair("PlayedTab", "online_played_empty"),
+                                    {"LikedTab", "online_liked_empty"},
+                                    {"UploadedTab", "online_uploaded_empty"}}) {
+        ClickWhenAnswered(game, tab);
+        game.WaitUntil("the list is answered",
+                       [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+        EXPECT_GE(engine::RectTransform::Of(*game.Find(tab))->LocalRect().height, 72) << tab;
+        game.WaitForText(engine::Localization::Translate(term));
+    }
+    game.SavePng(Png("online_uploaded"));
+}
+
+TEST_P(ScreenLayouts, TheProfilesCharacterStandsAsTallAsThePanelBesideIt) {
+    game.Click("RoleInfoBtn");
+    game.WaitFor("AccountMirror");
+    game.Run(0.5);
+    game.SavePng(Png("profile"));
+    const Rect preview = RectOf("AccountMirror"), frame = Script::RectOf(game.Find("profileView")->Parent());
+    EXPECT_NEAR(preview.y, frame.y, 0.5f);
+    EXPECT_NEAR(preview.Max().y, frame.Max().y, 0.5f);
+    EXPECT_NEAR(RectOf("AccountPanel/Body").Max().x, frame.Max().x, 0.5f) << "the panel takes the room left";
+}
+
+TEST_P(ScreenLayouts, ASpentTryFliesOntoTheTriesLeft) {
+    game.Click("DailyStageBtn");
+    game.WaitFor("DailyStagePanel/hpText");
+    // The marker flies to a fixed height below where it starts, within the box that holds it.
+    const Ref<SceneObject> marker = game.Find("DailyStagePanel")->FindDeep("costTf");
+    const Rect start = Script::RectOf(marker->Parent());
+    const float unit = start.height / engine::RectTransform::Of(*marker->Parent())->LocalRect().height;
+    const float landing = start.Center().y - 100 * unit;
+    const Rect figure = RectOf("DailyStagePanel/hpText");
+    EXPECT_GE(landing, figure.y);
+    EXPECT_LE(landing, figure.Max().y);
 }
 
 TEST_P(ScreenLayouts, SwitchesKeepToTheColumnOfTheControlsAboveThem) {
@@ -295,6 +334,31 @@ TEST(WideScreens, TheShopSharesTheRoomLeftOnEitherSideOfItsGoods) {
     game.Run(0.5);
     const auto [coinsLeft, coinsRight] = Margins<ShopCoinItem>(game, "ShopCoinRoot");
     EXPECT_NEAR(coinsLeft, coinsRight, 2);
+}
+
+TEST(Dialogs, DimWhatIsBelowThemAlike) {
+    GameDriver game;
+    game.EnterAsGuest();
+    List<std::pair<std::string, engine::Color>> dims;
+    const auto note = [&](const std::string& layer) {
+        game.WaitFor(layer);
+        dims.emplace_back(layer, game.Find(layer)->GetComponent<engine::Image>()->GetColor());
+    };
+    for (const auto& [button, layer] : {std::pair("ShareBtn", "SharePanel"),
+                                        {"FeedbackBtn", "MobileFeedbackPanel"},
+                                        {"qqGroup", "ContactPanel"},
+                                        {"DailyStageBtn", "DailyStagePanel"}}) {
+        game.Click(button);
+        note(layer);
+        game.Press(engine::Key::Escape);
+        game.Run(0.5);
+    }
+    game.Click("MailBtn");
+    note("MailPanel");
+    game.Click("Mail1");
+    game.Click("DeleteBtn");
+    note("Alert");
+    for (const auto& [layer, dim] : dims) EXPECT_EQ(dim, dims.front().second) << layer;
 }
 
 TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {

@@ -71,6 +71,11 @@ void AccountMsgView::UpdatePlayer(std::int64_t accId) {
     Send(Make<GetBoardMessage>(AccountId, kPageNo, kPageSize));
 }
 
+void AccountMsgView::AllowWriting(bool allowed) {
+    input->SetInteractable(allowed);
+    sendBtn->SetInteractable(allowed);
+}
+
 void AccountMsgView::Send(Ptr<RequestMessage> command) {
     if (!std::exchange(_listening, true))
         for (const CmdId id : kCommands)

@@ -32,6 +32,8 @@ public:
     void Show(std::int64_t accId);
     /// Loads that account's board.
     void UpdatePlayer(std::int64_t accId);
+    /// Whether the viewer may write here: another player's board may be closed to others.
+    void AllowWriting(bool allowed);
     /// Leaves the board's commands to another view.
     void RemoveListener();
 

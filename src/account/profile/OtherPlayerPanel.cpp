@@ -112,6 +112,7 @@ void OtherPlayerPanel::OnPlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
     HideLoading();
     profileView->UpdatePlayer(player);
     msgView->UpdatePlayer(player->accId);
+    msgView->AllowWriting(player->roles && player->roles->board == 1);
     ShowLikes(player->num, player->praise == 1);
     if (!player->roles) return;
     DrassingMirror& mirror = RequireModule<DrassingMirror>();

@@ -93,6 +93,7 @@ void BackgroundSettingPanel::InitCustomBackgroundData() {
     for (const Ref<engine::Toggle>& toggle : std::exchange(_customToggles, {})) toggle->Owner()->DestroyNow();
     if (const Ptr<CustomBackgroundData> collection = CustomBackgroundData::Read())
         for (const Ptr<BackgroundInfo>& info : collection->Datas) AddCustomToggle(info);
+    UpdateCustomButtons();
 }
 
 void BackgroundSettingPanel::AddCustomToggle(Ptr<BackgroundInfo> info) {
@@ -100,6 +101,12 @@ void BackgroundSettingPanel::AddCustomToggle(Ptr<BackgroundInfo> info) {
     item->Owner()->SetActive(true);
     item->SetData(std::move(info));
     _customToggles.push_back(item->Owner()->GetComponent<engine::Toggle>());
+    UpdateCustomButtons();
+}
+
+void BackgroundSettingPanel::UpdateCustomButtons() {
+    for (const Ref<engine::Button>& button : {deleteBtn, CustomConfirmBtn})
+        button->SetInteractable(!_customToggles.empty());
 }
 
 Ref<CustomBackgroundItem> BackgroundSettingPanel::ChosenCustomItem() const {
@@ -130,6 +137,7 @@ void BackgroundSettingPanel::Delete(Ref<CustomBackgroundItem> item) {
     LocalStorageManager::GetInstance()->SaveUserData(LocalStorageFileName::CustomBackgroundFile, collection);
     _customToggles.RemoveAt(index);
     item->Owner()->DestroyNow();
+    UpdateCustomButtons();
 }
 
 } // namespace Script

@@ -41,6 +41,8 @@ private:
     void OnCustomConfirmClick();
     void OnDeleteClick();
     void Delete(Ref<CustomBackgroundItem> item);
+    /// Delete and Use have nothing to act on until a picture has been imported.
+    void UpdateCustomButtons();
 
     /// Each built-in entry, with the source id of its background.
     Map<Ref<engine::Toggle>, int> _toggles;

@@ -26,6 +26,8 @@ void AdventureLevelPanel::Describe(engine::Type<AdventureLevelPanel>& type) {
     type.Base<CommonPanel>()
         .Field("objItem", &Self::objItem)
         .Field("closeBtn", &Self::closeBtn)
+        .Field("LeftBtn", &Self::LeftBtn)
+        .Field("RightBtn", &Self::RightBtn)
         .Field("scrollRect", &Self::scrollRect)
         .Field("pageToggles", &Self::pageToggles)
         .Field("detalTime", &Self::detalTime)
@@ -47,6 +49,7 @@ void AdventureLevelPanel::OnInited() {
         tab->onClickEvent += {this, &Self::OnToggleClick};
     }
     objItem->SetActive(false);
+    scrollRect->onValueChanged += {this, [this](Vec2) { UpdateArrows(); }};
     while (_objectList.size() < _datas->Datas.size()) {
         _objectList.push_back(engine::Instantiate(objItem, objItem->Parent())->GetComponent<AdventureItem>());
         _objectList.back()->Owner()->SetName(fmt::format("Level{}", _objectList.size()));
@@ -91,9 +94,11 @@ void AdventureLevelPanel::Reflash(const AdventureRecords& records) {
         const auto record = records.ValueOr(row->LevelId);
         _objectList[index++]->SetData(record ? row : nullptr, _rareTotalNum, record ? record->money : 0);
     }
-    if (!_isResetPosition) return;
-    scrollRect->SetHorizontalPosition(0);
-    PlayeEffect();
+    if (_isResetPosition) {
+        scrollRect->SetHorizontalPosition(0);
+        PlayeEffect();
+    }
+    UpdateArrows();
 }
 
 void AdventureLevelPanel::OnPlayAdventure(Ref<AdventureItem> item) {
@@ -144,13 +149,23 @@ List<Ref<AdventureItem>> AdventureLevelPanel::ShownCards() const {
     return shown;
 }
 
-void AdventureLevelPanel::ScrollBy(int cards) {
+float AdventureLevelPanel::OutOfView() const {
     const float pitch = _gridLayoutGroup->cellSize.x + _gridLayoutGroup->spacing.x * 0.5f;
-    const float outOfView =
-        static_cast<float>(ShownCards().size()) - scrollRect->Rectangle().Size().x / pitch;
-    if (outOfView > 0)
+    return static_cast<float>(ShownCards().size()) - scrollRect->Rectangle().Size().x / pitch;
+}
+
+void AdventureLevelPanel::ScrollBy(int cards) {
+    if (const float outOfView = OutOfView(); outOfView > 0)
         scrollRect->SetHorizontalPosition(
             engine::Clamp01(scrollRect->HorizontalPosition() + static_cast<float>(cards) / outOfView));
+}
+
+void AdventureLevelPanel::UpdateArrows() {
+    const float position = scrollRect->HorizontalPosition();
+    const bool scrolls = OutOfView() > 0;
+    // With a little slack, since a position reached by a drag may stop just short of its end.
+    if (LeftBtn) LeftBtn->SetInteractable(scrolls && position > 0.01f);
+    if (RightBtn) RightBtn->SetInteractable(scrolls && position < 0.99f);
 }
 
 void AdventureLevelPanel::SetArranging(bool isOn) {

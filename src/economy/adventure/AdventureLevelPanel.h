@@ -25,6 +25,8 @@ public:
     /// The cards are copies of it.
     Ref<SceneObject> objItem;
     Ref<engine::Button> closeBtn;
+    /// Each is disabled at its end of the row, and both when every card is in view.
+    Ref<engine::Button> LeftBtn, RightBtn;
     Ref<engine::ScrollView> scrollRect;
     List<Ref<PageToggle>> pageToggles;
     /// The entrance's unit of time, and how many cards slide in.
@@ -59,7 +61,10 @@ private:
     void OnPlayAnswer(Ref<AdventureItem> item, bool isAllowed, int code);
     void OnQuit();
     List<Ref<AdventureItem>> ShownCards() const;
+    /// How many cards' widths of the row lie out of view.
+    float OutOfView() const;
     void ScrollBy(int cards);
+    void UpdateArrows();
     void SetArranging(bool isOn);
     Task Play();
 

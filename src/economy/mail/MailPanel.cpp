@@ -285,12 +285,15 @@ void MailPanel::OnToggleClick(Ptr<MailData> mail) {
     for (const MailRewardData& reward : mail->RewardDataList) {
         const Ref<engine::Image> row = engine::Instantiate(RewardItem, RewardItem->Owner()->Parent());
         row->Owner()->SetActive(true);
+        // The name and the count read as one line under the icon, as amounts read everywhere.
+        const auto label = [&](std::string_view part) {
+            return row->Owner()->Find(part)->GetComponent<engine::Text>();
+        };
         if (const Ptr<ItemData> item = ItemOf(reward.Id)) {
-            row->Owner()->Find("Name")->GetComponent<engine::Text>()->SetText(
-                engine::Localization::Translate(item->Name));
+            label("Amount/Name")->SetText(engine::Localization::Translate(item->Name));
             ShowItemIcon(*row, *item);
         }
-        row->Owner()->Find("Num")->GetComponent<engine::Text>()->SetText(fmt::format("x{}", reward.Num));
+        label("Amount/Num")->SetText(fmt::format("x{}", reward.Num));
         rewardItemList.push_back(row->Owner());
     }
     RewardItem->Owner()->SetActive(false);

@@ -71,7 +71,7 @@ void TextRenderer::Draw(DrawList& list) {
     const int pixelsPerEm = PixelsPerEm(_size * glm::length(Vec3(placement[1])));
     const Color tint = Tint();
     for (const TextLayout::Glyph& glyph : GetLayout().glyphs) {
-        const GlyphAtlas::Glyph shape = GlyphAtlas::Find(glyph.codePoint, _bold, pixelsPerEm);
+        const GlyphAtlas::Glyph shape = GlyphAtlas::Find(glyph.codePoint, _bold, pixelsPerEm, glyph.chinese);
         if (shape.quad.width <= 0) continue;
         const Color shade = glyph.color ? glyph.color->WithAlpha(glyph.color->a * tint.a) : tint;
         list.Use(GlyphAtlas::GetTexture(), SharedMaterial());

@@ -90,21 +90,24 @@ struct Typeface {
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{Start(), FT_Done_FreeType};
     FaceChain regular{library.get(), "Quicksand Medium", FC_WEIGHT_MEDIUM};
     FaceChain bold{library.get(), "Quicksand", FC_WEIGHT_BOLD};
+    FaceChain chineseRegular{library.get(), "Noto Sans CJK SC", FC_WEIGHT_MEDIUM};
+    FaceChain chineseBold{library.get(), "Noto Sans CJK SC", FC_WEIGHT_BOLD};
 };
 
-const FaceChain::Glyph& GlyphOf(char32_t codePoint, bool bold) {
+const FaceChain::Glyph& GlyphOf(char32_t codePoint, bool bold, bool chinese) {
     Typeface& typeface = RunState<Typeface>();
+    if (chinese) return (bold ? typeface.chineseBold : typeface.chineseRegular).Find(codePoint);
     return (bold ? typeface.bold : typeface.regular).Find(codePoint);
 }
 
 } // namespace
 
-float Font::Advance(char32_t codePoint, bool bold) {
-    return codePoint < U' ' ? 0 : GlyphOf(codePoint, bold).advance;
+float Font::Advance(char32_t codePoint, bool bold, bool chinese) {
+    return codePoint < U' ' ? 0 : GlyphOf(codePoint, bold, chinese).advance;
 }
 
-Font::Bitmap Font::Rasterise(char32_t codePoint, bool bold, int pixelsPerEm) {
-    const FaceChain::Glyph& glyph = GlyphOf(codePoint, bold);
+Font::Bitmap Font::Rasterise(char32_t codePoint, bool bold, int pixelsPerEm, bool chinese) {
+    const FaceChain::Glyph& glyph = GlyphOf(codePoint, bold, chinese);
     if (codePoint <= U' ' || !glyph.face || FT_Set_Pixel_Sizes(glyph.face, 0, pixelsPerEm) ||
         FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP))
         return {};

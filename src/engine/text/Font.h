@@ -6,7 +6,8 @@
 namespace engine {
 
 /// The game's typeface, regular and bold, with the system's fonts behind it for the characters that it lacks.
-/// Measures are in ems, so that text wraps alike at every resolution.
+/// Measures are in ems, so that text wraps alike at every resolution. Marks that Chinese shares with Latin
+/// scripts, such as quotes, come in their Chinese, full-width form when `chinese` is set.
 class Font {
 public:
     static constexpr float kLineHeight = 1.25f;
@@ -21,8 +22,8 @@ public:
         Bytes coverage;
     };
 
-    static float Advance(char32_t codePoint, bool bold);
-    static Bitmap Rasterise(char32_t codePoint, bool bold, int pixelsPerEm);
+    static float Advance(char32_t codePoint, bool bold, bool chinese = false);
+    static Bitmap Rasterise(char32_t codePoint, bool bold, int pixelsPerEm, bool chinese = false);
 };
 
 } // namespace engine

@@ -70,13 +70,13 @@ struct Atlas {
 
 } // namespace
 
-GlyphAtlas::Glyph GlyphAtlas::Find(char32_t codePoint, bool bold, int pixelsPerEm) {
+GlyphAtlas::Glyph GlyphAtlas::Find(char32_t codePoint, bool bold, int pixelsPerEm, bool chinese) {
     pixelsPerEm = Clamp(pixelsPerEm, 1, kMaxPixelsPerEm);
     Atlas& atlas = RunState<Atlas>();
-    const std::uint64_t key = std::uint64_t(codePoint) << 32 | pixelsPerEm << 1 | bold;
+    const std::uint64_t key = std::uint64_t(codePoint) << 32 | pixelsPerEm << 2 | chinese << 1 | bold;
     auto known = atlas.glyphs.find(key);
     if (known == atlas.glyphs.end()) {
-        const Glyph glyph = atlas.Add(Font::Rasterise(codePoint, bold, pixelsPerEm), pixelsPerEm);
+        const Glyph glyph = atlas.Add(Font::Rasterise(codePoint, bold, pixelsPerEm, chinese), pixelsPerEm);
         known = atlas.glyphs.insert_or_assign(key, glyph).first;
     }
     const Rect& pixels = known->second.uv;

@@ -18,7 +18,8 @@ public:
         Rect uv;
     };
 
-    static Glyph Find(char32_t codePoint, bool bold, int pixelsPerEm);
+    /// `chinese` as for `Font`.
+    static Glyph Find(char32_t codePoint, bool bold, int pixelsPerEm, bool chinese = false);
     static Ptr<Texture> GetTexture();
     /// A point of solid white, so that plain shapes batch with text. It moves only with the generation.
     static Vec2 WhiteUv();

@@ -14,14 +14,20 @@ constexpr char32_t kWordJoiner = U'\u2060';
 /// A text must fit into a box of its own preferred size, whatever the rounding.
 constexpr float kTolerance = 0.01f;
 
-constexpr std::u32string_view kClosing = U",.!?:;)，。、！？：；）》」』】”’…";
+// The rules of Chinese typesetting: a line never starts with a closing mark, nor ends with an opening one.
+constexpr std::u32string_view kClosing = U",.!?:;)]}%，。、！？：；）］｝〕〉》」』】〗％”’…·";
+constexpr std::u32string_view kOpening = U"([{（［｛〔〈《「『【〖“‘";
+
+/// Marks that Chinese shares with Latin scripts, which it sets full-width.
+constexpr std::u32string_view kSharedMarks = U"‘’“”…—·";
+/// A quoted name of up to this many Chinese characters, such as a button's, stays on one line.
+constexpr int kLongestQuotedName = 4;
 
 bool IsOneOf(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
 bool IsIdeographic(char32_t c) { return c >= 0x2E80; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (unicode::IsSpace(after) || IsOneOf(after, kClosing)) return false;
-    if (IsOneOf(before, U"(（《「『【“‘")) return false;
+    if (unicode::IsSpace(after) || IsOneOf(after, kClosing) || IsOneOf(before, kOpening)) return false;
     return unicode::IsSpace(before) || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
@@ -37,6 +43,40 @@ int ReadTag(std::u32string_view text, List<Color>& colors) {
     const auto color = Color::Parse(unicode::Encode(text.substr(kOpen.size(), end - kOpen.size())));
     if (color) colors.push_back(*color);
     return color ? static_cast<int>(end) + 1 : 0;
+}
+
+/// A shared mark takes the Chinese form beside a Chinese character; a run of them, as "……", goes by what
+/// stands around the run, and a closing quote by its opening one.
+void SetChineseMarks(List<Glyph>& glyphs, const TextStyle& style) {
+    const auto isChinese = [&](int k) { return glyphs.HasIndex(k) && IsIdeographic(glyphs[k].codePoint); };
+    std::optional<bool> openDouble, openSingle;
+    for (int k = 0; k < glyphs.Count(); ++k) {
+        Glyph& glyph = glyphs[k];
+        if (!IsOneOf(glyph.codePoint, kSharedMarks)) continue;
+        int before = k - 1, after = k + 1;
+        while (before >= 0 && IsOneOf(glyphs[before].codePoint, kSharedMarks)) --before;
+        while (after < glyphs.Count() && IsOneOf(glyphs[after].codePoint, kSharedMarks)) ++after;
+        glyph.chinese = isChinese(before) || isChinese(after);
+        if (glyph.codePoint == U'“') openDouble = glyph.chinese;
+        if (glyph.codePoint == U'‘') openSingle = glyph.chinese;
+        if (glyph.codePoint == U'”' && openDouble) glyph.chinese = *std::exchange(openDouble, std::nullopt);
+        if (glyph.codePoint == U'’' && openSingle) glyph.chinese = *std::exchange(openSingle, std::nullopt);
+        if (glyph.chinese) glyph.box.width = Font::Advance(glyph.codePoint, style.bold, true) * style.size;
+    }
+}
+
+void BindShortQuotedNames(List<Glyph>& glyphs) {
+    for (int open = 0; open < glyphs.Count(); ++open) {
+        if (glyphs[open].codePoint != U'“' && glyphs[open].codePoint != U'「') continue;
+        int close = open + 1;
+        while (close < glyphs.Count() && close - open <= kLongestQuotedName &&
+               IsIdeographic(glyphs[close].codePoint) && !IsOneOf(glyphs[close].codePoint, kClosing))
+            ++close;
+        const bool closes = close < glyphs.Count() && close > open + 1 &&
+                            (glyphs[close].codePoint == U'”' || glyphs[close].codePoint == U'」');
+        if (closes)
+            for (int k = open; k < close; ++k) glyphs[k].joined = true;
+    }
 }
 
 List<Glyph> Measure(std::u32string_view text, const TextStyle& style) {
@@ -56,6 +96,8 @@ List<Glyph> Measure(std::u32string_view text, const TextStyle& style) {
         glyph.box.width = Font::Advance(text[i++], style.bold) * style.size;
         if (!colors.empty()) glyph.color = colors.back();
     }
+    SetChineseMarks(glyphs, style);
+    BindShortQuotedNames(glyphs);
     return glyphs;
 }
 

@@ -42,6 +42,9 @@ struct TextLayout {
         std::optional<Color> color;
         /// A word joiner (U+2060) follows it, which binds it to the next: no line ends between them.
         bool joined = false;
+        /// A mark that Chinese shares with Latin scripts, set among Chinese characters: it takes the Chinese,
+        /// full-width form.
+        bool chinese = false;
     };
 
     /// Blanks and line breaks too, but no tags.

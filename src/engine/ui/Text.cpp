@@ -71,7 +71,8 @@ void Text::OnBuildMesh(UiMesh& mesh) {
 
     const auto addGlyphs = [&](float drop, std::optional<Color> override) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
-            const GlyphAtlas::Glyph image = GlyphAtlas::Find(glyph.codePoint, _bold, pixelsPerEm);
+            const GlyphAtlas::Glyph image =
+                GlyphAtlas::Find(glyph.codePoint, _bold, pixelsPerEm, glyph.chinese);
             if (image.quad.width == 0) continue;
             const Vec2 pen(glyph.pen.x, std::round((glyph.pen.y - drop) * scale) / scale);
             const std::optional<Color> color = override ? override : glyph.color;

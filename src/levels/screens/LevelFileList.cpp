@@ -97,6 +97,8 @@ void LevelFileList::Refresh() {
     // The row that creates levels stays on top even when the list is full, to say why it can do no more.
     // Every level has a row, also beyond the most that can be made.
     while (_listItems.Count() < levels.Count() + 1) AddEmptyItem();
+    if (const Ref<SceneObject> hint = _listItems[0]->Owner()->FindDeep("NoLevelsHint"))
+        hint->SetActive(levels.empty());
     for (int i = 0; i < levels.Count() && _listItems.HasIndex(i + 1); ++i) {
         _listItems[i + 1]->SetData(levels[i]);
         _listItems[i + 1]->Owner()->SetAsLastSibling();

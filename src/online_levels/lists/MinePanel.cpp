@@ -1,8 +1,21 @@
 #include "online_levels/lists/MinePanel.h"
 
+#include "core/widgets/MyScrollRect.h"
+#include "engine/text/Localize.h"
 #include "engine/ui/Toggle.h"
 
 namespace Script {
+namespace {
+
+/// One list shows both the played and the liked levels, and says which it is while it is empty.
+void SayWhenEmpty(const MineOtherList& list, int type) {
+    const Ref<SceneObject> empty = list.scrollRect->emptyState;
+    if (const Ref<SceneObject> label = empty ? empty->FindDeep("Label") : nullptr)
+        label->GetComponent<engine::Localize>()->SetTerm(
+            type == RemoteLevelType::LIKED ? "online_liked_empty" : "online_played_empty");
+}
+
+} // namespace
 
 void MinePanel::Describe(engine::Type<MinePanel>& type) {
     type.Field("Toggles", &MinePanel::Toggles)
@@ -29,8 +42,10 @@ void MinePanel::ShowList(int type) {
     UploadedPanel->OnActive(type == RemoteLevelType::UPLOAD);
     if (type == RemoteLevelType::UPLOAD)
         MineOtherPanel->OnHide();
-    else
+    else {
+        SayWhenEmpty(*MineOtherPanel, type);
         MineOtherPanel->Show(type);
+    }
 }
 
 void MinePanel::RemoveItemById(const std::string& id) {

@@ -67,6 +67,29 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuationOrALo
                 ElementsAre(testing::EndsWith("…")));
 }
 
+TEST_F(TextTest, ChineseMarksAreFullWidthAndNoLineEndsOnAnOpeningOneOrStartsOnAClosingOne) {
+    const TextStyle wrapped{.size = 10, .wrap = true};
+    const std::pair<std::string, List<std::string>> cases[] = {
+        // A short quoted name stays whole, its quote with it.
+        {"可以在“设置”中拍摄。", {"可以在", "“设置”", "中拍摄。"}},
+        {"沼泽提〔灯〕", {"沼泽提", "〔灯〕"}},
+        {"沼泽提灯％", {"沼泽", "提灯％"}},
+        {"沼泽提灯……", {"沼泽", "提灯……"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_THAT(Lines(text, wrapped, {40, 99}), testing::ElementsAreArray(lines)) << text;
+
+    // Quotes take the Chinese, full-width form among Chinese characters only, and a pair keeps one form.
+    const auto widthOf = [&](std::string_view text, int index) {
+        return TextLayout::Of(text, wrapped).glyphs[index].box.width;
+    };
+    EXPECT_FLOAT_EQ(widthOf("在“设置”中", 1), 10);
+    EXPECT_FLOAT_EQ(widthOf("在“设置”中", 4), 10);
+    EXPECT_FLOAT_EQ(widthOf("点“OK”", 4), 10);
+    EXPECT_LT(widthOf("a “moss” b", 2), 6);
+    EXPECT_LT(widthOf("mere’s", 4), 6);
+}
+
 TEST_F(TextTest, ColourTagsCountOnlyWhereTheyAreAskedFor) {
     const std::string text = "a<color=#FF0000>b</color><color=x>";
     EXPECT_THAT(Lines(text, {}, {}), ElementsAre(text));
