@@ -118,7 +118,10 @@ TEST_F(BackKey, ClosesTheShareDialogBeforeTheLevelDetails) {
     EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/CloseBtn"), 100);
     Back();
     EXPECT_FALSE(game.IsShown("ShareRewardPanel"));
-    EXPECT_TRUE(details->IsActiveSelf()) << "the thanks and the share close, the details stay";
+    ASSERT_TRUE(game.IsShown("SharePanel")) << "the thanks close, the share stays for another";
+    Back();
+    EXPECT_FALSE(game.IsShown("SharePanel"));
+    EXPECT_TRUE(details->IsActiveSelf());
 }
 
 TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
