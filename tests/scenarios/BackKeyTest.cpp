@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/details/LevelInfoPanel.h"
+#include "shell/game/GameSetting.h"
+#include "shell/ui/AlertSetting.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
@@ -173,6 +175,25 @@ TEST_F(BackKey, GoesThroughTheDailyStagesRewardAsATapDoesBeforeClosingTheStages)
     EXPECT_FALSE(view->Owner()->IsActiveSelf());
     Back();
     EXPECT_FALSE(game.IsShown("DailyStagePanel"));
+}
+
+TEST_F(BackKey, AnswersNoToRestoringTheDefaultsAndLeavesTheSettingsOpen) {
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    game.Click("musicAdd");
+    const float volume = GameSetting::SoundVolume();
+    game.Click("defaultBtn");
+    const Ref<SceneObject> question = AlertSetting::GetInstance()->Owner();
+    ASSERT_TRUE(question->IsActiveSelf());
+    Back();
+    EXPECT_FALSE(question->IsActiveSelf());
+    EXPECT_TRUE(game.IsShown("MobileGameSettingPanel")) << "the settings beneath stay";
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_FLOAT_EQ(GameSetting::SoundVolume(), volume);
+    Back();
+    EXPECT_FALSE(game.IsShown("MobileGameSettingPanel"));
+    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+    EXPECT_FALSE(game.IsShown("Alert")) << "no question to quit";
 }
 
 } // namespace
