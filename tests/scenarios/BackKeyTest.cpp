@@ -196,5 +196,27 @@ TEST_F(BackKey, AnswersNoToRestoringTheDefaultsAndLeavesTheSettingsOpen) {
     EXPECT_FALSE(game.IsShown("Alert")) << "no question to quit";
 }
 
+TEST_F(BackKey, ClosesTheWelcomeOfANewAccountAndNotTheChoiceOfItsNickname) {
+    game.Click("NameLoginBtn");
+    game.Click("RegisterBtn");
+    game.TypeInto("registerObj/UserText", "grey_heron");
+    game.TypeInto("PasswordText", "lantern");
+    game.TypeInto("ConfirmText", "lantern");
+    game.Click("registerObj/ConfirmBtn");
+    game.WaitFor("successObj/ContinueBtn");
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_back_welcome_phone.png"));
+    EXPECT_FALSE(game.IsShown("successObj/CloseBtn")) << "the welcome has one way on, and no cross";
+    Back();
+    EXPECT_FALSE(game.IsShown("successObj"));
+    ASSERT_TRUE(game.IsShown("comfirm"));
+    // A login is not complete without a nickname; Back leaves the choice up.
+    Back();
+    EXPECT_TRUE(game.IsShown("comfirm"));
+    EXPECT_FALSE(game.IsShown("Alert"));
+    game.Click("comfirm");
+    game.WaitFor("StartGamePanel");
+}
+
 } // namespace
 } // namespace Script
