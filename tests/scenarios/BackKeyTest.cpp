@@ -4,13 +4,16 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "levels/files/LevelRecords.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/details/LevelInfoPanel.h"
+#include "screens/results/CheckpointCompetePanel.h"
 #include "shell/game/GameSetting.h"
 #include "shell/ui/AlertSetting.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
+#include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
 
 namespace Script {
@@ -216,6 +219,23 @@ TEST_F(BackKey, ClosesTheWelcomeOfANewAccountAndNotTheChoiceOfItsNickname) {
     EXPECT_FALSE(game.IsShown("Alert"));
     game.Click("comfirm");
     game.WaitFor("StartGamePanel");
+}
+
+TEST_F(BackKey, LeavesTheResultOfARunAsItsDoneButtonDoes) {
+    game.EnterAsGuest();
+    LevelDriver::Install(HandMadeLevel{.length = 20});
+    LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", Make<LevelEditData>());
+    game.OpenOwnLevels();
+    ClickWhenAnswered(game, "uploadBtn");
+    ClickWhenAnswered(game, "LevelUploadPromptPanel/OkBtn");
+    const Ref<CheckpointCompetePanel> result =
+        UIEventDispatcher::GetInstance()->GetPanel<CheckpointCompetePanel>();
+    game.WaitUntil("the result is shown", [&] { return result->IsActiveAndEnabled(); });
+    Back();
+    EXPECT_FALSE(result->Owner()->IsActiveSelf());
+    EXPECT_FALSE(LevelDriver::Levels().IsLevelStarted) << "the level does not run on behind";
+    game.WaitFor("openSelectTag");
+    EXPECT_FALSE(game.IsShown("Alert"));
 }
 
 } // namespace
