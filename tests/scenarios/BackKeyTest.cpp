@@ -238,5 +238,19 @@ TEST_F(BackKey, LeavesTheResultOfARunAsItsDoneButtonDoes) {
     EXPECT_FALSE(game.IsShown("Alert"));
 }
 
+TEST_F(BackKey, ClosesTheResultsOfASearchBeforeTheOnlineLevels) {
+    game.EnterAsGuest();
+    ClickWhenAnswered(game, "LevelLibBtn");
+    ClickWhenAnswered(game, "SearchTab");
+    ClickWhenAnswered(game, "DifficultyItem");
+    ASSERT_TRUE(game.IsShown("SearchViewGo"));
+    Back();
+    EXPECT_FALSE(game.IsShown("SearchViewGo"));
+    EXPECT_TRUE(game.IsShown("SearchGo"));
+    ASSERT_TRUE(RemoteLevelList::Get().Owner()->IsActiveSelf());
+    Back();
+    EXPECT_FALSE(RemoteLevelList::Get().Owner()->IsActiveSelf());
+}
+
 } // namespace
 } // namespace Script
