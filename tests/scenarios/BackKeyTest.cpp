@@ -1,3 +1,4 @@
+#include "audio/AudioManager.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/daily_stage/DailyStagePanel.h"
 #include "engine/input/OpenUrl.h"
@@ -250,6 +251,19 @@ TEST_F(BackKey, ClosesTheResultsOfASearchBeforeTheOnlineLevels) {
     ASSERT_TRUE(RemoteLevelList::Get().Owner()->IsActiveSelf());
     Back();
     EXPECT_FALSE(RemoteLevelList::Get().Owner()->IsActiveSelf());
+}
+
+TEST_F(BackKey, EndsListeningInTheEditorAndBringsItsToolsBack) {
+    game.EnterAsGuest().CreateLevel("Run");
+    game.Click("MusicBtn");
+    game.Run(0.5);
+    ASSERT_FALSE(game.IsShown("SaveLevelBtn"));
+    ASSERT_TRUE(AudioManager::GetInstance()->IsPlaying());
+    Back();
+    EXPECT_FALSE(AudioManager::GetInstance()->IsPlaying());
+    EXPECT_TRUE(game.IsShown("SaveLevelBtn"));
+    EXPECT_TRUE(game.IsShown("ReturnBtn")) << "and the editor stays open";
+    EXPECT_FALSE(game.IsShown("Alert"));
 }
 
 } // namespace
