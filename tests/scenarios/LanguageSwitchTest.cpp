@@ -62,5 +62,20 @@ TEST_F(LanguageSwitch, ReachesTheCreatorDialogAsItWasDrawnBefore) {
     EXPECT_FALSE(game.ShowsText("World rank"));
 }
 
+TEST_F(LanguageSwitch, ReachesTheNamesAndTagsOfOnlineLevelsListedBefore) {
+    ClickWhenAnswered(game, "LevelLibBtn");
+    game.WaitForText("Lantern Walk");
+    game.Press(engine::Key::Escape);
+    SwitchToChinese();
+
+    ClickWhenAnswered(game, "LevelLibBtn");
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_language_online_list_zh.png"));
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Lantern Walk")));
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Gentle")));
+    for (const char* english : {"Lantern Walk", "Gentle", "Runner"})
+        EXPECT_FALSE(game.ShowsText(english)) << english;
+}
+
 } // namespace
 } // namespace Script
