@@ -1,3 +1,4 @@
+#include "account/profile/OtherPlayerPanel.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "net/protocol/NetManager.h"
@@ -75,6 +76,25 @@ TEST_F(LanguageSwitch, ReachesTheNamesAndTagsOfOnlineLevelsListedBefore) {
     EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Gentle")));
     for (const char* english : {"Lantern Walk", "Gentle", "Runner"})
         EXPECT_FALSE(game.ShowsText(english)) << english;
+}
+
+TEST_F(LanguageSwitch, ReachesTheSignatureOfTheHouseInAFollowList) {
+    SwitchToChinese();
+    constexpr std::int64_t kHouse = 1000;
+    OtherPlayerPanel::Open(kHouse);
+    WaitForReplies();
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Levels from the makers of the game.")));
+    game.Click("OtherPlayerPanel/followBtn");
+    WaitForReplies();
+    game.Click("OtherPlayerPanel/closeBtn");
+    game.Click("RoleInfoBtn");
+    game.Click("friendsToggle");
+    game.Click("followToggle");
+    WaitForReplies();
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_language_follow_list_zh.png"));
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Levels from the makers of the game.")));
+    EXPECT_FALSE(game.ShowsText("Levels from the makers of the game."));
 }
 
 } // namespace
