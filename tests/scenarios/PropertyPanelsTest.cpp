@@ -241,6 +241,12 @@ TEST(PhoneTextPanel, ATapBesideTheColourSheetClosesItAsItsCrossDoes) {
     EXPECT_FALSE(game.IsShown("colorSelectParent"));
     EXPECT_TRUE(game.IsShown("TextPanel")) << "the text panel beneath stays";
     EXPECT_EQ(text.TextColor, before) << "as the cross, it keeps the colour that was there";
+
+    game.Click("moreColorBtn");
+    game.Press(Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("colorSelectParent")) << "Back closes the sheet alone";
+    EXPECT_TRUE(game.IsShown("TextPanel"));
 }
 
 class Backgrounds : public testing::Test, public EditingGame {
