@@ -23,15 +23,16 @@ struct Script {
 void SavePicture(const engine::Path& picture, SocialListener& listener) {
     const std::optional<engine::Bytes> bytes = Files::Read(picture);
     if (!bytes) return listener.OnError(kNothingToShare, "there is no picture to share");
-    const engine::Path copy =
-        engine::Platform::DataRoot() / "shared" /
-        (std::to_string(engine::Time::UnixMilliseconds()) + picture.extension().string());
+    const engine::Path copy = SocialSdk::SharedFolder() / (std::to_string(engine::Time::UnixMilliseconds()) +
+                                                           picture.extension().string());
     if (!Files::TryReplace(copy, *bytes))
         return listener.OnError(kShareFailed, "the picture cannot be saved");
     listener.OnComplete(engine::Json(engine::Json::Members{{"path", copy.string()}}).Dump());
 }
 
 } // namespace
+
+std::filesystem::path SocialSdk::SharedFolder() { return engine::Platform::DataRoot() / "shared"; }
 
 bool SocialSdk::Call(const Request& request) {
     if (const Responder& responder = engine::RunState<Script>().responder) return responder(request);

@@ -3,6 +3,7 @@
 #include "engine/base/List.h"
 #include "engine/base/Ptr.h"
 
+#include <filesystem>
 #include <string>
 
 namespace desktop {
@@ -17,9 +18,11 @@ public:
 };
 
 /// Stands in for a phone's social SDK. No platform is installed, so nobody is ever authorised, and a shared
-/// picture is saved in "shared/" of the data root.
+/// picture is saved in a folder of the data root.
 class SocialSdk {
 public:
+    /// Where shared pictures are saved.
+    static std::filesystem::path SharedFolder();
     struct Request {
         std::string method;
         engine::List<std::string> arguments{};

@@ -33,6 +33,7 @@ TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay)
     const int before = RevivePoints();
     ClickWhenAnswered(*this, "ShareBtn");
     WaitForText("Share for revive coins (0/3)");
+    EXPECT_TRUE(IsShown("SharePanel/ReminderGo"));
     for (int shared = 1; const char* item : {"ShareItem0", "ShareItem2", "ShareItem3"}) {
         ClickWhenAnswered(*this, item);
         WaitFor("ShareRewardPanel/CloseBtn");
@@ -42,11 +43,15 @@ TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay)
         for (const char* target : {"ShareItem0", "ShareItem1", "ShareItem2", "ShareItem3"})
             EXPECT_FALSE(IsShown(fmt::format("SharePanel/{}/NumText", target))) << target;
         ClickWhenAnswered(*this, "ShareRewardPanel/CloseBtn");
-        ClickWhenAnswered(*this, "ShareBtn");
+        EXPECT_TRUE(IsShown("SharePanel")) << "the thanks close alone";
     }
     EXPECT_EQ(RevivePoints(), before + 6);
     EXPECT_EQ(SavedPictures(), 3);
     EXPECT_TRUE(ShowsText("(3/3)"));
+    EXPECT_FALSE(IsShown("SharePanel/ReminderGo")) << "no promise of a reward that no longer comes";
+    EXPECT_TRUE(IsShown("SharePanel/SpentGo"));
+    EXPECT_TRUE(ShowsText(
+        engine::Localization::Translate("share_hint", {"folder", (TempDir() / "shared").string()})));
 
     ClickWhenAnswered(*this, "ShareItem1");
     WaitForText(engine::Localization::Translate("今天分享次数已达上限！"));

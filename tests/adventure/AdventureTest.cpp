@@ -96,7 +96,7 @@ TEST_F(Adventure, TheFirstLessonNamesTheJumpKeysAsBound) {
     HotKeyModule::Save();
     Click("Level1/playObj");
     WaitFor("JumpImage");
-    EXPECT_TRUE(ShowsText("Press U / K, or tap the screen"));
+    EXPECT_TRUE(ShowsText("Press U / K, or click the right half of the screen, to jump"));
 }
 
 TEST_F(Adventure, TheArrowsOfTheMapAreDisabledAtTheirEnds) {

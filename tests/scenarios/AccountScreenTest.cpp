@@ -4,6 +4,7 @@
 #include "account/profile/OtherProfileView.h"
 #include "core/widgets/MyScrollRect.h"
 #include "economy/shop/mirror/DrassingMirror.h"
+#include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -13,7 +14,9 @@
 #include "net/protocol/NetManager.h"
 #include "online_levels/lists/LevelLists.h"
 #include "shell/ui/EditorPanelController.h"
+#include "shell/ui/PromptText.h"
 #include "shell/ui/UIModule.h"
+#include "shell/ui/WebPage.h"
 #include "support/GameDriver.h"
 
 namespace Script {
@@ -67,6 +70,22 @@ TEST_F(AccountScreen, TheProfileIsEditedAndKept) {
     EXPECT_EQ(Account().GetNickName(), "Heron");
     EXPECT_EQ(Account().GetSignature(), "By lantern light");
     EXPECT_EQ(Account().CurrentAccount->roleData->icon, "2");
+}
+
+TEST_F(AccountScreen, VerifyingAndChangingThePasswordOpenTheAccountPageAndSaySo) {
+    Click("accountToggle");
+    for (const char* button : {"realNameBtn", "passwordBtn"}) {
+        PromptText::Close();
+        Click(button);
+        EXPECT_THAT(engine::LastOpenedUrl(), testing::EndsWith("/hm/web/account")) << button;
+        EXPECT_TRUE(
+            ShowsText(engine::Localization::Translate("web_page_opened", {"url", engine::LastOpenedUrl()})))
+            << button;
+    }
+    // Where no browser starts, the player is told the address to open.
+    OpenWebPage("about:account");
+    EXPECT_TRUE(IsShown("Alert/ReturnBtn"));
+    EXPECT_TRUE(ShowsText("about:account"));
 }
 
 TEST_F(AccountScreen, TickedMessagesAreDeletedFromTheBoard) {

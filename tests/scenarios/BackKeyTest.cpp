@@ -1,14 +1,20 @@
+#include "audio/AudioManager.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/daily_stage/DailyStagePanel.h"
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "levels/files/LevelRecords.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/details/LevelInfoPanel.h"
+#include "screens/results/CheckpointCompetePanel.h"
+#include "shell/game/GameSetting.h"
+#include "shell/ui/AlertSetting.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
+#include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
 
 namespace Script {
@@ -118,7 +124,10 @@ TEST_F(BackKey, ClosesTheShareDialogBeforeTheLevelDetails) {
     EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/CloseBtn"), 100);
     Back();
     EXPECT_FALSE(game.IsShown("ShareRewardPanel"));
-    EXPECT_TRUE(details->IsActiveSelf()) << "the thanks and the share close, the details stay";
+    ASSERT_TRUE(game.IsShown("SharePanel")) << "the thanks close, the share stays for another";
+    Back();
+    EXPECT_FALSE(game.IsShown("SharePanel"));
+    EXPECT_TRUE(details->IsActiveSelf());
 }
 
 TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
@@ -170,6 +179,91 @@ TEST_F(BackKey, GoesThroughTheDailyStagesRewardAsATapDoesBeforeClosingTheStages)
     EXPECT_FALSE(view->Owner()->IsActiveSelf());
     Back();
     EXPECT_FALSE(game.IsShown("DailyStagePanel"));
+}
+
+TEST_F(BackKey, AnswersNoToRestoringTheDefaultsAndLeavesTheSettingsOpen) {
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    game.Click("musicAdd");
+    const float volume = GameSetting::SoundVolume();
+    game.Click("defaultBtn");
+    const Ref<SceneObject> question = AlertSetting::GetInstance()->Owner();
+    ASSERT_TRUE(question->IsActiveSelf());
+    Back();
+    EXPECT_FALSE(question->IsActiveSelf());
+    EXPECT_TRUE(game.IsShown("MobileGameSettingPanel")) << "the settings beneath stay";
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_FLOAT_EQ(GameSetting::SoundVolume(), volume);
+    Back();
+    EXPECT_FALSE(game.IsShown("MobileGameSettingPanel"));
+    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+    EXPECT_FALSE(game.IsShown("Alert")) << "no question to quit";
+}
+
+TEST_F(BackKey, ClosesTheWelcomeOfANewAccountAndNotTheChoiceOfItsNickname) {
+    game.Click("NameLoginBtn");
+    game.Click("RegisterBtn");
+    game.TypeInto("registerObj/UserText", "grey_heron");
+    game.TypeInto("PasswordText", "lantern");
+    game.TypeInto("ConfirmText", "lantern");
+    game.Click("registerObj/ConfirmBtn");
+    game.WaitFor("successObj/ContinueBtn");
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_back_welcome_phone.png"));
+    EXPECT_FALSE(game.IsShown("successObj/CloseBtn")) << "the welcome has one way on, and no cross";
+    Back();
+    EXPECT_FALSE(game.IsShown("successObj"));
+    ASSERT_TRUE(game.IsShown("comfirm"));
+    // A login is not complete without a nickname; Back leaves the choice up.
+    Back();
+    EXPECT_TRUE(game.IsShown("comfirm"));
+    EXPECT_FALSE(game.IsShown("Alert"));
+    game.Click("comfirm");
+    game.WaitFor("StartGamePanel");
+}
+
+TEST_F(BackKey, LeavesTheResultOfARunAsItsDoneButtonDoes) {
+    game.EnterAsGuest();
+    LevelDriver::Install(HandMadeLevel{.length = 20});
+    LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", Make<LevelEditData>());
+    game.OpenOwnLevels();
+    ClickWhenAnswered(game, "uploadBtn");
+    ClickWhenAnswered(game, "LevelUploadPromptPanel/OkBtn");
+    const Ref<CheckpointCompetePanel> result =
+        UIEventDispatcher::GetInstance()->GetPanel<CheckpointCompetePanel>();
+    game.WaitUntil("the result is shown", [&] { return result->IsActiveAndEnabled(); });
+    Back();
+    EXPECT_FALSE(result->Owner()->IsActiveSelf());
+    EXPECT_FALSE(LevelDriver::Levels().IsLevelStarted) << "the level does not run on behind";
+    game.WaitFor("openSelectTag");
+    EXPECT_FALSE(game.IsShown("Alert"));
+}
+
+TEST_F(BackKey, ClosesTheResultsOfASearchBeforeTheOnlineLevels) {
+    game.EnterAsGuest();
+    ClickWhenAnswered(game, "LevelLibBtn");
+    ClickWhenAnswered(game, "SearchTab");
+    ClickWhenAnswered(game, "DifficultyItem");
+    ASSERT_TRUE(game.IsShown("SearchViewGo"));
+    Back();
+    EXPECT_FALSE(game.IsShown("SearchViewGo"));
+    EXPECT_TRUE(game.IsShown("SearchGo"));
+    ASSERT_TRUE(RemoteLevelList::Get().Owner()->IsActiveSelf());
+    Back();
+    EXPECT_FALSE(RemoteLevelList::Get().Owner()->IsActiveSelf());
+}
+
+TEST_F(BackKey, EndsListeningInTheEditorAndBringsItsToolsBack) {
+    game.EnterAsGuest().CreateLevel("Run");
+    game.Click("MusicBtn");
+    game.Run(0.5);
+    ASSERT_FALSE(game.IsShown("SaveLevelBtn"));
+    ASSERT_TRUE(AudioManager::GetInstance()->IsPlaying());
+    Back();
+    EXPECT_FALSE(AudioManager::GetInstance()->IsPlaying());
+    EXPECT_TRUE(game.IsShown("SaveLevelBtn"));
+    EXPECT_TRUE(game.IsShown("ReturnBtn")) << "and the editor stays open";
+    EXPECT_FALSE(game.IsShown("Alert"));
 }
 
 } // namespace

@@ -223,6 +223,32 @@ TEST_F(PropertyPanels, OnlyAHintsFieldTakesSeveralLinesAndEnterEndsItsEdit) {
     EXPECT_FALSE(field->multiline);
 }
 
+TEST(PhoneTextPanel, ATapBesideTheColourSheetClosesItAsItsCrossDoes) {
+    EditingGame game(LevelMode::Parkour, engine::Form::Phone);
+    game.PickSource("text").ClickCell({6, 4});
+    EditingGame::PutToolAway();
+    game.ClickCell({6, 4}).Click("PropertyBtn");
+    const TextBlockData& text =
+        ObjectManager::GetInstance()->GetEditObjects().front()->Record<TextBlockData>();
+    const Color before = text.TextColor;
+    game.Click("moreColorBtn");
+    game.TypeInto("Hex", "123456FF");
+    game.Press(Key::Return);
+    ASSERT_NE(text.TextColor, before);
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_text_colour_sheet_phone.png"));
+    game.ClickAt({24, 24});
+    EXPECT_FALSE(game.IsShown("colorSelectParent"));
+    EXPECT_TRUE(game.IsShown("TextPanel")) << "the text panel beneath stays";
+    EXPECT_EQ(text.TextColor, before) << "as the cross, it keeps the colour that was there";
+
+    game.Click("moreColorBtn");
+    game.Press(Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("colorSelectParent")) << "Back closes the sheet alone";
+    EXPECT_TRUE(game.IsShown("TextPanel"));
+}
+
 class Backgrounds : public testing::Test, public EditingGame {
 protected:
     Backgrounds() { Click("SelectBackgroundBtn"); }

@@ -6,7 +6,6 @@
 #include "core/application/GameApplication.h"
 #include "core/events/UIEventDispatcher.h"
 #include "core/ui/UICanvas.h"
-#include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Pattern.h"
 #include "engine/text/Unicode.h"
@@ -15,6 +14,7 @@
 #include "shell/config/GameConfigData.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/WebPage.h"
 
 namespace Script {
 namespace {
@@ -27,7 +27,7 @@ void OpenBinding() {
 
 void OpenAccountPage() {
     PlayUISound(UIAudioEvent::CLICK);
-    engine::OpenUrl(GameConfigData::GetWebServer("/hm/web/account"));
+    OpenWebPage(GameConfigData::GetWebServer("/hm/web/account"));
 }
 
 /// The value if there is one, or else the button that provides it.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "online_levels/HouseTexts.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -25,7 +26,7 @@ void FollowItem::SetData(const FollowPlayerInfo& info, bool fans) {
     _accId = info.accId;
     SetFollow(!fans || info.hasF == 1);
     nameText->SetText("【" + info.GetNickname() + "】");
-    contentText->SetText(info.desc);
+    contentText->SetText(HouseText(info.desc));
     ShowPortrait(*icon, info.icon);
     followBtn->onClick += {this, [this] { RequestFollow(true); }};
     unfollowBtn->onClick += {this, [this] { RequestFollow(false); }};

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
+#include "online_levels/HouseTexts.h"
 #include "online_levels/lists/LevelLists.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/ui/UISound.h"
@@ -93,7 +94,7 @@ void OtherProfileView::UpdatePlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
     nameText2->SetText(name);
     levelLabel->SetText(name + engine::Localization::Find("account_other_stage_label").value_or("的关卡"));
     if (role) {
-        signText->SetText(role->desc);
+        signText->SetText(HouseText(role->desc));
         lvText->SetText(std::to_string(role->level));
         ShowPortrait(*icon, role->icon);
         makerLevel->SetText(fmt::format("lv {}", role->devLevel));

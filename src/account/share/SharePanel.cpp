@@ -5,6 +5,7 @@
 #include "account/share/ShareImageHandler.h"
 #include "core/events/CoreEvent.h"
 #include "core/ui/UiEvents.h"
+#include "desktop/SocialSdk.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Localize.h"
@@ -21,6 +22,7 @@
 #include "shell/game/events/AccountEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -129,8 +131,10 @@ void ShareItem::OnShareCallback(Ptr<GetShareCallbackMessage> reply) {
 void SharePanel::Describe(engine::Type<SharePanel>& type) {
     type.Base<CommonPanel>()
         .Field("CloseBtn", &SharePanel::CloseBtn)
+        .Field("HintText", &SharePanel::HintText)
         .Field("TitleText", &SharePanel::TitleText)
         .Field("ReminderGo", &SharePanel::ReminderGo)
+        .Field("SpentGo", &SharePanel::SpentGo)
         .Field("RewardIcon202Image1", &SharePanel::RewardIcon202Image1)
         .Field("RewardIcon401Image1", &SharePanel::RewardIcon401Image1)
         .Field("RewardText1", &SharePanel::RewardText1)
@@ -150,7 +154,10 @@ void SharePanel::OnInited() {
     _eventCenter->AddEventListener(ShareEvent::RewardEvent, {this, &SharePanel::OnShared});
 }
 
-void SharePanel::OnShow() { Owner()->SetAsLastSibling(); }
+void SharePanel::OnShow() {
+    Owner()->SetAsLastSibling();
+    HintText->SetTerm("share_hint", {"folder", desktop::SocialSdk::SharedFolder().string()});
+}
 
 void SharePanel::OnShowShare(const CoreEvent& event) {
     const auto& share = event.Cast<ShareEvent>();
@@ -180,10 +187,16 @@ void SharePanel::OnShowShare(const CoreEvent& event) {
     Show();
 }
 
+void SharePanel::OnShared(const CoreEvent& /*event*/) {
+    if (_chosen) ShowReward(*_chosen);
+}
+
 void SharePanel::ShowReward(const Script::ShareData& chosen) {
     const int reward = chosen.ShareRewardType1;
     const bool known = reward == kStamina || reward == kRevivePoints;
-    ReminderGo->SetActive(known);
+    const bool spent = _rows == 1 && chosen.DailyTimes >= 1 && SharedToday(chosen.Id) >= chosen.DailyTimes;
+    ReminderGo->SetActive(known && !spent);
+    if (SpentGo) SpentGo->SetActive(known && spent);
     if (known) {
         ShowPart(RewardIcon202Image1, reward == kStamina);
         ShowPart(RewardIcon401Image1, reward == kRevivePoints);
@@ -242,10 +255,10 @@ void ShareRewardPanel::OnShareReward(const CoreEvent& event) {
     Show();
 }
 
+// Only the thanks close: the share dialog beneath stays for another share, with its count brought up to date.
 void ShareRewardPanel::OnClose() {
     PlayUISound(UIAudioEvent::CLOSEWINDOW);
     Hide();
-    UiEvents().DispatchEvent(ShareEvent(ShareEvent::HideEvent, {}, ""));
 }
 
 } // namespace Script

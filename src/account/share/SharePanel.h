@@ -11,6 +11,7 @@ class Text;
 
 namespace Script {
 
+class UText;
 struct GetShareCallbackMessage;
 struct ShareData;
 
@@ -57,8 +58,12 @@ private:
 class SharePanel : public CommonPanel {
 public:
     Ref<engine::Button> CloseBtn;
+    /// Says where the shared pictures go.
+    Ref<UText> HintText;
     Ref<engine::Text> TitleText, RewardText1;
     Ref<SceneObject> ReminderGo;
+    /// Stands in for the reminder once today's shares have brought all that they can.
+    Ref<SceneObject> SpentGo;
     Ref<engine::Image> RewardIcon202Image1, RewardIcon401Image1, RewardIcon202Image2, RewardIcon401Image2;
     List<Ref<ShareItem>> ShareItems;
 
@@ -74,7 +79,7 @@ private:
     void ShowReward(const Script::ShareData& chosen);
     /// The title with today's count, when the panel offers one record with a daily number.
     void ShowTitle();
-    void OnShared(const CoreEvent& /*event*/) { ShowTitle(); }
+    void OnShared(const CoreEvent& /*event*/);
 
     Ptr<Script::ShareData> _chosen;
     int _rows = 0;

@@ -18,6 +18,7 @@
 #include "shell/config/tables/ProducerLevelConfigData.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 #include <cmath>
 
@@ -63,6 +64,12 @@ void SetText(const Ref<SceneObject>& cell, std::string_view child, std::string t
 void ShowRankIcon(engine::Image& image, int rank) {
     image.SetSprite(ResourceModule::CreateUISprite(
         GameConfigData::GetImageRootPath(fmt::format("Producer/{}", rank)), image.Rectangle().LocalRect()));
+}
+
+/// The rank's name in its colour, in the current language.
+void ShowRank(engine::Text& label, int rank) {
+    label.SetColor(engine::Color::Parse(std::string("#") + kRanks[rank].colour).value_or(label.GetColor()));
+    ShowTerm(label, kRanks[rank].name);
 }
 
 } // namespace
@@ -169,7 +176,7 @@ void BasicInfoView::Setup() {
         {VerifyPriorityText, "producer_verifypriority"},
         {ExpText, "producer_exp"}};
     for (const auto& [label, term] : captions)
-        if (label) label->SetText(Term(term));
+        if (label) ShowTerm(*label, term);
     SignedBtn->onClick += {this, [this] { TipsObj->SetActive(true); }};
     TipsBgBtn->onClick += {this, [this] { TipsObj->SetActive(false); }};
     TipsObj->SetActive(false);
@@ -276,7 +283,7 @@ Ref<SceneObject> RewardPreviewView::AddCell(const ProducerLevelConfigItem& row, 
         if (row.BuilderRank == 0)
             mark(false);
         else if (row.BuilderRank > 0 && row.BuilderRank <= 10)
-            text->SetText(BuilderRankLabel(row.BuilderRank));
+            ShowRank(*text, row.BuilderRank);
         break;
     case 4: text->SetText(RateText(row.ADSeparateRate)); break;
     case 5:
@@ -301,17 +308,12 @@ void RewardPreviewView::Build() {
         TipsText->SetText(ContractTime(role->conDttm));
     } else {
         TipsTitleText->Owner()->SetActive(false);
-        TipsText->SetText(Term("您暂未成为签约作者，请与官方客服联系咨询"));
+        ShowTerm(*TipsText, "您暂未成为签约作者，请与官方客服联系咨询");
     }
 
-    const std::string names[kPerkRows] = {Term("producer_upload"),
-                                          Term("producer_selldiamond"),
-                                          Term("producer_builderrank"),
-                                          Term("producer_adrate"),
-                                          Term("producer_verifypriority"),
-                                          Term("上架素材上限"),
-                                          Term("每日提现上限"),
-                                          ""};
+    constexpr const char* names[kPerkRows] = {
+        "producer_upload",         "producer_selldiamond", "producer_builderrank", "producer_adrate",
+        "producer_verifypriority", "上架素材上限",         "每日提现上限",         ""};
     dataNum = static_cast<int>(Table().GetAllProducerLevelData().Count()) - 1;
     const int cur = StoredProducerLevel();
     const float width = static_cast<float>(dataNum + 1) * kCellWidth;
@@ -345,10 +347,11 @@ void RewardPreviewView::Build() {
             ShowRankIcon(*SignItem->Find("Image")->GetComponent<engine::Image>(), signedRow->BuilderRank);
         }
     }
-    for (const std::string& name : names) {
+    for (const char* name : names) {
         const Ref<SceneObject> cell = engine::Instantiate(LeftItem, LeftItem->Parent());
         cell->SetActive(true);
-        SetText(cell, "Text", name);
+        SetText(cell, "Text", "");
+        ShowTerm(*cell->Find("Text")->GetComponent<engine::Text>(), name);
     }
     for (const Ref<SceneObject>& pattern : {MiddleItem, TopItem, LeftItem}) pattern->SetActive(false);
 
@@ -402,9 +405,10 @@ void ProducerLevelPanel::OnInited() {
     tab(ADTog, AdView);
     tab(CurrencyTog, CuView);
     CloseBtn->onClick += {this, &Self::OnClose};
-    if (BaisicText) BaisicText->SetText(Term("producer_basic"));
-    if (RewardsText) RewardsText->SetText(Term("producer_rewards"));
-    if (MyLevelText) MyLevelText->SetText(Term("producer_mylevel"));
+    for (const auto& [label, term] : {std::pair(BaisicText, "producer_basic"),
+                                      {RewardsText, "producer_rewards"},
+                                      {MyLevelText, "producer_mylevel"}})
+        if (label) ShowTerm(*label, term);
     RPView->OnHide();
     AdView->OnHide();
     CuView->OnHide();
@@ -527,13 +531,14 @@ void ProducerLevelUpPanel::OnInited() {
                            PlayUISound(UIAudioEvent::CLICK);
                            Hide();
                        }};
-    RewardText->SetText(Term("奖励"));
-    UploadLevelAllowName->SetText(Term("producer_upload"));
-    SellResObtainDiamondRateName->SetText(Term("producer_selldiamond"));
-    SellResObtainGoldRateName->SetText(Term("producer_sellgold"));
-    BuilderRankName->SetText(Term("producer_builderrank"));
-    ADSeparateRateName->SetText(Term("producer_adrate"));
-    VerifyPriorityName->SetText(Term("producer_verifypriority"));
+    for (const auto& [label, term] : {std::pair(RewardText, "奖励"),
+                                      {UploadLevelAllowName, "producer_upload"},
+                                      {SellResObtainDiamondRateName, "producer_selldiamond"},
+                                      {SellResObtainGoldRateName, "producer_sellgold"},
+                                      {BuilderRankName, "producer_builderrank"},
+                                      {ADSeparateRateName, "producer_adrate"},
+                                      {VerifyPriorityName, "producer_verifypriority"}})
+        ShowTerm(*label, term);
 }
 
 void ProducerLevelUpPanel::Fill() {
@@ -554,10 +559,7 @@ void ProducerLevelUpPanel::Fill() {
     row(SellResObtainGoldRate, SellResObtainGoldRateText, &ProducerLevelConfigItem::SellResObtainGoldRate,
         goldShare);
     row(UploadLevelAllow, UploadLevelAllowText, &ProducerLevelConfigItem::UploadLevelAllow, integer);
-    row(BuilderRank, BuilderRankText, &ProducerLevelConfigItem::BuilderRank, [](int rank) {
-        return fmt::format("<color=#{}>{}</color>", GetBuilderRankRGBByLevel(rank),
-                           GetBuilderRankNameByLevel(rank));
-    });
+    row(BuilderRank, BuilderRankText, &ProducerLevelConfigItem::BuilderRank, &BuilderRankLabel);
     row(ADSeparateRate, ADSeparateRateText, &ProducerLevelConfigItem::ADSeparateRate, &RateText);
     row(VerifyPriority, Ref<engine::Text>(), &ProducerLevelConfigItem::VerifyPriority, integer);
     if (comparable) {

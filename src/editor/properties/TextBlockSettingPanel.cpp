@@ -172,7 +172,8 @@ void MobileTextBlockSettingPanel::Describe(engine::Type<MobileTextBlockSettingPa
         .Field("sliderColor", &MobileTextBlockSettingPanel::sliderColor)
         .Field("colorSelectParent", &MobileTextBlockSettingPanel::colorSelectParent)
         .Field("confirmBtn", &MobileTextBlockSettingPanel::confirmBtn)
-        .Field("colorPanelCloseBtn", &MobileTextBlockSettingPanel::colorPanelCloseBtn);
+        .Field("colorPanelCloseBtn", &MobileTextBlockSettingPanel::colorPanelCloseBtn)
+        .Field("colorPanelAround", &MobileTextBlockSettingPanel::colorPanelAround);
 }
 
 void MobileTextBlockSettingPanel::OnInited() {
@@ -180,7 +181,8 @@ void MobileTextBlockSettingPanel::OnInited() {
     sliderColor->onValueChanged += {this, &MobileTextBlockSettingPanel::OnSizeChanged};
     moreColorBtn->onClick += {this, &MobileTextBlockSettingPanel::OnMoreColor};
     confirmBtn->onClick += {this, &MobileTextBlockSettingPanel::OnConfirm};
-    colorPanelCloseBtn->onClick += {this, &MobileTextBlockSettingPanel::OnCloseColorPanel};
+    for (const Ref<engine::Button>& close : {colorPanelCloseBtn, colorPanelAround})
+        close->onClick += {this, &MobileTextBlockSettingPanel::OnCloseColorPanel};
 }
 
 void MobileTextBlockSettingPanel::OnShow() {

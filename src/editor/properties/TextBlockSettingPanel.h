@@ -61,6 +61,8 @@ private:
 class MobileTextBlockSettingPanel : public TextBlockSettingPanel {
 public:
     Ref<engine::Button> moreColorBtn, confirmBtn, colorPanelCloseBtn;
+    /// Beside the sheet: a tap there closes it as its cross does.
+    Ref<engine::Button> colorPanelAround;
     /// That of the size.
     Ref<engine::Slider> sliderColor;
     Ref<SceneObject> colorSelectParent;

@@ -40,6 +40,13 @@ void MusicBtn::OnInited() {
     GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &MusicBtn::OnEnterState});
 }
 
+bool MusicBtn::OnKeyDown(const std::string& key) {
+    if (!_toggle->IsOn() || !HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::ClosePanel, key))
+        return true;
+    _toggle->SetIsSelected(false);
+    return false;
+}
+
 void MusicBtn::OnChanged(bool isRunning) {
     PlayUISound(UIAudioEvent::EDIT);
     _eventCenter->DispatchEvent(MusicEvent(isRunning));

@@ -25,8 +25,11 @@ private:
     Ref<UToggle> _btn;
 };
 
-/// Previews the music, with all other widgets out of the way.
+/// Previews the music, with all other widgets out of the way. Back ends the preview and brings them back.
 class MusicBtn : public MainUI {
+public:
+    bool OnKeyDown(const std::string& key) override;
+
 protected:
     void OnInited() override;
 

@@ -2,7 +2,6 @@
 
 #include "account/AccountModule.h"
 #include "economy/producer/ProducerLevelPanel.h"
-#include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +19,7 @@
 #include "shell/ui/Alert.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/WebPage.h"
 
 namespace Script {
 
@@ -168,7 +168,7 @@ void LevelFileList::OnLink() {
     const Ref<Alert> about =
         Alert::ShowWithKey("level_list_desktop_about", AlertShowType::Return, {}, [](AlertCloseType answer) {
             if (answer != AlertCloseType::Return) return;
-            engine::OpenUrl(
+            OpenWebPage(
                 engine::Localization::Translate("pc_download_link", {"web", GameConfigData::Info().WebUrl}));
         });
     if (about) about->SetReturnButton("level_list_desktop_open");

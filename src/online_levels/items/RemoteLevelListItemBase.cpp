@@ -44,7 +44,12 @@ void RemoteLevelListItemBase::SetData(Ptr<RemoteLevelInfo> info) {
     if (_info->status == 0) UpdateView();
 }
 
+void RemoteLevelListItemBase::OnEnabled() {
+    if (_info && _info->status == 0 && _language != Localization::LanguageCode()) UpdateView();
+}
+
 void RemoteLevelListItemBase::UpdateView() {
+    _language = Localization::LanguageCode();
     UpdateThumbImage();
     if (LevelName) LevelName->SetText(HouseText(_info->gameName));
     ShowPart(PraiseIcon1, _info->voting == 0);

@@ -38,6 +38,9 @@ public:
 protected:
     static constexpr int kFullPoint = 99;
 
+    /// Draws the item again if the language has changed since it was drawn.
+    void OnEnabled() override;
+
     virtual void OnLevelInfoChanged() { UpdateThumbImage(); }
     virtual void UpdateView();
     virtual void SetCustomTags();
@@ -58,6 +61,8 @@ private:
     Ptr<Downloader> _downloader;
     Copies<Script::LevelTagItem> _tags;
     float m_TagItemMinWidth = 0, m_TagItemMaxWidth = 0;
+    /// That of the texts drawn.
+    std::string _language;
 };
 
 } // namespace Script

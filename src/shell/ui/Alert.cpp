@@ -104,7 +104,9 @@ void Alert::Close(AlertCloseType answer) {
     AudioManager::GetInstance()->PlayUIAudioEffect(answer == AlertCloseType::Return ? UIAudioEvent::RETURN
                                                                                     : UIAudioEvent::CLICK);
     Hide();
-    _clickAction(answer);
+    // Taken out first, since the answer may show the alert again with an action of its own.
+    const Callback action = std::exchange(_clickAction, {});
+    action(answer);
 }
 
 } // namespace Script

@@ -40,9 +40,16 @@ Ref<CommonPanel> EditorPanelController::ShowPanel(std::type_index type) {
 }
 
 Ref<CommonPanel> EditorPanelController::TopPanel() const {
+    // Of two in one layer, the one drawn in front: a panel that shows itself without coming forward stays
+    // behind the one that the player is looking at.
+    const auto inFront = [](const CommonPanel& panel, const CommonPanel& top) {
+        if (panel.GetLayerIndex() != top.GetLayerIndex()) return panel.GetLayerIndex() > top.GetLayerIndex();
+        const Ref<SceneObject> above = panel.Owner(), below = top.Owner();
+        return above->Parent() != below->Parent() || above->SiblingIndex() > below->SiblingIndex();
+    };
     Ref<CommonPanel> top;
     for (const Ref<CommonPanel>& panel : _showList)
-        if (!top || panel->GetLayerIndex() >= top->GetLayerIndex()) top = panel;
+        if (!top || inFront(*panel, *top)) top = panel;
     return top;
 }
 

@@ -23,7 +23,7 @@ public:
     }
     bool HasPanelShown() const { return !_showList.empty(); }
     int ShownCount() const { return _showList.Count(); }
-    /// The shown panel in front: the one on the highest layer, and of those the last shown.
+    /// The shown panel in front: the one on the highest layer, and of those the one drawn in front.
     Ref<CommonPanel> TopPanel() const;
 
     /// While any panel is shown, the top one gets the key and uses it up.

@@ -127,6 +127,11 @@ bool UIModule::OnKeyDown(const std::string& key) {
 bool UIModule::GoBack() const {
     // An open list is in front of everything.
     if (engine::Dropdown::CloseOpenList()) return true;
+    // A question box that is no panel (a count before a setting is kept, a save) stands before every panel.
+    if (const Ref<BackLayer> box =
+            BackLayer::TopUnder(_uiCanvas->GetLayer(UILayerIndex::kAlert)->GetContainer());
+        box && !box->Owner()->GetComponentInParent<CommonPanel>())
+        return box->GoBack() || true;
     const Ref<CommonPanel> panel = _panelController->TopPanel();
     const Ref<BackLayer> layer = BackLayer::TopUnder(
         panel ? panel->Owner() : _uiCanvas->GetLayer(UILayerIndex::kMain)->GetContainer());

@@ -18,4 +18,8 @@ std::optional<std::string> UText::GetParameterValue(const std::string& name) con
     return value ? std::optional(*value) : std::nullopt;
 }
 
+void ShowTerm(engine::Text& label, std::string term) {
+    label.Owner()->GetOrAddComponent<engine::Localize>()->SetTerm(std::move(term));
+}
+
 } // namespace Script

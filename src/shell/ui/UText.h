@@ -20,4 +20,7 @@ private:
     Map<std::string, std::string> _paramsDictionary;
 };
 
+/// Gives a plain label a term, whose text then follows the language as a layout's term does.
+void ShowTerm(engine::Text& label, std::string term);
+
 } // namespace Script

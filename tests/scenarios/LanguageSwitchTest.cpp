@@ -1,0 +1,101 @@
+#include "account/profile/OtherPlayerPanel.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Dropdown.h"
+#include "net/protocol/NetManager.h"
+#include "shell/game/GameSetting.h"
+#include "support/GameDriver.h"
+#include "support/OnlineSteps.h"
+
+namespace Script {
+namespace {
+
+using engine::Localization;
+
+/// A language chosen in the settings reaches every text at once, those of screens drawn before it too.
+class LanguageSwitch : public testing::Test {
+protected:
+    LanguageSwitch() {
+        Localization::SetLanguage("en");
+        game.EnterAsGuest();
+    }
+    ~LanguageSwitch() override { Localization::SetLanguage("en"); }
+
+    void SwitchToChinese() {
+        game.Click("SettingBtn");
+        game.Find("languageDropdown")
+            ->GetComponent<engine::Dropdown>()
+            ->SetValue(1 - GameSetting::LanguageIndex());
+        game.Run(0.5);
+        ASSERT_EQ(Localization::LanguageCode(), "zh");
+        game.Click("closeBtn");
+    }
+    void OpenCreatorDialog() {
+        game.OpenOwnLevels();
+        ClickWhenAnswered(game, "ProducerBtn");
+        game.WaitFor("ProducerLevelPanel");
+        ClickWhenAnswered(game, "RewardPreviewTog");
+        game.Run(0.5);
+    }
+    void WaitForReplies() {
+        game.WaitUntil("the server has answered",
+                       [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+    }
+
+    GameDriver game;
+};
+
+TEST_F(LanguageSwitch, ReachesTheCreatorDialogAsItWasDrawnBefore) {
+    OpenCreatorDialog();
+    ASSERT_TRUE(game.ShowsText("Bronze"));
+    game.Click("ProducerLevelPanel/CloseBtn");
+    game.Press(engine::Key::Escape);
+    SwitchToChinese();
+
+    OpenCreatorDialog();
+    game.SavePng(engine::test::PicturePath("hollowmere_language_creator_perks_zh.png"));
+    for (const char* term : {"producer_basic", "producer_rewards", "producer_builderrank", "青铜", "Master"})
+        EXPECT_TRUE(game.ShowsText(Localization::Translate(term))) << term;
+    for (const char* english : {"Overview", "Perks", "Builder rank", "Bronze", "Grandmaster"})
+        EXPECT_FALSE(game.ShowsText(english)) << english;
+    ClickWhenAnswered(game, "BasicInfoTog");
+    game.Run(0.5);
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("producer_rank")));
+    EXPECT_FALSE(game.ShowsText("World rank"));
+}
+
+TEST_F(LanguageSwitch, ReachesTheNamesAndTagsOfOnlineLevelsListedBefore) {
+    ClickWhenAnswered(game, "LevelLibBtn");
+    game.WaitForText("Lantern Walk");
+    game.Press(engine::Key::Escape);
+    SwitchToChinese();
+
+    ClickWhenAnswered(game, "LevelLibBtn");
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_language_online_list_zh.png"));
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Lantern Walk")));
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Gentle")));
+    for (const char* english : {"Lantern Walk", "Gentle", "Runner"})
+        EXPECT_FALSE(game.ShowsText(english)) << english;
+}
+
+TEST_F(LanguageSwitch, ReachesTheSignatureOfTheHouseInAFollowList) {
+    SwitchToChinese();
+    constexpr std::int64_t kHouse = 1000;
+    OtherPlayerPanel::Open(kHouse);
+    WaitForReplies();
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Levels from the makers of the game.")));
+    game.Click("OtherPlayerPanel/followBtn");
+    WaitForReplies();
+    game.Click("OtherPlayerPanel/closeBtn");
+    game.Click("RoleInfoBtn");
+    game.Click("friendsToggle");
+    game.Click("followToggle");
+    WaitForReplies();
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_language_follow_list_zh.png"));
+    EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Levels from the makers of the game.")));
+    EXPECT_FALSE(game.ShowsText("Levels from the makers of the game."));
+}
+
+} // namespace
+} // namespace Script
