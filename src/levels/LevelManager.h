@@ -256,8 +256,8 @@ private:
     Ptr<TimerDelay> _resumeDelay;
     bool _isLevelPause = false;
     /// The custom images that the level in the editor used when it was opened or last saved, which it uses
-    /// again when it is left unsaved.
-    Map<int, int> _savedImageUses;
+    /// again when it is left unsaved. None until the level has loaded: until then its record is as stored.
+    std::optional<Map<int, int>> _savedImageUses;
 };
 
 } // namespace Script

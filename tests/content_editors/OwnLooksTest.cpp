@@ -88,6 +88,33 @@ TEST(Skins, APictureThatOnlyAnUnsavedEditShowsGoesWithTheEdit) {
     }
 }
 
+TEST(Skins, LeavingALevelBeforeItHasLoadedKeepsThePicturesThatItShows) {
+    BuildingGame game;
+    const auto item = AddOwnPictureToLibrary();
+    const std::string file = item->Path();
+    game.Put(kFirstSkin, {4, 8}).Cast<ICustomSkinBlock>()->SetCustomData(kPicture, {3, 1});
+    ASSERT_TRUE(game.Levels().SaveLevel());
+    const std::string id = game.Levels().GetCurrentLevelId();
+    UserCustomImageData::Read()->DeleteResource(item->id);
+    game.Levels().QuitEditLevel();
+    game.Run(0.5);
+
+    // Away again as soon as the level's records are read, before it has finished loading.
+    bool reading = false, loaded = false;
+    const Action<> noteReading = [&] { reading = true; }, noteLoaded = [&] { loaded = true; };
+    game.Levels().LevelEditEvent += noteReading;
+    game.Levels().LevelEditInitedEvent += noteLoaded;
+    game.Levels().EditLevel(id);
+    game.WaitUntil("the level is being read", [&] { return reading; });
+    ASSERT_FALSE(loaded);
+    game.Levels().QuitEditLevel();
+    game.Run(0.5);
+    game.Levels().LevelEditEvent -= noteReading;
+    game.Levels().LevelEditInitedEvent -= noteLoaded;
+    EXPECT_TRUE(UserCustomImageManagerData::Read()->IsUsed(item->id));
+    EXPECT_TRUE(engine::Files::Exists(file));
+}
+
 TEST(Skins, AnEmptyNameShowsThePictureAgainOnlyForTheKindsThatReloadIt) {
     BuildingGame game;
     StoreOwnPicture();
