@@ -33,7 +33,7 @@ void LevelPlayUploadTrick::ListCheckPoints() {
     for (const auto& point :
          ObjectManager::GetInstance()->GetObjectListByType(ObjectType::ReviveCheckPoint).Values())
         _reviveList.push_back(point.Cast<ReviveCheckPoint>());
-    std::ranges::stable_sort(_reviveList, {}, [](const auto& point) { return point->GetPosition().x; });
+    std::ranges::stable_sort(_reviveList, {}, [](const auto& point) { return point->GetWorldPosition().x; });
     _totalReviveCount = _reviveList.Count();
 }
 
