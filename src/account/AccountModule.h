@@ -54,7 +54,8 @@ public:
     /// Ends a relogin that is under way as a failed one.
     void CancelRelogin();
     void Logout();
-    /// The server has given the logged-in account this password, as binding a phone or an address does.
+    /// The server has given the logged-in account this password, as binding a phone or an address does. A
+    /// relogin under way goes on with it.
     void OnPasswordSet(const std::string& password);
     void AfterSetNickName() const { LoginSuccessedEvent(); }
 
@@ -102,6 +103,7 @@ private:
     /// False, with an alert, if there is no network.
     bool BeginLogin(AccountLoginType type);
     void SendLogin(Ptr<RequestMessage> message);
+    void SendPasswordLogin(const std::string& userName, const std::string& password, AccountLoginType type);
     void LoginSuccess(const LoginCallbackMessage& reply);
     void SetLoginData(const LoginCallbackMessage& reply);
     void RememberLogin(const LoginCallbackMessage& reply) const;

@@ -65,13 +65,18 @@ void AccountModule::SendLogin(Ptr<RequestMessage> message) {
     NetManager::GetInstance()->SendCmdRequest(std::move(message));
 }
 
+void AccountModule::SendPasswordLogin(const std::string& userName, const std::string& password,
+                                      AccountLoginType type) {
+    const DeviceInfo device = GetDeviceInformation();
+    SendLogin(Make<LoginMessage>(userName, password, static_cast<int>(type), device.platform,
+                                 device.information, device.country));
+}
+
 void AccountModule::Login(const std::string& userName, const std::string& password,
                           AccountLoginType accountLoginType) {
     if (HasLogin || !BeginLogin(accountLoginType)) return;
     CurrentAccount->Password = engine::unicode::Trim(password);
-    const DeviceInfo device = GetDeviceInformation();
-    SendLogin(Make<LoginMessage>(userName, password, static_cast<int>(accountLoginType), device.platform,
-                                 device.information, device.country));
+    SendPasswordLogin(userName, password, accountLoginType);
 }
 
 void AccountModule::PlatformLogin(AccountLoginType accountLoginType, Ptr<AuthCallbackMsg> callbackMsg) {
@@ -121,13 +126,20 @@ void AccountModule::Logout() {
 }
 
 void AccountModule::OnPasswordSet(const std::string& password) {
-    if (!HasLogin) return;
+    // During a relogin the account is the one that it logs in to again.
+    if (!HasLogin && !_isReloginning) return;
     CurrentAccount->Password = engine::unicode::Trim(password);
     // A login by ticket or by a social platform goes on as it was.
     const AccountLoginType type = CurrentAccount->LoginType;
-    if (type == AccountLoginType::Registered || type == AccountLoginType::Telephone ||
-        type == AccountLoginType::Email)
-        LocalStorageManager::GetInstance()->SetLastLoginPassword(CurrentAccount->Password);
+    if (type != AccountLoginType::Registered && type != AccountLoginType::Telephone &&
+        type != AccountLoginType::Email)
+        return;
+    LocalStorageManager::GetInstance()->SetLastLoginPassword(CurrentAccount->Password);
+    // A relogin still queued behind the command that set the password would give the old one, which the
+    // server no longer takes.
+    if (const Ptr<RequestMessage> stale = _isReloginning ? _pendingLogin : nullptr;
+        stale && NetManager::GetInstance()->Discard(stale))
+        SendPasswordLogin(CurrentAccount->Id, CurrentAccount->Password, type);
 }
 
 void AccountModule::OnLoginSendError() {

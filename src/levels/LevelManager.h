@@ -172,8 +172,8 @@ public:
     void SaveInfo(Ptr<LevelInfo> info) const;
     /// As many levels as a player may keep.
     static constexpr int kOwnLevelMax = 100;
-    /// Says so, and answers true, when the player has `kOwnLevelMax` levels. Every way of making a level
-    /// asks.
+    /// Says so, and answers true, when the player has `kOwnLevelMax` levels, counting the copies under way.
+    /// Every way of making a level asks.
     bool RefuseWhenFull() const;
     /// Opens the new level in the editor, or says in an alert why it cannot: the player has as many levels as
     /// a player may keep (then it answers false), or it cannot be written.
@@ -255,9 +255,11 @@ private:
     /// Set while a delayed resume counts down.
     Ptr<TimerDelay> _resumeDelay;
     bool _isLevelPause = false;
+    /// Copies that run in the background and are not levels yet.
+    int _copiesUnderWay = 0;
     /// The custom images that the level in the editor used when it was opened or last saved, which it uses
-    /// again when it is left unsaved.
-    Map<int, int> _savedImageUses;
+    /// again when it is left unsaved. None until the level has loaded: until then its record is as stored.
+    std::optional<Map<int, int>> _savedImageUses;
 };
 
 } // namespace Script

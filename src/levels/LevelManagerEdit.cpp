@@ -38,6 +38,7 @@ void LevelManager::DoEditLevel(const std::string& id) {
         return Refuse("level_damaged");
 
     DropTrick();
+    _savedImageUses.reset();
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;
     // Listeners ask for the level's mode, and must not be told that of the level before.
@@ -65,9 +66,9 @@ void LevelManager::SaveAudioWaveData() const {
 void LevelManager::QuitEditLevel() {
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     // What was placed and not saved goes with the edit, and so do the uses of its pictures.
-    if (CurrentLevelType == LevelType::Local && !GetCurrentLevelId().empty())
-        UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(),
-                                                              std::exchange(_savedImageUses, {}));
+    if (const auto saved = std::exchange(_savedImageUses, std::nullopt);
+        saved && CurrentLevelType == LevelType::Local && !GetCurrentLevelId().empty())
+        UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(), *saved);
     LiftPause();
     engine::Guarded("Closing the level", LevelEditQuitEvent);
     CloseLevel();
@@ -93,7 +94,7 @@ bool LevelManager::SaveLevel() {
     }
     EditAction::SaveLevel();
     _savedImageUses = CustomImageUses();
-    UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(), _savedImageUses);
+    UserCustomImageManagerData::Read()->SetLevelResources(GetCurrentLevelId(), *_savedImageUses);
     LevelCanBeUpload(false);
     LevelSaveEvent();
     return true;

@@ -27,10 +27,22 @@ std::string FreeId(const LocalLevelHandler& handler) {
     return id;
 }
 
+/// Adds one to a count for as long as it lives, also when its task ends early.
+class CountedWhileAlive {
+public:
+    explicit CountedWhileAlive(int& count) : _count(count) { ++_count; }
+    CountedWhileAlive(const CountedWhileAlive&) = delete;
+    CountedWhileAlive& operator=(const CountedWhileAlive&) = delete;
+    ~CountedWhileAlive() { --_count; }
+
+private:
+    int& _count;
+};
+
 } // namespace
 
 bool LevelManager::RefuseWhenFull() const {
-    if (GetAllLevelInfo().Count() < kOwnLevelMax) return false;
+    if (GetAllLevelInfo().Count() + _copiesUnderWay < kOwnLevelMax) return false;
     Refuse("own_levels_full");
     return true;
 }
@@ -100,17 +112,21 @@ void LevelManager::CopyLocalLevel(const std::string& id, const std::string& newN
 
 Task LevelManager::CheckCopyComplete(std::string id, std::string newId, std::string newName) {
     LocalLevelHandler& handler = *GetLocalLevelHandler();
-    std::future<bool> copy = std::async(std::launch::async, [from = handler.GetLevelDirectoryPath(id),
-                                                             to = handler.GetLevelDirectoryPath(newId)] {
-        return SystemUtil::CopyDirectory(from, to);
-    });
-    do co_await engine::NextStep();
-    while (copy.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready);
+    {
+        // Counted until it is a level or nothing, so that a copy asked for meanwhile sees this one.
+        const CountedWhileAlive underWay(_copiesUnderWay);
+        std::future<bool> copy = std::async(std::launch::async, [from = handler.GetLevelDirectoryPath(id),
+                                                                 to = handler.GetLevelDirectoryPath(newId)] {
+            return SystemUtil::CopyDirectory(from, to);
+        });
+        do co_await engine::NextStep();
+        while (copy.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready);
 
-    if (!copy.get() || !AdoptCopy(id, newId, newName))
-        handler.DeleteLevel(std::exchange(newId, ""));
-    else
-        UserCustomImageManagerData::Read()->CopyLevel(id, newId);
+        if (!copy.get() || !AdoptCopy(id, newId, newName))
+            handler.DeleteLevel(std::exchange(newId, ""));
+        else
+            UserCustomImageManagerData::Read()->CopyLevel(id, newId);
+    }
     LevelCopyComplete(id, newId);
 }
 

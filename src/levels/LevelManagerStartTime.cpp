@@ -23,14 +23,15 @@ void LevelManager::GetLevelStartInfo(float startPosition, float& startSpeed, flo
     List<Ptr<EditObject>> passed;
     for (const auto& object :
          ObjectManager::GetInstance()->GetObjectListByType(ObjectType::SpeedBlock).Values())
-        if (object->GetPosition().x < startPosition) passed.push_back(object);
-    std::ranges::stable_sort(passed, {}, [](const Ptr<EditObject>& block) { return block->GetPosition().x; });
+        if (object->GetWorldPosition().x < startPosition) passed.push_back(object);
+    std::ranges::stable_sort(passed, {},
+                             [](const Ptr<EditObject>& block) { return block->GetWorldPosition().x; });
 
     startSpeed = GetCurrentLevelPlayerSpeed();
     float x = 0, time = 0;
     for (const Ptr<EditObject>& block : passed) {
-        time += (block->GetPosition().x - x) / startSpeed;
-        x = block->GetPosition().x;
+        time += (block->GetWorldPosition().x - x) / startSpeed;
+        x = block->GetWorldPosition().x;
         startSpeed = SpeedOf(LevelMode::None,
                              static_cast<int>(block->GetConfigData<PhysicsSpeedBlockSettings>()->speedLevel));
     }

@@ -1,13 +1,17 @@
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/RewardModule.h"
 #include "levels/files/LevelSourceHandler.h"
+#include "levels/play/LevelPlayUploadTrick.h"
 #include "objects/BuildingGame.h"
+#include "objects/logic/ReviveCheckPoint.h"
 #include "objects/logic/looks/CustomSkinBoss.h"
 #include "objects/logic/looks/GroupBlock.h"
 #include "objects/logic/looks/ZemBlock.h"
 #include "objects/model/records/BlockRecords.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "physics/RunningGame.h"
 #include "physics/bullets/BulletComponent.h"
 #include "screens/revive/ReviveModule.h"
@@ -86,6 +90,33 @@ TEST(Skins, APictureThatOnlyAnUnsavedEditShowsGoesWithTheEdit) {
         game.Run(0.5);
         EXPECT_EQ(engine::Files::Exists(file), saved);
     }
+}
+
+TEST(Skins, LeavingALevelBeforeItHasLoadedKeepsThePicturesThatItShows) {
+    BuildingGame game;
+    const auto item = AddOwnPictureToLibrary();
+    const std::string file = item->Path();
+    game.Put(kFirstSkin, {4, 8}).Cast<ICustomSkinBlock>()->SetCustomData(kPicture, {3, 1});
+    ASSERT_TRUE(game.Levels().SaveLevel());
+    const std::string id = game.Levels().GetCurrentLevelId();
+    UserCustomImageData::Read()->DeleteResource(item->id);
+    game.Levels().QuitEditLevel();
+    game.Run(0.5);
+
+    // Away again as soon as the level's records are read, before it has finished loading.
+    bool reading = false, loaded = false;
+    const Action<> noteReading = [&] { reading = true; }, noteLoaded = [&] { loaded = true; };
+    game.Levels().LevelEditEvent += noteReading;
+    game.Levels().LevelEditInitedEvent += noteLoaded;
+    game.Levels().EditLevel(id);
+    game.WaitUntil("the level is being read", [&] { return reading; });
+    ASSERT_FALSE(loaded);
+    game.Levels().QuitEditLevel();
+    game.Run(0.5);
+    game.Levels().LevelEditEvent -= noteReading;
+    game.Levels().LevelEditInitedEvent -= noteLoaded;
+    EXPECT_TRUE(UserCustomImageManagerData::Read()->IsUsed(item->id));
+    EXPECT_TRUE(engine::Files::Exists(file));
 }
 
 TEST(Skins, AnEmptyNameShowsThePictureAgainOnlyForTheKindsThatReloadIt) {
@@ -280,6 +311,134 @@ TEST(Groups, ACoinACheckPointAndAPictureInAGroupPlayReviveAndSaveAsTheyWouldAlon
     };
     const Outcome alone = outcomeOf(false);
     EXPECT_EQ(alone, (Outcome{1, 1, 1, 15.5f, true, true}));
+    EXPECT_EQ(outcomeOf(true), alone);
+}
+
+/// Members as a group stores them, each at its centre in the level: the group stands at the centre of their
+/// box.
+struct PlacedMember {
+    int source;
+    Vec2 center;
+    engine::Json::Members fields;
+};
+
+engine::Json GroupOf(std::span<const PlacedMember> members) {
+    engine::Json::Array stored;
+    for (const PlacedMember& member : members) {
+        engine::Json record(member.fields);
+        record.Set("SrcId", member.source);
+        record.Set("Position", engine::ToJson(Vec3(member.center, 0)));
+        stored.push_back(engine::Json::Members{{"Item1", member.source}, {"Item2", record.Dump()}});
+    }
+    return engine::Json::Members{{"BlockGroupData", engine::Json(stored).Dump()}};
+}
+
+constexpr int kColour = 80, kRacingPace = 86;
+constexpr Color kNear{1, 0, 0, 1}, kFar{0, 1, 0, 1};
+
+engine::Json::Members ColourOf(Color colour) {
+    return {{"currentColor", engine::ToJson(colour)}, {"fadeOutLength", 0}};
+}
+
+TEST(Groups, AColourAndASpeedBlockInAGroupActWhereTheyStandInATestRun) {
+    // Well ahead of the start, in a box centred on (24.5, 9.5): as the group's members they stand left of
+    // the start and of the lone colour block.
+    const PlacedMember members[] = {{kColour, {18.5f, 8.5f}, ColourOf(kFar)}, {kRacingPace, {30.5f, 10}, {}}};
+    struct Outcome {
+        std::vector<std::pair<Color, int>> coloursAndWhere;
+        int speedChangedAt;
+        bool colourBeforeTheLoneBlockIsTheLevels;
+        float speedAt20, musicTimeAt20;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto outcomeOf = [&](bool grouped) {
+        BuildingGame game;
+        const auto paint = [](const Ptr<EditObject>& block, Color colour) {
+            block->Record<ColorBlockData>().currentColor = colour;
+            block->Record<ColorBlockData>().fadeOutLength = 0;
+        };
+        const auto lone = game.Put(kColour, {12, 8});
+        paint(lone, kNear);
+        if (grouped) {
+            const auto record = Make<GroupBlockData>();
+            record->BlockGroupData = GroupOf(members)["BlockGroupData"].AsString();
+            record->Position = {24.5f, 9.5f, 0};
+            EditAction::UpdateLocation(
+                ObjectManager::GetInstance()->CreateObject(GroupBlockData::kSrcId, record));
+        } else {
+            paint(game.Put(kColour, {18, 8}), kFar);
+            game.Put(kRacingPace, {30, 9});
+        }
+        Outcome outcome{};
+        OpenPanelOf(game, ObjectType::ColorBlock, lone.Cast<IPanelEditableObject>());
+        outcome.colourBeforeTheLoneBlockIsTheLevels =
+            game.Find("currentColorShowImage")->GetComponent<engine::Image>()->GetColor() ==
+            game.Levels().BackgroundColor;
+        game.Press(engine::Key::Escape);
+        game.Levels().GetLevelStartInfo(20, outcome.speedAt20, outcome.musicTimeAt20);
+
+        const Action<Color> note = [&](Color colour) {
+            if (colour == kNear || colour == kFar)
+                outcome.coloursAndWhere.emplace_back(colour, engine::FloorToInt(game.Feet().x));
+        };
+        game.Levels().BackgroundColorToEvent += note;
+        game.StartTest();
+        const float speed = game.Runner().GetHorizontalSpeed();
+        game.WaitUntil("the runner is past the group", [&] {
+            if (!outcome.speedChangedAt && game.Runner().GetHorizontalSpeed() != speed)
+                outcome.speedChangedAt = engine::FloorToInt(game.Feet().x);
+            return game.Feet().x > 34;
+        });
+        game.Levels().BackgroundColorToEvent -= note;
+        game.StopTest();
+        return outcome;
+    };
+    const Outcome alone = outcomeOf(false);
+    EXPECT_EQ(alone.coloursAndWhere, (std::vector<std::pair<Color, int>>{{kNear, 12}, {kFar, 18}}));
+    EXPECT_EQ(alone.speedChangedAt, 30);
+    EXPECT_TRUE(alone.colourBeforeTheLoneBlockIsTheLevels);
+    EXPECT_EQ(outcomeOf(true), alone);
+}
+
+TEST(Groups, AGroupedCheckPointIsProvenInItsTurnAndRevivesInTheColourOfItsPlace) {
+    // A colour block stands ahead of both checkpoints; as members of the group centred on (27, 3), the
+    // checkpoint and the block stand left of the lone checkpoint.
+    const PlacedMember members[] = {{LevelGame::kCheckPoint, {25.5f, 3}, {}},
+                                    {kColour, {28.5f, 3}, ColourOf(kFar)}};
+    struct Outcome {
+        float firstProvenFrom = 0;
+        std::vector<bool> revivesInTheFarColour;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto outcomeOf = [&](bool grouped) {
+        LevelDriver game;
+        HandMadeLevel level{.length = 40};
+        level.Place(LevelGame::kCheckPoint, {12.5f, 3});
+        if (grouped) {
+            level.Place(GroupBlockData::kSrcId, {27, 3}, GroupOf(members).Dump());
+        } else {
+            for (const PlacedMember& member : members)
+                level.Place(member.source, member.center, engine::Json(member.fields).Dump());
+        }
+        game.Play(level, Make<LevelPlayUploadTrick>());
+        Outcome outcome;
+        const Action<int> note = [&](int) { outcome.firstProvenFrom = game.Runner().GetPosition().x; };
+        game.Levels().LevelReviveEvent += note;
+        game.Await(game.Levels().LevelReviveEvent, 30);
+        game.Levels().LevelReviveEvent -= note;
+
+        List<Ptr<EditObject>> points;
+        points.Append(
+            ObjectManager::GetInstance()->GetObjectListByType(ObjectType::ReviveCheckPoint).Values());
+        std::ranges::sort(points, {},
+                          [](const Ptr<EditObject>& point) { return point->GetWorldPosition().x; });
+        for (const auto& point : points)
+            outcome.revivesInTheFarColour.push_back(
+                point.Cast<ReviveCheckPoint>()->TriggeredBackgroundColor == kFar);
+        return outcome;
+    };
+    const Outcome alone = outcomeOf(false);
+    EXPECT_EQ(alone, (Outcome{12.5f, {false, false}}));
     EXPECT_EQ(outcomeOf(true), alone);
 }
 

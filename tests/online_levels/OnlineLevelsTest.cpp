@@ -164,6 +164,33 @@ TEST_F(OnlineLevels, APackageThatTheGameRefusesIsExplainedAndLeavesTheLists) {
     EXPECT_TRUE(ShowsText("Lantern Walk"));
 }
 
+TEST_F(OnlineLevels, AProofThatAWallHoldsSaysHowToEndItWhereThePauseLeavesItAndEndsThere) {
+    HandMadeLevel level{.length = 20};
+    for (int row = 2; row < 6; ++row) level.Put(kStone, 8, row);
+    Install(level);
+    Local().SaveLevelFile(LevelFileName::kEdit, "1", Make<LevelEditData>());
+    Open(StartGamePanelButton::MyLevel);
+    ClickWhenShown("uploadBtn");
+    ClickWhenShown("LevelUploadPromptPanel/OkBtn");
+    const std::string said = engine::Localization::Translate("upload_run_over");
+    WaitUntil("the wall holds the runner", [&] { return ShowsText(said); });
+    EXPECT_LT(Runner().GetPosition().x, 8);
+
+    // The words wait below the pause, which holds the way out that they name.
+    Press(engine::Key::Escape);
+    WaitFor("PlayPauseOptionPanel/QuitBtn");
+    EXPECT_FALSE(ShowsText(said));
+    Click("PlayPauseOptionPanel/ContinueBtn");
+    WaitUntil("the run goes on", [&] { return ShowsText(said); });
+    Press(engine::Key::Escape);
+    WaitFor("PlayPauseOptionPanel/QuitBtn");
+    Click("PlayPauseOptionPanel/QuitBtn");
+    WaitUntil("the proof has ended", [] { return !Levels().IsLevelStarted; });
+    Run(1);
+    EXPECT_FALSE(ShowsText(said));
+    EXPECT_FALSE(Local().GetLevelEditData("1")->CanBeUpload);
+}
+
 TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {
     Install(HandMadeLevel{.name = " Moss ", .length = 20});
     const Bytes thumbnail = engine::Picture({8, 4}, {40, 60, 90, 255}).EncodePng();

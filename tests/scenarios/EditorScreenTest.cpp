@@ -290,33 +290,40 @@ TEST_F(EditorScreen, BoughtGroupsOfLargeItemIdsAreListedAndDeletedAsTheirOwn) {
 }
 
 TEST_F(EditorScreen, APlacedPictureOutlivesItsEntryUntilNoLevelShowsIt) {
-    const auto image = AddPicture(700);
     const auto showsPicture = [] {
         const auto skinned = ObjectManager::GetInstance()->GetCustomSkinObjects().Values();
         if (skinned.empty()) return false;
         const auto sprite = (*skinned.begin())->GetRenderer().As<engine::SpriteRenderer>()->GetSprite();
         return sprite && sprite->PixelSize() == Vec2(20, 10);
     };
+    // From the resource bar, and from the favourites when only they keep the picture.
+    for (const bool favourite : {false, true}) {
+        SCOPED_TRACE(favourite ? "favourite" : "own picture");
+        const auto image = AddPicture(700);
+        if (favourite) {
+            UserCustomImageData::Read()->AddFavorite(image->id);
+            UserCustomImageData::Read()->DeleteResource(image->id);
+        }
+        const std::string file = image->Path();
+        OpenPage(favourite ? "page_favourites" : "page_custom");
+        ClickEntry(PictureEntry());
+        ClickCell({6, 3});
+        ASSERT_TRUE(showsPicture());
+        DeleteEntry(PictureEntry());
+        EXPECT_EQ(PictureEntry(), -1);
+        EXPECT_TRUE(engine::Files::Exists(file)) << "the level that shows it is not saved yet";
 
-    OpenPage("page_custom");
-    ClickEntry(PictureEntry());
-    ClickCell({6, 3});
-    ASSERT_TRUE(showsPicture());
-    DeleteEntry(PictureEntry());
-    EXPECT_EQ(PictureEntry(), -1);
-    const std::string file = image->Path();
-    EXPECT_TRUE(engine::Files::Exists(file)) << "the level that shows it is not saved yet";
+        Click("SaveLevelBtn");
+        Restart().EnterAsGuest().EditLevel("Run");
+        EXPECT_TRUE(showsPicture());
+        EXPECT_TRUE(engine::Files::Exists(file));
 
-    Click("SaveLevelBtn");
-    Restart().EnterAsGuest().EditLevel("Run");
-    EXPECT_TRUE(showsPicture());
-    EXPECT_TRUE(engine::Files::Exists(file));
-
-    List<Ptr<EditObject>> placed;
-    for (const auto& object : ObjectManager::GetInstance()->GetEditObjects()) placed.push_back(object);
-    for (const auto& object : placed) EditAction::RemoveObject(object);
-    Click("SaveLevelBtn");
-    EXPECT_FALSE(engine::Files::Exists(file)) << "neither the palette nor a level shows it now";
+        List<Ptr<EditObject>> placed;
+        for (const auto& object : ObjectManager::GetInstance()->GetEditObjects()) placed.push_back(object);
+        for (const auto& object : placed) EditAction::RemoveObject(object);
+        Click("SaveLevelBtn");
+        EXPECT_FALSE(engine::Files::Exists(file)) << "neither the palette nor a level shows it now";
+    }
 }
 
 TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreensHaveTheirs) {

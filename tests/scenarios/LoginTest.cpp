@@ -8,6 +8,7 @@
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "net/protocol/NetManager.h"
 #include "support/GameDriver.h"
 
 namespace Script {
@@ -218,6 +219,30 @@ TEST_F(Login, ANameAccountThatBindsAPhoneWithANewPasswordKeepsLoggingInByItself)
     Account().ReLogin();
     WaitUntil("logged in again", [] { return Account().HasLogin; });
     EXPECT_EQ(Account().GetId(), id);
+    ExpectToReturnUnprompted(AccountLoginType::Registered);
+}
+
+TEST_F(Login, APhoneBoundOnTheAccountPageDuringAReloginKeepsItsNewPasswordForTheNextStart) {
+    RegisterByName();
+    Click("RoleInfoBtn");
+    Click("accountToggle");
+    Click("phoneBtn");
+    ProveOwnership(kPhone);
+    TypeInto("PasswordText", "candles");
+    TypeInto("ConfirmText", "candles");
+    // A lost session is noticed while the binding is on its way, so that the relogin waits behind it.
+    NetManager& net = *NetManager::GetInstance();
+    bool relogging = false;
+    const Action<> relogin = [&] {
+        if (!std::exchange(relogging, true)) Account().ReLogin();
+    };
+    net.NetworkSendEvent += relogin;
+    Click("registerObj/ConfirmBtn");
+    net.NetworkSendEvent -= relogin;
+    ASSERT_TRUE(relogging);
+    Click("ContinueBtn2");
+    WaitUntil("logged in again", [] { return Account().HasLogin; });
+    EXPECT_EQ(Account().CurrentAccount->phone, kPhone);
     ExpectToReturnUnprompted(AccountLoginType::Registered);
 }
 

@@ -167,6 +167,26 @@ TEST(OwnLevels, AtTheLimitTheCreateRowStaysAndItAndACopySayThatNoMoreFit) {
     EXPECT_EQ(Listed(game).Count(), 101);
 }
 
+TEST(OwnLevels, TwoCopiesAskedForAtTheLastFreePlaceMakeOneLevel) {
+    GameDriver game;
+    game.EnterAsGuest();
+    for (int i = 1; i < LevelManager::kOwnLevelMax; ++i)
+        LevelDriver::Install(HandMadeLevel{.name = fmt::format("Run {}", i)}, std::to_string(i));
+    LevelManager& levels = *LevelManager::GetInstance();
+    List<std::string> copies;
+    levels.LevelCopyComplete +=
+        [&](const std::string&, const std::string& newId) { copies.push_back(newId); };
+    // The second is asked for while the first still runs in the background.
+    levels.CopyLocalLevel("1", "First");
+    levels.CopyLocalLevel("1", "Second");
+    game.WaitUntil("both copies are over", [&] { return copies.Count() == 2; });
+
+    EXPECT_EQ(copies[0], "") << "refused at once";
+    EXPECT_NE(copies[1], "");
+    EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("own_levels_full")));
+    EXPECT_EQ(levels.GetAllLevelInfo().Count(), LevelManager::kOwnLevelMax);
+}
+
 TEST(OwnLevels, ACopyTakesTheNextFreeNumber) {
     const std::pair<std::string, std::string> cases[] = {{"Run", "Run (3)"},
                                                          {"Run (7)", "Run (8)"},

@@ -109,8 +109,11 @@ void SourceFavoritesHandle::Add(Record record) {
 }
 
 void SourceFavoritesHandle::Delete(Record record) {
-    if (record->type == CustomType::Image)
+    if (record->type == CustomType::Image) {
+        // As off the resource bar: objects placed since the last save show the picture too, and keep it.
+        LevelManager::GetInstance()->HoldCustomImages();
         return ChangeFavoriteImage(&UserCustomImageData::DeleteFavorite, *record);
+    }
     const Ptr<FavoritesUserData> favorites = ReadFavorites();
     if (const Record stored = favorites->GetData(record->SrcId); stored && favorites->datas.Remove(stored))
         Save(favorites);

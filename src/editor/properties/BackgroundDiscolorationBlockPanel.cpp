@@ -59,7 +59,8 @@ void Panel::SetObjectData(Ptr<IPanelEditableObject> object) {
 Color Panel::ColorBeforeBlock() const {
     List<Ptr<EditObject>> blocks;
     blocks.Append(ObjectManager::GetInstance()->GetObjectListByType(ObjectType::ColorBlock).Values());
-    std::ranges::stable_sort(blocks, {}, [](const Ptr<EditObject>& block) { return block->GetPosition().x; });
+    std::ranges::stable_sort(blocks, {},
+                             [](const Ptr<EditObject>& block) { return block->GetWorldPosition().x; });
     const int index = blocks.IndexOf(_editObject.As<EditObject>());
     return index > 0 ? blocks[index - 1]->Record<ColorBlockData>().currentColor
                      : LevelManager::GetInstance()->BackgroundColor;

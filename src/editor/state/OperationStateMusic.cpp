@@ -42,7 +42,7 @@ void OperationStateMusic::CaculateLeftSpeedBlock(float startPosition) {
     _leftSpeedBlocks.clear();
     for (const Ptr<EditObject>& block :
          ObjectManager::GetInstance()->GetObjectListByType(ObjectType::SpeedBlock).Values())
-        if (block->GetPosition().x >= startPosition) _leftSpeedBlocks.push_back(block->GetPosition().x);
+        if (const float x = block->GetWorldPosition().x; x >= startPosition) _leftSpeedBlocks.push_back(x);
     std::ranges::sort(_leftSpeedBlocks);
 }
 

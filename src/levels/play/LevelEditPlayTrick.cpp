@@ -5,11 +5,11 @@
 #include "core/timers/Timer.h"
 #include "core/timers/TimerDelay.h"
 #include "levels/LevelManager.h"
+#include "levels/play/HeldRunnerWords.h"
 #include "objects/logic/player/Player.h"
 #include "physics/player/PlayerController.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/game/events/ToolBarEvents.h"
-#include "shell/ui/PromptText.h"
 
 namespace Script {
 
@@ -20,13 +20,12 @@ namespace {
 constexpr float kPlayDelay = 0.5f;
 /// A run ends this many columns before the end of the widest stage.
 constexpr int kRunOut = 50;
-/// How far a held runner may sway before it counts as running again.
-constexpr float kHeldSlack = 0.25f;
 
 } // namespace
 
 void LevelEditPlayTrick::OnMade() {
     _playDelay = Make<TimerDelay>(kPlayDelay, Action<>(this, &Self::OnRealPlay), false);
+    _heldWords = Make<HeldRunnerWords>(_player, "editor_run_over");
     _levelManager->LevelEditEvent += {this, &Self::OnLevelEdit};
     _levelManager->LevelPlayInitedEvent += {this, &Self::Start};
 }
@@ -42,8 +41,7 @@ void LevelEditPlayTrick::Start() {
     UiEvents().AddEventListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});
     _playDelay->Start();
     _player->PlayerController()->onEndPointTriggered += {this, &Self::EndPlay};
-    if (_levelManager->GetLevelMode() == LevelMode::Parkour)
-        _player->PlayerController()->onStartIdle += {this, &Self::OnRunnerHeld};
+    if (_levelManager->GetLevelMode() == LevelMode::Parkour) _heldWords->Watch();
     _levelManager->PlayEditLevelInited();
 }
 
@@ -73,24 +71,7 @@ void LevelEditPlayTrick::OnPlayerDie() { Timer::RemoveFixedUpdateEvent({this, &S
 
 void LevelEditPlayTrick::OnPlayerDieComplete() {
     // The run ends by itself once the runner has fallen: the words about Stop go with it.
-    if (std::exchange(_saidRunOver, false)) PromptText::Close();
-}
-
-void LevelEditPlayTrick::OnRunnerHeld() {
-    // A wall can hold the runner for as long as the view keeps it in sight: say how the run ends, for as
-    // long as it does.
-    if (_saidRunOver) return;
-    PromptText::Hold("editor_run_over", PromptTextPosition::Center);
-    _saidRunOver = true;
-    _heldAt = _player->GetPosition().x;
-    Timer::AddFixedUpdateEvent({this, &Self::CheckStillHeld});
-}
-
-void LevelEditPlayTrick::CheckStillHeld() {
-    // The runner stands at the wall between steps on the spot, so only its going on counts.
-    if (_player->GetPosition().x < _heldAt + kHeldSlack) return;
-    Timer::RemoveFixedUpdateEvent({this, &Self::CheckStillHeld});
-    if (std::exchange(_saidRunOver, false)) PromptText::Close();
+    _heldWords->Forget();
 }
 
 void LevelEditPlayTrick::OnEditorRun(const CoreEvent& event) {
@@ -105,15 +86,13 @@ void LevelEditPlayTrick::Clear() {
 }
 
 void LevelEditPlayTrick::Destroy() {
-    if (std::exchange(_saidRunOver, false)) PromptText::Close();
+    _heldWords->Stop();
     if (const Ptr<TimerDelay> delay = std::exchange(_playDelay, nullptr)) delay->Stop();
     UiEvents().RemoveListener(EditPlayEvent::EditPlay, {this, &Self::OnEditorRun});
     Timer::RemoveFixedUpdateEvent({this, &Self::CheckBounds});
-    Timer::RemoveFixedUpdateEvent({this, &Self::CheckStillHeld});
     _levelManager->LevelPlayInitedEvent -= {this, &Self::Start};
     _levelManager->LevelEditEvent -= {this, &Self::OnLevelEdit};
     _player->PlayerController()->onEndPointTriggered -= {this, &Self::EndPlay};
-    _player->PlayerController()->onStartIdle -= {this, &Self::OnRunnerHeld};
     LevelPlayTrickBase::Destroy();
 }
 

@@ -9,6 +9,8 @@ class TimerDelay;
 
 namespace Script {
 
+class HeldRunnerWords;
+
 /// The editor's test run.
 class LevelEditPlayTrick : public LevelPlayTrickBase {
 public:
@@ -28,13 +30,10 @@ private:
     void OnEditorRun(const CoreEvent& event);
     void CheckBounds();
     void EndPlay();
-    void OnRunnerHeld();
-    void CheckStillHeld();
 
     Ptr<TimerDelay> _playDelay;
-    /// Whether the player was told how to end a run in which a wall holds the runner.
-    bool _saidRunOver = false;
-    float _heldAt = 0;
+    /// Says how to end a run in which a wall holds the runner.
+    Ptr<HeldRunnerWords> _heldWords;
 };
 
 } // namespace Script

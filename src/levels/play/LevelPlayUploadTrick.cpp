@@ -3,12 +3,15 @@
 #include "audio/AudioManager.h"
 #include "levels/LevelManager.h"
 #include "levels/RewardModule.h"
+#include "levels/play/HeldRunnerWords.h"
 #include "objects/logic/ReviveCheckPoint.h"
 #include "objects/model/ObjectManager.h"
 #include "screens/revive/ReviveModule.h"
 #include "shell/game/events/PlayEvents.h"
 
 namespace Script {
+
+using Self = LevelPlayUploadTrick;
 
 namespace {
 bool HasEverySpecialReward() {
@@ -33,12 +36,32 @@ void LevelPlayUploadTrick::ListCheckPoints() {
     for (const auto& point :
          ObjectManager::GetInstance()->GetObjectListByType(ObjectType::ReviveCheckPoint).Values())
         _reviveList.push_back(point.Cast<ReviveCheckPoint>());
-    std::ranges::stable_sort(_reviveList, {}, [](const auto& point) { return point->GetPosition().x; });
+    std::ranges::stable_sort(_reviveList, {}, [](const auto& point) { return point->GetWorldPosition().x; });
     _totalReviveCount = _reviveList.Count();
 }
 
+void LevelPlayUploadTrick::OnMade() {
+    LevelPlayNormalTrick::OnMade();
+    _heldWords = Make<HeldRunnerWords>(_player, "upload_run_over");
+    _levelManager->LevelPauseEvent += {this, &Self::OnPause};
+    _levelManager->LevelResumeEvent += {this, &Self::OnResume};
+}
+
+void LevelPlayUploadTrick::Destroy() {
+    _heldWords->Stop();
+    _levelManager->LevelPauseEvent -= {this, &Self::OnPause};
+    _levelManager->LevelResumeEvent -= {this, &Self::OnResume};
+    LevelPlayNormalTrick::Destroy();
+}
+
+// The pause holds the way out that the words name, and would be covered by them.
+void LevelPlayUploadTrick::OnPause() { _heldWords->SetCovered(true); }
+
+void LevelPlayUploadTrick::OnResume() { _heldWords->SetCovered(false); }
+
 void LevelPlayUploadTrick::OnLevelInited() {
     LevelPlayNormalTrick::OnLevelInited();
+    if (_levelManager->GetLevelMode() == LevelMode::Parkour) _heldWords->Watch();
     ListCheckPoints();
     HasRevivePoint = !_reviveList.empty();
     HasReward = RequireModule<RewardModule>().GetTotalSpecialRewardCount() != 0;
@@ -77,6 +100,7 @@ void LevelPlayUploadTrick::TestNextCheckPoint() {
 }
 
 void LevelPlayUploadTrick::OnLevelRevive(int /*frame*/) {
+    _heldWords->Forget();
     ReviveFromReviveCheckPoint(_currentCheckPoint, -1);
 }
 
@@ -87,12 +111,14 @@ void LevelPlayUploadTrick::OnPlayerDie() {
 
 void LevelPlayUploadTrick::OnPlayerDieComplete() {
     LevelPlayNormalTrick::OnPlayerDieComplete();
+    _heldWords->Forget();
     if (!_isCheckingRevivePoint) return _levelManager->ReplayLevel();
     Announce(UploadLevelTestType::StartFromRevivePoint);
     _levelManager->ReviveLevel();
 }
 
 void LevelPlayUploadTrick::OnLevelReplay() {
+    _heldWords->Forget();
     _isCheckingRevivePoint = false;
     _currentCheckPoint = nullptr;
     RequireModule<ReviveModule>().ResetAll();

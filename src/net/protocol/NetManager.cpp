@@ -106,8 +106,8 @@ void NetManager::ClearQueue() {
     for (const Ptr<RequestMessage>& message : dropped) Raise(CommandDoneEvent, message);
 }
 
-void NetManager::Discard(const Ptr<RequestMessage>& message) {
-    if (!IsInFlight(message)) _sendMessageQueue.Remove(message);
+bool NetManager::Discard(const Ptr<RequestMessage>& message) {
+    return !IsInFlight(message) && _sendMessageQueue.Remove(message);
 }
 
 bool NetManager::IsHead(const Ptr<RequestMessage>& message) const {

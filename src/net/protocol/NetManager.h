@@ -34,8 +34,8 @@ public:
     /// Posts the head of the queue again, or else the command that is held.
     void ReSend();
     void ClearQueue();
-    /// Takes a command that is not in flight out of the queue.
-    void Discard(const Ptr<RequestMessage>& message);
+    /// Takes a command that is not in flight out of the queue. Answers whether it was waiting there.
+    bool Discard(const Ptr<RequestMessage>& message);
     /// What went wrong with the last send error: the server was not reached, or its answer could not be read.
     const char* SendErrorTerm() const {
         return _isReplyUnreadable ? "net_reply_unreadable" : "net_connect_error";

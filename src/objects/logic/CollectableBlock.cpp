@@ -50,7 +50,7 @@ void CollectableBlock::Break() {
 
 List<LootData> CollectableBlock::GetLootData() const {
     constexpr int kBlockItem = 5;
-    return {{.LootId = kBlockItem, .Type = LootType::GameItem, .Count = 1, .Position = GetPosition()}};
+    return {{.LootId = kBlockItem, .Type = LootType::GameItem, .Count = 1, .Position = GetWorldPosition()}};
 }
 
 void CollectableBlock::Mend(bool solid) {

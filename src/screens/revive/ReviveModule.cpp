@@ -22,8 +22,9 @@ Color BackgroundColorAt(float x) {
     float nearest = -engine::kInfinity;
     for (const auto& block :
          ObjectManager::GetInstance()->GetObjectListByType(ObjectType::ColorBlock).Values()) {
-        if (block->GetPosition().x >= x || block->GetPosition().x <= nearest) continue;
-        nearest = block->GetPosition().x;
+        const float at = block->GetWorldPosition().x;
+        if (at >= x || at <= nearest) continue;
+        nearest = at;
         color = block->GetData().Cast<ColorBlockData>()->currentColor;
     }
     return color;

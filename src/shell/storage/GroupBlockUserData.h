@@ -3,6 +3,8 @@
 #include "core/utils/Containers.h"
 #include "shell/storage/UserStorageData.h"
 
+#include <set>
+
 namespace Script {
 
 struct GroupBlockUserDataItem : Counted {
@@ -25,6 +27,8 @@ struct GroupBlockUserData : UserStorageData {
 
     /// If that very item is listed, drops it with its thumbnail and saves.
     void Delete(Ptr<GroupBlockUserDataItem> item);
+    /// The custom pictures that the members of the groups show, by the names of their files.
+    std::set<std::string> PictureNames() const;
 };
 
 } // namespace Script

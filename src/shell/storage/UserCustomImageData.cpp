@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/storage/FileExtension.h"
+#include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/UserCustomImageManagerData.h"
 
@@ -103,9 +104,13 @@ void UserCustomImageData::DeleteResource(int id) {
 }
 
 void UserCustomImageData::ReleaseUnused(const UserCustomImageManagerData& uses) {
+    // A library that cannot be read may name any picture, so that none can go.
+    const auto groups = Storage().ReadUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    if (!groups) return;
+    const std::set<std::string> grouped = groups->PictureNames();
     for (const auto& item : GetDatas())
         if (!_resourceBarList.Contains(item->id) && !_favoriteBarList.Contains(item->id) &&
-            !uses.IsUsed(item->id))
+            !uses.IsUsed(item->id) && !grouped.contains(item->path))
             Delete(item);
 }
 
@@ -128,6 +133,18 @@ List<UserCustomImageData::Item> UserCustomImageData::GetDatas() const {
     List<Item> items;
     for (const auto& [id, item] : _dataDic) items.push_back(item);
     return items;
+}
+
+void UserCustomImageData::OnAfterDeserialize() {
+    // A damaged file may hold empty items, and list ids on a bar that it has no items for.
+    std::size_t dropped = 0;
+    for (const auto& [id, item] : Map(_dataDic))
+        if (!item) dropped += _dataDic.Remove(id);
+    const auto unknown = [this](int id) { return !_dataDic.Contains(id); };
+    dropped += std::erase_if(_resourceBarList, unknown) + std::erase_if(_favoriteBarList, unknown);
+    if (dropped > 0)
+        engine::Log::Warning(
+            "the custom image library listed {} unknown images on its bars, which were skipped", dropped);
 }
 
 List<UserCustomImageData::Item> UserCustomImageData::ItemsOf(const List<int>& ids) const {

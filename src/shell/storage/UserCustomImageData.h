@@ -43,6 +43,8 @@ public:
     static void Describe(engine::Type<UserCustomImageData>& type);
     /// The account's library as it is stored.
     static Ptr<UserCustomImageData> Read();
+    /// Drops the empty items and the ids without an item on the bars, as a damaged file may leave them.
+    void OnAfterDeserialize() override;
 
     /// Saved with the next change.
     int GetNewId() { return ++_currentId; }

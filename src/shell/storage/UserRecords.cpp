@@ -48,6 +48,34 @@ void GroupBlockUserData::Describe(engine::Type<GroupBlockUserData>& type) {
 
 void GroupBlockUserDataItem::Delete() const { LocalStorageManager::GetInstance()->DeleteUserImage(Thumb); }
 
+namespace {
+
+/// What the record of an object that shows a custom picture names it by.
+struct ShownPicture {
+    NullableString ImagePath;
+
+    static void Describe(engine::Type<ShownPicture>& type) {
+        type.Field("ImagePath", &ShownPicture::ImagePath);
+    }
+};
+
+} // namespace
+
+std::set<std::string> GroupBlockUserData::PictureNames() const {
+    std::set<std::string> names;
+    for (const Ptr<GroupBlockUserDataItem>& group : GroupItemList)
+        for (const auto& [source, record] : group ? group->BlockList : List<UTuple<int, std::string>>()) {
+            try {
+                if (const std::string name = engine::FromJsonText<ShownPicture>(record).ImagePath;
+                    !name.empty())
+                    names.insert(name);
+            } catch (const std::exception&) {
+                // A member that cannot be read shows nothing either.
+            }
+        }
+    return names;
+}
+
 void GroupBlockUserData::Delete(Ptr<GroupBlockUserDataItem> item) {
     if (!GroupItemList.Remove(item)) return;
     item->Delete();

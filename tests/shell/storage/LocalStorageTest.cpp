@@ -4,6 +4,7 @@
 #include "shell/StartedGame.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/storage/AdventureLevelListUserData.h"
+#include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageInitializer.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PaletteUserData.h"
@@ -192,6 +193,40 @@ TEST_F(LocalStorage, AFavouriteKeepsItsImageOffTheResourceBarUntilItLeavesTheFav
     EXPECT_TRUE(Files::Exists(file) && Files::Exists(image->IconPath()));
     Library()->DeleteFavorite(image->id);
     EXPECT_FALSE(Files::Exists(file) || Files::Exists(image->IconPath()));
+}
+
+TEST_F(LocalStorage, AGroupInTheLibraryKeepsThePictureThatAMemberShows) {
+    const auto image = AddImage();
+    const std::string file = image->Path();
+    const auto groupNaming = [](const std::string& name) {
+        const std::string shows =
+            engine::Json(engine::Json::Members{{"SrcId", 700}, {"ImagePath", name}}).Dump();
+        return fmt::format(
+            R"({{"GroupItemList":[{{"BlockList":[{{"Item1":1,"Item2":"{{"}},{{"Item1":700,"Item2":{}}}]}}]}})",
+            engine::Json(shows).Dump());
+    };
+    Plant(Name::GroupBlockDataFile, groupNaming(image->path));
+    Library()->DeleteResource(image->id);
+    EXPECT_TRUE(Files::Exists(file)) << "the group shows it";
+
+    Plant(Name::GroupBlockDataFile, "garbage");
+    Make<UserCustomImageManagerData>()->SaveAndDeleteselessResources();
+    EXPECT_TRUE(Files::Exists(file)) << "a library that cannot be read may show it";
+
+    Plant(Name::GroupBlockDataFile, groupNaming("another"));
+    Make<UserCustomImageManagerData>()->SaveAndDeleteselessResources();
+    EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST_F(LocalStorage, ADamagedLibraryListsOnlyTheImagesThatItHas) {
+    const auto image = AddImage();
+    Plant(Name::CustomImageFile,
+          fmt::format(R"({{"dataDic":{{"{0}":{1},"9":null}},"currentId":{0},"resourceBarList":[5,{0},9],)"
+                      R"("favoriteBarList":[5]}})",
+                      image->id, engine::ToJsonText(image)));
+    EXPECT_THAT(Library()->GetDataIDs(), ElementsAre(image->id));
+    EXPECT_TRUE(Library()->GetFavoriteDatas().empty());
+    EXPECT_EQ(Library()->GetDatas().Count(), 1);
 }
 
 } // namespace

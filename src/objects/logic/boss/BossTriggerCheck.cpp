@@ -52,7 +52,7 @@ private:
 } // namespace
 
 Ptr<BossTriggerCheckBase> BossTriggerCheckBase::Create(BossTriggerWay way, const CoreObject& boss) {
-    const Rect place = Rect::FromCenter(boss.GetPosition(), boss.GetSize());
+    const Rect place = Rect::FromCenter(boss.GetWorldPosition(), boss.GetSize());
     if (way == BossTriggerWay::Vertical) return Make<BossTriggerVertical>(place);
     if (way == BossTriggerWay::Horizontal) return Make<BossTriggerHorizontal>(place);
     return Make<BossTriggerArea>(place);

@@ -23,7 +23,7 @@ void ColorBlock::Arm(bool armed) {
 
 void ColorBlock::CheckCrossing() {
     if (!_isArmed) return;
-    const float past = ObjectManager::GetInstance()->GetPlayer()->GetPosition().x - GetPosition().x;
+    const float past = ObjectManager::GetInstance()->GetPlayer()->GetPosition().x - GetWorldPosition().x;
     if (past <= 0) return;
     Arm(false);
     // Any further, and the player began beyond the block.

@@ -20,7 +20,7 @@ void SpeedBlock::Arm(bool armed) {
 void SpeedBlock::CheckPassing() {
     if (!_isActive) return;
     const Ptr<Player> player = ObjectManager::GetInstance()->GetPlayer();
-    const float past = player->GetPosition().x - GetPosition().x;
+    const float past = player->GetPosition().x - GetWorldPosition().x;
     if (past <= 0) return;
     Arm(false);
     // Any further, and the player began beyond the block.

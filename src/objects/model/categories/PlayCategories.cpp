@@ -18,8 +18,9 @@ BackgroundBlockCategory::BackgroundBlockCategory() {
 void BackgroundBlockCategory::ChooseBlock() {
     _nearestBlock = nullptr;
     for (const Ptr<EditObject>& block : _objectManager.GetObjectListByType(ObjectType::ColorBlock).Values()) {
-        const float x = block->GetPosition().x;
-        if (x <= _levelManager.GetBornPoint().x && (!_nearestBlock || x > _nearestBlock->GetPosition().x))
+        const float x = block->GetWorldPosition().x;
+        if (x <= _levelManager.GetBornPoint().x &&
+            (!_nearestBlock || x > _nearestBlock->GetWorldPosition().x))
             _nearestBlock = block.Cast<ColorBlock>();
     }
     if (_nearestBlock) _nearestBlock->ApplyColor();
