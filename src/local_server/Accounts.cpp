@@ -23,15 +23,18 @@ constexpr std::int64_t kFirstWaitMs = 30'000, kLongestWaitMs = 15 * 60'000;
 /// undoes what a command wrote, so they are not kept in the database.
 class LoginFailures {
 public:
+    bool MustWait(std::int64_t account, std::int64_t nowMs) const {
+        const Failures* failures = _failures.Find(account);
+        return failures && nowMs < failures->untilMs;
+    }
     /// Refuses, without checking the password, while the account has to wait.
     void RequireTurn(std::int64_t account, std::int64_t nowMs) const {
-        const Failures* failures = _failures.Find(account);
-        if (failures && nowMs < failures->untilMs) {
-            engine::Log::Warning(
-                "local server: a login to account {} is refused for {} s after {} wrong passwords", account,
-                (failures->untilMs - nowMs + 999) / 1000, failures->count);
-            throw Refusal(ErrorCode::TooManyLogins, "too many wrong passwords");
-        }
+        if (!MustWait(account, nowMs)) return;
+        const Failures& failures = *_failures.Find(account);
+        engine::Log::Warning(
+            "local server: a login to account {} is refused for {} s after {} wrong passwords", account,
+            (failures.untilMs - nowMs + 999) / 1000, failures.count);
+        throw Refusal(ErrorCode::TooManyLogins, "too many wrong passwords");
     }
     void Fail(std::int64_t account, std::int64_t nowMs) {
         Failures& failures = _failures.GetOrAdd(account);
@@ -68,19 +71,44 @@ std::int64_t FindOrMakeGuest(const Call& call) {
     return account;
 }
 
-std::int64_t Authenticate(const Call& call, LoginFailures& failures, std::int64_t nowMs) {
-    Json row;
+/// The account that a login by name, phone or e-mail names, with its id and hash; null if there is none.
+Json NamedAccount(const Call& call) {
     switch (call.Number("type")) {
-    case kGuest: return FindOrMakeGuest(call);
-    case kByName: row = call.db.Row("SELECT * FROM account WHERE name = ?", {call.Text("accName")}); break;
-    case kByPhone: row = call.db.Row("SELECT * FROM account WHERE phone = ?", {call.Text("phone")}); break;
-    case kByEmail: row = call.db.Row("SELECT * FROM account WHERE email = ?", {call.Text("email")}); break;
+    case kByName:
+        return call.db.Row("SELECT id, password FROM account WHERE name = ?", {call.Text("accName")});
+    case kByPhone:
+        return call.db.Row("SELECT id, password FROM account WHERE phone = ?", {call.Text("phone")});
+    case kByEmail:
+        return call.db.Row("SELECT id, password FROM account WHERE email = ?", {call.Text("email")});
     default: throw Refusal(ErrorCode::BadName, "this server has no social logins");
     }
+}
+
+/// Hashes the password outside the lock, against the hash that the account held when it looked. An unknown
+/// name takes the time that a wrong password takes, so that the time tells no more than the answer.
+Json CheckPassword(Service& service, const LoginFailures& failures, const Call& call) {
+    if (call.Number("type") == kGuest) return {};
+    std::string stored;
+    const bool mustWait = service.Locked([&] {
+        const Json row = NamedAccount(call);
+        stored = row.IsNull() ? UnmatchableHash() : row["password"].AsString();
+        return !row.IsNull() && failures.MustWait(row["id"].AsInt(), service.settings.clock->NowMs());
+    });
+    if (mustWait) return {};
+    return Json::Members{{"hash", stored}, {"matches", MatchesPassword(call.Text("password"), stored)}};
+}
+
+std::int64_t Authenticate(Service& service, const Call& call, LoginFailures& failures) {
+    if (call.Number("type") == kGuest) return FindOrMakeGuest(call);
+    const Json row = NamedAccount(call);
     RefuseIf(row.IsNull(), ErrorCode::NoSuchAccount, "no such account");
     const std::int64_t account = row["id"].AsInt();
+    const std::int64_t nowMs = service.settings.clock->NowMs();
     failures.RequireTurn(account, nowMs);
-    if (!MatchesPassword(call.Text("password"), row["password"].AsString())) {
+    // A password changed since it was checked counts as wrong; the next try checks the new one.
+    const Json& checked = call.Prepared();
+    if (!checked.IsObject() || checked["hash"].AsString() != row["password"].AsString() ||
+        !checked["matches"].AsBool()) {
         failures.Fail(account, nowMs);
         throw Refusal(ErrorCode::WrongPassword, "wrong password");
     }
@@ -90,7 +118,7 @@ std::int64_t Authenticate(const Call& call, LoginFailures& failures, std::int64_
 
 /// An account has one session: a login ends the one before.
 Json Login(Service& service, const Call& call, LoginFailures& failures) {
-    const std::int64_t account = Authenticate(call, failures, service.settings.clock->NowMs());
+    const std::int64_t account = Authenticate(service, call, failures);
     const std::string session = engine::Digest::RandomHex(16);
     call.db.Run("UPDATE account SET session = ? WHERE id = ?", {Fingerprint(session), account});
     Json reply = DescribeAccount(service, account);
@@ -113,12 +141,19 @@ std::int64_t CreateAccount(Database& db, const std::string& name) {
     return row["id"].AsInt();
 }
 
-void SetPassword(Database& db, std::int64_t account, const std::string& password) {
+void SetPassword(const Call& call, std::int64_t account) {
     // The registration form's rule, in bytes, which every way of setting a password keeps.
     constexpr std::size_t kShortestPassword = 6;
+    const std::string password = call.Text("password");
     RefuseIf(password.empty(), ErrorCode::WrongPassword, "no password");
     RefuseIf(password.size() < kShortestPassword, ErrorCode::WrongPassword, "the password is too short");
-    db.Run("UPDATE account SET password = ? WHERE id = ?", {HashPassword(password), account});
+    const Json& hashed = call.Prepared()["passwordHash"];
+    call.db.Run("UPDATE account SET password = ? WHERE id = ?",
+                {hashed.IsString() ? hashed.AsString() : HashPassword(password), account});
+}
+
+Json HashNewPassword(const Call& call) {
+    return Json::Members{{"passwordHash", HashPassword(call.Text("password"))}};
 }
 
 Json RoleOf(Database& db, std::int64_t account) {
@@ -169,9 +204,11 @@ void AddAccounts(Service& service) {
             revive_points INTEGER NOT NULL DEFAULT 10
         ))");
 
-    service.OpenCommand(kLogin, [&service, failures = std::make_shared<LoginFailures>()](const Call& call) {
-        return Login(service, call, *failures);
-    });
+    const auto failures = std::make_shared<LoginFailures>();
+    service.Prepare(
+        kLogin, [&service, failures](const Call& call) { return CheckPassword(service, *failures, call); });
+    service.OpenCommand(kLogin,
+                        [&service, failures](const Call& call) { return Login(service, call, *failures); });
     service.Command(kLogout, [](const Call& call) {
         call.db.Run("UPDATE account SET session = NULL WHERE id = ?", {call.account});
         return Json::Members();

@@ -45,10 +45,14 @@ struct Call {
     const Json& message;
     /// The logged-in account; 0 if there is none, in a command that is open to anyone.
     std::int64_t account = 0;
+    /// The request that carries the command, if it came in one.
+    const WebRequest* request = nullptr;
 
     /// A field of the message: empty or 0 if absent, and a refusal if it is of the wrong kind.
     std::string Text(std::string_view key) const;
     std::int64_t Number(std::string_view key) const;
+    /// What the command's preparation found out before the lock; null if it had none.
+    const Json& Prepared() const;
 };
 
 /// What the areas of the server share: the database, and the tables of commands and routes.
@@ -59,6 +63,9 @@ public:
     using RouteHandler = std::function<WebReply(const WebRequest&)>;
     /// Sees a request before its route, without the lock, and answers it only to refuse it.
     using ScreenHandler = std::function<std::optional<WebReply>(WebRequest&)>;
+    /// Sees a command's message before its handler, without the lock; what it returns is the handler's
+    /// `Call::Prepared`. What it throws is left for the handler to find again.
+    using PrepareHandler = std::function<Json(const Call&)>;
 
     explicit Service(LocalServer::Settings serverSettings);
 
@@ -78,6 +85,14 @@ public:
     void Route(const std::string& path, RouteHandler handler) { _routes.Add(path, std::move(handler)); }
     /// For work on a request that needs nothing shared, and would hold up every other request under the lock.
     void Screen(const std::string& path, ScreenHandler handler) { _screens.Add(path, std::move(handler)); }
+    /// The same for one command, such as the hashing of a password.
+    void Prepare(int number, PrepareHandler handler) { _preparations.Add(number, std::move(handler)); }
+    /// Runs the work as a handler does, alone, for a short look at what is shared.
+    template <class F>
+    decltype(auto) Locked(F&& work) {
+        const std::scoped_lock lock(_mutex);
+        return std::forward<F>(work)();
+    }
 
     WebReply Answer(const WebRequest& request);
     /// One of the game's own tables. For handlers.
@@ -95,12 +110,14 @@ private:
     };
 
     Json RunCommand(const WebRequest& request);
+    void PrepareCommand(WebRequest& request);
     WebReply AnswerLocked(const WebRequest& request);
 
     std::mutex _mutex;
     engine::Map<int, Handler> _commands;
     engine::Map<std::string, RouteHandler> _routes;
     engine::Map<std::string, ScreenHandler> _screens;
+    engine::Map<int, PrepareHandler> _preparations;
     std::unordered_map<std::string, Json> _tables;
 };
 

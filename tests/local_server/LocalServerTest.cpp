@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <thread>
 
 namespace local_server {
 namespace {
@@ -86,7 +87,6 @@ protected:
     engine::HttpResponse Get(const std::string& path) {
         return Http::Perform({.url = server->Address() + path});
     }
-
     engine::test::TempFolder folder;
     engine::test::LogWatch log;
     std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
@@ -237,6 +237,46 @@ TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
 
     LogIn(R"({"type": -2, "mac": "another maker's device"})");
     EXPECT_EQ(Upload("Someone else's", HouseLevel()), 0);
+}
+
+TEST_F(Server, AnUnknownNameTakesAsLongAsAWrongPassword) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    const auto timed = [&](std::string_view name) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NE(ErrorOf(10000, fmt::format(R"({{"type": 0, "accName": "{}", "password": "wrong"}})", name)),
+                  0);
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto wrong = std::min({timed("reed"), timed("reed"), timed("reed")});
+    const auto unknown = std::min({timed("rush"), timed("sedge"), timed("fen")});
+    EXPECT_GT(unknown * 3, wrong) << "an unknown name is answered at once";
+}
+
+TEST_F(Server, PasswordsAreHashedWithoutHoldingUpAnyoneElse) {
+    constexpr int kPlayers = 3;
+    for (int player = 0; player < kPlayers; ++player)
+        ASSERT_EQ(ErrorOf(10001, fmt::format(R"({{"type": 1, "accName": "p{}", "password": "marshlight"}})",
+                                             player)),
+                  0);
+    std::atomic<bool> playing = true;
+    std::atomic<int> loggedIn = 0;
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player)
+        players.emplace_back([&, player] {
+            const std::string login = fmt::format(
+                R"({{"cmd": 10000, "message": {{"type": 0, "accName": "p{}", "password": "marshlight"}}}})",
+                player);
+            for (int again = 0; playing && again < 50; ++again) {
+                Http::Perform({.url = server->Address() + "/app/client", .body = login});
+                ++loggedIn;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int before = loggedIn;
+    for (int beat = 0; beat < 10; ++beat) EXPECT_EQ(ErrorOf(10015), 0);
+    const int during = loggedIn - before;
+    playing = false;
+    EXPECT_LT(during, 2 * kPlayers) << "each heartbeat waited for logins";
 }
 
 TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
