@@ -14,42 +14,58 @@ constexpr int kHeartbeat = 10015;
 
 enum LoginType { kGuest = -2, kByName = 0, kByPhone = 5, kByEmail = 6 };
 
-/// After this many wrong passwords in a row, the account waits before its next try, and longer after each
+/// After this many wrong passwords in a row, the caller waits before its next try, and longer after each
 /// further one.
 constexpr int kFreeFailures = 5;
 constexpr std::int64_t kFirstWaitMs = 30'000, kLongestWaitMs = 15 * 60'000;
 
 /// The wrong passwords given for each account since its last login, kept while the server runs. A refusal
 /// undoes what a command wrote, so they are not kept in the database.
+///
+/// A device that has logged in to the account before counts its failures apart from everyone else's, so that
+/// whoever guesses at a name holds up only the other unknown devices, never the owner's own game.
 class LoginFailures {
 public:
-    bool MustWait(std::int64_t account, std::int64_t nowMs) const {
-        const Failures* failures = _failures.Find(account);
+    /// Who tries: the account with one of its known devices, or the account from anywhere else.
+    static std::string Key(const Call& call, std::int64_t account) {
+        const std::string device = Fingerprint(call.Text("mac"));
+        const bool isKnown =
+            !call.Text("mac").empty() &&
+            !call.db
+                 .Row("SELECT 1 AS known FROM account WHERE id = ?1 AND device = ?2 UNION ALL "
+                      "SELECT 1 FROM login_device WHERE account = ?1 AND device = ?2",
+                      {account, device})
+                 .IsNull();
+        return isKnown ? fmt::format("{} {}", account, device) : std::to_string(account);
+    }
+
+    bool MustWait(const std::string& key, std::int64_t nowMs) const {
+        const Failures* failures = _failures.Find(key);
         return failures && nowMs < failures->untilMs;
     }
-    /// Refuses, without checking the password, while the account has to wait.
-    void RequireTurn(std::int64_t account, std::int64_t nowMs) const {
-        if (!MustWait(account, nowMs)) return;
-        const Failures& failures = *_failures.Find(account);
+    /// Refuses, without checking the password, while the caller has to wait.
+    void RequireTurn(const std::string& key, std::int64_t account, std::int64_t nowMs) const {
+        if (!MustWait(key, nowMs)) return;
+        const Failures& failures = *_failures.Find(key);
         engine::Log::Warning(
             "local server: a login to account {} is refused for {} s after {} wrong passwords", account,
             (failures.untilMs - nowMs + 999) / 1000, failures.count);
         throw Refusal(ErrorCode::TooManyLogins, "too many wrong passwords");
     }
-    void Fail(std::int64_t account, std::int64_t nowMs) {
-        Failures& failures = _failures.GetOrAdd(account);
+    void Fail(const std::string& key, std::int64_t nowMs) {
+        Failures& failures = _failures.GetOrAdd(key);
         const int beyond = ++failures.count - kFreeFailures;
         if (beyond >= 0)
             failures.untilMs = nowMs + std::min(kFirstWaitMs << std::min(beyond, 8), kLongestWaitMs);
     }
-    void Forget(std::int64_t account) { _failures.Remove(account); }
+    void Forget(const std::string& key) { _failures.Remove(key); }
 
 private:
     struct Failures {
         int count = 0;
         std::int64_t untilMs = 0;
     };
-    engine::Map<std::int64_t, Failures> _failures;
+    engine::Map<std::string, Failures> _failures;
 };
 
 /// A guest is named in the language of the country that its device reports.
@@ -92,7 +108,8 @@ Json CheckPassword(Service& service, const LoginFailures& failures, const Call& 
     const bool mustWait = service.Locked([&] {
         const Json row = NamedAccount(call);
         stored = row.IsNull() ? UnmatchableHash() : row["password"].AsString();
-        return !row.IsNull() && failures.MustWait(row["id"].AsInt(), service.settings.clock->NowMs());
+        return !row.IsNull() && failures.MustWait(LoginFailures::Key(call, row["id"].AsInt()),
+                                                  service.settings.clock->NowMs());
     });
     if (mustWait) return {};
     return Json::Members{{"hash", stored}, {"matches", MatchesPassword(call.Text("password"), stored)}};
@@ -103,16 +120,20 @@ std::int64_t Authenticate(Service& service, const Call& call, LoginFailures& fai
     const Json row = NamedAccount(call);
     RefuseIf(row.IsNull(), ErrorCode::NoSuchAccount, "no such account");
     const std::int64_t account = row["id"].AsInt();
+    const std::string key = LoginFailures::Key(call, account);
     const std::int64_t nowMs = service.settings.clock->NowMs();
-    failures.RequireTurn(account, nowMs);
+    failures.RequireTurn(key, account, nowMs);
     // A password changed since it was checked counts as wrong; the next try checks the new one.
     const Json& checked = call.Prepared();
     if (!checked.IsObject() || checked["hash"].AsString() != row["password"].AsString() ||
         !checked["matches"].AsBool()) {
-        failures.Fail(account, nowMs);
+        failures.Fail(key, nowMs);
         throw Refusal(ErrorCode::WrongPassword, "wrong password");
     }
-    failures.Forget(account);
+    failures.Forget(key);
+    if (!call.Text("mac").empty())
+        call.db.Run("INSERT OR IGNORE INTO login_device VALUES (?, ?)",
+                    {account, Fingerprint(call.Text("mac"))});
     return account;
 }
 
@@ -204,6 +225,9 @@ void AddAccounts(Service& service) {
             revive_points INTEGER NOT NULL DEFAULT 10
         ))");
 
+    service.db.Script("CREATE TABLE IF NOT EXISTS login_device ("
+                      "account INTEGER NOT NULL REFERENCES account, device TEXT NOT NULL, "
+                      "PRIMARY KEY (account, device))");
     const auto failures = std::make_shared<LoginFailures>();
     service.Prepare(
         kLogin, [&service, failures](const Call& call) { return CheckPassword(service, *failures, call); });

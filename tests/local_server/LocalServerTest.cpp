@@ -239,6 +239,24 @@ TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
     EXPECT_EQ(Upload("Someone else's", HouseLevel()), 0);
 }
 
+TEST_F(Server, WhoeverGuessesAtANameNeverLocksTheOwnersGameOut) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    const auto login = [&](std::string_view device, std::string_view password) {
+        return ErrorOf(10000,
+                       fmt::format(R"({{"type": 0, "accName": "reed", "password": "{}", "mac": "{}"}})",
+                                   password, device));
+    };
+    ASSERT_EQ(login("reed's phone", "marshlight"), 0);
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(login("elsewhere", "guess"), -10001) << guess;
+    EXPECT_EQ(login("elsewhere", "marshlight"), -10253);
+    EXPECT_EQ(login("another place", "marshlight"), -10253) << "unknown devices wait together";
+    EXPECT_EQ(login("reed's phone", "marshlight"), 0);
+
+    // The owner's own device waits only for its own mistakes.
+    for (int slip = 0; slip < 5; ++slip) EXPECT_EQ(login("reed's phone", "marshmellow"), -10001);
+    EXPECT_EQ(login("reed's phone", "marshlight"), -10253);
+}
+
 TEST_F(Server, AnUnknownNameTakesAsLongAsAWrongPassword) {
     ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
     const auto timed = [&](std::string_view name) {
