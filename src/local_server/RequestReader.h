@@ -44,8 +44,8 @@ public:
     bool AwaitsContinue() const { return _awaitsContinue && _stage == Stage::Body; }
     /// The whole request, once it is done.
     ReadRequest& Request() { return _request; }
-    /// What it holds of the request so far, in bytes.
-    std::size_t HeldBytes() const { return _pending.size() + _request.body.size(); }
+    /// What it holds of the request so far, in bytes, with the room that its buffers keep for more.
+    std::size_t HeldBytes() const { return BufferOf(_pending) + BufferOf(_request.body); }
 
 private:
     enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done, Refused };
@@ -58,6 +58,11 @@ private:
     bool TakeLine(std::string& line, std::size_t longest);
     /// Moves what has come of the body, or of its chunk, into the body; true once all of it has.
     bool TakeBody();
+
+    /// What a text holds apart from itself.
+    static std::size_t BufferOf(const std::string& text) {
+        return text.capacity() > std::string().capacity() ? text.capacity() : 0;
+    }
 
     RequestLimits _limits;
     Stage _stage = Stage::Head;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Map.h"
 #include "local_server/Database.h"
+#include "local_server/InFlight.h"
 #include "local_server/LocalServer.h"
 #include "local_server/Refusal.h"
 
@@ -23,12 +24,16 @@ struct WebRequest {
     engine::Map<std::string, std::string_view> form{};
     /// What a screen found out before the request took the lock.
     Json screened{};
+    /// The address of the caller's end of the connection.
+    std::string peer{};
 };
 
 struct WebReply {
     std::string body{};
     std::string contentType = "text/plain; charset=utf-8";
     int status = 200;
+    /// Sent in place of the body, a block at a time as the peer takes it, for a reply too large to hold.
+    engine::Path file{};
 
     static WebReply Of(const Json& json) { return {json.Dump(), "application/json"}; }
     static WebReply NotFound() { return {.body = "not found", .status = 404}; }
@@ -102,6 +107,7 @@ public:
     Database db;
     /// "http://127.0.0.1:port", known before the first request.
     std::string address;
+    InFlight inFlight{settings.mostBytesInFlight};
 
 private:
     struct Handler {
