@@ -5,8 +5,9 @@
 
 namespace local_server {
 
-/// What the requests in flight hold together, in bytes: what has arrived of them, and what is left of their
-/// replies. While that is at its bound, the server reads no further.
+/// What the requests in flight hold together, in bytes: what has arrived of them, what is left of their
+/// replies, and what an upload becomes while it is checked. While that is at its bound, the server reads no
+/// further and starts no check.
 class InFlight {
 public:
     explicit InFlight(std::size_t bound) : _bound(bound) {}
@@ -19,6 +20,27 @@ public:
 
     void Add(std::size_t bytes) { Raise(_held += bytes); }
     void Remove(std::size_t bytes) { _held -= bytes; }
+    /// Counts the bytes only if they fit beside what is held, and tells whether they did.
+    bool TryAdd(std::size_t bytes) {
+        for (std::size_t held = _held; held + bytes <= _bound;)
+            if (_held.compare_exchange_weak(held, held + bytes)) {
+                Raise(held + bytes);
+                return true;
+            }
+        return false;
+    }
+
+    /// Bytes counted by `TryAdd` until it ends.
+    class Taken {
+    public:
+        Taken(InFlight& of, std::size_t bytes) : _of(of), _bytes(bytes) {}
+        Taken(const Taken&) = delete;
+        ~Taken() { _of.Remove(_bytes); }
+
+    private:
+        InFlight& _of;
+        std::size_t _bytes;
+    };
 
 private:
     void Raise(std::size_t held) {

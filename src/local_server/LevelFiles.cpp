@@ -3,6 +3,7 @@
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureSize.h"
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
@@ -54,10 +55,90 @@ void ChargeUpload(const Post& post, std::size_t bytes) {
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
 
+/// What the client unpacks of a level package at most.
+constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
+/// The values of one record that the client parses at most, and what each may take once parsed, with its
+/// share of the room that its array keeps for more.
+constexpr std::uint64_t kMostRecordValues = 1'000'000, kParsedValueBytes = 128;
+
+/// What decoding a picture may hold at its most: the decoder's pixels, a converted copy and the picture, four
+/// bytes a pixel each. One beyond the decoder's limits, or that is no picture, is refused before anything is
+/// held; the head of a larger file that names no size yet may still name the largest.
+std::uint64_t CostOfDecoding(std::span<const std::uint8_t> head, bool isWhole) {
+    constexpr std::uint64_t kBytesPerPixel = 12;
+    const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(head);
+    if (!size) return isWhole ? 0 : kBytesPerPixel * engine::Picture::kMaxPixels;
+    const bool isDecoded = size->x <= engine::Picture::kMaxSide && size->y <= engine::Picture::kMaxSide &&
+                           std::int64_t{size->x} * size->y <= engine::Picture::kMaxPixels;
+    return isDecoded ? kBytesPerPixel * static_cast<std::uint64_t>(size->x) * size->y : 0;
+}
+
+/// What reading a level package may hold at its most, found without holding any of it: every file unpacked,
+/// in a buffer that may have grown to twice that; the records at its top parsed, with their texts read and
+/// copied; and the largest of its pictures decoded. A package that the client's limits refuse is refused
+/// here.
+std::size_t CostOfReading(std::span<const std::uint8_t> package) {
+    struct File {
+        std::uint64_t bytes = 0, values = 1;
+        bool isText = false, isEscaped = false;
+        /// Whether each array or object that is open is an array.
+        std::vector<bool> open;
+    };
+    // Enough of a picture's file for its size, even after a long head.
+    constexpr std::size_t kPictureHead = 256 << 10;
+    engine::Map<std::string, File> files;
+    std::string picture;
+    engine::Bytes head;
+    std::uint64_t decoding = 0;
+    const auto endPicture = [&] {
+        if (!picture.empty())
+            decoding = std::max(decoding, CostOfDecoding(head, files.GetOrAdd(picture).bytes <= head.size()));
+        picture.clear();
+        head.clear();
+    };
+    engine::Archive::Scan(
+        package, kClientLimits, [&](const std::string& name, std::span<const std::uint8_t> block) {
+            File& file = files.GetOrAdd(name);
+            file.bytes += block.size();
+            if (name.starts_with("image/")) {
+                if (name != picture) endPicture();
+                picture = name;
+                head.insert(head.end(), block.begin(),
+                            block.begin() + std::min(block.size(), kPictureHead - head.size()));
+            }
+            if (name.find('/') != name.npos) return;
+            // A value starts after a colon, and after the opening and each comma of an array; what is in a
+            // text starts none.
+            for (const std::uint8_t c : block) {
+                if (file.isEscaped) {
+                    file.isEscaped = false;
+                } else if (file.isText) {
+                    file.isEscaped = c == '\\';
+                    file.isText = c != '"';
+                } else if (c == '[' || c == '{') {
+                    file.values += c == '[' ? 1 : 0;
+                    file.open.push_back(c == '[');
+                } else if ((c == ']' || c == '}') && !file.open.empty()) {
+                    file.open.pop_back();
+                } else {
+                    file.isText = c == '"';
+                    file.values += c == ':' || (c == ',' && !file.open.empty() && file.open.back()) ? 1 : 0;
+                }
+            }
+        });
+    endPicture();
+    std::uint64_t cost = decoding;
+    for (const auto& [name, file] : files) {
+        cost += 2 * file.bytes;
+        if (name.find('/') == name.npos)
+            cost += 2 * file.bytes + std::min(file.values, kMostRecordValues) * kParsedValueBytes;
+    }
+    return static_cast<std::size_t>(cost);
+}
+
 /// For a server that is not told how the game reads a level: a zip within the client's limits, with the
 /// level's record, its body and its runner at the top, and a track named in the record.
 LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package) {
-    constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
     try {
         const List<engine::Archive::Entry> entries = engine::Archive::Read(package, kClientLimits);
         const auto record = [&](std::string_view name) {
@@ -72,25 +153,52 @@ LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package) {
     return {.refusal = "the package is no level"};
 }
 
+/// A picture that the game can show, within the size of a package.
+bool IsPicture(std::string_view file) {
+    return file.size() <= kLargestPackage && engine::Picture::TryDecode(engine::AsBytes(file));
+}
+
+WebReply RefuseFile(std::string_view why) {
+    engine::Log::Warning("local server: refused a level: {}", why);
+    return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
+}
+
+/// Runs the screen's work with what it holds counted in flight, if that fits beside what is held already.
+std::optional<WebReply> WithRoom(Service& service, std::size_t cost,
+                                 const std::function<std::optional<WebReply>()>& work) {
+    if (cost > service.inFlight.Bound())
+        return RefuseFile(fmt::format("reading it would take {} MiB", cost >> 20));
+    if (!service.inFlight.TryAdd(cost)) {
+        engine::Log::Warning(
+            "local server: an upload waits for another time: the requests in flight hold {} MiB",
+            service.inFlight.Held() >> 20);
+        return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::Failure)}});
+    }
+    const InFlight::Taken taken(service.inFlight, cost);
+    return work();
+}
+
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
-std::optional<WebReply> ScreenLevel(const LocalServer::Settings& settings, WebRequest& request) {
+std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     const std::string_view package = request.form.ValueOr("file_game_asset");
     // Left for the handler to refuse.
     if (package.empty() || package.size() > kLargestPackage) return std::nullopt;
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(package.data()), package.size());
-    const LevelPackageVerdict verdict =
-        settings.checkLevelPackage ? settings.checkLevelPackage(bytes) : HoldsLevelRecords(bytes);
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
-    const bool isThumbnailWhole =
-        thumbnail.empty() || engine::Picture::TryDecode(std::span(
-                                 reinterpret_cast<const std::uint8_t*>(thumbnail.data()), thumbnail.size()));
-    if (!verdict.refusal && isThumbnailWhole) {
+    std::size_t cost = CostOfDecoding(engine::AsBytes(thumbnail), true);
+    try {
+        cost += CostOfReading(engine::AsBytes(package));
+    } catch (const engine::Error& error) {
+        return RefuseFile(error.what());
+    }
+    return WithRoom(service, cost, [&]() -> std::optional<WebReply> {
+        const LevelPackageVerdict verdict = service.settings.checkLevelPackage
+                                                ? service.settings.checkLevelPackage(engine::AsBytes(package))
+                                                : HoldsLevelRecords(engine::AsBytes(package));
+        if (verdict.refusal) return RefuseFile(*verdict.refusal);
+        if (!thumbnail.empty() && !IsPicture(thumbnail)) return RefuseFile("its picture cannot be shown");
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
         return std::nullopt;
-    }
-    engine::Log::Warning("local server: refused a level: {}",
-                         verdict.refusal.value_or("its picture cannot be shown"));
-    return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
+    });
 }
 
 Json AddMusicFile(const Post& post) {
@@ -195,9 +303,8 @@ void AddLevelFiles(Service& service) {
     const std::string uploads = kUploadRoot, game = kGameRoot, downloads = kDownloadRoot;
     Accept(service, uploads + "res/addEditMusic", &AddMusicFile);
     Accept(service, uploads + "game/addEditGame", &AddLevel);
-    service.Screen(uploads + "game/addEditGame", [&settings = service.settings](WebRequest& request) {
-        return ScreenLevel(settings, request);
-    });
+    service.Screen(uploads + "game/addEditGame",
+                   [&service](WebRequest& request) { return ScreenLevel(service, request); });
     Accept(service, uploads + "game/editGame", &EditLevel);
     Accept(service, game + "game/disableGame", &WithdrawLevel);
     Accept(service, game + "game/delMyPlayed", &ForgetPlay);

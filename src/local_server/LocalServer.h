@@ -51,8 +51,8 @@ public:
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.
         std::chrono::milliseconds replyDeadline{30'000};
-        /// What the requests in flight may hold together: what has arrived of them, and what is left of their
-        /// replies.
+        /// What the requests in flight may hold together: what has arrived of them, what is left of their
+        /// replies, and what the uploads among them become while they are checked.
         std::size_t mostBytesInFlight = 96 << 20;
         /// What the uploads of one account may store together: a hundred levels at the largest package that
         /// the client makes, with their pictures and music. A level as players build it is a small part of

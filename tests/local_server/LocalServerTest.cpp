@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Picture.h"
 #include "local_server/Areas.h"
 #include "local_server/Database.h"
 #include "support/Allocations.h"
@@ -15,7 +16,9 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -384,6 +387,62 @@ TEST_F(Server, ReadsAnUploadedLevelWithoutHoldingUpAnyoneElse) {
     EXPECT_EQ(ErrorOf(10015), 0);
     answered.set_value();
     EXPECT_EQ(upload.get(), 0);
+}
+
+/// The house level with one of its files in place of its own, or added.
+std::string HouseLevelWith(const std::string& houseLevel, const std::string& name, std::string_view bytes) {
+    engine::List<engine::Archive::Entry> entries = engine::Archive::Read(engine::AsBytes(houseLevel));
+    std::erase_if(entries, [&](const engine::Archive::Entry& entry) { return entry.name == name; });
+    entries.push_back({name, {bytes.begin(), bytes.end()}});
+    return std::string(engine::AsText(engine::Archive::Pack(entries)));
+}
+
+/// A small PNG whose head claims 16,000 by 4,000 pixels, a quarter of a gigabyte once decoded.
+std::string ClaimsToBeHuge() {
+    std::string png(engine::AsText(engine::Picture({2, 2}).EncodePng()));
+    for (const auto [at, value] : {std::pair{16, 16'000u}, std::pair{20, 4'000u}})
+        for (int byte = 0; byte < 4; ++byte) png[at + byte] = static_cast<char>(value >> (24 - 8 * byte));
+    const std::uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    for (int byte = 0; byte < 4; ++byte) png[29 + byte] = static_cast<char>(sum >> (24 - 8 * byte));
+    return png;
+}
+
+/// What the process holds in memory, by the system's count of that name.
+std::int64_t ResidentBytes(std::string_view count) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(count)) return std::stoll(line.substr(count.size())) << 10;
+    return 0;
+}
+
+TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) {
+    if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "the sanitizers hold on to what is freed";
+    LogIn(R"({"type": -2, "mac": "a heavy maker's device"})");
+    // A body of 15 MiB in 150,000 values, and pictures that claim much more than they hold.
+    std::string dense = R"({"Filler": [)";
+    for (int value = 0; value < 150'000; ++value)
+        dense += fmt::format("{}\"{:0>96}\"", value ? "," : "", value);
+    dense += "]}";
+    const struct {
+        std::string package;
+        std::string thumbnail{};
+    } heavy[] = {{HouseLevelWith(HouseLevel(), "data.qvd", dense)},
+                 {HouseLevelWith(HouseLevel(), "image/level_thumb_l", ClaimsToBeHuge())},
+                 {HouseLevel(), ClaimsToBeHuge()}};
+    // The process's own peak starts again from here.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t held = ResidentBytes("VmRSS:");
+    std::vector<std::future<std::int64_t>> uploads;
+    for (int upload = 0; upload < 24; ++upload)
+        uploads.push_back(std::async(std::launch::async, [&, upload] {
+            const auto& [package, thumbnail] = heavy[upload % std::size(heavy)];
+            return Upload("Heavy", package, {{"file_game_image_l", thumbnail, "level_thumb_l"}});
+        }));
+    for (auto& upload : uploads) EXPECT_THAT(upload.get(), testing::AnyOf(0, -99998, -99999));
+    const std::int64_t peak = ResidentBytes("VmHWM:") - held;
+    EXPECT_LT(peak, std::int64_t{160} << 20);
+    EXPECT_LE(server->PeakBytesInFlight(), std::size_t{96} << 20);
+    EXPECT_EQ(Upload("Light", HouseLevel()), 0);
 }
 
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
