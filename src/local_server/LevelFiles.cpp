@@ -35,25 +35,14 @@ struct Post {
     std::int64_t Number(const std::string& name) const { return CheckedNumber(Text(name)); }
 };
 
-/// Counts what an upload stores against its account's quota, and refuses it beyond that.
 void ChargeUpload(const Post& post, std::size_t bytes) {
-    const std::int64_t used =
-        post.db
-            .Row("SELECT ifnull(sum(bytes), 0) AS used FROM upload_use WHERE account = ?",
-                 {post.account})["used"]
-            .AsInt();
-    if (used + static_cast<std::int64_t>(bytes) > post.uploadQuota) {
-        engine::Log::Warning(
-            "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
-            "bytes of the {} allowed",
-            bytes, post.account, used, post.uploadQuota);
-        throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
-    }
-    post.db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
-                {post.account, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)});
+    ChargeUpload(post.db, post.account, post.uploadQuota, bytes);
 }
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
+
+/// Where a file is kept, which its content alone decides.
+std::string UploadPath(std::string_view content) { return kUploadFolder + engine::Digest::Md5(content); }
 
 /// What the client unpacks of a level package at most.
 constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
@@ -201,6 +190,33 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     });
 }
 
+/// The same for a level's new picture.
+std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
+    const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
+    return WithRoom(service, CostOfDecoding(engine::AsBytes(thumbnail), true),
+                    [&]() -> std::optional<WebReply> {
+                        if (!thumbnail.empty() && !IsPicture(thumbnail))
+                            return RefuseFile("its new picture cannot be shown");
+                        request.screened = Json::Members();
+                        return std::nullopt;
+                    });
+}
+
+/// Gives back to the account what a file was charged that it no longer uses, and forgets the file unless
+/// something else still does.
+void ReleaseUpload(const Post& post, const std::string& path) {
+    const Json file =
+        post.db.Row("SELECT length(content) / 4 * 3 - (content LIKE '%=') - (content LIKE '%==') AS bytes "
+                    "FROM upload WHERE path = ?",
+                    {path});
+    if (file.IsNull()) return;
+    ReleaseCharge(post.db, post.account, file["bytes"].AsInt());
+    post.db.Run(
+        "DELETE FROM upload WHERE path = ?1 AND NOT EXISTS (SELECT 1 FROM level WHERE package = ?1 OR "
+        "thumbnail = ?1) AND NOT EXISTS (SELECT 1 FROM track WHERE path = ?1)",
+        {path});
+}
+
 Json AddMusicFile(const Post& post) {
     const std::string_view file = post.File("file_game_asset");
     RefuseIf(file.empty(), ErrorCode::BadFile, "no music");
@@ -244,10 +260,18 @@ Json OwnLevelId(const Post& post) {
     return level["id"];
 }
 
+/// A new picture replaces the old one, and is charged as an upload is.
 Json EditLevel(const Post& post) {
-    post.db.Run(
-        "UPDATE level SET description = ?, thumbnail = ifnull(nullif(?, ''), thumbnail) WHERE id = ?",
-        {post.Text("description"), StoreUpload(post.db, post.File("file_game_image_l")), OwnLevelId(post)});
+    const Json id = OwnLevelId(post);
+    post.db.Run("UPDATE level SET description = ? WHERE id = ?", {post.Text("description"), id});
+    const std::string_view thumbnail = post.File("file_game_image_l");
+    if (thumbnail.empty()) return Json::Members();
+    RefuseIf(!post.request.screened.IsObject(), ErrorCode::BadFile, "its picture cannot be shown");
+    const std::string old = RequireLevel(post.db, id)["thumbnail"].AsString();
+    if (UploadPath(thumbnail) == old) return Json::Members();
+    post.db.Run("UPDATE level SET thumbnail = ? WHERE id = ?", {StoreUpload(post.db, thumbnail), id});
+    ReleaseUpload(post, old);
+    ChargeUpload(post, thumbnail.size());
     return Json::Members();
 }
 
@@ -288,11 +312,29 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
 
 } // namespace
 
+void ChargeUpload(Database& db, std::int64_t account, std::int64_t quota, std::size_t bytes) {
+    const std::int64_t used =
+        db.Row("SELECT ifnull(sum(bytes), 0) AS used FROM upload_use WHERE account = ?", {account})["used"]
+            .AsInt();
+    if (used + static_cast<std::int64_t>(bytes) > quota) {
+        engine::Log::Warning(
+            "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
+            "bytes of the {} allowed",
+            bytes, account, used, quota);
+        throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
+    }
+    db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
+           {account, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)});
+}
+
+void ReleaseCharge(Database& db, std::int64_t account, std::int64_t bytes) {
+    db.Run("UPDATE upload_use SET bytes = max(0, bytes - ?) WHERE account = ?", {bytes, account});
+}
+
 std::string StoreUpload(Database& db, std::string_view content) {
     if (content.empty()) return "";
-    const engine::Bytes bytes = BytesOf(content);
-    std::string path = kUploadFolder + engine::Digest::Md5(bytes);
-    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(bytes)});
+    std::string path = UploadPath(content);
+    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(BytesOf(content))});
     return path;
 }
 
@@ -306,6 +348,8 @@ void AddLevelFiles(Service& service) {
     service.Screen(uploads + "game/addEditGame",
                    [&service](WebRequest& request) { return ScreenLevel(service, request); });
     Accept(service, uploads + "game/editGame", &EditLevel);
+    service.Screen(uploads + "game/editGame",
+                   [&service](WebRequest& request) { return ScreenThumbnail(service, request); });
     Accept(service, game + "game/disableGame", &WithdrawLevel);
     Accept(service, game + "game/delMyPlayed", &ForgetPlay);
     Accept(service, game + "game/saveGameLevelCommon", &SaveRewards);

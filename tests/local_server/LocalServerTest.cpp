@@ -90,6 +90,33 @@ protected:
     engine::HttpResponse Get(const std::string& path) {
         return Http::Perform({.url = server->Address() + path});
     }
+    /// Posts a form to an upload path as the logged-in player, and answers with the reply's error code.
+    std::int64_t PostForm(const std::string& path, engine::List<engine::HttpFormPart> fields) {
+        const Json reply = Json::Parse(
+            Http::Perform({.url = server->Address() + path + ";jsessionid=" + session, .form = fields})
+                .Text());
+        return std::stoll(reply["errCode"].IsString() ? reply["errCode"].AsString()
+                                                      : reply["errCode"].Dump());
+    }
+    /// The id of the newest of the player's own levels.
+    std::int64_t OwnNewestLevel() {
+        return Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 1})")["message"]["datas"]
+            .AsArray()
+            .at(0)["id"]
+            .AsInt();
+    }
+    /// A picture of noise, which does not shrink much when packed.
+    static std::string Png(int side, std::uint8_t seed) {
+        engine::Picture picture({side, side});
+        std::uint32_t state = seed + 1u;
+        for (engine::Rgba& pixel : picture.Pixels()) {
+            state = state * 1664525u + 1013904223u;
+            pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                     static_cast<std::uint8_t>(state >> 8), 255};
+        }
+        return std::string(engine::AsText(picture.EncodePng()));
+    }
+
     engine::test::TempFolder folder;
     engine::test::LogWatch log;
     std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
@@ -240,6 +267,75 @@ TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
 
     LogIn(R"({"type": -2, "mac": "another maker's device"})");
     EXPECT_EQ(Upload("Someone else's", HouseLevel()), 0);
+}
+
+TEST_F(Server, ALevelsNewPictureIsCheckedChargedAndReplacesTheOldOne) {
+    const std::int64_t size = static_cast<std::int64_t>(HouseLevel().size());
+    Restart(size + 150'000);
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    ASSERT_EQ(Upload("Pictured", HouseLevel()), 0);
+    const std::string gameId = std::to_string(OwnNewestLevel());
+    const auto edit = [&](const std::string& thumbnail) {
+        return PostForm("/demo/game/editGame", {{"gameId", gameId},
+                                                {"description", "new look"},
+                                                {"file_game_image_l", thumbnail, "level_thumb_l"}});
+    };
+    const auto picture = [&] {
+        return Send(10101, fmt::format(R"({{"gameId": "{}"}})", gameId))["message"]["imageLarge"].AsString();
+    };
+    EXPECT_EQ(edit(std::string(1000, '\x7f')), -99998) << "no picture";
+    EXPECT_EQ(edit(Png(250, 1)), -99998) << "beyond the quota";
+    EXPECT_EQ(picture(), "");
+
+    // Each picture replaces the one before, which is no longer stored or charged.
+    std::string before;
+    for (std::uint8_t seed = 0; seed < 4; ++seed) {
+        EXPECT_EQ(edit(Png(150, seed)), 0) << int{seed};
+        EXPECT_TRUE(Get("/files/" + picture()).Text() == Png(150, seed)) << "it serves what it took";
+        if (!before.empty()) EXPECT_EQ(Get("/files/" + before).status, 404);
+        before = picture();
+    }
+    EXPECT_EQ(Send(10101, fmt::format(R"({{"gameId": "{}"}})", gameId))["message"]["description"],
+              "new look");
+}
+
+TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
+    Restart(6 << 20);
+    LogIn(R"({"type": -2, "mac": "a seller's device"})");
+    const std::string group = Png(1000, 7);
+    const auto offer = [&](std::string_view name) {
+        return PostForm("/demo/res/addPlayerShopResource", {{"resourceName", std::string(name)},
+                                                            {"price", "0"},
+                                                            {"priceType", "2"},
+                                                            {"file_resource_asset", group, "group"},
+                                                            {"file_resource_image_l", "icon", "icon"}});
+    };
+    const auto idOf = [&](std::string_view name) {
+        const Json own = Send(10302, R"({"myUp": 1})")["message"]["datas"];
+        for (const Json& goods : own.AsArray())
+            if (goods["resourceName"].AsString() == name) return goods["id"].AsInt();
+        return std::int64_t{0};
+    };
+    ASSERT_EQ(offer("Bridge"), 0);
+    EXPECT_EQ(offer("Tower"), -99998) << "beyond the quota";
+
+    // Withdrawn unsold, the goods are gone and their room is free again.
+    const std::int64_t bridge = idOf("Bridge");
+    EXPECT_EQ(Send(10402, fmt::format(R"({{"resId": {}}})", bridge))["message"]["flat"], bridge);
+    EXPECT_EQ(idOf("Bridge"), 0);
+    ASSERT_EQ(offer("Tower"), 0);
+
+    // Withdrawn once bought, they stay for the buyer, and stay charged.
+    const std::int64_t tower = idOf("Tower");
+    const std::string sellerSession = session;
+    LogIn(R"({"type": -2, "mac": "a buyer's device"})");
+    ASSERT_EQ(Send(10401, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], tower);
+    const std::string buyerSession = std::exchange(session, sellerSession);
+    EXPECT_EQ(Send(10402, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], tower);
+    EXPECT_EQ(offer("Gate"), -99998);
+    EXPECT_TRUE(
+        Get(fmt::format("/app/res/download;jsessionid={}?resourceId={}", buyerSession, tower)).Text() ==
+        group);
 }
 
 TEST_F(Server, WhoeverGuessesAtANameNeverLocksTheOwnersGameOut) {
