@@ -75,13 +75,13 @@ std::string GuestName(std::string_view country) {
 }
 
 /// A device always comes back to the same guest.
-std::int64_t FindOrMakeGuest(const Call& call) {
+std::int64_t FindOrMakeGuest(Service& service, const Call& call) {
     RefuseIf(call.Text("mac").empty(), ErrorCode::EmptyName, "no device data");
     const std::string device = Fingerprint(call.Text("mac"));
     if (const Json known = call.db.Row("SELECT id FROM account WHERE device = ?", {device}); !known.IsNull())
         return known["id"].AsInt();
 
-    const std::int64_t account = CreateAccount(call.db, "guest-" + engine::Digest::RandomHex(6));
+    const std::int64_t account = CreateAccount(service, call, "guest-" + engine::Digest::RandomHex(6));
     call.db.Run("UPDATE account SET device = ?, nickname = ? || (id % 10000) WHERE id = ?",
                 {device, GuestName(call.Text("country")), account});
     return account;
@@ -116,7 +116,7 @@ Json CheckPassword(Service& service, const LoginFailures& failures, const Call& 
 }
 
 std::int64_t Authenticate(Service& service, const Call& call, LoginFailures& failures) {
-    if (call.Number("type") == kGuest) return FindOrMakeGuest(call);
+    if (call.Number("type") == kGuest) return FindOrMakeGuest(service, call);
     const Json row = NamedAccount(call);
     RefuseIf(row.IsNull(), ErrorCode::NoSuchAccount, "no such account");
     const std::int64_t account = row["id"].AsInt();
@@ -154,10 +154,14 @@ std::int64_t AccountOfSession(Database& db, std::string_view session) {
     return row.IsNull() ? 0 : row["id"].AsInt();
 }
 
-std::int64_t CreateAccount(Database& db, const std::string& name) {
-    const Json row = db.Row("INSERT OR IGNORE INTO account (id, name) "
-                            "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
-                            {name});
+std::int64_t CreateAccount(Service& service, const Call& call, const std::string& name) {
+    if (!service.newAccounts.Take(call.Caller(), service.settings.clock->NowMs())) {
+        engine::Log::Warning("local server: {} has made too many accounts of late", call.Caller());
+        throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
+    }
+    const Json row = call.db.Row("INSERT OR IGNORE INTO account (id, name) "
+                                 "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
+                                 {name});
     RefuseIf(row.IsNull(), ErrorCode::AccountExists, "the name is taken");
     return row["id"].AsInt();
 }

@@ -76,11 +76,11 @@ public:
         const auto contact = std::ranges::find(kContacts, call.Number("type"), &Contact::registerType);
         std::int64_t account = 0;
         if (contact != kContacts.end()) {
-            account = CreateAccount(call.db, "player-" + engine::Digest::RandomHex(6));
+            account = CreateAccount(_service, call, "player-" + engine::Digest::RandomHex(6));
             Bind(call, *contact, account);
         } else {
             RefuseIf(call.Number("type") != kByName, ErrorCode::BadName, "unknown kind of registration");
-            account = CreateAccount(call.db, NameIn(call, "accName"));
+            account = CreateAccount(_service, call, NameIn(call, "accName"));
             SetPassword(call, account);
         }
         return DescribeAccount(_service, account);

@@ -4,6 +4,7 @@
 #include "local_server/Database.h"
 #include "local_server/InFlight.h"
 #include "local_server/LocalServer.h"
+#include "local_server/Pace.h"
 #include "local_server/Refusal.h"
 
 #include <mutex>
@@ -58,6 +59,8 @@ struct Call {
     std::int64_t Number(std::string_view key) const;
     /// What the command's preparation found out before the lock; null if it had none.
     const Json& Prepared() const;
+    /// Who sent the command, as far as the server can tell.
+    std::string Caller() const { return request ? request->peer : ""; }
 };
 
 /// What the areas of the server share: the database, and the tables of commands and routes.
@@ -108,6 +111,8 @@ public:
     /// "http://127.0.0.1:port", known before the first request.
     std::string address;
     InFlight inFlight{settings.mostBytesInFlight};
+    /// Each account holds a quota of its own, so one caller makes only a few at a time.
+    Pace newAccounts{20, 60'000};
 
 private:
     struct Handler {

@@ -338,6 +338,19 @@ TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
         group);
 }
 
+TEST_F(Server, OneCallerMakesOnlyAFewAccountsAtATime) {
+    const auto guest = [&](int device) {
+        return ErrorOf(10000, fmt::format(R"({{"type": -2, "mac": "device {}"}})", device));
+    };
+    for (int device = 0; device < 20; ++device) ASSERT_EQ(guest(device), 0) << device;
+    EXPECT_EQ(guest(20), -10254);
+    EXPECT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), -10254);
+    EXPECT_EQ(guest(0), 0) << "a known device still logs in";
+    clock->Advance(std::chrono::minutes(1));
+    EXPECT_EQ(guest(20), 0);
+    EXPECT_EQ(guest(21), -10254);
+}
+
 TEST_F(Server, WhoeverGuessesAtANameNeverLocksTheOwnersGameOut) {
     ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
     const auto login = [&](std::string_view device, std::string_view password) {
