@@ -81,6 +81,7 @@ public:
                 fileSize = static_cast<std::uint64_t>(status.st_size);
             } else {
                 engine::Log::Error("local server: cannot read {}", reply.file.string());
+                if (_file >= 0) close(std::exchange(_file, -1));
                 reply = WebReply::NotFound();
             }
         }
@@ -122,7 +123,7 @@ public:
             }
         }
     }
-    std::size_t HeldBytes() const { return _bytes.capacity(); }
+    std::size_t HeldBytes() const { return BufferOf(_bytes); }
 
 private:
     /// Reads the next block of the file in place of what has been sent; false if there is none.

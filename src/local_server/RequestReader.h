@@ -29,6 +29,11 @@ struct ReadRequest {
     engine::Map<std::string, std::string_view> form;
 };
 
+/// What a text holds in memory apart from itself: the room of its buffer, if it has one of its own.
+inline std::size_t BufferOf(const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() : 0;
+}
+
 /// Reads one HTTP/1.1 request from the bytes of a connection as they come. It refuses, with the status to
 /// answer, as soon as the request goes beyond its limits, so that it never holds much more than they allow.
 class RequestReader {
@@ -58,11 +63,6 @@ private:
     bool TakeLine(std::string& line, std::size_t longest);
     /// Moves what has come of the body, or of its chunk, into the body; true once all of it has.
     bool TakeBody();
-
-    /// What a text holds apart from itself.
-    static std::size_t BufferOf(const std::string& text) {
-        return text.capacity() > std::string().capacity() ? text.capacity() : 0;
-    }
 
     RequestLimits _limits;
     Stage _stage = Stage::Head;
