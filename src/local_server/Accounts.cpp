@@ -14,39 +14,58 @@ constexpr int kHeartbeat = 10015;
 
 enum LoginType { kGuest = -2, kByName = 0, kByPhone = 5, kByEmail = 6 };
 
-/// After this many wrong passwords in a row, the account waits before its next try, and longer after each
+/// After this many wrong passwords in a row, the caller waits before its next try, and longer after each
 /// further one.
 constexpr int kFreeFailures = 5;
 constexpr std::int64_t kFirstWaitMs = 30'000, kLongestWaitMs = 15 * 60'000;
 
 /// The wrong passwords given for each account since its last login, kept while the server runs. A refusal
 /// undoes what a command wrote, so they are not kept in the database.
+///
+/// A device that has logged in to the account before counts its failures apart from everyone else's, so that
+/// whoever guesses at a name holds up only the other unknown devices, never the owner's own game.
 class LoginFailures {
 public:
-    /// Refuses, without checking the password, while the account has to wait.
-    void RequireTurn(std::int64_t account, std::int64_t nowMs) const {
-        const Failures* failures = _failures.Find(account);
-        if (failures && nowMs < failures->untilMs) {
-            engine::Log::Warning(
-                "local server: a login to account {} is refused for {} s after {} wrong passwords", account,
-                (failures->untilMs - nowMs + 999) / 1000, failures->count);
-            throw Refusal(ErrorCode::TooManyLogins, "too many wrong passwords");
-        }
+    /// Who tries: the account with one of its known devices, or the account from anywhere else.
+    static std::string Key(const Call& call, std::int64_t account) {
+        const std::string device = Fingerprint(call.Text("mac"));
+        const bool isKnown =
+            !call.Text("mac").empty() &&
+            !call.db
+                 .Row("SELECT 1 AS known FROM account WHERE id = ?1 AND device = ?2 UNION ALL "
+                      "SELECT 1 FROM login_device WHERE account = ?1 AND device = ?2",
+                      {account, device})
+                 .IsNull();
+        return isKnown ? fmt::format("{} {}", account, device) : std::to_string(account);
     }
-    void Fail(std::int64_t account, std::int64_t nowMs) {
-        Failures& failures = _failures.GetOrAdd(account);
+
+    bool MustWait(const std::string& key, std::int64_t nowMs) const {
+        const Failures* failures = _failures.Find(key);
+        return failures && nowMs < failures->untilMs;
+    }
+    /// Refuses, without checking the password, while the caller has to wait.
+    void RequireTurn(const std::string& key, std::int64_t account, std::int64_t nowMs) const {
+        if (!MustWait(key, nowMs)) return;
+        const Failures& failures = *_failures.Find(key);
+        engine::Log::Warning(
+            "local server: a login to account {} is refused for {} s after {} wrong passwords", account,
+            (failures.untilMs - nowMs + 999) / 1000, failures.count);
+        throw Refusal(ErrorCode::TooManyLogins, "too many wrong passwords");
+    }
+    void Fail(const std::string& key, std::int64_t nowMs) {
+        Failures& failures = _failures.GetOrAdd(key);
         const int beyond = ++failures.count - kFreeFailures;
         if (beyond >= 0)
             failures.untilMs = nowMs + std::min(kFirstWaitMs << std::min(beyond, 8), kLongestWaitMs);
     }
-    void Forget(std::int64_t account) { _failures.Remove(account); }
+    void Forget(const std::string& key) { _failures.Remove(key); }
 
 private:
     struct Failures {
         int count = 0;
         std::int64_t untilMs = 0;
     };
-    engine::Map<std::int64_t, Failures> _failures;
+    engine::Map<std::string, Failures> _failures;
 };
 
 /// A guest is named in the language of the country that its device reports.
@@ -56,41 +75,71 @@ std::string GuestName(std::string_view country) {
 }
 
 /// A device always comes back to the same guest.
-std::int64_t FindOrMakeGuest(const Call& call) {
+std::int64_t FindOrMakeGuest(Service& service, const Call& call) {
     RefuseIf(call.Text("mac").empty(), ErrorCode::EmptyName, "no device data");
     const std::string device = Fingerprint(call.Text("mac"));
     if (const Json known = call.db.Row("SELECT id FROM account WHERE device = ?", {device}); !known.IsNull())
         return known["id"].AsInt();
 
-    const std::int64_t account = CreateAccount(call.db, "guest-" + engine::Digest::RandomHex(6));
+    const std::int64_t account = CreateAccount(service, call, "guest-" + engine::Digest::RandomHex(6));
     call.db.Run("UPDATE account SET device = ?, nickname = ? || (id % 10000) WHERE id = ?",
                 {device, GuestName(call.Text("country")), account});
     return account;
 }
 
-std::int64_t Authenticate(const Call& call, LoginFailures& failures, std::int64_t nowMs) {
-    Json row;
+/// The account that a login by name, phone or e-mail names, with its id and hash; null if there is none.
+Json NamedAccount(const Call& call) {
     switch (call.Number("type")) {
-    case kGuest: return FindOrMakeGuest(call);
-    case kByName: row = call.db.Row("SELECT * FROM account WHERE name = ?", {call.Text("accName")}); break;
-    case kByPhone: row = call.db.Row("SELECT * FROM account WHERE phone = ?", {call.Text("phone")}); break;
-    case kByEmail: row = call.db.Row("SELECT * FROM account WHERE email = ?", {call.Text("email")}); break;
+    case kByName:
+        return call.db.Row("SELECT id, password FROM account WHERE name = ?", {call.Text("accName")});
+    case kByPhone:
+        return call.db.Row("SELECT id, password FROM account WHERE phone = ?", {call.Text("phone")});
+    case kByEmail:
+        return call.db.Row("SELECT id, password FROM account WHERE email = ?", {call.Text("email")});
     default: throw Refusal(ErrorCode::BadName, "this server has no social logins");
     }
+}
+
+/// Hashes the password outside the lock, against the hash that the account held when it looked. An unknown
+/// name takes the time that a wrong password takes, so that the time tells no more than the answer.
+Json CheckPassword(Service& service, const LoginFailures& failures, const Call& call) {
+    if (call.Number("type") == kGuest) return {};
+    std::string stored;
+    const bool mustWait = service.Locked([&] {
+        const Json row = NamedAccount(call);
+        stored = row.IsNull() ? UnmatchableHash() : row["password"].AsString();
+        return !row.IsNull() && failures.MustWait(LoginFailures::Key(call, row["id"].AsInt()),
+                                                  service.settings.clock->NowMs());
+    });
+    if (mustWait) return {};
+    return Json::Members{{"hash", stored}, {"matches", MatchesPassword(call.Text("password"), stored)}};
+}
+
+std::int64_t Authenticate(Service& service, const Call& call, LoginFailures& failures) {
+    if (call.Number("type") == kGuest) return FindOrMakeGuest(service, call);
+    const Json row = NamedAccount(call);
     RefuseIf(row.IsNull(), ErrorCode::NoSuchAccount, "no such account");
     const std::int64_t account = row["id"].AsInt();
-    failures.RequireTurn(account, nowMs);
-    if (!MatchesPassword(call.Text("password"), row["password"].AsString())) {
-        failures.Fail(account, nowMs);
+    const std::string key = LoginFailures::Key(call, account);
+    const std::int64_t nowMs = service.settings.clock->NowMs();
+    failures.RequireTurn(key, account, nowMs);
+    // A password changed since it was checked counts as wrong; the next try checks the new one.
+    const Json& checked = call.Prepared();
+    if (!checked.IsObject() || checked["hash"].AsString() != row["password"].AsString() ||
+        !checked["matches"].AsBool()) {
+        failures.Fail(key, nowMs);
         throw Refusal(ErrorCode::WrongPassword, "wrong password");
     }
-    failures.Forget(account);
+    failures.Forget(key);
+    if (!call.Text("mac").empty())
+        call.db.Run("INSERT OR IGNORE INTO login_device VALUES (?, ?)",
+                    {account, Fingerprint(call.Text("mac"))});
     return account;
 }
 
 /// An account has one session: a login ends the one before.
 Json Login(Service& service, const Call& call, LoginFailures& failures) {
-    const std::int64_t account = Authenticate(call, failures, service.settings.clock->NowMs());
+    const std::int64_t account = Authenticate(service, call, failures);
     const std::string session = engine::Digest::RandomHex(16);
     call.db.Run("UPDATE account SET session = ? WHERE id = ?", {Fingerprint(session), account});
     Json reply = DescribeAccount(service, account);
@@ -105,20 +154,31 @@ std::int64_t AccountOfSession(Database& db, std::string_view session) {
     return row.IsNull() ? 0 : row["id"].AsInt();
 }
 
-std::int64_t CreateAccount(Database& db, const std::string& name) {
-    const Json row = db.Row("INSERT OR IGNORE INTO account (id, name) "
-                            "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
-                            {name});
+std::int64_t CreateAccount(Service& service, const Call& call, const std::string& name) {
+    if (!service.newAccounts.Take(call.Caller(), service.settings.clock->NowMs())) {
+        engine::Log::Warning("local server: {} has made too many accounts of late", call.Caller());
+        throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
+    }
+    const Json row = call.db.Row("INSERT OR IGNORE INTO account (id, name) "
+                                 "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
+                                 {name});
     RefuseIf(row.IsNull(), ErrorCode::AccountExists, "the name is taken");
     return row["id"].AsInt();
 }
 
-void SetPassword(Database& db, std::int64_t account, const std::string& password) {
+void SetPassword(const Call& call, std::int64_t account) {
     // The registration form's rule, in bytes, which every way of setting a password keeps.
     constexpr std::size_t kShortestPassword = 6;
+    const std::string password = call.Text("password");
     RefuseIf(password.empty(), ErrorCode::WrongPassword, "no password");
     RefuseIf(password.size() < kShortestPassword, ErrorCode::WrongPassword, "the password is too short");
-    db.Run("UPDATE account SET password = ? WHERE id = ?", {HashPassword(password), account});
+    const Json& hashed = call.Prepared()["passwordHash"];
+    call.db.Run("UPDATE account SET password = ? WHERE id = ?",
+                {hashed.IsString() ? hashed.AsString() : HashPassword(password), account});
+}
+
+Json HashNewPassword(const Call& call) {
+    return Json::Members{{"passwordHash", HashPassword(call.Text("password"))}};
 }
 
 Json RoleOf(Database& db, std::int64_t account) {
@@ -169,9 +229,14 @@ void AddAccounts(Service& service) {
             revive_points INTEGER NOT NULL DEFAULT 10
         ))");
 
-    service.OpenCommand(kLogin, [&service, failures = std::make_shared<LoginFailures>()](const Call& call) {
-        return Login(service, call, *failures);
-    });
+    service.db.Script("CREATE TABLE IF NOT EXISTS login_device ("
+                      "account INTEGER NOT NULL REFERENCES account, device TEXT NOT NULL, "
+                      "PRIMARY KEY (account, device))");
+    const auto failures = std::make_shared<LoginFailures>();
+    service.Prepare(
+        kLogin, [&service, failures](const Call& call) { return CheckPassword(service, *failures, call); });
+    service.OpenCommand(kLogin,
+                        [&service, failures](const Call& call) { return Login(service, call, *failures); });
     service.Command(kLogout, [](const Call& call) {
         call.db.Run("UPDATE account SET session = NULL WHERE id = ?", {call.account});
         return Json::Members();

@@ -3,6 +3,7 @@
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureSize.h"
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
@@ -34,30 +35,99 @@ struct Post {
     std::int64_t Number(const std::string& name) const { return CheckedNumber(Text(name)); }
 };
 
-/// Counts what an upload stores against its account's quota, and refuses it beyond that.
 void ChargeUpload(const Post& post, std::size_t bytes) {
-    const std::int64_t used =
-        post.db
-            .Row("SELECT ifnull(sum(bytes), 0) AS used FROM upload_use WHERE account = ?",
-                 {post.account})["used"]
-            .AsInt();
-    if (used + static_cast<std::int64_t>(bytes) > post.uploadQuota) {
-        engine::Log::Warning(
-            "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
-            "bytes of the {} allowed",
-            bytes, post.account, used, post.uploadQuota);
-        throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
-    }
-    post.db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
-                {post.account, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)});
+    ChargeUpload(post.db, post.account, post.uploadQuota, bytes);
 }
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
 
+/// Where a file is kept, which its content alone decides.
+std::string UploadPath(std::string_view content) { return kUploadFolder + engine::Digest::Md5(content); }
+
+/// What the client unpacks of a level package at most.
+constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
+/// The values of one record that the client parses at most, and what each may take once parsed, with its
+/// share of the room that its array keeps for more.
+constexpr std::uint64_t kMostRecordValues = 1'000'000, kParsedValueBytes = 128;
+
+/// What decoding a picture may hold at its most: the decoder's pixels, a converted copy and the picture, four
+/// bytes a pixel each. One beyond the decoder's limits, or that is no picture, is refused before anything is
+/// held; the head of a larger file that names no size yet may still name the largest.
+std::uint64_t CostOfDecoding(std::span<const std::uint8_t> head, bool isWhole) {
+    constexpr std::uint64_t kBytesPerPixel = 12;
+    const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(head);
+    if (!size) return isWhole ? 0 : kBytesPerPixel * engine::Picture::kMaxPixels;
+    const bool isDecoded = size->x <= engine::Picture::kMaxSide && size->y <= engine::Picture::kMaxSide &&
+                           std::int64_t{size->x} * size->y <= engine::Picture::kMaxPixels;
+    return isDecoded ? kBytesPerPixel * static_cast<std::uint64_t>(size->x) * size->y : 0;
+}
+
+/// What reading a level package may hold at its most, found without holding any of it: every file unpacked,
+/// in a buffer that may have grown to twice that; the records at its top parsed, with their texts read and
+/// copied; and the largest of its pictures decoded. A package that the client's limits refuse is refused
+/// here.
+std::size_t CostOfReading(std::span<const std::uint8_t> package) {
+    struct File {
+        std::uint64_t bytes = 0, values = 1;
+        bool isText = false, isEscaped = false;
+        /// Whether each array or object that is open is an array.
+        std::vector<bool> open;
+    };
+    // Enough of a picture's file for its size, even after a long head.
+    constexpr std::size_t kPictureHead = 256 << 10;
+    engine::Map<std::string, File> files;
+    std::string picture;
+    engine::Bytes head;
+    std::uint64_t decoding = 0;
+    const auto endPicture = [&] {
+        if (!picture.empty())
+            decoding = std::max(decoding, CostOfDecoding(head, files.GetOrAdd(picture).bytes <= head.size()));
+        picture.clear();
+        head.clear();
+    };
+    engine::Archive::Scan(
+        package, kClientLimits, [&](const std::string& name, std::span<const std::uint8_t> block) {
+            File& file = files.GetOrAdd(name);
+            file.bytes += block.size();
+            if (name.starts_with("image/")) {
+                if (name != picture) endPicture();
+                picture = name;
+                head.insert(head.end(), block.begin(),
+                            block.begin() + std::min(block.size(), kPictureHead - head.size()));
+            }
+            if (name.find('/') != name.npos) return;
+            // A value starts after a colon, and after the opening and each comma of an array; what is in a
+            // text starts none.
+            for (const std::uint8_t c : block) {
+                if (file.isEscaped) {
+                    file.isEscaped = false;
+                } else if (file.isText) {
+                    file.isEscaped = c == '\\';
+                    file.isText = c != '"';
+                } else if (c == '[' || c == '{') {
+                    file.values += c == '[' ? 1 : 0;
+                    file.open.push_back(c == '[');
+                } else if ((c == ']' || c == '}') && !file.open.empty()) {
+                    file.open.pop_back();
+                } else {
+                    file.isText = c == '"';
+                    file.values += c == ':' || (c == ',' && !file.open.empty() && file.open.back()) ? 1 : 0;
+                }
+            }
+        });
+    endPicture();
+    std::uint64_t cost = decoding;
+    for (const auto& [name, file] : files) {
+        cost += 2 * file.bytes;
+        if (name.find('/') == name.npos)
+            cost += 2 * file.bytes + std::min(file.values, kMostRecordValues) * kParsedValueBytes;
+    }
+    return static_cast<std::size_t>(cost);
+}
+
 /// For a server that is not told how the game reads a level: a zip within the client's limits, with the
 /// level's record, its body and its runner at the top, and a track named in the record.
 LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package) {
-    constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
     try {
         const List<engine::Archive::Entry> entries = engine::Archive::Read(package, kClientLimits);
         const auto record = [&](std::string_view name) {
@@ -72,25 +142,79 @@ LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package) {
     return {.refusal = "the package is no level"};
 }
 
+/// A picture that the game can show, within the size of a package.
+bool IsPicture(std::string_view file) {
+    return file.size() <= kLargestPackage && engine::Picture::TryDecode(engine::AsBytes(file));
+}
+
+WebReply RefuseFile(std::string_view why) {
+    engine::Log::Warning("local server: refused a level: {}", why);
+    return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
+}
+
+/// Runs the screen's work with what it holds counted in flight, if that fits beside what is held already.
+std::optional<WebReply> WithRoom(Service& service, std::size_t cost,
+                                 const std::function<std::optional<WebReply>()>& work) {
+    if (cost > service.inFlight.Bound())
+        return RefuseFile(fmt::format("reading it would take {} MiB", cost >> 20));
+    if (!service.inFlight.TryAdd(cost)) {
+        engine::Log::Warning(
+            "local server: an upload waits for another time: the requests in flight hold {} MiB",
+            service.inFlight.Held() >> 20);
+        return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::Failure)}});
+    }
+    const InFlight::Taken taken(service.inFlight, cost);
+    return work();
+}
+
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
-std::optional<WebReply> ScreenLevel(const LocalServer::Settings& settings, WebRequest& request) {
+std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     const std::string_view package = request.form.ValueOr("file_game_asset");
     // Left for the handler to refuse.
     if (package.empty() || package.size() > kLargestPackage) return std::nullopt;
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(package.data()), package.size());
-    const LevelPackageVerdict verdict =
-        settings.checkLevelPackage ? settings.checkLevelPackage(bytes) : HoldsLevelRecords(bytes);
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
-    const bool isThumbnailWhole =
-        thumbnail.empty() || engine::Picture::TryDecode(std::span(
-                                 reinterpret_cast<const std::uint8_t*>(thumbnail.data()), thumbnail.size()));
-    if (!verdict.refusal && isThumbnailWhole) {
+    std::size_t cost = CostOfDecoding(engine::AsBytes(thumbnail), true);
+    try {
+        cost += CostOfReading(engine::AsBytes(package));
+    } catch (const engine::Error& error) {
+        return RefuseFile(error.what());
+    }
+    return WithRoom(service, cost, [&]() -> std::optional<WebReply> {
+        const LevelPackageVerdict verdict = service.settings.checkLevelPackage
+                                                ? service.settings.checkLevelPackage(engine::AsBytes(package))
+                                                : HoldsLevelRecords(engine::AsBytes(package));
+        if (verdict.refusal) return RefuseFile(*verdict.refusal);
+        if (!thumbnail.empty() && !IsPicture(thumbnail)) return RefuseFile("its picture cannot be shown");
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
         return std::nullopt;
-    }
-    engine::Log::Warning("local server: refused a level: {}",
-                         verdict.refusal.value_or("its picture cannot be shown"));
-    return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
+    });
+}
+
+/// The same for a level's new picture.
+std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
+    const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
+    return WithRoom(service, CostOfDecoding(engine::AsBytes(thumbnail), true),
+                    [&]() -> std::optional<WebReply> {
+                        if (!thumbnail.empty() && !IsPicture(thumbnail))
+                            return RefuseFile("its new picture cannot be shown");
+                        request.screened = Json::Members();
+                        return std::nullopt;
+                    });
+}
+
+/// Gives back to the account what a file was charged that it no longer uses, and forgets the file unless
+/// something else still does.
+void ReleaseUpload(const Post& post, const std::string& path) {
+    const Json file =
+        post.db.Row("SELECT length(content) / 4 * 3 - (content LIKE '%=') - (content LIKE '%==') AS bytes "
+                    "FROM upload WHERE path = ?",
+                    {path});
+    if (file.IsNull()) return;
+    ReleaseCharge(post.db, post.account, file["bytes"].AsInt());
+    post.db.Run(
+        "DELETE FROM upload WHERE path = ?1 AND NOT EXISTS (SELECT 1 FROM level WHERE package = ?1 OR "
+        "thumbnail = ?1) AND NOT EXISTS (SELECT 1 FROM track WHERE path = ?1)",
+        {path});
 }
 
 Json AddMusicFile(const Post& post) {
@@ -136,10 +260,18 @@ Json OwnLevelId(const Post& post) {
     return level["id"];
 }
 
+/// A new picture replaces the old one, and is charged as an upload is.
 Json EditLevel(const Post& post) {
-    post.db.Run(
-        "UPDATE level SET description = ?, thumbnail = ifnull(nullif(?, ''), thumbnail) WHERE id = ?",
-        {post.Text("description"), StoreUpload(post.db, post.File("file_game_image_l")), OwnLevelId(post)});
+    const Json id = OwnLevelId(post);
+    post.db.Run("UPDATE level SET description = ? WHERE id = ?", {post.Text("description"), id});
+    const std::string_view thumbnail = post.File("file_game_image_l");
+    if (thumbnail.empty()) return Json::Members();
+    RefuseIf(!post.request.screened.IsObject(), ErrorCode::BadFile, "its picture cannot be shown");
+    const std::string old = RequireLevel(post.db, id)["thumbnail"].AsString();
+    if (UploadPath(thumbnail) == old) return Json::Members();
+    post.db.Run("UPDATE level SET thumbnail = ? WHERE id = ?", {StoreUpload(post.db, thumbnail), id});
+    ReleaseUpload(post, old);
+    ChargeUpload(post, thumbnail.size());
     return Json::Members();
 }
 
@@ -180,11 +312,29 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
 
 } // namespace
 
+void ChargeUpload(Database& db, std::int64_t account, std::int64_t quota, std::size_t bytes) {
+    const std::int64_t used =
+        db.Row("SELECT ifnull(sum(bytes), 0) AS used FROM upload_use WHERE account = ?", {account})["used"]
+            .AsInt();
+    if (used + static_cast<std::int64_t>(bytes) > quota) {
+        engine::Log::Warning(
+            "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
+            "bytes of the {} allowed",
+            bytes, account, used, quota);
+        throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
+    }
+    db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
+           {account, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)});
+}
+
+void ReleaseCharge(Database& db, std::int64_t account, std::int64_t bytes) {
+    db.Run("UPDATE upload_use SET bytes = max(0, bytes - ?) WHERE account = ?", {bytes, account});
+}
+
 std::string StoreUpload(Database& db, std::string_view content) {
     if (content.empty()) return "";
-    const engine::Bytes bytes = BytesOf(content);
-    std::string path = kUploadFolder + engine::Digest::Md5(bytes);
-    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(bytes)});
+    std::string path = UploadPath(content);
+    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(BytesOf(content))});
     return path;
 }
 
@@ -195,10 +345,11 @@ void AddLevelFiles(Service& service) {
     const std::string uploads = kUploadRoot, game = kGameRoot, downloads = kDownloadRoot;
     Accept(service, uploads + "res/addEditMusic", &AddMusicFile);
     Accept(service, uploads + "game/addEditGame", &AddLevel);
-    service.Screen(uploads + "game/addEditGame", [&settings = service.settings](WebRequest& request) {
-        return ScreenLevel(settings, request);
-    });
+    service.Screen(uploads + "game/addEditGame",
+                   [&service](WebRequest& request) { return ScreenLevel(service, request); });
     Accept(service, uploads + "game/editGame", &EditLevel);
+    service.Screen(uploads + "game/editGame",
+                   [&service](WebRequest& request) { return ScreenThumbnail(service, request); });
     Accept(service, game + "game/disableGame", &WithdrawLevel);
     Accept(service, game + "game/delMyPlayed", &ForgetPlay);
     Accept(service, game + "game/saveGameLevelCommon", &SaveRewards);

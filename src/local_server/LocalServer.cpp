@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -28,10 +29,7 @@ constexpr auto kLoopback = "127.0.0.1";
 constexpr int kWorkers = 4;
 /// Connections open at once, whether their requests are still arriving or being answered.
 constexpr int kMostConnections = 128;
-/// What the requests that are still arriving may hold together; beyond it, none is read further for a while.
-constexpr std::size_t kMostHeldBytes = 96 << 20;
 constexpr std::size_t kReadBlock = 64 << 10, kMostReadAtOnce = 1 << 20;
-constexpr auto kWriteTime = 30s;
 
 std::string_view StatusText(int status) {
     switch (status) {
@@ -66,46 +64,116 @@ WebRequest Understand(const ReadRequest& request) {
     return result;
 }
 
-/// Sends all of it unless the peer stops taking it for longer than the deadline allows.
-bool SendAll(int socket, std::string_view bytes, Clock::time_point deadline) {
-    while (!bytes.empty()) {
-        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-            continue;
+/// A reply on its way out: its head and body, or its head and then a file a block at a time, sent as fast as
+/// the peer takes it.
+class Outgoing {
+public:
+    enum class Progress { Sent, Waiting, Failed };
+
+    Outgoing() = default;
+    /// Opens the reply's file, if it has one; a reply whose file cannot be read is not found.
+    Outgoing(WebReply reply, bool withBody) {
+        std::uint64_t fileSize = 0;
+        if (!reply.file.empty()) {
+            struct stat status{};
+            _file = open(reply.file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (_file >= 0 && fstat(_file, &status) == 0 && S_ISREG(status.st_mode)) {
+                fileSize = static_cast<std::uint64_t>(status.st_size);
+            } else {
+                engine::Log::Error("local server: cannot read {}", reply.file.string());
+                if (_file >= 0) close(std::exchange(_file, -1));
+                reply = WebReply::NotFound();
+            }
         }
-        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd writable{socket, POLLOUT, 0};
-        if (left <= 0ms || poll(&writable, 1, static_cast<int>(left.count())) <= 0) return false;
+        const std::uint64_t length = _file >= 0 ? fileSize : reply.body.size();
+        _bytes = fmt::format(
+            "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+            reply.status, StatusText(reply.status), reply.contentType, length);
+        if (withBody) {
+            _bytes += reply.body;
+            _fileLeft = fileSize;
+        }
     }
-    return true;
-}
+    Outgoing(Outgoing&& other) noexcept { *this = std::move(other); }
+    Outgoing& operator=(Outgoing&& other) noexcept {
+        std::swap(_bytes, other._bytes);
+        std::swap(_at, other._at);
+        std::swap(_file, other._file);
+        std::swap(_fileLeft, other._fileLeft);
+        return *this;
+    }
+    ~Outgoing() {
+        if (_file >= 0) close(_file);
+    }
 
-void Answer(int socket, const WebReply& reply, bool withBody) {
-    const std::string head =
-        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-                    reply.status, StatusText(reply.status), reply.contentType, reply.body.size());
-    const Clock::time_point deadline = Clock::now() + kWriteTime;
-    if (SendAll(socket, head, deadline) && withBody) SendAll(socket, reply.body, deadline);
-}
+    /// Sends what the peer takes now, without waiting.
+    Progress Send(int socket) {
+        for (;;) {
+            if (_at == _bytes.size() && !NextBlock())
+                return _fileLeft == 0 ? Progress::Sent : Progress::Failed;
+            const ssize_t sent =
+                send(socket, _bytes.data() + _at, _bytes.size() - _at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent > 0) {
+                _at += static_cast<std::size_t>(sent);
+            } else if (sent < 0 && errno == EINTR) {
+                continue;
+            } else {
+                return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Progress::Waiting
+                                                                             : Progress::Failed;
+            }
+        }
+    }
+    std::size_t HeldBytes() const { return BufferOf(_bytes); }
 
-/// A request that arrives in full.
+private:
+    /// Reads the next block of the file in place of what has been sent; false if there is none.
+    bool NextBlock() {
+        if (_fileLeft == 0) return false;
+        if (_bytes.capacity() > kReadBlock) std::string().swap(_bytes);
+        _bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(_fileLeft, kReadBlock)));
+        const ssize_t got = read(_file, _bytes.data(), _bytes.size());
+        if (got <= 0) return false;
+        _bytes.resize(static_cast<std::size_t>(got));
+        _fileLeft -= static_cast<std::uint64_t>(got);
+        _at = 0;
+        return true;
+    }
+
+    std::string _bytes;
+    std::size_t _at = 0;
+    int _file = -1;
+    std::uint64_t _fileLeft = 0;
+};
+
+/// A short answer given as the connection is dropped, which the peer's buffer always has room for.
+void AnswerBriefly(int socket, const WebReply& reply) { Outgoing(reply, true).Send(socket); }
+
+/// A request as it arrives, and then its reply as it leaves.
 struct Connection {
     int socket = -1;
+    std::string peer;
     Clock::time_point deadline;
     std::unique_ptr<RequestReader> reader = std::make_unique<RequestReader>();
+    Outgoing reply{};
+    /// What is counted in flight for it.
+    std::size_t counted = 0;
     bool isContinued = false;
+
+    std::size_t HeldBytes() const { return (reader ? reader->HeldBytes() : 0) + reply.HeldBytes(); }
 };
 
 } // namespace
 
 /// Reads every request on one thread, as its bytes come, and answers whole ones on a few workers: a client
-/// that sends slowly holds no worker, and its request ends at the deadline.
+/// that sends slowly holds no worker, and its request ends at the deadline. A reply that does not leave at
+/// once goes back to the reading thread, which sends the rest as its reader takes it, until the deadline for
+/// writing.
 class LocalServer::Listener {
 public:
     explicit Listener(Settings settings)
-        : _deadline(settings.requestDeadline), _service(std::move(settings)) {
+        : _deadline(settings.requestDeadline),
+          _writeDeadline(settings.replyDeadline),
+          _service(std::move(settings)) {
         for (const auto addArea : kAreas) addArea(_service);
 
         _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -126,8 +194,7 @@ public:
 
     ~Listener() {
         _stopping = true;
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof(one));
+        Wake();
         _thread.join();
         {
             const std::scoped_lock lock(_mutex);
@@ -135,89 +202,137 @@ public:
         }
         _waiting.notify_all();
         _workers.clear();
+        for (Connection& connection : _queue) Close(connection);
+        for (Connection& connection : _handedBack) Close(connection);
         close(_socket);
         close(_wake);
     }
 
     const std::string& Address() const { return _service.address; }
+    std::size_t PeakBytesInFlight() const { return _service.inFlight.Peak(); }
 
 private:
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof(one));
+    }
+
     void Read() {
-        std::vector<Connection> reading;
+        std::vector<Connection> reading, writing;
         std::vector<pollfd> polls;
         while (!_stopping) {
-            std::size_t held = _queuedBytes;
-            for (const Connection& connection : reading) held += connection.reader->HeldBytes();
+            const bool isFull = _service.inFlight.IsFull();
+            const std::size_t writingPolled = writing.size();
             polls = {{_socket, POLLIN, 0}, {_wake, POLLIN, 0}};
-            if (held < kMostHeldBytes)
+            for (const Connection& connection : writing) polls.push_back({connection.socket, POLLOUT, 0});
+            if (!isFull)
                 for (const Connection& connection : reading) polls.push_back({connection.socket, POLLIN, 0});
-            poll(polls.data(), polls.size(), held < kMostHeldBytes ? 500 : 50);
+            poll(polls.data(), polls.size(), isFull ? 50 : 500);
             if (polls[0].revents & POLLIN) Accept(reading);
+            if (polls[1].revents & POLLIN) TakeHandedBack(writing);
 
             const Clock::time_point now = Clock::now();
-            for (std::size_t index = polls.size() - 2; index-- > 0;) {
+            const auto readPolls = std::span(polls).subspan(2 + writingPolled);
+            for (std::size_t index = writing.size(); index-- > 0;) {
+                Connection& connection = writing[index];
+                const bool isWritable = index < writingPolled && polls[2 + index].revents != 0;
+                const Outgoing::Progress progress =
+                    isWritable ? connection.reply.Send(connection.socket) : Outgoing::Progress::Waiting;
+                if (progress == Outgoing::Progress::Waiting && now < connection.deadline) continue;
+                if (progress == Outgoing::Progress::Waiting)
+                    engine::Log::Warning("local server: a reply was not taken in time and is dropped");
+                Close(connection);
+                writing.erase(writing.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+            for (std::size_t index = readPolls.size(); index-- > 0;) {
                 Connection& connection = reading[index];
                 const bool isOpen =
-                    (polls[index + 2].revents & (POLLIN | POLLHUP | POLLERR)) == 0 || Receive(connection);
+                    (readPolls[index].revents & (POLLIN | POLLHUP | POLLERR)) == 0 || Receive(connection);
                 if (connection.reader->IsDone() || connection.reader->Refusal() != 0) {
                     Queue(std::move(connection));
                 } else if (!isOpen) {
-                    Close(connection.socket);
+                    Close(connection);
                 } else if (now < connection.deadline) {
                     continue;
                 } else {
                     engine::Log::Warning("local server: a request did not arrive in time and is refused");
-                    Answer(connection.socket, {.body = "the request took too long", .status = 408}, true);
-                    Close(connection.socket);
+                    AnswerBriefly(connection.socket, {.body = "the request took too long", .status = 408});
+                    Close(connection);
                 }
                 reading.erase(reading.begin() + static_cast<std::ptrdiff_t>(index));
             }
             // Those that were not polled for want of room may still run out of time.
             std::erase_if(reading, [&](Connection& connection) {
                 if (now < connection.deadline) return false;
-                Close(connection.socket);
+                Close(connection);
                 return true;
             });
         }
-        for (const Connection& connection : reading) Close(connection.socket);
+        for (Connection& connection : reading) Close(connection);
+        for (Connection& connection : writing) Close(connection);
     }
 
     void Accept(std::vector<Connection>& reading) {
-        for (int socket = 0;
-             (socket = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+        for (;;) {
+            sockaddr_in peer{};
+            socklen_t size = sizeof(peer);
+            const int socket =
+                accept4(_socket, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) return;
             if (_open >= kMostConnections) {
-                Answer(socket, {.body = "too many connections", .status = 503}, true);
+                AnswerBriefly(socket, {.body = "too many connections", .status = 503});
+                shutdown(socket, SHUT_WR);
                 close(socket);
                 continue;
             }
             ++_open;
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-            reading.push_back({.socket = socket, .deadline = Clock::now() + _deadline});
+            std::array<char, INET_ADDRSTRLEN> text{};
+            inet_ntop(AF_INET, &peer.sin_addr, text.data(), text.size());
+            reading.push_back({.socket = socket, .peer = text.data(), .deadline = Clock::now() + _deadline});
         }
     }
 
-    /// Takes what has arrived; false once the peer has closed its side or failed.
-    static bool Receive(Connection& connection) {
+    /// Counts in flight what the connection holds now.
+    void Recount(Connection& connection) {
+        const std::size_t held = connection.HeldBytes();
+        if (held > connection.counted)
+            _service.inFlight.Add(held - connection.counted);
+        else
+            _service.inFlight.Remove(connection.counted - held);
+        connection.counted = held;
+    }
+
+    /// Takes what has arrived, while there is room for it; false once the peer has closed its side or failed.
+    bool Receive(Connection& connection) {
         std::array<char, kReadBlock> block;
-        for (std::size_t total = 0;
-             total < kMostReadAtOnce && connection.reader->Refusal() == 0 && !connection.reader->IsDone();) {
+        for (std::size_t total = 0; total < kMostReadAtOnce && connection.reader->Refusal() == 0 &&
+                                    !connection.reader->IsDone() && !_service.inFlight.IsFull();) {
             const ssize_t got = recv(connection.socket, block.data(), block.size(), 0);
             if (got == 0) return false;
             if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             connection.reader->Feed({block.data(), static_cast<std::size_t>(got)});
+            Recount(connection);
             total += static_cast<std::size_t>(got);
             if (connection.reader->AwaitsContinue() && !std::exchange(connection.isContinued, true))
-                SendAll(connection.socket, "HTTP/1.1 100 Continue\r\n\r\n", Clock::now() + 1s);
+                send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
         return true;
     }
 
     void Queue(Connection connection) {
         const std::scoped_lock lock(_mutex);
-        _queuedBytes += connection.reader->HeldBytes();
         _queue.push_back(std::move(connection));
         _waiting.notify_one();
+    }
+
+    void TakeHandedBack(std::vector<Connection>& writing) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t got = read(_wake, &count, sizeof(count));
+        const std::scoped_lock lock(_mutex);
+        for (Connection& connection : _handedBack) writing.push_back(std::move(connection));
+        _handedBack.clear();
     }
 
     void Work() {
@@ -230,39 +345,60 @@ private:
                 connection = std::move(_queue.front());
                 _queue.pop_front();
             }
-            RequestReader& reader = *connection.reader;
-            if (reader.Refusal() != 0) {
-                engine::Log::Warning("local server: refused a request: {} {}", reader.Refusal(),
-                                     StatusText(reader.Refusal()));
-                Answer(connection.socket,
-                       {.body = std::string(StatusText(reader.Refusal())), .status = reader.Refusal()}, true);
-            } else {
-                WebReply reply{.status = 500};
-                engine::Guarded("local server",
-                                [&] { reply = _service.Answer(Understand(reader.Request())); });
-                Answer(connection.socket, reply, reader.Request().method != "HEAD");
+            connection.reply = Outgoing(Answer(connection), connection.reader->Request().method != "HEAD");
+            connection.reader.reset();
+            Recount(connection);
+            if (connection.reply.Send(connection.socket) != Outgoing::Progress::Waiting) {
+                Close(connection);
+                continue;
             }
-            _queuedBytes -= reader.HeldBytes();
-            Close(connection.socket);
+            connection.deadline = Clock::now() + _writeDeadline;
+            {
+                const std::scoped_lock lock(_mutex);
+                _handedBack.push_back(std::move(connection));
+            }
+            Wake();
         }
     }
 
-    void Close(int socket) {
+    WebReply Answer(Connection& connection) {
+        RequestReader& reader = *connection.reader;
+        if (reader.Refusal() != 0) {
+            engine::Log::Warning("local server: refused a request: {} {}", reader.Refusal(),
+                                 StatusText(reader.Refusal()));
+            return {.body = std::string(StatusText(reader.Refusal())), .status = reader.Refusal()};
+        }
+        WebReply reply{.status = 500};
+        engine::Guarded("local server", [&] {
+            WebRequest request = Understand(reader.Request());
+            request.peer = connection.peer;
+            reply = _service.Answer(request);
+        });
+        return reply;
+    }
+
+    void Close(Connection& connection) {
+        connection.reader.reset();
+        connection.reply = {};
+        Recount(connection);
         // The peer may still be sending what was refused; an orderly end lets it read the answer first.
-        shutdown(socket, SHUT_WR);
-        close(socket);
+        shutdown(connection.socket, SHUT_WR);
+        close(connection.socket);
         --_open;
     }
 
-    const std::chrono::milliseconds _deadline;
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+    const std::chrono::milliseconds _deadline, _writeDeadline;
     Service _service;
     int _socket = -1, _wake = -1;
     std::atomic<bool> _stopping = false;
     std::atomic<int> _open = 0;
-    std::atomic<std::size_t> _queuedBytes = 0;
     std::mutex _mutex;
     std::condition_variable _waiting;
     std::deque<Connection> _queue;
+    /// Replies that the workers could not send at once, for the reading thread to finish.
+    std::vector<Connection> _handedBack;
     bool _isClosing = false;
     std::vector<std::jthread> _workers;
     std::jthread _thread;
@@ -272,5 +408,6 @@ LocalServer::LocalServer(Settings settings) : _listener(std::make_unique<Listene
 LocalServer::~LocalServer() = default;
 
 std::string LocalServer::Address() const { return _listener->Address(); }
+std::size_t LocalServer::PeakBytesInFlight() const { return _listener->PeakBytesInFlight(); }
 
 } // namespace local_server

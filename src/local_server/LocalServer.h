@@ -49,6 +49,11 @@ public:
         std::function<LevelPackageVerdict(std::span<const std::uint8_t> package)> checkLevelPackage;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
+        /// For a reply to be taken whole, from the moment it is ready.
+        std::chrono::milliseconds replyDeadline{30'000};
+        /// What the requests in flight may hold together: what has arrived of them, what is left of their
+        /// replies, and what the uploads among them become while they are checked.
+        std::size_t mostBytesInFlight = 96 << 20;
         /// What the uploads of one account may store together: a hundred levels at the largest package that
         /// the client makes, with their pictures and music. A level as players build it is a small part of
         /// one such package.
@@ -61,6 +66,8 @@ public:
 
     /// "http://127.0.0.1:port".
     std::string Address() const;
+    /// The most that the requests in flight have held at once, as the server counts them.
+    std::size_t PeakBytesInFlight() const;
 
 private:
     class Listener;

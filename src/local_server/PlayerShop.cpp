@@ -4,6 +4,7 @@
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
+#include "local_server/Levels.h"
 
 namespace local_server {
 namespace {
@@ -91,15 +92,25 @@ Json Buy(const Call& call) {
     return answer(id);
 }
 
+/// Goods that no one has bought are forgotten, and what they were charged is given back. Bought ones stay
+/// stored for their buyers, and stay charged.
 Json Withdraw(const Call& call) {
-    const Json withdrawn = call.db.Row("UPDATE player_shop_goods SET withdrawn = 1 WHERE id = ? AND seller = "
-                                       "? AND withdrawn = 0 RETURNING id",
-                                       {call.Number("resId"), call.account});
-    return Json::Members{{"flat", withdrawn.IsNull() ? 0 : withdrawn["id"].AsInt()}};
+    const Json goods = call.db.Row(R"(
+        SELECT id, charged, EXISTS (SELECT 1 FROM player_shop_purchase p WHERE p.goods = g.id) AS sold
+        FROM player_shop_goods g WHERE id = ? AND seller = ? AND withdrawn = 0)",
+                                   {call.Number("resId"), call.account});
+    if (goods.IsNull()) return Json::Members{{"flat", 0}};
+    if (goods["sold"].AsInt() != 0) {
+        call.db.Run("UPDATE player_shop_goods SET withdrawn = 1 WHERE id = ?", {goods["id"]});
+    } else {
+        call.db.Run("DELETE FROM player_shop_goods WHERE id = ?", {goods["id"]});
+        ReleaseCharge(call.db, call.account, goods["charged"].AsInt());
+    }
+    return Json::Members{{"flat", goods["id"]}};
 }
 
 /// The reply's "errCode" is a protocol code, or "limit" when the seller has as many goods on sale as allowed.
-Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller) {
+Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller, std::int64_t quota) {
     const auto text = [&](const std::string& name) {
         const std::string_view value = request.form.ValueOr(name);
         RefuseIf(value.size() > kLongestText, ErrorCode::BadCommand, "oversized field");
@@ -117,17 +128,21 @@ Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller) {
                {seller})["n"]
             .AsInt();
     if (onSale >= kOwnGoodsLimit) return Json::Members{{"errCode", "limit"}};
+    const std::size_t charged = package.size() + icons.size();
+    ChargeUpload(db, seller, quota, charged);
 
     const auto bytes = [](std::string_view content) {
         return engine::Base64::Encode(
             {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
     };
-    const Json added = db.Row(R"(
-        INSERT INTO player_shop_goods (seller, name, description, price, price_type, locked, package, icons, created)
-        VALUES (?, ?, ?, ?, ?, ?, ?, ?, unixepoch() * 1000) RETURNING id)",
-                              {seller, text("resourceName"), text("description"), *price,
-                               text("priceType") == "2" ? kCoins : kDiamonds,
-                               text("playerShopLock") == "True", bytes(package), bytes(icons)});
+    const Json added =
+        db.Row(R"(
+        INSERT INTO player_shop_goods (seller, name, description, price, price_type, locked, package, icons, created,
+                                       charged)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, unixepoch() * 1000, ?) RETURNING id)",
+               {seller, text("resourceName"), text("description"), *price,
+                text("priceType") == "2" ? kCoins : kDiamonds, text("playerShopLock") == "True",
+                bytes(package), bytes(icons), static_cast<std::int64_t>(charged)});
     return Json::Members{{"errCode", "0"}, {"resId", added["id"]}};
 }
 
@@ -153,7 +168,9 @@ void AddPlayerShop(Service& service) {
             icons TEXT NOT NULL,
             sales INTEGER NOT NULL DEFAULT 0,
             withdrawn INTEGER NOT NULL DEFAULT 0,
-            created INTEGER NOT NULL
+            created INTEGER NOT NULL,
+            -- What the seller's upload quota counts for them.
+            charged INTEGER NOT NULL DEFAULT 0
         );
         CREATE TABLE IF NOT EXISTS player_shop_purchase (
             account INTEGER NOT NULL REFERENCES account,
@@ -161,19 +178,23 @@ void AddPlayerShop(Service& service) {
             PRIMARY KEY (account, goods)
         ))");
 
+    // Goods from before they were charged are charged nothing.
+    if (service.db.Row("SELECT 1 AS found FROM pragma_table_info('player_shop_goods') WHERE name = 'charged'")
+            .IsNull())
+        service.db.Script("ALTER TABLE player_shop_goods ADD COLUMN charged INTEGER NOT NULL DEFAULT 0");
     service.Command(kGoodsList, &ListGoods);
     service.Command(kBoughtList, &ListBought);
     service.Command(kBuy, &Buy);
     service.Command(kWithdraw, &Withdraw);
 
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
-                  [&db = service.db](const WebRequest& request) {
+                  [&db = service.db, quota = service.settings.uploadQuota](const WebRequest& request) {
                       Json answer;
                       try {
                           db.Transaction([&] {
                               const std::int64_t seller = AccountOfSession(db, request.session);
                               RefuseIf(seller == 0, ErrorCode::NoSession, "not logged in");
-                              answer = AddGoods(db, request, seller);
+                              answer = AddGoods(db, request, seller, quota);
                           });
                       } catch (const Refusal& refusal) {
                           answer = Json::Members{{"errCode", std::to_string(static_cast<int>(refusal.code))}};

@@ -30,6 +30,8 @@ enum class ErrorCode {
     NoSuchLevel = -10251,
     /// Too many wrong passwords for the account: it has to wait before the next try.
     TooManyLogins = -10253,
+    /// The caller has made as many accounts as it may for a while.
+    TooManyAccounts = -10254,
     BadFile = -99998,
     BadCommand = -99997,
     Failure = -99999,

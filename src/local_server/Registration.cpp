@@ -67,7 +67,7 @@ public:
         RefuseIf(call.Text("code") != sent->code, ErrorCode::WrongCode, "wrong code");
         RefuseIf(call.db.Row(contact.bind, {address, account}).IsNull(), ErrorCode::ContactTaken,
                  "already in use");
-        SetPassword(call.db, account, call.Text("password"));
+        SetPassword(call, account);
         _codes.Remove(address);
         return Json::Members{{contact.field, address}};
     }
@@ -76,12 +76,12 @@ public:
         const auto contact = std::ranges::find(kContacts, call.Number("type"), &Contact::registerType);
         std::int64_t account = 0;
         if (contact != kContacts.end()) {
-            account = CreateAccount(call.db, "player-" + engine::Digest::RandomHex(6));
+            account = CreateAccount(_service, call, "player-" + engine::Digest::RandomHex(6));
             Bind(call, *contact, account);
         } else {
             RefuseIf(call.Number("type") != kByName, ErrorCode::BadName, "unknown kind of registration");
-            account = CreateAccount(call.db, NameIn(call, "accName"));
-            SetPassword(call.db, account, call.Text("password"));
+            account = CreateAccount(_service, call, NameIn(call, "accName"));
+            SetPassword(call, account);
         }
         return DescribeAccount(_service, account);
     }
@@ -101,10 +101,12 @@ private:
 
 void AddRegistration(Service& service) {
     const auto registrar = std::make_shared<Registrar>(service);
+    service.Prepare(kRegister, &HashNewPassword);
     service.OpenCommand(kRegister, [=](const Call& call) { return registrar->Register(call); });
     for (const Contact& contact : kContacts) {
         service.OpenCommand(contact.codeCommand,
                             [=](const Call& call) { return registrar->SendCode(call, contact); });
+        service.Prepare(contact.bindCommand, &HashNewPassword);
         service.Command(contact.bindCommand,
                         [=](const Call& call) { return registrar->Bind(call, contact, call.account); });
     }

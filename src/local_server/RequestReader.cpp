@@ -68,6 +68,13 @@ std::string_view HeaderOf(std::string_view head, std::string_view name) {
     return {};
 }
 
+/// Frees what it holds, which assigning an empty one would keep for later.
+template <class T>
+void LetGo(T& held) {
+    [[maybe_unused]] const T gone = std::move(held);
+    held = T();
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -101,8 +108,8 @@ void RequestReader::Feed(std::string_view bytes) {
 void RequestReader::Refuse(int status) {
     _refusal = status;
     _stage = Stage::Refused;
-    _pending = {};
-    _request = {};
+    LetGo(_pending);
+    LetGo(_request);
 }
 
 bool RequestReader::TakeLine(std::string& line, std::size_t longest) {
@@ -231,7 +238,7 @@ void RequestReader::ReadHead(std::string_view head) {
 }
 
 void RequestReader::Finish() {
-    _pending = {};
+    LetGo(_pending);
     _stage = Stage::Done;
     if (_gzip) {
         try {

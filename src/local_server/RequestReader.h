@@ -29,6 +29,11 @@ struct ReadRequest {
     engine::Map<std::string, std::string_view> form;
 };
 
+/// What a text holds in memory apart from itself: the room of its buffer, if it has one of its own.
+inline std::size_t BufferOf(const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() : 0;
+}
+
 /// Reads one HTTP/1.1 request from the bytes of a connection as they come. It refuses, with the status to
 /// answer, as soon as the request goes beyond its limits, so that it never holds much more than they allow.
 class RequestReader {
@@ -44,8 +49,8 @@ public:
     bool AwaitsContinue() const { return _awaitsContinue && _stage == Stage::Body; }
     /// The whole request, once it is done.
     ReadRequest& Request() { return _request; }
-    /// What it holds of the request so far, in bytes.
-    std::size_t HeldBytes() const { return _pending.size() + _request.body.size(); }
+    /// What it holds of the request so far, in bytes, with the room that its buffers keep for more.
+    std::size_t HeldBytes() const { return BufferOf(_pending) + BufferOf(_request.body); }
 
 private:
     enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done, Refused };

@@ -39,6 +39,11 @@ bool MatchesPassword(std::string_view password, std::string_view stored) {
            CRYPTO_memcmp(derived.data(), stored.data(), stored.size()) == 0;
 }
 
+std::string UnmatchableHash() {
+    // No hash of the real form has a "*" in it.
+    return fmt::format("{}${}${}", kRounds, engine::Digest::RandomHex(16), std::string(44, '*'));
+}
+
 std::string Fingerprint(std::string_view secret) { return Derive(secret, "fingerprint", 1); }
 
 } // namespace local_server

@@ -40,10 +40,19 @@ std::int64_t Call::Number(std::string_view key) const {
     return ReadOrRefuse([&] { return message[key].IsNull() ? 0 : message[key].AsInt(); });
 }
 
+const Json& Call::Prepared() const {
+    static const Json kNone;
+    return request ? request->screened : kNone;
+}
+
 Service::Service(LocalServer::Settings serverSettings)
     : settings(std::move(serverSettings)), db(settings.folder / "server.sqlite") {
-    Route(std::string(kGameRoot) + "client",
-          [this](const WebRequest& request) { return WebReply::Of(RunCommand(request)); });
+    const std::string commands = std::string(kGameRoot) + "client";
+    Route(commands, [this](const WebRequest& request) { return WebReply::Of(RunCommand(request)); });
+    Screen(commands, [this](WebRequest& request) {
+        PrepareCommand(request);
+        return std::optional<WebReply>();
+    });
 }
 
 const Json& Service::Table(const std::string& name) {
@@ -72,6 +81,19 @@ WebReply Service::AnswerLocked(const WebRequest& request) {
     return WebReply::NotFound();
 }
 
+void Service::PrepareCommand(WebRequest& request) {
+    if (request.body.size() > kMaxCommandBytes) return;
+    try {
+        const Json envelope = Json::Parse(request.body);
+        const std::int64_t number = Call{db, envelope}.Number("cmd");
+        if (const PrepareHandler* prepare =
+                std::in_range<int>(number) ? _preparations.Find(static_cast<int>(number)) : nullptr)
+            request.screened = (*prepare)({db, envelope["message"], 0, &request});
+    } catch (const std::exception&) {
+        // The command is refused as it runs.
+    }
+}
+
 Json Service::RunCommand(const WebRequest& request) {
     Json reply = Json::Members{{"cmd", 0}, {"errCode", 0}, {"err", {}}, {"message", {}}, {"token", {}}};
     const auto refuse = [&](ErrorCode code, const char* reason) {
@@ -89,7 +111,7 @@ Json Service::RunCommand(const WebRequest& request) {
         db.Transaction([&] {
             const std::int64_t account = AccountOfSession(db, request.session);
             RefuseIf(handler->needsSession && account == 0, ErrorCode::NoSession, "not logged in");
-            reply.Set("message", handler->run({db, envelope["message"], account}));
+            reply.Set("message", handler->run({db, envelope["message"], account, &request}));
         });
     } catch (const Refusal& refusal) {
         refuse(refusal.code, refusal.reason);

@@ -2,7 +2,9 @@
 
 #include "engine/base/Map.h"
 #include "local_server/Database.h"
+#include "local_server/InFlight.h"
 #include "local_server/LocalServer.h"
+#include "local_server/Pace.h"
 #include "local_server/Refusal.h"
 
 #include <mutex>
@@ -23,12 +25,16 @@ struct WebRequest {
     engine::Map<std::string, std::string_view> form{};
     /// What a screen found out before the request took the lock.
     Json screened{};
+    /// The address of the caller's end of the connection.
+    std::string peer{};
 };
 
 struct WebReply {
     std::string body{};
     std::string contentType = "text/plain; charset=utf-8";
     int status = 200;
+    /// Sent in place of the body, a block at a time as the peer takes it, for a reply too large to hold.
+    engine::Path file{};
 
     static WebReply Of(const Json& json) { return {json.Dump(), "application/json"}; }
     static WebReply NotFound() { return {.body = "not found", .status = 404}; }
@@ -45,10 +51,16 @@ struct Call {
     const Json& message;
     /// The logged-in account; 0 if there is none, in a command that is open to anyone.
     std::int64_t account = 0;
+    /// The request that carries the command, if it came in one.
+    const WebRequest* request = nullptr;
 
     /// A field of the message: empty or 0 if absent, and a refusal if it is of the wrong kind.
     std::string Text(std::string_view key) const;
     std::int64_t Number(std::string_view key) const;
+    /// What the command's preparation found out before the lock; null if it had none.
+    const Json& Prepared() const;
+    /// Who sent the command, as far as the server can tell.
+    std::string Caller() const { return request ? request->peer : ""; }
 };
 
 /// What the areas of the server share: the database, and the tables of commands and routes.
@@ -59,6 +71,9 @@ public:
     using RouteHandler = std::function<WebReply(const WebRequest&)>;
     /// Sees a request before its route, without the lock, and answers it only to refuse it.
     using ScreenHandler = std::function<std::optional<WebReply>(WebRequest&)>;
+    /// Sees a command's message before its handler, without the lock; what it returns is the handler's
+    /// `Call::Prepared`. What it throws is left for the handler to find again.
+    using PrepareHandler = std::function<Json(const Call&)>;
 
     explicit Service(LocalServer::Settings serverSettings);
 
@@ -78,6 +93,14 @@ public:
     void Route(const std::string& path, RouteHandler handler) { _routes.Add(path, std::move(handler)); }
     /// For work on a request that needs nothing shared, and would hold up every other request under the lock.
     void Screen(const std::string& path, ScreenHandler handler) { _screens.Add(path, std::move(handler)); }
+    /// The same for one command, such as the hashing of a password.
+    void Prepare(int number, PrepareHandler handler) { _preparations.Add(number, std::move(handler)); }
+    /// Runs the work as a handler does, alone, for a short look at what is shared.
+    template <class F>
+    decltype(auto) Locked(F&& work) {
+        const std::scoped_lock lock(_mutex);
+        return std::forward<F>(work)();
+    }
 
     WebReply Answer(const WebRequest& request);
     /// One of the game's own tables. For handlers.
@@ -87,6 +110,9 @@ public:
     Database db;
     /// "http://127.0.0.1:port", known before the first request.
     std::string address;
+    InFlight inFlight{settings.mostBytesInFlight};
+    /// Each account holds a quota of its own, so one caller makes only a few at a time.
+    Pace newAccounts{20, 60'000};
 
 private:
     struct Handler {
@@ -95,12 +121,14 @@ private:
     };
 
     Json RunCommand(const WebRequest& request);
+    void PrepareCommand(WebRequest& request);
     WebReply AnswerLocked(const WebRequest& request);
 
     std::mutex _mutex;
     engine::Map<int, Handler> _commands;
     engine::Map<std::string, RouteHandler> _routes;
     engine::Map<std::string, ScreenHandler> _screens;
+    engine::Map<int, PrepareHandler> _preparations;
     std::unordered_map<std::string, Json> _tables;
 };
 

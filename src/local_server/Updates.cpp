@@ -59,7 +59,7 @@ WebReply Serve(const LocalServer::Settings& settings, BuiltInPackage& built, std
     constexpr std::string_view kResourceRoot = "base/resource/";
     if (!path.starts_with(kResourceRoot)) return WebReply::NotFound();
     path.remove_prefix(path.find('/', kResourceRoot.size()) + 1);
-    if (path == kPackageName) return {built.Whole(), "application/zip"};
+    if (path == kPackageName) return {.contentType = "application/zip", .file = built.path};
     if (path == "res_packge_info") {
         const auto [size, md5] = built.SizeAndSum();
         return WebReply::Of(Json::Members{{"Name", std::string(kPackageName)}, {"Size", size}, {"Md5", md5}});

@@ -256,7 +256,8 @@ protected:
     LocalServer server{{.folder = folder.Path(),
                         .builtInRoot = app::FindShareRoot() / "builtin",
                         .programVersion = "1.2.3",
-                        .requestDeadline = std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline)}};
+                        .requestDeadline = std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline),
+                        .replyDeadline = std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline)}};
 };
 
 TEST_F(Connections, ABombOrAnEndlessBodyIsRefusedBeforeTheServerHoldsIt) {
@@ -301,6 +302,51 @@ TEST_F(Connections, SlowClientsHoldNoOneUpAndAreCutOffAtTheirDeadline) {
     trickle.join();
     for (const auto& client : slow) EXPECT_THAT(client->Reply(3 * kDeadline), StartsWith("HTTP/1.1 408"));
     EXPECT_TRUE(IsAnswering());
+}
+
+TEST_F(Connections, ARepliesReaderThatTakesNothingHoldsNoWorker) {
+    // The whole resource package, more than a connection's buffers hold.
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (int client = 0; client < 6; ++client) {
+        stalled.push_back(std::make_unique<RawClient>(server.Address()));
+        stalled.back()->Send("GET /zem_level_workshop/base/resource/android/source.qvp HTTP/1.1\r\n\r\n");
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(IsAnswering()) << "the stalled readers hold the workers";
+
+    // At the deadline they are dropped, with what they had not taken.
+    std::this_thread::sleep_for(kDeadline + 1s);
+    EXPECT_THAT(log.Text(), HasSubstr("a reply was not taken in time"));
+    const std::uintmax_t whole = std::filesystem::file_size(app::FindShareRoot() / "builtin/source.qvp");
+    for (const auto& client : stalled) {
+        const std::string reply = client->Reply(3s);
+        EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
+        EXPECT_LT(reply.size(), whole);
+    }
+    EXPECT_TRUE(IsAnswering());
+}
+
+TEST(RequestsInFlight, HoldNoMoreThanTheirBoundHoweverManyArriveAtOnce) {
+    constexpr std::size_t kBound = 8 * kMiB;
+    const engine::test::TempFolder folder;
+    const engine::test::LogWatch log;
+    const LocalServer server{{.folder = folder.Path(),
+                              .builtInRoot = app::FindShareRoot() / "builtin",
+                              .programVersion = "1.2.3",
+                              .requestDeadline = 1s,
+                              .mostBytesInFlight = kBound}};
+    // Each sends half of what it says it will, and is cut off at the deadline.
+    std::vector<std::jthread> senders;
+    for (int client = 0; client < 20; ++client)
+        senders.emplace_back([&] {
+            RawClient sender(server.Address());
+            sender.Send(fmt::format("POST /app/client HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", 4 * kMiB,
+                                    std::string(2 * kMiB, ' ')));
+            sender.Reply(3s);
+        });
+    senders.clear();
+    EXPECT_GT(server.PeakBytesInFlight(), kBound / 2);
+    EXPECT_LE(server.PeakBytesInFlight(), kBound + 4 * kMiB);
 }
 
 } // namespace

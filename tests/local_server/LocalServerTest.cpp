@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Picture.h"
 #include "local_server/Areas.h"
 #include "local_server/Database.h"
 #include "support/Allocations.h"
@@ -15,8 +16,11 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
+#include <fstream>
 #include <future>
+#include <thread>
 
 namespace local_server {
 namespace {
@@ -85,6 +89,32 @@ protected:
     }
     engine::HttpResponse Get(const std::string& path) {
         return Http::Perform({.url = server->Address() + path});
+    }
+    /// Posts a form to an upload path as the logged-in player, and answers with the reply's error code.
+    std::int64_t PostForm(const std::string& path, engine::List<engine::HttpFormPart> fields) {
+        const Json reply = Json::Parse(
+            Http::Perform({.url = server->Address() + path + ";jsessionid=" + session, .form = fields})
+                .Text());
+        return std::stoll(reply["errCode"].IsString() ? reply["errCode"].AsString()
+                                                      : reply["errCode"].Dump());
+    }
+    /// The id of the newest of the player's own levels.
+    std::int64_t OwnNewestLevel() {
+        return Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 1})")["message"]["datas"]
+            .AsArray()
+            .at(0)["id"]
+            .AsInt();
+    }
+    /// A picture of noise, which does not shrink much when packed.
+    static std::string Png(int side, std::uint8_t seed) {
+        engine::Picture picture({side, side});
+        std::uint32_t state = seed + 1u;
+        for (engine::Rgba& pixel : picture.Pixels()) {
+            state = state * 1664525u + 1013904223u;
+            pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                     static_cast<std::uint8_t>(state >> 8), 255};
+        }
+        return std::string(engine::AsText(picture.EncodePng()));
     }
 
     engine::test::TempFolder folder;
@@ -239,6 +269,146 @@ TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
     EXPECT_EQ(Upload("Someone else's", HouseLevel()), 0);
 }
 
+TEST_F(Server, ALevelsNewPictureIsCheckedChargedAndReplacesTheOldOne) {
+    const std::int64_t size = static_cast<std::int64_t>(HouseLevel().size());
+    Restart(size + 150'000);
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    ASSERT_EQ(Upload("Pictured", HouseLevel()), 0);
+    const std::string gameId = std::to_string(OwnNewestLevel());
+    const auto edit = [&](const std::string& thumbnail) {
+        return PostForm("/demo/game/editGame", {{"gameId", gameId},
+                                                {"description", "new look"},
+                                                {"file_game_image_l", thumbnail, "level_thumb_l"}});
+    };
+    const auto picture = [&] {
+        return Send(10101, fmt::format(R"({{"gameId": "{}"}})", gameId))["message"]["imageLarge"].AsString();
+    };
+    EXPECT_EQ(edit(std::string(1000, '\x7f')), -99998) << "no picture";
+    EXPECT_EQ(edit(Png(250, 1)), -99998) << "beyond the quota";
+    EXPECT_EQ(picture(), "");
+
+    // Each picture replaces the one before, which is no longer stored or charged.
+    std::string before;
+    for (std::uint8_t seed = 0; seed < 4; ++seed) {
+        EXPECT_EQ(edit(Png(150, seed)), 0) << int{seed};
+        EXPECT_TRUE(Get("/files/" + picture()).Text() == Png(150, seed)) << "it serves what it took";
+        if (!before.empty()) EXPECT_EQ(Get("/files/" + before).status, 404);
+        before = picture();
+    }
+    EXPECT_EQ(Send(10101, fmt::format(R"({{"gameId": "{}"}})", gameId))["message"]["description"],
+              "new look");
+}
+
+TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
+    Restart(6 << 20);
+    LogIn(R"({"type": -2, "mac": "a seller's device"})");
+    const std::string group = Png(1000, 7);
+    const auto offer = [&](std::string_view name) {
+        return PostForm("/demo/res/addPlayerShopResource", {{"resourceName", std::string(name)},
+                                                            {"price", "0"},
+                                                            {"priceType", "2"},
+                                                            {"file_resource_asset", group, "group"},
+                                                            {"file_resource_image_l", "icon", "icon"}});
+    };
+    const auto idOf = [&](std::string_view name) {
+        const Json own = Send(10302, R"({"myUp": 1})")["message"]["datas"];
+        for (const Json& goods : own.AsArray())
+            if (goods["resourceName"].AsString() == name) return goods["id"].AsInt();
+        return std::int64_t{0};
+    };
+    ASSERT_EQ(offer("Bridge"), 0);
+    EXPECT_EQ(offer("Tower"), -99998) << "beyond the quota";
+
+    // Withdrawn unsold, the goods are gone and their room is free again.
+    const std::int64_t bridge = idOf("Bridge");
+    EXPECT_EQ(Send(10402, fmt::format(R"({{"resId": {}}})", bridge))["message"]["flat"], bridge);
+    EXPECT_EQ(idOf("Bridge"), 0);
+    ASSERT_EQ(offer("Tower"), 0);
+
+    // Withdrawn once bought, they stay for the buyer, and stay charged.
+    const std::int64_t tower = idOf("Tower");
+    const std::string sellerSession = session;
+    LogIn(R"({"type": -2, "mac": "a buyer's device"})");
+    ASSERT_EQ(Send(10401, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], tower);
+    const std::string buyerSession = std::exchange(session, sellerSession);
+    EXPECT_EQ(Send(10402, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], tower);
+    EXPECT_EQ(offer("Gate"), -99998);
+    EXPECT_TRUE(
+        Get(fmt::format("/app/res/download;jsessionid={}?resourceId={}", buyerSession, tower)).Text() ==
+        group);
+}
+
+TEST_F(Server, OneCallerMakesOnlyAFewAccountsAtATime) {
+    const auto guest = [&](int device) {
+        return ErrorOf(10000, fmt::format(R"({{"type": -2, "mac": "device {}"}})", device));
+    };
+    for (int device = 0; device < 20; ++device) ASSERT_EQ(guest(device), 0) << device;
+    EXPECT_EQ(guest(20), -10254);
+    EXPECT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), -10254);
+    EXPECT_EQ(guest(0), 0) << "a known device still logs in";
+    clock->Advance(std::chrono::minutes(1));
+    EXPECT_EQ(guest(20), 0);
+    EXPECT_EQ(guest(21), -10254);
+}
+
+TEST_F(Server, WhoeverGuessesAtANameNeverLocksTheOwnersGameOut) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    const auto login = [&](std::string_view device, std::string_view password) {
+        return ErrorOf(10000,
+                       fmt::format(R"({{"type": 0, "accName": "reed", "password": "{}", "mac": "{}"}})",
+                                   password, device));
+    };
+    ASSERT_EQ(login("reed's phone", "marshlight"), 0);
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(login("elsewhere", "guess"), -10001) << guess;
+    EXPECT_EQ(login("elsewhere", "marshlight"), -10253);
+    EXPECT_EQ(login("another place", "marshlight"), -10253) << "unknown devices wait together";
+    EXPECT_EQ(login("reed's phone", "marshlight"), 0);
+
+    // The owner's own device waits only for its own mistakes.
+    for (int slip = 0; slip < 5; ++slip) EXPECT_EQ(login("reed's phone", "marshmellow"), -10001);
+    EXPECT_EQ(login("reed's phone", "marshlight"), -10253);
+}
+
+TEST_F(Server, AnUnknownNameTakesAsLongAsAWrongPassword) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    const auto timed = [&](std::string_view name) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NE(ErrorOf(10000, fmt::format(R"({{"type": 0, "accName": "{}", "password": "wrong"}})", name)),
+                  0);
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto wrong = std::min({timed("reed"), timed("reed"), timed("reed")});
+    const auto unknown = std::min({timed("rush"), timed("sedge"), timed("fen")});
+    EXPECT_GT(unknown * 3, wrong) << "an unknown name is answered at once";
+}
+
+TEST_F(Server, PasswordsAreHashedWithoutHoldingUpAnyoneElse) {
+    constexpr int kPlayers = 3;
+    for (int player = 0; player < kPlayers; ++player)
+        ASSERT_EQ(ErrorOf(10001, fmt::format(R"({{"type": 1, "accName": "p{}", "password": "marshlight"}})",
+                                             player)),
+                  0);
+    std::atomic<bool> playing = true;
+    std::atomic<int> loggedIn = 0;
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player)
+        players.emplace_back([&, player] {
+            const std::string login = fmt::format(
+                R"({{"cmd": 10000, "message": {{"type": 0, "accName": "p{}", "password": "marshlight"}}}})",
+                player);
+            for (int again = 0; playing && again < 50; ++again) {
+                Http::Perform({.url = server->Address() + "/app/client", .body = login});
+                ++loggedIn;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int before = loggedIn;
+    for (int beat = 0; beat < 10; ++beat) EXPECT_EQ(ErrorOf(10015), 0);
+    const int during = loggedIn - before;
+    playing = false;
+    EXPECT_LT(during, 2 * kPlayers) << "each heartbeat waited for logins";
+}
+
 TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
     ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
     ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "rush", "password": "sedges"})"), 0);
@@ -326,6 +496,62 @@ TEST_F(Server, ReadsAnUploadedLevelWithoutHoldingUpAnyoneElse) {
     EXPECT_EQ(ErrorOf(10015), 0);
     answered.set_value();
     EXPECT_EQ(upload.get(), 0);
+}
+
+/// The house level with one of its files in place of its own, or added.
+std::string HouseLevelWith(const std::string& houseLevel, const std::string& name, std::string_view bytes) {
+    engine::List<engine::Archive::Entry> entries = engine::Archive::Read(engine::AsBytes(houseLevel));
+    std::erase_if(entries, [&](const engine::Archive::Entry& entry) { return entry.name == name; });
+    entries.push_back({name, {bytes.begin(), bytes.end()}});
+    return std::string(engine::AsText(engine::Archive::Pack(entries)));
+}
+
+/// A small PNG whose head claims 16,000 by 4,000 pixels, a quarter of a gigabyte once decoded.
+std::string ClaimsToBeHuge() {
+    std::string png(engine::AsText(engine::Picture({2, 2}).EncodePng()));
+    for (const auto [at, value] : {std::pair{16, 16'000u}, std::pair{20, 4'000u}})
+        for (int byte = 0; byte < 4; ++byte) png[at + byte] = static_cast<char>(value >> (24 - 8 * byte));
+    const std::uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    for (int byte = 0; byte < 4; ++byte) png[29 + byte] = static_cast<char>(sum >> (24 - 8 * byte));
+    return png;
+}
+
+/// What the process holds in memory, by the system's count of that name.
+std::int64_t ResidentBytes(std::string_view count) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(count)) return std::stoll(line.substr(count.size())) << 10;
+    return 0;
+}
+
+TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) {
+    if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "the sanitizers hold on to what is freed";
+    LogIn(R"({"type": -2, "mac": "a heavy maker's device"})");
+    // A body of 15 MiB in 150,000 values, and pictures that claim much more than they hold.
+    std::string dense = R"({"Filler": [)";
+    for (int value = 0; value < 150'000; ++value)
+        dense += fmt::format("{}\"{:0>96}\"", value ? "," : "", value);
+    dense += "]}";
+    const struct {
+        std::string package;
+        std::string thumbnail{};
+    } heavy[] = {{HouseLevelWith(HouseLevel(), "data.qvd", dense)},
+                 {HouseLevelWith(HouseLevel(), "image/level_thumb_l", ClaimsToBeHuge())},
+                 {HouseLevel(), ClaimsToBeHuge()}};
+    // The process's own peak starts again from here.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t held = ResidentBytes("VmRSS:");
+    std::vector<std::future<std::int64_t>> uploads;
+    for (int upload = 0; upload < 24; ++upload)
+        uploads.push_back(std::async(std::launch::async, [&, upload] {
+            const auto& [package, thumbnail] = heavy[upload % std::size(heavy)];
+            return Upload("Heavy", package, {{"file_game_image_l", thumbnail, "level_thumb_l"}});
+        }));
+    for (auto& upload : uploads) EXPECT_THAT(upload.get(), testing::AnyOf(0, -99998, -99999));
+    const std::int64_t peak = ResidentBytes("VmHWM:") - held;
+    EXPECT_LT(peak, std::int64_t{160} << 20);
+    EXPECT_LE(server->PeakBytesInFlight(), std::size_t{96} << 20);
+    EXPECT_EQ(Upload("Light", HouseLevel()), 0);
 }
 
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {

@@ -117,6 +117,16 @@ List<Archive::Entry> Archive::Read(std::span<const std::uint8_t> archive, Archiv
     return entries;
 }
 
+void Archive::Scan(std::span<const std::uint8_t> archive, ArchiveLimits limits,
+                   const std::function<void(const std::string&, std::span<const std::uint8_t>)>& take) {
+    if (archive.empty()) Fail("the archive is damaged");
+    const Source source = SourceOver(archive);
+    const Zip zip = Open(source, ZIP_RDONLY);
+    for (const auto& [index, name] : FilesOf(zip.get(), limits))
+        ExtractInBlocks(zip.get(), index, limits.totalBytes,
+                        [&](std::span<const std::uint8_t> block) { take(name, block); });
+}
+
 std::optional<Bytes> Archive::ReadEntry(const Path& archive, std::string_view name, ArchiveLimits limits) {
     const Zip zip = OpenFile(archive);
     const zip_int64_t index = zip_name_locate(zip.get(), std::string(name).c_str(), ZIP_FL_ENC_GUESS);

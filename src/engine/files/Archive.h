@@ -25,6 +25,10 @@ public:
 
     /// Refuses an archive that is damaged, exceeds the limits, or has a name that would leave its folder.
     static List<Entry> Read(std::span<const std::uint8_t> archive, ArchiveLimits limits = {});
+    /// Unpacks each file a block at a time, holding none of it, and hands every block on with its file's
+    /// name. Refuses what `Read` refuses.
+    static void Scan(std::span<const std::uint8_t> archive, ArchiveLimits limits,
+                     const std::function<void(const std::string& name, std::span<const std::uint8_t>)>& take);
     /// The one entry of an archive file by that name, read without the others; none when it has no such file.
     /// Refuses an archive that is damaged, and an entry beyond the limits.
     static std::optional<Bytes> ReadEntry(const Path& archive, std::string_view name,

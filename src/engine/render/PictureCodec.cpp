@@ -1,4 +1,5 @@
 #include "engine/render/Picture.h"
+#include "engine/render/PictureSize.h"
 
 #include <SDL_image.h>
 #include <png.h>
@@ -141,6 +142,16 @@ void Picture::DecodeInto(File png, int firstRow) {
 std::optional<Picture> Picture::TryDecode(File file) {
     try {
         return Decode(file);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Vec2i> ClaimedPictureSize(File file) {
+    try {
+        const auto [width, height] = ClaimedSize(file);
+        if (!std::in_range<int>(width) || !std::in_range<int>(height)) return std::nullopt;
+        return Vec2i(static_cast<int>(width), static_cast<int>(height));
     } catch (const Error&) {
         return std::nullopt;
     }

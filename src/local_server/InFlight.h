@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+namespace local_server {
+
+/// What the requests in flight hold together, in bytes: what has arrived of them, what is left of their
+/// replies, and what an upload becomes while it is checked. While that is at its bound, the server reads no
+/// further and starts no check.
+class InFlight {
+public:
+    explicit InFlight(std::size_t bound) : _bound(bound) {}
+
+    std::size_t Bound() const { return _bound; }
+    std::size_t Held() const { return _held; }
+    bool IsFull() const { return _held >= _bound; }
+    /// The most held at once so far.
+    std::size_t Peak() const { return _peak; }
+
+    void Add(std::size_t bytes) { Raise(_held += bytes); }
+    void Remove(std::size_t bytes) { _held -= bytes; }
+    /// Counts the bytes only if they fit beside what is held, and tells whether they did.
+    bool TryAdd(std::size_t bytes) {
+        for (std::size_t held = _held; held + bytes <= _bound;)
+            if (_held.compare_exchange_weak(held, held + bytes)) {
+                Raise(held + bytes);
+                return true;
+            }
+        return false;
+    }
+
+    /// Bytes counted by `TryAdd` until it ends.
+    class Taken {
+    public:
+        Taken(InFlight& of, std::size_t bytes) : _of(of), _bytes(bytes) {}
+        Taken(const Taken&) = delete;
+        ~Taken() { _of.Remove(_bytes); }
+
+    private:
+        InFlight& _of;
+        std::size_t _bytes;
+    };
+
+private:
+    void Raise(std::size_t held) {
+        for (std::size_t peak = _peak; held > peak && !_peak.compare_exchange_weak(peak, held);) {
+        }
+    }
+
+    const std::size_t _bound;
+    std::atomic<std::size_t> _held = 0, _peak = 0;
+};
+
+} // namespace local_server
