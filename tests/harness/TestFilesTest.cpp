@@ -17,8 +17,9 @@ struct FailedChild {
     std::string said;
 };
 
-/// The failure is the child's alone: the parent only reads what it left.
-FailedChild FailInAChild() {
+/// The failure is the child's alone: the parent only reads what it left. A test that throws fails only once
+/// its folders have gone with the unwinding.
+FailedChild FailInAChild(bool throws) {
     int said[2], path[2];
     EXPECT_EQ(pipe(said), 0);
     EXPECT_EQ(pipe(path), 0);
@@ -27,12 +28,14 @@ FailedChild FailInAChild() {
     if (fork() == 0) {
         dup2(said[1], STDERR_FILENO);
         std::freopen("/dev/null", "w", stdout);
-        {
+        try {
             const TempFolder folder;
             Files::Replace(folder.Path() / "hollowmere.log", AsBytes("the game's own account"));
             const std::string name = folder.Path().string();
             (void)!write(path[1], name.data(), name.size());
+            if (throws) throw Error("waited in vain");
             ADD_FAILURE() << "on purpose";
+        } catch (const Error&) {
         }
         _exit(0);
     }
@@ -52,11 +55,13 @@ FailedChild FailInAChild() {
 }
 
 TEST(TestFiles, AFailedTestKeepsItsFoldersWholeAndSaysWhere) {
-    const FailedChild child = FailInAChild();
-    ASSERT_FALSE(child.folder.empty());
-    EXPECT_TRUE(std::filesystem::exists(child.folder / "hollowmere.log"));
-    EXPECT_THAT(child.said, testing::HasSubstr("The files of this test are in " + child.folder.string()));
-    std::filesystem::remove_all(child.folder);
+    for (const bool throws : {false, true}) {
+        const FailedChild child = FailInAChild(throws);
+        ASSERT_FALSE(child.folder.empty());
+        EXPECT_TRUE(std::filesystem::exists(child.folder / "hollowmere.log")) << throws;
+        EXPECT_THAT(child.said, testing::HasSubstr("The files of this test are in " + child.folder.string()));
+        std::filesystem::remove_all(child.folder);
+    }
 
     // A test that passes leaves nothing.
     std::filesystem::path passed;

@@ -355,8 +355,10 @@ TEST(Dialogs, DimWhatIsBelowThemAlike) {
     }
     game.Click("MailBtn");
     note("MailPanel");
-    game.Click("Mail1");
-    game.Click("DeleteBtn");
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    // Back on the menu asks whether to quit, in a message box.
+    game.Press(engine::Key::Escape);
     note("Alert");
     for (const auto& [layer, dim] : dims) EXPECT_EQ(dim, dims.front().second) << layer;
 }

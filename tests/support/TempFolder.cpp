@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace engine::test {
 namespace {
@@ -54,7 +55,8 @@ TempFolder::TempFolder() : _path(MakeFolder(RunFolder(), "")) {}
 
 TempFolder::~TempFolder() {
     // What a failed test wrote stays whole, its data and its log among them, to be read afterwards.
-    if (Keep() || testing::Test::HasFailure()) {
+    // A test that throws has not failed yet while its folders go with the unwinding.
+    if (Keep() || testing::Test::HasFailure() || std::uncaught_exceptions() > 0) {
         KeepRunFolder();
         std::fprintf(stderr, "The files of this test are in %s\n", _path.c_str());
         return;
