@@ -63,13 +63,36 @@ TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeav
     EXPECT_FALSE(Remote().RefusalOf("9"));
 }
 
-TEST_F(HostileLevels, ALevelWhoseStartOrRunnerCannotBePlacedIsRefusedWithAMessage) {
+TEST_F(HostileLevels, ALevelWhoseStartEndOrRunnerCannotBePlacedIsRefusedWithAMessage) {
     for (const char* start : {R"({"x":1e39,"y":2})", R"({"x":"NaN","y":2})", R"({"x":-5000,"y":2})"}) {
         InstallWithStage(Ground(), "BornPoint", start);
         PlayAndExpectRefusal("some of it lies off the stage");
     }
-    Files::Replace(Install(Ground()) / LevelFileName::kPlayer, R"({"Gravity":"NaN"})");
+    InstallWithStage(Ground(), "MaxRightColumn", "-5");
     PlayAndExpectRefusal("some of it lies off the stage");
+    for (const char* runner : {
+             R"({"Gravity":"NaN"})",
+             R"({"SpeedLevel":99999,"Gravity":1e38,"SpeedUpRate":-1e30,"JumpHeight":-1})",
+             R"({"SpeedLevel":-1})",
+             R"({"SpeedLevel":20})",
+             R"({"Gravity":70})",
+             R"({"Gravity":-1e6})",
+             R"({"JumpHeight":-1})",
+             R"({"JumpHeight":33})",
+             R"({"Gravity":-1000,"JumpHeight":8})",
+             R"({"SpeedUpRate":0})",
+         }) {
+        Files::Replace(Install(Ground()) / LevelFileName::kPlayer, runner);
+        PlayAndExpectRefusal("some of it lies off the stage");
+    }
+    // The fastest speed, a jump as high as the stage and the strongest gravity with a low jump all play.
+    for (const char* runner :
+         {R"({"SpeedLevel":19})", R"({"JumpHeight":32})", R"({"Gravity":-10000,"JumpHeight":0.5})"}) {
+        Files::Replace(Install(Ground()) / LevelFileName::kPlayer, runner);
+        Play(Ground());
+        EXPECT_TRUE(Levels().IsLevelStarted) << runner;
+        Levels().QuitLevel();
+    }
     // The level is left as it is, and one that can be placed plays.
     Play(Ground());
     EXPECT_TRUE(Levels().IsLevelStarted);

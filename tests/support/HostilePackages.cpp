@@ -95,6 +95,16 @@ std::vector<HostilePackage> HostilePackages() {
     add("a runner that falls at no speed",
         WithRecord("player.qvp", [](Json& player) { player.Set("Gravity", "-Infinity"); }),
         "level_refused_placement");
+    add("a runner that leaves the stage",
+        WithRecord("player.qvp",
+                   [](Json& player) {
+                       player = Json::Parse(
+                           R"({"SpeedLevel":99999,"Gravity":1e38,"SpeedUpRate":-1e30,"JumpHeight":-1})");
+                   }),
+        "level_refused_placement");
+    add("an end before the stage",
+        WithRecord("data.qvd", [](Json& stage) { stage.Set("MaxRightColumn", -5); }),
+        "level_refused_placement");
     add("a million objects",
         WithRecord("data.qvd",
                    [](Json& stage) {

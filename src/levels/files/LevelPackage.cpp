@@ -2,6 +2,8 @@
 
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "physics/SpeedLevel.h"
+#include "physics/player/PlayerController.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/StageConfigData.h"
 
@@ -126,6 +128,25 @@ void CheckObjects(const LevelStageData& stage) {
     }
 }
 
+/// The runner moves at most a cell in a physics step, up or down, so that it passes through no block, and
+/// jumps no higher than the stage; it runs at one of its speeds.
+void CheckRunner(const LevelPlayerData& player, const LevelLimits& limits) {
+    for (const float tuning : {player.Gravity, player.SpeedUpRate, player.JumpHeight})
+        if (!std::isfinite(tuning))
+            Refuse("level_refused_placement", "the runner is tuned with a number that is not finite");
+    // A cell in a step, as an acceleration and as the square of a speed.
+    constexpr double kCellPerStep2 = 1.0 / (double{PlayerController::kStep} * PlayerController::kStep);
+    const double gravity = player.Gravity, height = player.JumpHeight;
+    const bool isOnTheStage = gravity < 0 && -gravity <= kCellPerStep2 && height >= 0 &&
+                              height <= limits.rows && 2 * -gravity * height <= kCellPerStep2;
+    const int speeds = static_cast<int>(EnumNames(SpeedLevel{}).size());
+    if (!isOnTheStage || player.SpeedLevel < 0 || player.SpeedLevel >= speeds || !(player.SpeedUpRate > 0))
+        Refuse("level_refused_placement",
+               fmt::format("the runner, at speed {} with a gravity of {}, a jump of {} and a speed-up of {}, "
+                           "would leave the stage",
+                           player.SpeedLevel, player.Gravity, player.JumpHeight, player.SpeedUpRate));
+}
+
 void CheckTrack(const AudioSavedInfo& track) {
     const bool isMd5 = track.Md5.size() == 32 && std::ranges::all_of(track.Md5, [](char c) {
                            return std::isxdigit(static_cast<unsigned char>(c));
@@ -163,9 +184,10 @@ std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelP
         if (!(start.x >= -1 && start.x <= limits.columns + 1 && start.y >= -1 && start.y <= limits.rows + 1))
             Refuse("level_refused_placement",
                    fmt::format("the start ({}, {}) is off the stage", start.x, start.y));
-        for (const float tuning : {player.Gravity, player.SpeedUpRate, player.JumpHeight})
-            if (!std::isfinite(tuning))
-                Refuse("level_refused_placement", "the runner is tuned with a number that is not finite");
+        if (stage.MaxRightColumn < 0)
+            Refuse("level_refused_placement",
+                   fmt::format("the end, at column {}, is off the stage", stage.MaxRightColumn));
+        CheckRunner(player, limits);
         return std::nullopt;
     } catch (const Refused& refused) {
         return refused.refusal;

@@ -31,7 +31,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
                                                           const LevelLimits& limits);
 
 /// What of that a level's records show once they are read, wherever they come from: more objects or columns
-/// than the editor makes, a start off the stage, or a runner tuned with numbers that are not finite.
+/// than the editor makes, a start or an end off the stage, or a runner that would leave it.
 std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
                                        const LevelLimits& limits);
 
