@@ -122,6 +122,29 @@ TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
     PlayAndExpectRefusal("larger than the editor allows");
 }
 
+TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNot) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    // The editor's largest pictures, on every layer of every cell of the widest stage, half of them in groups
+    // of a box's worth on each layer.
+    const std::string picture = R"({"SrcId":702,"ImageSize":{"x":4,"y":4}})";
+    const std::int64_t pictures = limits.Cells() / 16, perGroup = 5 * 5 * limits.layers;
+    ASSERT_EQ(pictures % (2 * perGroup), 0);
+    const Json::Array members(perGroup, Json::Members{{"Item1", 702}, {"Item2", picture}});
+    const std::string group =
+        Json(Json::Members{{"SrcId", 9999}, {"BlockGroupData", Json(members).Dump()}}).Dump();
+    LevelStageData stage;
+    stage.ObjectDataList.resize(pictures / 2, {.SrcId = 702, .ObjectData = picture});
+    stage.ObjectDataList.resize(pictures / 2 + pictures / 2 / perGroup, {.SrcId = 9999, .ObjectData = group});
+    const LevelPlayerData runner;
+    const std::optional<LevelRefusal> taken = CheckLevel(stage, runner, limits);
+    EXPECT_FALSE(taken) << taken->detail;
+
+    stage.ObjectDataList.push_back({.SrcId = kCoin, .ObjectData = R"({"SrcId":250})"});
+    const std::optional<LevelRefusal> refusal = CheckLevel(stage, runner, limits);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->term, "level_refused_large");
+}
+
 TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {
     HandMadeLevel level = Ground();
     for (int column = 8; level.objects.size() < 20'000; ++column)
