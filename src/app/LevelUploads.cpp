@@ -43,10 +43,13 @@ private:
 
 std::function<local_server::LevelPackageVerdict(std::span<const std::uint8_t>)>
 LevelPackageCheck(const std::filesystem::path& builtInRoot) {
-    const std::optional<std::string> table =
-        engine::Files::ReadText(builtInRoot / "tables" / "stage_data.json");
-    if (!table) engine::Fail("the stage table is missing from {}", builtInRoot.string());
-    return [limits = Script::LevelLimits::FromStageTable(*table),
+    const auto table = [&](std::string_view name) {
+        const std::optional<std::string> text =
+            engine::Files::ReadText(builtInRoot / "tables" / fmt::format("{}.json", name));
+        if (!text) engine::Fail("the table {} is missing from {}", name, builtInRoot.string());
+        return *text;
+    };
+    return [limits = Script::LevelLimits::FromTables(table("stage_data"), table("resource_list_data")),
             tracks = std::make_shared<BuiltInTracks>(builtInRoot / "source.qvp")](
                std::span<const std::uint8_t> package) {
         Script::UploadedLevelCheck check = Script::CheckUploadedLevel(package, limits);

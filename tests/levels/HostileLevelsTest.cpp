@@ -63,13 +63,36 @@ TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeav
     EXPECT_FALSE(Remote().RefusalOf("9"));
 }
 
-TEST_F(HostileLevels, ALevelWhoseStartOrRunnerCannotBePlacedIsRefusedWithAMessage) {
+TEST_F(HostileLevels, ALevelWhoseStartEndOrRunnerCannotBePlacedIsRefusedWithAMessage) {
     for (const char* start : {R"({"x":1e39,"y":2})", R"({"x":"NaN","y":2})", R"({"x":-5000,"y":2})"}) {
         InstallWithStage(Ground(), "BornPoint", start);
         PlayAndExpectRefusal("some of it lies off the stage");
     }
-    Files::Replace(Install(Ground()) / LevelFileName::kPlayer, R"({"Gravity":"NaN"})");
+    InstallWithStage(Ground(), "MaxRightColumn", "-5");
     PlayAndExpectRefusal("some of it lies off the stage");
+    for (const char* runner : {
+             R"({"Gravity":"NaN"})",
+             R"({"SpeedLevel":99999,"Gravity":1e38,"SpeedUpRate":-1e30,"JumpHeight":-1})",
+             R"({"SpeedLevel":-1})",
+             R"({"SpeedLevel":20})",
+             R"({"Gravity":70})",
+             R"({"Gravity":-1e6})",
+             R"({"JumpHeight":-1})",
+             R"({"JumpHeight":33})",
+             R"({"Gravity":-1000,"JumpHeight":8})",
+             R"({"SpeedUpRate":0})",
+         }) {
+        Files::Replace(Install(Ground()) / LevelFileName::kPlayer, runner);
+        PlayAndExpectRefusal("some of it lies off the stage");
+    }
+    // The fastest speed, a jump as high as the stage and the strongest gravity with a low jump all play.
+    for (const char* runner :
+         {R"({"SpeedLevel":19})", R"({"JumpHeight":32})", R"({"Gravity":-10000,"JumpHeight":0.5})"}) {
+        Files::Replace(Install(Ground()) / LevelFileName::kPlayer, runner);
+        Play(Ground());
+        EXPECT_TRUE(Levels().IsLevelStarted) << runner;
+        Levels().QuitLevel();
+    }
     // The level is left as it is, and one that can be placed plays.
     Play(Ground());
     EXPECT_TRUE(Levels().IsLevelStarted);
@@ -97,6 +120,29 @@ TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
 
     InstallWithStage(Ground(), "MaxRightColumn", std::to_string(limits.columns + 1));
     PlayAndExpectRefusal("larger than the editor allows");
+}
+
+TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNot) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    // The editor's largest pictures, on every layer of every cell of the widest stage, half of them in groups
+    // of a box's worth on each layer.
+    const std::string picture = R"({"SrcId":702,"ImageSize":{"x":4,"y":4}})";
+    const std::int64_t pictures = limits.Cells() / 16, perGroup = 5 * 5 * limits.layers;
+    ASSERT_EQ(pictures % (2 * perGroup), 0);
+    const Json::Array members(perGroup, Json::Members{{"Item1", 702}, {"Item2", picture}});
+    const std::string group =
+        Json(Json::Members{{"SrcId", 9999}, {"BlockGroupData", Json(members).Dump()}}).Dump();
+    LevelStageData stage;
+    stage.ObjectDataList.resize(pictures / 2, {.SrcId = 702, .ObjectData = picture});
+    stage.ObjectDataList.resize(pictures / 2 + pictures / 2 / perGroup, {.SrcId = 9999, .ObjectData = group});
+    const LevelPlayerData runner;
+    const std::optional<LevelRefusal> taken = CheckLevel(stage, runner, limits);
+    EXPECT_FALSE(taken) << taken->detail;
+
+    stage.ObjectDataList.push_back({.SrcId = kCoin, .ObjectData = R"({"SrcId":250})"});
+    const std::optional<LevelRefusal> refusal = CheckLevel(stage, runner, limits);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->term, "level_refused_large");
 }
 
 TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {

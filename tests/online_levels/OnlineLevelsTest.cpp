@@ -12,6 +12,7 @@
 #include "screens/results/CheckpointCompetePanel.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/game/events/PanelEvents.h"
+#include "support/Allocations.h"
 #include "support/HostilePackages.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
@@ -189,6 +190,24 @@ TEST_F(OnlineLevels, AProofThatAWallHoldsSaysHowToEndItWhereThePauseLeavesItAndE
     Run(1);
     EXPECT_FALSE(ShowsText(said));
     EXPECT_FALSE(Local().GetLevelEditData("1")->CanBeUpload);
+}
+
+TEST_F(OnlineLevels, APackageOfAFewKilobytesThatWouldCoverGigabytesIsRefusedBeforeAnyOfItIsMade) {
+    const std::vector<HostilePackage> packages = HostilePackages();
+    const auto costly =
+        std::ranges::find(packages, "a group of pictures larger than the stage", &HostilePackage::fault);
+    ASSERT_NE(costly, packages.end());
+    PostLevel(*this, "Mire");
+    SpoilPackage(*this, "Mire", costly->bytes);
+    Open(StartGamePanelButton::LevelLib);
+    WaitForText("Mire");
+    ClickWhenShown("ItemBtn");
+    engine::test::TakePeakBytesInUse();
+    ClickWhenShown("PlayBtn1");
+    WaitForText("This level cannot be opened: it is larger than the editor allows.");
+    if (engine::test::AllocationsAreCounted()) EXPECT_LT(engine::test::TakePeakBytesInUse(), 64 << 20);
+    EXPECT_FALSE(Levels().CurrentTrick || Levels().GetLevelHandler());
+    Click("Alert/ReturnBtn");
 }
 
 TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {

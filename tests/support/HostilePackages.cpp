@@ -33,13 +33,23 @@ engine::Bytes WithRecord(std::string_view name, const std::function<void(Json&)>
     return Archive::Pack(entries);
 }
 
-/// With one more object, whose record is that text.
-engine::Bytes WithObject(std::string record) {
+/// With more objects of that kind, each of whose records is that text.
+engine::Bytes WithObjects(int srcId, const std::string& record, int count = 1) {
     return WithRecord("data.qvd", [&](Json& stage) {
         Json::Array objects = stage["ObjectDataList"].AsArray();
-        objects.push_back(Json::Members{{"SrcId", 250}, {"ObjectData", std::move(record)}});
+        objects.insert(objects.end(), count, Json::Members{{"SrcId", srcId}, {"ObjectData", record}});
         stage.Set("ObjectDataList", std::move(objects));
     });
+}
+
+/// With one more object, whose record is that text.
+engine::Bytes WithObject(const std::string& record) { return WithObjects(250, record); }
+
+/// The record of a group, with as many members of that kind as it is told, each of whose records is that
+/// text.
+std::string Group(int count, int srcId, const std::string& member) {
+    const Json members(Json::Array(count, Json::Members{{"Item1", srcId}, {"Item2", member}}));
+    return Json(Json::Members{{"SrcId", 9999}, {"BlockGroupData", members.Dump()}}).Dump();
 }
 
 engine::Bytes WithTrack(const std::function<void(Json&)>& change) {
@@ -95,6 +105,27 @@ std::vector<HostilePackage> HostilePackages() {
     add("a runner that falls at no speed",
         WithRecord("player.qvp", [](Json& player) { player.Set("Gravity", "-Infinity"); }),
         "level_refused_placement");
+    add("a group member at no number",
+        WithObjects(9999, Group(1, 250, R"({"SrcId":250,"zoomingRate":"NaN"})")), "level_refused_placement");
+    add("a group member turned beyond a number",
+        WithObjects(9999, Group(1, 250, R"({"SrcId":250,"Rotation":{"x":0,"y":0,"z":-1e39}})")),
+        "level_refused_placement");
+    add("a runner that leaves the stage",
+        WithRecord("player.qvp",
+                   [](Json& player) {
+                       player = Json::Parse(
+                           R"({"SpeedLevel":99999,"Gravity":1e38,"SpeedUpRate":-1e30,"JumpHeight":-1})");
+                   }),
+        "level_refused_placement");
+    add("an end before the stage",
+        WithRecord("data.qvd", [](Json& stage) { stage.Set("MaxRightColumn", -5); }),
+        "level_refused_placement");
+    const std::string picture = R"({"SrcId":702,"ImageSize":{"x":4000,"y":128}})";
+    add("fifty pictures larger than the stage", WithObjects(702, picture, 50), "level_refused_large");
+    add("a group of pictures larger than the stage", WithObjects(9999, Group(656, 702, picture)),
+        "level_refused_large");
+    add("more group members than the stage has cells",
+        WithObjects(9999, Group(673, 250, R"({"SrcId":250})"), 340), "level_refused_large");
     add("a million objects",
         WithRecord("data.qvd",
                    [](Json& stage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Map.h"
+#include "engine/base/Math.h"
 #include "engine/files/Archive.h"
 #include "engine/reflect/Json.h"
 
@@ -18,13 +20,21 @@ struct LevelLimits {
 
     int columns = 3000;
     int rows = 32;
+    /// The stage's layers, in each of which a cell holds one object.
+    int layers = 5;
+    /// In cells, by source id, for the kinds whose size is their source's.
+    engine::Map<int, engine::Vec2> sourceSizes;
 
     /// One object in each cell of the widest stage.
     int Objects() const { return columns * rows; }
-    /// The editor's, from the stage table.
+    /// The cells that a level's objects and group members cover together: each layer of each cell of the
+    /// widest stage taken by an object, and once more by a group, which gathers members of every layer into
+    /// its own.
+    std::int64_t Cells() const { return std::int64_t{Objects()} * layers * 2; }
+    /// The editor's, from its tables.
     static LevelLimits OfTheGame();
-    /// The same from the table's text, for a reader that runs without the game.
-    static LevelLimits FromStageTable(std::string_view table);
+    /// The same from the tables' text, for a reader that runs without the game.
+    static LevelLimits FromTables(std::string_view stageTable, std::string_view resourceTable);
 };
 
 } // namespace Script

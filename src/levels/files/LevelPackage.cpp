@@ -1,8 +1,14 @@
 #include "levels/files/LevelPackage.h"
 
+#include "core/utils/Containers.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "objects/model/records/BlockRecords.h"
+#include "physics/SpeedLevel.h"
+#include "physics/player/PlayerController.h"
+#include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/ResourcesConfigData.h"
 #include "shell/config/tables/StageConfigData.h"
 
 #include <charconv>
@@ -34,9 +40,14 @@ bool IsNonFiniteText(const std::string& text) {
            (error == std::errc::result_out_of_range || (error == std::errc() && !IsFiniteSingle(value)));
 }
 
-/// Every number of the record, and every text that a reader would take for one, is finite. Returns how many
-/// values it holds.
-std::size_t RequireFinite(const Json& json, std::string_view where) {
+/// Whether a level's objects whose numbers are not finite are refused with it, or left to the object reader,
+/// which drops them one by one.
+enum class NonFinite { Refused, Dropped };
+
+/// Every number of the record, and every text that a reader would take for one, is finite, or else as it is
+/// told. Returns how many values it holds.
+std::size_t RequireFinite(const Json& json, std::string_view where,
+                          NonFinite nonFinite = NonFinite::Refused) {
     std::size_t count = 0;
     std::vector<const Json*> open{&json};
     while (!open.empty()) {
@@ -47,8 +58,9 @@ std::size_t RequireFinite(const Json& json, std::string_view where) {
             for (const Json& item : value.AsArray()) open.push_back(&item);
         else if (value.IsObject())
             for (const auto& member : value.AsObject()) open.push_back(&member.second);
-        else if ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
-                 (value.IsString() && IsNonFiniteText(value.AsString())))
+        else if (nonFinite == NonFinite::Refused &&
+                 ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
+                  (value.IsString() && IsNonFiniteText(value.AsString()))))
             Refuse("level_refused_placement", fmt::format("{} holds a number that is not finite", where));
     }
     return count;
@@ -108,22 +120,108 @@ Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isReq
     }
 }
 
-void CheckObjects(const LevelStageData& stage) {
-    std::size_t elements = 0;
-    for (const ObjectSaveData& object : stage.ObjectDataList) {
+/// The members from which some kinds of object take their size, read as those kinds read them. A kind has
+/// only its own and leaves the others as they are here. A group keeps its members in `BlockGroupData`.
+struct SizedRecord {
+    Vec2 ImageSize{0};
+    int Length = 0;
+    int Row = 0;
+    int Column = 0;
+    Vec2 StartPoint{0};
+    Vec2 EndPoint{0};
+    NullableString BlockGroupData;
+
+    static void Describe(engine::Type<SizedRecord>& type) {
+        type.Field("ImageSize", &SizedRecord::ImageSize)
+            .Field("Length", &SizedRecord::Length)
+            .Field("Row", &SizedRecord::Row)
+            .Field("Column", &SizedRecord::Column)
+            .Field("StartPoint", &SizedRecord::StartPoint)
+            .Field("EndPoint", &SizedRecord::EndPoint)
+            .Field("BlockGroupData", &SizedRecord::BlockGroupData);
+    }
+
+    /// The most cells that an object of any kind covers with this record: its source's size, or what its
+    /// picture, its length, its rows and columns or its two ends make it.
+    double Cells(Vec2 sourceSize) const {
+        const Vec2 extent = glm::max(
+            glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
+            glm::max(glm::abs(Vec2(Column + 1.0f, Row + 1.0f)), glm::abs(EndPoint - StartPoint) + 1.0f));
+        return std::ceil(extent.x) * std::ceil(extent.y);
+    }
+};
+
+/// What a level's objects cost together, group members included, counted as their records are read.
+class ObjectCosts {
+public:
+    ObjectCosts(const LevelLimits& limits, NonFinite nonFinite) : _limits(limits), _nonFinite(nonFinite) {}
+
+    void Add(int srcId, const std::string& record) {
         try {
-            elements += RequireFinite(Json::Parse(object.ObjectData, LevelLimits::kObject), "an object");
+            AddRecord(srcId, record);
         } catch (const engine::JsonTooLarge& error) {
-            Refuse("level_refused_large",
-                   fmt::format("an object of kind {}: {}", object.SrcId, error.what()));
+            Refuse("level_refused_large", fmt::format("an object of kind {}: {}", srcId, error.what()));
         } catch (const engine::Error& error) {
-            Refuse("level_refused_damaged",
-                   fmt::format("an object of kind {}: {}", object.SrcId, error.what()));
+            Refuse("level_refused_damaged", fmt::format("an object of kind {}: {}", srcId, error.what()));
         }
-        if (elements > LevelLimits::kObjectElements)
+    }
+
+private:
+    void AddRecord(int srcId, const std::string& text) {
+        if (++_objects > _limits.Objects())
+            Refuse("level_refused_large",
+                   fmt::format("it holds more than {} objects, group members included", _limits.Objects()));
+        const Json record = Json::Parse(text, LevelLimits::kObject);
+        _values += RequireFinite(record, "an object", _nonFinite);
+        if (_values > LevelLimits::kObjectElements)
             Refuse("level_refused_large",
                    fmt::format("the objects hold more than {} values", LevelLimits::kObjectElements));
+        const auto sized = engine::FromJson<SizedRecord>(record);
+        // A group covers its members' cells.
+        if (srcId == GroupBlockData::kSrcId) return AddMembers(sized.BlockGroupData);
+        _cells += sized.Cells(_limits.sourceSizes.ValueOr(srcId, Vec2(1)));
+        if (_cells > static_cast<double>(_limits.Cells()))
+            Refuse("level_refused_large",
+                   fmt::format("its objects cover more than {} cells together", _limits.Cells()));
     }
+
+    /// As the group reads them.
+    void AddMembers(const std::string& text) {
+        if (text.empty()) return;
+        for (const auto& [srcId, record] :
+             engine::FromJson<List<UTuple<int, std::string>>>(Json::Parse(text, LevelLimits::kObject)))
+            AddRecord(srcId, record);
+    }
+
+    const LevelLimits& _limits;
+    const NonFinite _nonFinite;
+    int _objects = 0;
+    std::size_t _values = 0;
+    double _cells = 0;
+};
+
+void CheckObjects(const LevelStageData& stage, const LevelLimits& limits, NonFinite nonFinite) {
+    ObjectCosts costs(limits, nonFinite);
+    for (const ObjectSaveData& object : stage.ObjectDataList) costs.Add(object.SrcId, object.ObjectData);
+}
+
+/// The runner moves at most a cell in a physics step, up or down, so that it passes through no block, and
+/// jumps no higher than the stage; it runs at one of its speeds.
+void CheckRunner(const LevelPlayerData& player, const LevelLimits& limits) {
+    for (const float tuning : {player.Gravity, player.SpeedUpRate, player.JumpHeight})
+        if (!std::isfinite(tuning))
+            Refuse("level_refused_placement", "the runner is tuned with a number that is not finite");
+    // A cell in a step, as an acceleration and as the square of a speed.
+    constexpr double kCellPerStep2 = 1.0 / (double{PlayerController::kStep} * PlayerController::kStep);
+    const double gravity = player.Gravity, height = player.JumpHeight;
+    const bool isOnTheStage = gravity < 0 && -gravity <= kCellPerStep2 && height >= 0 &&
+                              height <= limits.rows && 2 * -gravity * height <= kCellPerStep2;
+    const int speeds = static_cast<int>(EnumNames(SpeedLevel{}).size());
+    if (!isOnTheStage || player.SpeedLevel < 0 || player.SpeedLevel >= speeds || !(player.SpeedUpRate > 0))
+        Refuse("level_refused_placement",
+               fmt::format("the runner, at speed {} with a gravity of {}, a jump of {} and a speed-up of {}, "
+                           "would leave the stage",
+                           player.SpeedLevel, player.Gravity, player.JumpHeight, player.SpeedUpRate));
 }
 
 void CheckTrack(const AudioSavedInfo& track) {
@@ -134,17 +232,48 @@ void CheckTrack(const AudioSavedInfo& track) {
         Refuse("level_refused_music", fmt::format("the track \"{}\" is named oddly", track.Name));
 }
 
+void CheckRecords(const LevelStageData& stage, const LevelPlayerData& player, const LevelLimits& limits,
+                  NonFinite nonFinite) {
+    if (stage.ObjectDataList.Count() > limits.Objects() || stage.MaxRightColumn > limits.columns)
+        Refuse("level_refused_large", fmt::format("{} objects over {} columns, where {} over {} are the most",
+                                                  stage.ObjectDataList.Count(), stage.MaxRightColumn,
+                                                  limits.Objects(), limits.columns));
+    const Vec2 start = stage.BornPoint;
+    if (!(start.x >= -1 && start.x <= limits.columns + 1 && start.y >= -1 && start.y <= limits.rows + 1))
+        Refuse("level_refused_placement",
+               fmt::format("the start ({}, {}) is off the stage", start.x, start.y));
+    if (stage.MaxRightColumn < 0)
+        Refuse("level_refused_placement",
+               fmt::format("the end, at column {}, is off the stage", stage.MaxRightColumn));
+    CheckRunner(player, limits);
+    CheckObjects(stage, limits, nonFinite);
+}
+
 } // namespace
 
 LevelLimits LevelLimits::OfTheGame() {
-    const auto table = DataConfigManager::GetInstance()->GetConfigData<StageConfigData>("stage_data");
-    return {.columns = table->MaxColumn, .rows = table->Row};
+    const DataConfigManager& tables = *DataConfigManager::GetInstance();
+    const auto stage = tables.GetConfigData<StageConfigData>(ConfigDataName::StageData);
+    LevelLimits limits{.columns = stage->MaxColumn, .rows = stage->Row, .layers = stage->LayerDatas.Count()};
+    for (const auto& source :
+         tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData)->ObjectResourceItemDatas)
+        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
+    return limits;
 }
 
-LevelLimits LevelLimits::FromStageTable(std::string_view table) {
-    const Json json = Json::Parse(table);
-    return {.columns = static_cast<int>(json["MaxColumn"].AsInt()),
-            .rows = static_cast<int>(json["Row"].AsInt())};
+LevelLimits LevelLimits::FromTables(std::string_view stageTable, std::string_view resourceTable) {
+    const Json stage = Json::Parse(stageTable);
+    const Json* layers = stage.Find("LayerDatas");
+    LevelLimits limits{.columns = static_cast<int>(stage["MaxColumn"].AsInt()),
+                       .rows = static_cast<int>(stage["Row"].AsInt()),
+                       .layers = layers ? static_cast<int>(layers->AsArray().size())
+                                        : StageConfigData().LayerDatas.Count()};
+    const Json resources = Json::Parse(resourceTable);
+    for (const Json& row : resources["ObjectResourceItemDatas"].AsArray()) {
+        const auto source = engine::FromJson<Ptr<ObjectResourceItemData>>(row);
+        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
+    }
+    return limits;
 }
 
 bool LevelPackage::Holds(std::string_view name) const {
@@ -154,18 +283,7 @@ bool LevelPackage::Holds(std::string_view name) const {
 std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
                                        const LevelLimits& limits) {
     try {
-        if (stage.ObjectDataList.Count() > limits.Objects() || stage.MaxRightColumn > limits.columns)
-            Refuse("level_refused_large",
-                   fmt::format("{} objects over {} columns, where {} over {} are the most",
-                               stage.ObjectDataList.Count(), stage.MaxRightColumn, limits.Objects(),
-                               limits.columns));
-        const Vec2 start = stage.BornPoint;
-        if (!(start.x >= -1 && start.x <= limits.columns + 1 && start.y >= -1 && start.y <= limits.rows + 1))
-            Refuse("level_refused_placement",
-                   fmt::format("the start ({}, {}) is off the stage", start.x, start.y));
-        for (const float tuning : {player.Gravity, player.SpeedUpRate, player.JumpHeight})
-            if (!std::isfinite(tuning))
-                Refuse("level_refused_placement", "the runner is tuned with a number that is not finite");
+        CheckRecords(stage, player, limits, NonFinite::Dropped);
         return std::nullopt;
     } catch (const Refused& refused) {
         return refused.refusal;
@@ -194,9 +312,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
             !Json::Parse(engine::AsText(info->bytes))["AudioSavedInfoData"].IsObject())
             Refuse("level_refused_damaged", fmt::format("{} names no track", LevelFileName::kInfo));
         CheckTrack(*package.info->AudioSavedInfoData);
-        if (std::optional<LevelRefusal> refusal = CheckLevel(*package.stage, *package.player, limits))
-            return *refusal;
-        CheckObjects(*package.stage);
+        CheckRecords(*package.stage, *package.player, limits, NonFinite::Refused);
     } catch (const Refused& refused) {
         return refused.refusal;
     }

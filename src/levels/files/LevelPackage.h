@@ -25,13 +25,16 @@ struct LevelPackage {
 
 /// Reads a level package from another player, every entry of it, and refuses what the game could not open
 /// whole or would take too much to: a damaged archive, a name that is doubled or is not written plainly, a
-/// record of the wrong kind, a number that is not finite, more than the limits, or a track with an odd name.
+/// record of the wrong kind, a number that is not finite (a group member's too), what `CheckLevel` refuses,
+/// or a track with an odd name.
 /// Usable on any thread.
 std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::uint8_t> package,
                                                           const LevelLimits& limits);
 
-/// What of that a level's records show once they are read, wherever they come from: more objects or columns
-/// than the editor makes, a start off the stage, or a runner tuned with numbers that are not finite.
+/// What of that a level's records show once they are read, wherever they come from: more objects, values,
+/// columns or covered cells than the editor makes, group members counted as objects; a start or an end off
+/// the stage; or a runner that would leave it. An object whose own numbers are not finite is left for the
+/// object reader to drop.
 std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
                                        const LevelLimits& limits);
 

@@ -15,7 +15,6 @@ namespace {
 
 using engine::Layers, engine::Physics, engine::Triggers;
 
-constexpr float kStep = 0.008333334f;
 constexpr float kLongestFrame = 0.05f;
 constexpr Vec3 kFootBoxSize{1, 0.5f, 1};
 

@@ -33,6 +33,8 @@ public:
     static constexpr int kTeamId = 1;
     static constexpr int kDefaultRigidbodyConstraints = engine::Body::kLockX;
     static constexpr int kSlidingRigidbodyConstraints = engine::Body::kLockX | engine::Body::kLockY;
+    /// The physics step that the runner sets, in seconds.
+    static constexpr float kStep = 0.008333334f;
 
     /// Empty until the player has been made.
     static Ref<PlayerController> Instance();
