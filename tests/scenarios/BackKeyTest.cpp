@@ -208,6 +208,8 @@ TEST_F(BackKey, ClosesTheWelcomeOfANewAccountAndNotTheChoiceOfItsNickname) {
     game.TypeInto("ConfirmText", "lantern");
     game.Click("registerObj/ConfirmBtn");
     game.WaitFor("successObj/ContinueBtn");
+    // The login that follows the registration asks for the nickname behind the welcome.
+    game.WaitUntil("the nickname is asked for", [&] { return game.IsShown("comfirm"); });
     game.Run(0.5);
     game.SavePng(engine::test::PicturePath("hollowmere_back_welcome_phone.png"));
     EXPECT_FALSE(game.IsShown("successObj/CloseBtn")) << "the welcome has one way on, and no cross";
