@@ -31,6 +31,12 @@ protected:
         game.Press(engine::Key::Escape);
         game.Frames(3);
     }
+    /// Back closes the top layer, and what lay under it stays.
+    void ExpectBackCloses(std::string_view top, std::string_view under) {
+        Back();
+        EXPECT_FALSE(game.IsShown(top)) << "Back closes " << top;
+        EXPECT_TRUE(game.IsShown(under)) << "and leaves " << under;
+    }
     int Shown() const { return RequireModule<UIModule>().GetPanelController()->ShownCount(); }
 
     GameDriver game;
@@ -39,9 +45,7 @@ protected:
 TEST_F(BackKey, ClosesMessageBoxesOneAtATimeAndAsksToQuitOnlyFromTheMenu) {
     game.Click("userAgreementLinkBtn");
     game.WaitFor("Alert/ReturnBtn");
-    Back();
-    EXPECT_FALSE(game.IsShown("Alert"));
-    EXPECT_TRUE(game.IsShown("GuestLoginBtn"));
+    ExpectBackCloses("Alert", "GuestLoginBtn");
 
     game.EnterAsGuest();
     game.Run(1);
@@ -60,9 +64,7 @@ TEST_F(BackKey, ClosesTheRewardsOfAMailBeforeTheMail) {
     game.Click("Mail2");
     game.Click("GetRewardBtn");
     game.WaitFor("ShowView");
-    Back();
-    EXPECT_FALSE(game.IsShown("ShowView"));
-    ASSERT_TRUE(game.IsShown("MailPanel"));
+    ExpectBackCloses("ShowView", "MailPanel");
     Back();
     EXPECT_FALSE(game.IsShown("MailPanel"));
     game.Click("MailBtn");
@@ -77,15 +79,9 @@ TEST_F(BackKey, ClosesABubbleOfTheCreatorDialogBeforeTheDialog) {
     game.WaitFor("ProducerLevelPanel");
     game.Click("ADTog");
     game.Click("AdView/TipsBtn");
-    Back();
-    EXPECT_FALSE(game.IsShown("AdView/TipsObj"));
-    ASSERT_TRUE(game.IsShown("ProducerLevelPanel"));
-    Back();
-    EXPECT_FALSE(game.IsShown("ProducerLevelPanel"));
-    EXPECT_TRUE(game.IsShown("LevelFileList"));
-    Back();
-    EXPECT_FALSE(game.IsShown("LevelFileList"));
-    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+    ExpectBackCloses("AdView/TipsObj", "ProducerLevelPanel");
+    ExpectBackCloses("ProducerLevelPanel", "LevelFileList");
+    ExpectBackCloses("LevelFileList", "StartGamePanel");
     EXPECT_FALSE(game.IsShown("Alert"));
 }
 
@@ -194,9 +190,7 @@ TEST_F(BackKey, AnswersNoToRestoringTheDefaultsAndLeavesTheSettingsOpen) {
     EXPECT_TRUE(game.IsShown("MobileGameSettingPanel")) << "the settings beneath stay";
     EXPECT_FALSE(game.IsShown("Alert"));
     EXPECT_FLOAT_EQ(GameSetting::SoundVolume(), volume);
-    Back();
-    EXPECT_FALSE(game.IsShown("MobileGameSettingPanel"));
-    EXPECT_TRUE(game.IsShown("StartGamePanel"));
+    ExpectBackCloses("MobileGameSettingPanel", "StartGamePanel");
     EXPECT_FALSE(game.IsShown("Alert")) << "no question to quit";
 }
 
@@ -213,9 +207,7 @@ TEST_F(BackKey, ClosesTheWelcomeOfANewAccountAndNotTheChoiceOfItsNickname) {
     game.Run(0.5);
     game.SavePng(engine::test::PicturePath("hollowmere_back_welcome_phone.png"));
     EXPECT_FALSE(game.IsShown("successObj/CloseBtn")) << "the welcome has one way on, and no cross";
-    Back();
-    EXPECT_FALSE(game.IsShown("successObj"));
-    ASSERT_TRUE(game.IsShown("comfirm"));
+    ExpectBackCloses("successObj", "comfirm");
     // A login is not complete without a nickname; Back leaves the choice up.
     Back();
     EXPECT_TRUE(game.IsShown("comfirm"));
@@ -247,9 +239,7 @@ TEST_F(BackKey, ClosesTheResultsOfASearchBeforeTheOnlineLevels) {
     ClickWhenAnswered(game, "SearchTab");
     ClickWhenAnswered(game, "DifficultyItem");
     ASSERT_TRUE(game.IsShown("SearchViewGo"));
-    Back();
-    EXPECT_FALSE(game.IsShown("SearchViewGo"));
-    EXPECT_TRUE(game.IsShown("SearchGo"));
+    ExpectBackCloses("SearchViewGo", "SearchGo");
     ASSERT_TRUE(RemoteLevelList::Get().Owner()->IsActiveSelf());
     Back();
     EXPECT_FALSE(RemoteLevelList::Get().Owner()->IsActiveSelf());
