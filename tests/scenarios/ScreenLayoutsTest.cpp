@@ -15,7 +15,9 @@
 #include "screens/results/NewProcessPanel.h"
 #include "screens/settings/OptionPanel.h"
 #include "screens/tutorial/TutorialModule.h"
+#include "shell/ui/Alert.h"
 #include "shell/ui/EditorPanelController.h"
+#include "shell/ui/Scrim.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
 #include "support/HandMadeLevel.h"
@@ -361,6 +363,27 @@ TEST(Dialogs, DimWhatIsBelowThemAlike) {
     game.Press(engine::Key::Escape);
     note("Alert");
     for (const auto& [layer, dim] : dims) EXPECT_EQ(dim, dims.front().second) << layer;
+}
+
+TEST(Dialogs, DimTheScreenOnceHoweverManyAreOpen) {
+    GameDriver game;
+    game.EnterAsGuest().OpenOwnLevels().Click("createLevelBtn");
+    game.Click("parkourBtn");
+    game.WaitFor("CreateLevelInfoPanel");
+    game.Frames(1);
+    const auto dims = [&](std::string_view layer) {
+        return game.Find(layer)->GetComponent<Scrim>()->IsDrawn();
+    };
+    EXPECT_TRUE(dims("CreateLevelInfoPanel"));
+    EXPECT_FALSE(dims("SelectLevelModePanel")) << "the dialog in front dims what lies below it, this one too";
+    // A message box over both dims alone too.
+    Alert::Show("?");
+    game.Frames(1);
+    EXPECT_TRUE(dims("Alert"));
+    EXPECT_FALSE(dims("CreateLevelInfoPanel"));
+    game.Click("Alert/ReturnBtn");
+    game.Click("CreateLevelInfoPanel/cancelBtn");
+    EXPECT_TRUE(dims("SelectLevelModePanel")) << "once it is in front again";
 }
 
 TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {

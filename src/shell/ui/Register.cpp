@@ -10,6 +10,7 @@
 #include "shell/ui/PromptText.h"
 #include "shell/ui/PromptWaiting.h"
 #include "shell/ui/ReadyUI.h"
+#include "shell/ui/Scrim.h"
 #include "shell/ui/TouchEffect.h"
 #include "shell/ui/UIBackgroundScaler.h"
 #include "shell/ui/UText.h"
@@ -18,5 +19,5 @@ void RegisterShellUi(engine::TypeRegistry& types) {
     using namespace Script;
     types.Add<UText, HyperlinkText, FrameAnimation, SpriteFrameAnimation, UIBackgroundScaler>();
     types.Add<Alert, AlertSave, AlertSetting, Prompt, PromptRotation, PromptText, PromptWaiting>();
-    types.Add<GameItemCount, GameItemItem, ReadyUI, TouchEffect, BackLayer>();
+    types.Add<GameItemCount, GameItemItem, ReadyUI, TouchEffect, BackLayer, Scrim>();
 }
