@@ -1,8 +1,10 @@
 #include "audio/AudioManager.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/daily_stage/DailyStagePanel.h"
+#include "engine/input/Input.h"
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/files/LevelRecords.h"
@@ -16,6 +18,8 @@
 #include "support/GameDriver.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
+
+#include <fmt/format.h>
 
 namespace Script {
 namespace {
@@ -190,6 +194,11 @@ TEST_F(BackKey, AnswersNoToRestoringTheDefaultsAndLeavesTheSettingsOpen) {
     EXPECT_TRUE(game.IsShown("MobileGameSettingPanel")) << "the settings beneath stay";
     EXPECT_FALSE(game.IsShown("Alert"));
     EXPECT_FLOAT_EQ(GameSetting::SoundVolume(), volume);
+    // Its cross, in the corner where every dialog has one, answers Cancel too.
+    game.Click("defaultBtn");
+    game.Click(fmt::format("{}/CloseBtn", question->Name()));
+    EXPECT_FALSE(question->IsActiveSelf());
+    EXPECT_FLOAT_EQ(GameSetting::SoundVolume(), volume);
     ExpectBackCloses("MobileGameSettingPanel", "StartGamePanel");
     EXPECT_FALSE(game.IsShown("Alert")) << "no question to quit";
 }
@@ -233,12 +242,33 @@ TEST_F(BackKey, LeavesTheResultOfARunAsItsDoneButtonDoes) {
     EXPECT_FALSE(game.IsShown("Alert"));
 }
 
+TEST_F(BackKey, LeavesTheNameBeingTypedAndClosesItsDialogAtOnce) {
+    game.EnterAsGuest().OpenOwnLevels().Click("createLevelBtn");
+    game.Click("parkourBtn");
+    game.WaitFor("CreateLevelInfoPanel/inputField");
+    ASSERT_TRUE(engine::Input::IsEnteringText()) << "the dialog opens with its name being typed";
+    ExpectBackCloses("CreateLevelInfoPanel", "SelectLevelModePanel");
+    ExpectBackCloses("SelectLevelModePanel", "LevelFileList");
+    EXPECT_FALSE(game.IsShown("Alert"));
+}
+
 TEST_F(BackKey, ClosesTheResultsOfASearchBeforeTheOnlineLevels) {
     game.EnterAsGuest();
     ClickWhenAnswered(game, "LevelLibBtn");
     ClickWhenAnswered(game, "SearchTab");
+    const auto usable = [&](std::string_view button) {
+        return game.Find(button)->GetComponent<engine::Button>()->IsUsable();
+    };
+    EXPECT_FALSE(usable("SearchGo/SearchBtn")) << "an empty text has nothing to search for";
+    game.TypeInto("SearchInput", "reeds");
+    EXPECT_TRUE(usable("SearchGo/SearchBtn"));
     ClickWhenAnswered(game, "DifficultyItem");
     ASSERT_TRUE(game.IsShown("SearchViewGo"));
+    // The results say which difficulty they are of.
+    ASSERT_TRUE(game.IsShown("ViewDifficulty"));
+    EXPECT_EQ(game.Find("ViewDifficulty/Text")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("difficulty_so_easy"));
+    EXPECT_FALSE(usable("ViewSearchBtn"));
     ExpectBackCloses("SearchViewGo", "SearchGo");
     ASSERT_TRUE(RemoteLevelList::Get().Owner()->IsActiveSelf());
     Back();

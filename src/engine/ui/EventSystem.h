@@ -19,6 +19,9 @@ public:
     void SetSelected(Ref<SceneObject> object);
     /// Whether an input field is taking the keys, or took them in this frame.
     bool IsTyping() const;
+    /// Hands the key that ended the typing on to the rest of the game, as Escape is: it leaves the field and
+    /// still goes back.
+    void PassOnKeysOfThisFrame() { _typedInFrame = -1; }
 
     /// Over all canvases, the topmost first.
     static List<RaycastHit> RaycastAll(Vec2 screenPoint);

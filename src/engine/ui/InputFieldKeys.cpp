@@ -38,7 +38,11 @@ void InputField::HandleKey(Key key, bool shift) {
     case Key::Backspace: return Erase(-1);
     case Key::Delete: return Erase(1);
     case Key::Tab: return FocusNeighbour(shift ? -1 : 1);
-    case Key::Escape: SetText(_textAtFocus); return Unfocus();
+    case Key::Escape:
+        SetText(_textAtFocus);
+        Unfocus();
+        if (const Ref<EventSystem> events = EventSystem::Current()) events->PassOnKeysOfThisFrame();
+        return;
     case Key::Return:
     case Key::KeypadEnter:
         if (multiline && !enterSubmits) return Enter("\n");

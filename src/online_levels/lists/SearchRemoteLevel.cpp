@@ -19,7 +19,8 @@ void SearchRemoteLevel::Describe(engine::Type<SearchRemoteLevel>& type) {
         .Field("SearchBtn", &Self::SearchBtn)
         .Field("ViewSearchBtn", &Self::ViewSearchBtn)
         .Field("ViewCloseBtn", &Self::ViewCloseBtn)
-        .Field("DifficultyItem", &Self::DifficultyItem);
+        .Field("DifficultyItem", &Self::DifficultyItem)
+        .Field("ViewDifficulty", &Self::ViewDifficulty);
 }
 
 void SearchRemoteLevel::OnCreated() {
@@ -27,6 +28,10 @@ void SearchRemoteLevel::OnCreated() {
          {std::pair{SearchInput, SearchBtn}, std::pair{ViewSearchInput, ViewSearchBtn}}) {
         button->onClick += {this, [this, field = input] { SearchText(field->GetText()); }};
         input->onSubmit += {this, [this](const std::string& text) { SearchText(text); }};
+        // Nothing is searched for an empty text, so the button says so before it is pressed.
+        input->onValueChanged +=
+            {this, [field = button](const std::string& text) { field->SetInteractable(!text.empty()); }};
+        button->SetInteractable(!input->GetText().empty());
     }
     ViewCloseBtn->onClick += {this, [this] { ShowResults(false); }};
 }
@@ -50,6 +55,7 @@ void SearchRemoteLevel::ShowResults(bool shown) {
 void SearchRemoteLevel::SearchText(std::string text) {
     if (text.empty()) return;
     ShowResults(true);
+    ViewDifficulty->Owner()->SetActive(false);
     ViewSearchInput->SetText(text);
     // The server looks for names of levels and of music with the same query.
     const int type = Toggles[1]->IsOn()   ? RemoteLevelType::TAG
@@ -60,6 +66,9 @@ void SearchRemoteLevel::SearchText(std::string text) {
 
 void SearchRemoteLevel::SearchDifficulty(LevelDifficulty difficulty) {
     ShowResults(true);
+    // The results say which difficulty they are of.
+    ViewDifficulty->SetDifficulty(difficulty);
+    ViewDifficulty->Owner()->SetActive(true);
     SearchListPanel->Search(RemoteLevelType::DIFFICULTY, std::to_string(static_cast<int>(difficulty)));
 }
 

@@ -14,6 +14,8 @@ public:
     Ref<engine::InputField> SearchInput, ViewSearchInput;
     Ref<engine::Button> SearchBtn, ViewSearchBtn, ViewCloseBtn;
     Ref<LevelDifficultyItem> DifficultyItem;
+    /// In the results of a search by difficulty, which difficulty it was.
+    Ref<LevelDifficultyItem> ViewDifficulty;
     Event<> ShowSearch, CloseSearch;
 
     static void Describe(engine::Type<SearchRemoteLevel>& type);

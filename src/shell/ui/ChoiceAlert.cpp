@@ -6,7 +6,9 @@
 namespace Script {
 
 void ChoiceAlert::Describe(engine::Type<ChoiceAlert>& type) {
-    type.Field("OkBtn", &ChoiceAlert::OkBtn).Field("CancelBtn", &ChoiceAlert::CancelBtn);
+    type.Field("OkBtn", &ChoiceAlert::OkBtn)
+        .Field("CancelBtn", &ChoiceAlert::CancelBtn)
+        .Method("OnCancel", &ChoiceAlert::OnCancel);
 }
 
 void ChoiceAlert::OnCreated() {
