@@ -148,6 +148,10 @@ TEST_F(Login, ClosingTheEmailFormLeadsBackToTheLoginScreen) {
 TEST_F(Login, AFaultyFormSaysWhatIsWrongForAWhile) {
     Click("NameLoginBtn");
     Click("RegisterBtn");
+    const auto usable = [&] {
+        return Find("registerObj/ConfirmBtn")->GetComponent<engine::Button>()->IsUsable();
+    };
+    EXPECT_FALSE(usable()) << "an empty form has nothing to register";
     for (const auto& [name, password, again, complaint] :
          {std::array{"heron", "lantern", "lantern", "register_info_name_short"},
           {"沼泽", "a-b c+d", "abcd", "register_info_password_short"},
@@ -157,9 +161,11 @@ TEST_F(Login, AFaultyFormSaysWhatIsWrongForAWhile) {
         TypeInto("ConfirmText", again);
         Click("registerObj/ConfirmBtn");
         EXPECT_TRUE(ShowsText(engine::Localization::Translate(complaint))) << complaint;
+        EXPECT_FALSE(usable()) << "not while the message shows";
         Run(2.1);
         EXPECT_FALSE(IsShown("InfoText"));
         EXPECT_EQ(Find("PasswordText")->GetComponent<engine::InputField>()->GetText(), "");
+        EXPECT_FALSE(usable()) << "until the passwords are typed again";
     }
 }
 

@@ -39,7 +39,10 @@ void RegisterFormPanel::OnInited() {
     ConfirmBtn->onClick += {this, &RegisterFormPanel::OnConfirm};
     CloseBtn->onClick += {this, &RegisterFormPanel::OnClose};
     ContinueBtn->onClick += {this, &RegisterFormPanel::ContinueClick};
-    for (const auto& field : {UserText, PasswordText, ConfirmText}) field->validator = AcceptWordCharacters;
+    for (const auto& field : {UserText, PasswordText, ConfirmText}) {
+        field->validator = AcceptWordCharacters;
+        field->onValueChanged += {this, [this](const std::string&) { UpdateConfirm(); }};
+    }
     RequireModule<AccountModule>().RegisterSuccessEvent += {this, &RegisterFormPanel::OnRegisterSuccess};
     RequireModule<AccountModule>().RegisterFailedEvent += {this, &RegisterFormPanel::OnRegisterFailed};
 }
@@ -113,7 +116,14 @@ void RegisterFormPanel::ShowError(Line line, const std::string& text) {
 
 void RegisterFormPanel::HideError() {
     InfoText->Owner()->SetActive(false);
-    ConfirmBtn->SetInteractable(true);
+    UpdateConfirm();
+}
+
+void RegisterFormPanel::UpdateConfirm() {
+    // Usable once every field holds something, and not while a message about the last try shows.
+    const bool filled =
+        !UserText->GetText().empty() && !PasswordText->GetText().empty() && !ConfirmText->GetText().empty();
+    ConfirmBtn->SetInteractable(filled && !InfoText->Owner()->IsActiveSelf());
 }
 
 bool RegisterFormPanel::ShowTimedError(Line line, const std::string& text) {

@@ -43,6 +43,7 @@ protected:
     /// The confirm button is off while a message shows.
     void ShowError(Line line, const std::string& text);
     void HideError();
+    void UpdateConfirm();
     /// Hides it again after a while, and then empties the passwords. Always false.
     bool ShowTimedError(Line line, const std::string& text);
     void ContinueClick();
