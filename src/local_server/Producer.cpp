@@ -7,7 +7,8 @@ constexpr int kProducerLevel = 10025;
 // What a creator earns for each play of one of their levels, and for each like of one.
 constexpr std::int64_t kPerPlay = 1, kPerLevelLike = 7;
 
-/// Every account's figures and total experience, as one query can rank them.
+/// Every account's figures and total experience, as one query can rank them. A creator whose levels nobody
+/// has played or liked has no rank yet: 0.
 constexpr auto kFigures = R"(
     WITH plays AS (SELECT l.account, count(p.account) AS played, ifnull(sum(p.praised), 0) AS liked
                    FROM level l JOIN level_play p ON p.level = l.id WHERE p.account != l.account
@@ -16,7 +17,8 @@ constexpr auto kFigures = R"(
                             ifnull(played, 0) * ?1 + ifnull(liked, 0) * ?2 AS total
                      FROM account a LEFT JOIN plays ON plays.account = a.id)
     SELECT playedNum, levelVotingNum, total,
-           (SELECT count(*) FROM figures o WHERE o.total > f.total) + 1 AS rank,
+           CASE WHEN f.total > 0 THEN (SELECT count(*) FROM figures o WHERE o.total > f.total) + 1 ELSE 0 END
+               AS rank,
            (SELECT count(*) FROM player_like WHERE receiver = f.id) AS votingNum,
            (SELECT count(*) FROM follow WHERE followed = f.id) AS favoritesNum
     FROM figures f WHERE f.id = ?3)";

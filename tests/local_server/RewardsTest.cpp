@@ -196,6 +196,7 @@ TEST_F(Rewards, AProducerGainsByPlaysAndLikesOfTheirLevels) {
     PublishLevels(2);
     const auto figures = [&] { return Send(10025, fmt::format(R"({{"accId": {}}})", other)); };
     EXPECT_EQ(figures()["level"], 1);
+    EXPECT_EQ(figures()["rank"], 0) << "nobody has played the creator's levels: no rank yet";
     for (const int level : {100001, 100002}) Send(10505, fmt::format(R"({{"gameId": {}}})", level));
     Send(10102, R"({"gameId": "100001"})");
     const Json gained = figures();

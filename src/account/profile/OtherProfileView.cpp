@@ -30,7 +30,7 @@ void OtherMakerInfoView::Describe(engine::Type<OtherMakerInfoView>& type) {
 }
 
 void OtherMakerInfoView::ProcessMessage(const ProducerLevelDataCallbackMessage& msg) {
-    WorldRankNum->SetText(std::to_string(msg.rank));
+    WorldRankNum->SetText(msg.rank > 0 ? std::to_string(msg.rank) : "\u2014");
     TotalPlayNum->SetText(std::to_string(msg.playedNum));
     PlayerTotalLikeNum->SetText(std::to_string(msg.votingNum));
     LevelTotalLikeNum->SetText(std::to_string(msg.levelVotingNum));
@@ -132,7 +132,7 @@ void OtherProfileView::OnFollowChanged(std::int64_t accId, bool isFollow) {
 
 void OtherProfileView::OnMakerRecord(Ptr<ProducerLevelDataCallbackMessage> msg) {
     if (!msg || !Owner()->IsActiveSelf()) return;
-    WorldRankNum->SetText(std::to_string(msg->rank));
+    WorldRankNum->SetText(msg->rank > 0 ? std::to_string(msg->rank) : "\u2014");
     makerInfoView->ProcessMessage(*msg);
 }
 

@@ -199,7 +199,7 @@ void BasicInfoView::OnSHow() {
 void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) {
     RequireModule<AccountModule>().OnProducerLevelSuccess -= {this, &BasicInfoView::ProcessMessage};
     if (!reply) return;
-    WorldRankNum->SetText(std::to_string(reply->rank));
+    WorldRankNum->SetText(reply->rank > 0 ? std::to_string(reply->rank) : "\u2014");
     TotalPlayNum->SetText(std::to_string(reply->playedNum));
     PlayerTotalLikeNum->SetText(std::to_string(reply->votingNum));
     LevelTotalLikeNum->SetText(std::to_string(reply->levelVotingNum));
