@@ -386,6 +386,17 @@ TEST(Dialogs, DimTheScreenOnceHoweverManyAreOpen) {
     EXPECT_TRUE(dims("SelectLevelModePanel")) << "once it is in front again";
 }
 
+TEST(PhoneSettings, TheDisplayCardIsAsTallAsWhatItHolds) {
+    GameDriver game(app::Options{.form = engine::Form::Phone});
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    game.WaitFor("MobileGameSettingPanel/VersionText");
+    const Ref<SceneObject> version = game.Find("MobileGameSettingPanel/VersionText");
+    // Only the setting's hint lies between the one display setting of the phone and the version under it.
+    const Rect setting = RectOf(game.Find("qualityDropdown")), last = RectOf(version);
+    EXPECT_LT(setting.y - last.Max().y, 3 * last.height) << "no empty room in the card";
+}
+
 TEST(PhoneControls, TheWholeScreenControlsShowTheirTargetsBelowTheGround) {
     LevelDriver game(app::Options{.form = engine::Form::Phone});
     game.Play(HandMadeLevel{.length = 30});
