@@ -48,8 +48,10 @@ TEST_F(AccountScreen, TheProfileIsEditedAndKept) {
     Click("Alert/ReturnBtn");
     Click("closeButton");
     Rewrite("modifyNameBtn", " Heron ");
+    EXPECT_TRUE(IsShown("signHint")) << "an empty About me says what it is for";
     Rewrite("modifySignBtn", "By lantern light");
     WaitForText("By lantern light");
+    EXPECT_FALSE(IsShown("signHint"));
     for (const auto& [portrait, button] :
          {std::pair("itemRoot/2", "portraitSelect/confirmBtn"), {"itemRoot/3", "portraitSelect/closeBtn"}}) {
         WaitForReplies();

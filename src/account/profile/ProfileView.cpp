@@ -62,6 +62,7 @@ void ProfileView::Describe(engine::Type<ProfileView>& type) {
         .Field("expSlider", &ProfileView::expSlider)
         .Field("expText", &ProfileView::expText)
         .Field("signText", &ProfileView::signText)
+        .Field("signHint", &ProfileView::signHint)
         .Field("modifySignBtn", &ProfileView::modifySignBtn)
         .Field("portraitSelect", &ProfileView::portraitSelect)
         .Field("signView", &ProfileView::signView);
@@ -92,6 +93,7 @@ void ProfileView::OnDisabled() {
 void ProfileView::OnShow() {
     idText->SetText(std::to_string(Account().GetIndex()));
     signText->SetText(Account().GetSignature());
+    signHint->Owner()->SetActive(Account().GetSignature().empty());
     nameText->SetText(Account().GetNickName());
     const Ptr<Net::RoleData> role = Role();
     if (const auto level = DataConfigManager::GetInstance()

@@ -21,6 +21,8 @@ class PortraitSelectView;
 class ProfileView : public BaseView {
 public:
     Ref<engine::Text> idText, lvText, nameText, expText, signText;
+    /// What About me is for, while it is empty.
+    Ref<engine::Text> signHint;
     Ref<engine::Button> modifyNameBtn, modifySignBtn;
     /// The portrait, which is also a button.
     Ref<engine::Image> icon;
