@@ -281,8 +281,10 @@ TEST_F(BackKey, EndsListeningInTheEditorAndBringsItsToolsBack) {
     game.Run(0.5);
     ASSERT_FALSE(game.IsShown("SaveLevelBtn"));
     ASSERT_TRUE(AudioManager::GetInstance()->IsPlaying());
+    ASSERT_TRUE(game.IsShown("MusicProgressBar"));
     Back();
     EXPECT_FALSE(AudioManager::GetInstance()->IsPlaying());
+    EXPECT_FALSE(game.IsShown("MusicProgressBar")) << "the music's line goes with the music";
     EXPECT_TRUE(game.IsShown("SaveLevelBtn"));
     EXPECT_TRUE(game.IsShown("ReturnBtn")) << "and the editor stays open";
     EXPECT_FALSE(game.IsShown("Alert"));

@@ -34,7 +34,9 @@ void OperationStateMusic::EnterState(const StateParams& /*stateParams*/) {
 
 void OperationStateMusic::LeaveState() {
     AudioManager::GetInstance()->StopPlay();
+    // The line marks the music while it plays, and goes with it.
     Line().Stop();
+    Line().Clear();
     Timer::RemoveFixedUpdateEvent({this, &OperationStateMusic::CheckSpeed});
 }
 
