@@ -81,6 +81,30 @@ TEST_F(LevelBrowser, TheDetailsCountANewFanWhereverTheFollowCameFrom) {
     WaitForText(engine::Localization::Translate("online_fans", {"count", "1"}));
 }
 
+/// A house level's details, after the server's record of it has been given these fields.
+class LevelDetails : public LevelBrowser, public testing::WithParamInterface<std::array<const char*, 3>> {};
+
+TEST_P(LevelDetails, NameTheirTagRowsAndSayWhenNoDescriptionWasGiven) {
+    const auto [description, kinds, shown] = GetParam();
+    local_server::Database(TempDir() / "local_server" / "server.sqlite")
+        .Run("UPDATE level SET description = ?1, system_tags = ?2", {description, kinds});
+    Open();
+    Search("lantern");
+    ClickWhenAnswered(*this, "ItemBtn");
+    WaitForText("Hollowmere");
+    EXPECT_EQ(IsShown("NoDescText"), engine::unicode::Trim(description).empty())
+        << "an empty description says so";
+    EXPECT_EQ(IsShown("SystemTags"), *kinds != 0) << "the row of kinds shows only with some";
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("online_tags_players")));
+    EXPECT_EQ(ShowsText(engine::Localization::Translate("online_tags_kind")), *kinds != 0);
+    if (*shown) WaitForText(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LevelDetails,
+                         testing::Values(std::array<const char*, 3>{"  ", "", ""},
+                                         std::array<const char*, 3>{"Up the reeds", "Rhythm",
+                                                                    "Up the reeds"}));
+
 TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
     const engine::Json index = engine::Json::Parse(
         engine::Files::ReadText(app::FindShareRoot() / "builtin/house_levels/index.json").value());

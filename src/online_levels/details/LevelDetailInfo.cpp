@@ -6,6 +6,7 @@
 #include "economy/currency/CurrencyType.h"
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "levels/LevelManager.h"
@@ -95,6 +96,7 @@ void LevelDetailInfo::Describe(engine::Type<Self>& type) {
         .Field("DifficultyItem", &Self::DifficultyItem)
         .Field("systemTagItem", &Self::systemTagItem)
         .Field("DescText", &Self::DescText)
+        .Field("NoDescText", &Self::NoDescText)
         .Field("PraiseBtn", &Self::PraiseBtn)
         .Field("PlayBtn1", &Self::PlayBtn1)
         .Field("ModLevelInfo", &Self::ModLevelInfo)
@@ -140,7 +142,12 @@ void LevelDetailInfo::OnFrame() {
 
 void LevelDetailInfo::OnLevelInfoChanged() {
     UpdateThumbImage();
+    ShowDescription();
+}
+
+void LevelDetailInfo::ShowDescription() {
     DescText->SetText(HouseText(_info->description));
+    NoDescText->Owner()->SetActive(engine::unicode::Trim(_info->description).empty());
 }
 
 void LevelDetailInfo::UpdateView() {
@@ -154,7 +161,7 @@ void LevelDetailInfo::UpdateView() {
     MusicText->SetText(AudioInfoBase::BuiltInTitle(
         AudioInfoBase::IsMusicFormat(music.extension().string()) ? music.stem().string() : _info->musicName));
     IdText->SetText(fmt::format("ID:{}", _info->id));
-    DescText->SetText(HouseText(_info->description));
+    ShowDescription();
     ShowPart(ModLevelInfo, IsOwnLevel(*_info));
     ShowStars();
     ShowCounts();
@@ -195,6 +202,8 @@ void LevelDetailInfo::ShowSystemTags() {
     FillTagRow(systemTags, systemTagItem, tags, LevelTagItem::kOwnTagLimit);
     ShowPart(openSystemTagSuggest, !tags.empty());
     openSystemTagSuggest->Owner()->SetAsLastSibling();
+    // The row names its kinds, and has nothing to name without them.
+    systemTagItem->Owner()->Parent()->SetActive(!tags.empty());
 }
 
 void LevelDetailInfo::OnTagClick(LevelTagType /*type*/, std::string /*text*/) { ItemTag->Show(this); }

@@ -21,6 +21,8 @@ public:
     Ref<Script::LevelDifficultyItem> DifficultyItem;
     Ref<Script::LevelTagItem> systemTagItem;
     Ref<HyperlinkText> DescText;
+    /// Stands in for a description that the maker left empty.
+    Ref<engine::Text> NoDescText;
     Ref<engine::Button> PraiseBtn, PlayBtn1, ModLevelInfo, shareBtn, ShowMusicMakeBtn, MusicMakeBtn,
         openSystemTagSuggest;
     Ref<LevelItemTag> ItemTag;
@@ -43,6 +45,7 @@ protected:
 private:
     void ShowStars();
     void ShowCounts();
+    void ShowDescription();
     void ShowSystemTags();
     /// Whether the player has ever started the level.
     bool IsClickPraise() const { return _info->userSchedule >= 0; }
