@@ -6,6 +6,7 @@
 #include "economy/shop/clothes/ShopClothesContent.h"
 #include "engine/render/Display.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -260,6 +261,27 @@ TEST_P(ScreenLayouts, TheEditorsToolsShowTheirNamesAtBodySizeWithoutTouching) {
     for (std::size_t i = 0; i < tools.size(); ++i)
         for (std::size_t j = i + 1; j < tools.size(); ++j)
             EXPECT_FALSE(tools[i].Overlaps(tools[j])) << Describe(tools[i]) << " " << Describe(tools[j]);
+}
+
+TEST_P(ScreenLayouts, TheAdventureShowsItsCardsWholeAtEitherEndOfTheRow) {
+    game.Click("AdventureBtn");
+    game.WaitFor("Level1");
+    game.Run(2);
+    const auto expectWhole = [&](std::string_view end) {
+        const Rect view = RectOf("scrollRect");
+        for (int k = 1; const Ref<SceneObject> card = game.Find(fmt::format("Level{}", k)); ++k) {
+            const Rect rect = Script::RectOf(card);
+            EXPECT_TRUE(Inside(rect, view) || !rect.Overlaps(view))
+                << "card " << k << " " << Describe(rect) << " is cut by the row's edge " << Describe(view)
+                << " at the " << end;
+        }
+    };
+    expectWhole("start");
+    while (game.Find("RightBtn")->GetComponent<engine::Button>()->IsUsable()) {
+        game.Click("RightBtn");
+        game.Run(0.5);
+    }
+    expectWhole("end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,

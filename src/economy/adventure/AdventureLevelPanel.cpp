@@ -5,6 +5,7 @@
 #include "economy/adventure/AdventureItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroups.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
 #include "levels/LevelManager.h"
@@ -94,6 +95,7 @@ void AdventureLevelPanel::Reflash(const AdventureRecords& records) {
         const auto record = records.ValueOr(row->LevelId);
         _objectList[index++]->SetData(record ? row : nullptr, _rareTotalNum, record ? record->money : 0);
     }
+    FitWholeCards();
     if (_isResetPosition) {
         scrollRect->SetHorizontalPosition(0);
         PlayeEffect();
@@ -147,6 +149,18 @@ List<Ref<AdventureItem>> AdventureLevelPanel::ShownCards() const {
     List<Ref<AdventureItem>> shown = _objectList;
     std::erase_if(shown, [](const Ref<AdventureItem>& card) { return !card->GetData(); });
     return shown;
+}
+
+void AdventureLevelPanel::FitWholeCards() {
+    // As wide as the most whole cards that the screen has room for, in its middle, so that no card stands
+    // cut at the screen's edge at either end of the row.
+    engine::RectTransform& view = scrollRect->Rectangle();
+    const float room = engine::RectTransform::Of(*scrollRect->Owner()->Parent())->Size().x;
+    const float pitch = _gridLayoutGroup->cellSize.x + _gridLayoutGroup->spacing.x;
+    const float margins = _gridLayoutGroup->padding.left + _gridLayoutGroup->padding.right;
+    const float cards = std::max(1.0f, std::floor((room - margins + _gridLayoutGroup->spacing.x) / pitch));
+    view.SetSize(engine::Axis::X, std::min(room, cards * pitch - _gridLayoutGroup->spacing.x + margins));
+    view.SetAnchoredPosition({0, view.AnchoredPosition().y});
 }
 
 float AdventureLevelPanel::OutOfView() const {

@@ -61,6 +61,7 @@ private:
     void OnPlayAnswer(Ref<AdventureItem> item, bool isAllowed, int code);
     void OnQuit();
     List<Ref<AdventureItem>> ShownCards() const;
+    void FitWholeCards();
     /// How many cards' widths of the row lie out of view.
     float OutOfView() const;
     void ScrollBy(int cards);
