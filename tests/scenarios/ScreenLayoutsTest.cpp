@@ -103,6 +103,16 @@ TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
     EXPECT_GE(figure.x, bar.Max().x);
     EXPECT_NEAR(figure.Center().y, bar.Center().y, 2);
 
+    // The perk table says that it goes on past its edge, from where it is scrolled to.
+    game.Click("RewardPreviewTog");
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsShown("MoreRight")) << "more levels lie to the right";
+    const Ref<engine::ScrollView> perks = game.Find("RPView/Grid")->GetComponent<engine::ScrollView>();
+    perks->SetHorizontalPosition(1);
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("MoreRight")) << "none at the end";
+    EXPECT_TRUE(game.IsShown("MoreLeft"));
+
     game.Click("CurrencyTog");
     game.Run(0.5);
     game.SavePng(Png("producer_exchange"));

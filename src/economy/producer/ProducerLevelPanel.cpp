@@ -259,7 +259,9 @@ void RewardPreviewView::Describe(engine::Type<RewardPreviewView>& type) {
         .Field("TipsBgBtn", &T::TipsBgBtn)
         .Field("TipsText", &T::TipsText)
         .Field("TipsTitleText", &T::TipsTitleText)
-        .Field("TipsBaseTrans", &T::TipsBaseTrans);
+        .Field("TipsBaseTrans", &T::TipsBaseTrans)
+        .Field("MoreLeft", &T::MoreLeft)
+        .Field("MoreRight", &T::MoreRight);
 }
 
 void RewardPreviewView::OnSHow() {
@@ -366,6 +368,11 @@ void RewardPreviewView::OnLateFrame() {
     topTrans->SetAnchoredPosition(Vec2(middleTrans->AnchoredPosition().x, topTrans->AnchoredPosition().y));
     leftTrans->SetAnchoredPosition(Vec2(leftTrans->AnchoredPosition().x, middleTrans->AnchoredPosition().y));
     if (TipsBaseTrans) TipsObj->SetPosition(TipsBaseTrans->Position());
+    // Arrows at the edges say that more levels lie beyond them.
+    const float shifted = -middleTrans->AnchoredPosition().x;
+    const float view = engine::RectTransform::Of(*topTrans->Owner()->Parent())->Size().x;
+    if (MoreLeft) MoreLeft->SetActive(shifted > 1);
+    if (MoreRight) MoreRight->SetActive(shifted + view < middleTrans->Size().x - 1);
 }
 
 using Self = ProducerLevelPanel;

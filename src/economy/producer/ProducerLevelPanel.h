@@ -87,6 +87,8 @@ public:
     Ref<engine::Button> SignedBtn, TipsBgBtn;
     Ref<engine::Text> TipsText, TipsTitleText;
     Ref<SceneObject> TipsBaseTrans;
+    /// Shown while more of the table lies beyond that edge.
+    Ref<SceneObject> MoreLeft, MoreRight;
 
     static void Describe(engine::Type<RewardPreviewView>& type);
     void OnSHow();
