@@ -10,6 +10,9 @@
 #include "shell/ui/PromptRotation.h"
 #include "shell/ui/UISound.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Script {
 namespace {
 
@@ -120,9 +123,12 @@ void RegisterFormPanel::HideError() {
 }
 
 void RegisterFormPanel::UpdateConfirm() {
-    // Usable once every field holds something, and not while a message about the last try shows.
+    // Usable once every field that the form shows holds something, and not while a message about the last
+    // try shows.
     const bool filled =
-        !UserText->GetText().empty() && !PasswordText->GetText().empty() && !ConfirmText->GetText().empty();
+        std::ranges::none_of(std::array{UserText, PasswordText, ConfirmText}, [](const auto& field) {
+            return field && field->Owner()->IsActiveInHierarchy() && field->GetText().empty();
+        });
     ConfirmBtn->SetInteractable(filled && !InfoText->Owner()->IsActiveSelf());
 }
 
