@@ -220,6 +220,21 @@ TEST(PauseMenu, ContinuesAfterACountdownReplaysAndQuitsToTheList) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+TEST(PauseMenu, LeavesNoWordOfTheStartHalfFadedBehindItAndStartsTheShowAgainOnReplay) {
+    GameDriver game;
+    MakeLevel(game.EnterAsGuest(), "Run");
+    Play(game, "Run");
+    game.WaitFor("ReadyUI/Go");
+    game.Press(engine::Key::Escape);
+    game.WaitFor("ReplayBtn");
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("ReadyUI/Go")) << "the paused start's word stands behind the pause no more";
+    game.Click("ReplayBtn");
+    game.Frames(2);
+    EXPECT_TRUE(game.IsShown("ReadyUI/Ready"));
+    EXPECT_FALSE(game.IsShown("ReadyUI/Go")) << "a start again begins at its first word";
+}
+
 TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
     for (const auto& [form, eraserKey] : {std::pair(engine::Form::Desktop, "E"), {engine::Form::Phone, ""}}) {
         GameDriver game({.form = form});

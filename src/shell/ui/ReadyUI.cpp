@@ -32,6 +32,9 @@ void ReadyUI::OnInited() {
     levels.LevelReplayEvent += {this, &ReadyUI::PlayShow};
     levels.LevelReviveEvent += {this, &ReadyUI::PlayShow};
     levels.LevelPlayQuitEvent += {this, &ReadyUI::Hide};
+    // Its words wait with the paused level, and would stand half faded behind the pause; the count to the
+    // level's going on takes their place.
+    levels.LevelPauseEvent += {this, [this] { playParent->SetActive(false); }};
     for (const auto& animator : Owner()->GetComponentsInChildren<engine::Animator>(engine::Among::All))
         animator->clock = engine::AnimationClock::Unscaled;
     Hide();
