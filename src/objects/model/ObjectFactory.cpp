@@ -54,6 +54,11 @@ ObjectFactory::ObjectFactory() {
     RegisterObject();
 }
 
+const engine::TypeInfo* ObjectFactory::RecordTypeOf(ObjectType type) {
+    static const ObjectFactory kinds{KindsOnly{}};
+    return kinds.GetObjectDataType(type);
+}
+
 const ObjectFactory::Kind& ObjectFactory::KindOf(ObjectType type) const {
     if (!_kinds.Contains(type)) engine::Fail("there is no such kind");
     return _kinds.At(type);
