@@ -44,14 +44,14 @@ enum class NonFinite { Refused, Dropped };
 using Texts = std::set<const Json*>;
 
 /// Every text of the record that a reader of numbers would take for one that is not finite.
-template <class JsonOrConst, class F>
-void ForEachNumberText(JsonOrConst& json, const F& visit) {
-    std::vector<JsonOrConst*> open{&json};
+template <class F>
+void ForEachNumberText(Json& json, const F& visit) {
+    std::vector<Json*> open{&json};
     while (!open.empty()) {
-        auto& value = *open.back();
+        Json& value = *open.back();
         open.pop_back();
         if (value.IsArray())
-            for (auto& item : value.AsArray()) open.push_back(&item);
+            for (Json& item : value.AsArray()) open.push_back(&item);
         else if (value.IsObject())
             for (auto& member : value.AsObject()) open.push_back(&member.second);
         else if (value.IsString() && IsNonFiniteText(value.AsString()))
@@ -60,20 +60,26 @@ void ForEachNumberText(JsonOrConst& json, const F& visit) {
 }
 
 /// The texts among those of a top record, read as the game reads it: it is read once more with each of them
-/// made a word, which only a reader of a number refuses. All of them, or none if a number would take one.
+/// made a word, which only a reader of a number refuses, and then given back. All of them, or none if a
+/// number would take one.
 template <class T>
-Texts TextsOfRecord(const Json& json) {
-    Texts texts;
-    ForEachNumberText(json, [&](const Json& text) { texts.insert(&text); });
-    if (texts.empty()) return texts;
-    Json marked = json;
-    ForEachNumberText(marked, [](Json& text) { text = Json("a word"); });
+Texts TextsOfRecord(Json& json) {
+    std::vector<std::pair<Json*, std::string>> texts;
+    ForEachNumberText(
+        json, [&](Json& text) { texts.emplace_back(&text, std::exchange(text, Json("a word")).AsString()); });
+    if (texts.empty()) return {};
+    bool isRead = true;
     try {
-        engine::FromJson<Ptr<T>>(marked);
-        return texts;
+        engine::FromJson<Ptr<T>>(json);
     } catch (const engine::Error&) {
-        return {};
+        isRead = false;
     }
+    Texts read;
+    for (auto& [text, was] : texts) {
+        *text = Json(std::move(was));
+        if (isRead) read.insert(text);
+    }
+    return read;
 }
 
 /// The texts of an object's record: members that its kind reads as texts. Within its other members, any text
@@ -152,7 +158,7 @@ Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isReq
         return nullptr;
     }
     try {
-        const Json json = Json::Parse(engine::AsText(entry->bytes), LevelLimits::kRecord);
+        Json json = Json::Parse(engine::AsText(entry->bytes), LevelLimits::kRecord);
         RequireFinite(json, name, TextsOfRecord<T>(json));
         if (!json.IsObject()) engine::Fail("expected an object");
         return engine::FromJson<Ptr<T>>(json);
