@@ -9,6 +9,8 @@
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
 
+#include <array>
+
 namespace local_server {
 namespace {
 
@@ -62,9 +64,13 @@ std::uint64_t CostOfDecoding(std::span<const std::uint8_t> head, bool isWhole) {
     return isDecoded ? kBytesPerPixel * static_cast<std::uint64_t>(size->x) * size->y : 0;
 }
 
+/// The pictures of a package that the game's check decodes: its thumbnails. A backdrop, or any other picture
+/// of a level, is only unpacked, and is decoded by the player who plays it, within the decoder's limits.
+constexpr std::array<std::string_view, 2> kDecodedPictures{"image/level_thumb_l", "image/level_thumb_s"};
+
 /// What reading a level package may hold at its most, found without holding any of it: every file unpacked,
 /// in a buffer that may have grown to twice that; the records at its top parsed, with their texts read and
-/// copied; and the largest of its pictures decoded. A package that the client's limits refuse is refused
+/// copied; and the larger of its thumbnails decoded. A package that the client's limits refuse is refused
 /// here.
 std::size_t CostOfReading(std::span<const std::uint8_t> package) {
     struct File {
@@ -89,7 +95,7 @@ std::size_t CostOfReading(std::span<const std::uint8_t> package) {
         package, kClientLimits, [&](const std::string& name, std::span<const std::uint8_t> block) {
             File& file = files.GetOrAdd(name);
             file.bytes += block.size();
-            if (name.starts_with("image/")) {
+            if (std::ranges::find(kDecodedPictures, name) != kDecodedPictures.end()) {
                 if (name != picture) endPicture();
                 picture = name;
                 head.insert(head.end(), block.begin(),

@@ -52,8 +52,9 @@ public:
         /// For a reply to be taken whole, from the moment it is ready.
         std::chrono::milliseconds replyDeadline{30'000};
         /// What the requests in flight may hold together: what has arrived of them, what is left of their
-        /// replies, and what the uploads among them become while they are checked.
-        std::size_t mostBytesInFlight = 96 << 20;
+        /// replies, and what the uploads among them become while they are checked. Checking the fullest stage
+        /// that the editor makes is reckoned at up to 180 MiB.
+        std::size_t mostBytesInFlight = 256 << 20;
         /// What the uploads of one account may store together: a hundred levels at the largest package that
         /// the client makes, with their pictures and music. A level as players build it is a small part of
         /// one such package.

@@ -109,6 +109,8 @@ TEST_F(HostileLevels, AnObjectThatCannotBePlacedIsDroppedAndTheRestPlays) {
         {"SrcId", kCoin}, {"ObjectData", R"({"SrcId":250,"Position":{"x":"NaN","y":3,"z":0}})"}});
     Play(level);
     EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), whole);
+    // Nothing is left out unsaid.
+    WaitForText("Part of this level could not be read and is left out.");
 }
 
 TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {

@@ -549,8 +549,9 @@ TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) 
         }));
     for (auto& upload : uploads) EXPECT_THAT(upload.get(), testing::AnyOf(0, -99998, -99999));
     const std::int64_t peak = ResidentBytes("VmHWM:") - held;
-    EXPECT_LT(peak, std::int64_t{160} << 20);
-    EXPECT_LE(server->PeakBytesInFlight(), std::size_t{96} << 20);
+    const std::size_t bound = LocalServer::Settings{}.mostBytesInFlight;
+    EXPECT_LT(peak, static_cast<std::int64_t>(bound) + (std::int64_t{64} << 20));
+    EXPECT_LE(server->PeakBytesInFlight(), bound);
     EXPECT_EQ(Upload("Light", HouseLevel()), 0);
 }
 

@@ -105,8 +105,8 @@ std::vector<HostilePackage> HostilePackages() {
     add("a runner that falls at no speed",
         WithRecord("player.qvp", [](Json& player) { player.Set("Gravity", "-Infinity"); }),
         "level_refused_placement");
-    add("a group member at no number",
-        WithObjects(9999, Group(1, 250, R"({"SrcId":250,"zoomingRate":"NaN"})")), "level_refused_placement");
+    add("a group member at no number", WithObjects(9999, Group(1, 82, R"({"SrcId":82,"zoomingRate":"NaN"})")),
+        "level_refused_placement");
     add("a group member turned beyond a number",
         WithObjects(9999, Group(1, 250, R"({"SrcId":250,"Rotation":{"x":0,"y":0,"z":-1e39}})")),
         "level_refused_placement");

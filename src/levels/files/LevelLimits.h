@@ -4,19 +4,34 @@
 #include "engine/base/Math.h"
 #include "engine/files/Archive.h"
 #include "engine/reflect/Json.h"
+#include "objects/model/ObjectType.h"
+
+#include <memory>
+#include <set>
+
+namespace engine {
+struct FieldInfo;
+struct TypeInfo;
+} // namespace engine
 
 namespace Script {
 
 /// How much of a level the game takes from another player. The editor makes nothing beyond them.
 struct LevelLimits {
-    /// A stored record: every object's kind and text, the taps and the loudness of the track.
-    static constexpr engine::JsonLimits kRecord{.depth = 32, .elements = 1'000'000, .textBytes = 32 << 20};
-    /// One object's own record.
-    static constexpr engine::JsonLimits kObject{.depth = 16, .elements = 10'000, .textBytes = 64 << 10};
-    /// All objects' records together.
-    static constexpr std::size_t kObjectElements = 2'000'000;
     /// A package is at most 5 MiB, and records shrink well.
     static constexpr engine::ArchiveLimits kArchive{.totalBytes = 128 << 20, .entries = 4000};
+    /// A stored record: every object's kind and text, the taps and the loudness of the track. The stage's
+    /// record of the fullest stage holds its objects' records as text, 28 MB of them for blocks on each of
+    /// its cells, so a record's text is bounded by what a package unpacks to.
+    static constexpr engine::JsonLimits kRecord{
+        .depth = 32, .elements = 1'000'000, .textBytes = kArchive.totalBytes};
+    /// One object's own record. A group holds its members' records as text, and a cell of their places for
+    /// each cell of each member. The library's largest, a box of 20 by 20 cells full on each layer, has
+    /// members of some 400 bytes each and lists 2,000 cells twice: room for four times as many.
+    static constexpr engine::JsonLimits kObject{.depth = 16, .elements = 50'000, .textBytes = 4 << 20};
+    /// The values of one object's record as the editor writes it: its own members, some 30 for a block and
+    /// twice that for the richest kinds, beside the place of each cell that it covers, two lists of a point.
+    static constexpr std::size_t kValuesOfARecord = 96, kValuesOfACell = 6;
 
     int columns = 3000;
     int rows = 32;
@@ -24,6 +39,10 @@ struct LevelLimits {
     int layers = 5;
     /// In cells, by source id, for the kinds whose size is their source's.
     engine::Map<int, engine::Vec2> sourceSizes;
+    /// The kind of each source, which says how its records are read.
+    engine::Map<int, ObjectType> sourceKinds;
+    /// The fields of object records that the game reads as texts, which may say anything, "NaN" too.
+    std::shared_ptr<const std::set<const engine::FieldInfo*>> textFields;
 
     /// One object in each cell of the widest stage.
     int Objects() const { return columns * rows; }
@@ -31,10 +50,20 @@ struct LevelLimits {
     /// widest stage taken by an object, and once more by a group, which gathers members of every layer into
     /// its own.
     std::int64_t Cells() const { return std::int64_t{Objects()} * layers * 2; }
-    /// The editor's, from its tables.
+    /// All objects' records together: the richest record for each object, and each covered cell.
+    std::int64_t ObjectValues() const {
+        return std::int64_t{Objects()} * kValuesOfARecord + Cells() * kValuesOfACell;
+    }
+    /// How a record of that source is read: null for a source that the game does not have.
+    const engine::TypeInfo* RecordTypeOf(int srcId) const;
+    /// Whether the game reads that member of such a record as a text. Usable on any thread.
+    bool IsText(const engine::TypeInfo& record, std::string_view member) const;
+
+    /// The editor's, from its tables. Main thread only, as is the next.
     static LevelLimits OfTheGame();
     /// The same from the tables' text, for a reader that runs without the game.
-    static LevelLimits FromTables(std::string_view stageTable, std::string_view resourceTable);
+    static LevelLimits FromTables(std::string_view stageTable, std::string_view resourceTable,
+                                  std::string_view sourceTable);
 };
 
 } // namespace Script

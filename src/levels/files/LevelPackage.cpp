@@ -6,10 +6,6 @@
 #include "objects/model/records/BlockRecords.h"
 #include "physics/SpeedLevel.h"
 #include "physics/player/PlayerController.h"
-#include "shell/config/ConfigDataName.h"
-#include "shell/config/DataConfigManager.h"
-#include "shell/config/tables/ResourcesConfigData.h"
-#include "shell/config/tables/StageConfigData.h"
 
 #include <charconv>
 #include <cmath>
@@ -44,9 +40,62 @@ bool IsNonFiniteText(const std::string& text) {
 /// which drops them one by one.
 enum class NonFinite { Refused, Dropped };
 
-/// Every number of the record, and every text that a reader would take for one, is finite, or else as it is
-/// told. Returns how many values it holds.
-std::size_t RequireFinite(const Json& json, std::string_view where,
+/// Values of a record that the game reads as texts, which may say "NaN" or "inf" as they may say anything.
+using Texts = std::set<const Json*>;
+
+/// Every text of the record that a reader of numbers would take for one that is not finite.
+template <class F>
+void ForEachNumberText(Json& json, const F& visit) {
+    std::vector<Json*> open{&json};
+    while (!open.empty()) {
+        Json& value = *open.back();
+        open.pop_back();
+        if (value.IsArray())
+            for (Json& item : value.AsArray()) open.push_back(&item);
+        else if (value.IsObject())
+            for (auto& member : value.AsObject()) open.push_back(&member.second);
+        else if (value.IsString() && IsNonFiniteText(value.AsString()))
+            visit(value);
+    }
+}
+
+/// The texts among those of a top record, read as the game reads it: it is read once more with each of them
+/// made a word, which only a reader of a number refuses, and then given back. All of them, or none if a
+/// number would take one.
+template <class T>
+Texts TextsOfRecord(Json& json) {
+    std::vector<std::pair<Json*, std::string>> texts;
+    ForEachNumberText(
+        json, [&](Json& text) { texts.emplace_back(&text, std::exchange(text, Json("a word")).AsString()); });
+    if (texts.empty()) return {};
+    bool isRead = true;
+    try {
+        engine::FromJson<Ptr<T>>(json);
+    } catch (const engine::Error&) {
+        isRead = false;
+    }
+    Texts read;
+    for (auto& [text, was] : texts) {
+        *text = Json(std::move(was));
+        if (isRead) read.insert(text);
+    }
+    return read;
+}
+
+/// The texts of an object's record: members that its kind reads as texts. Within its other members, any text
+/// might be a number.
+Texts TextsOfObject(const Json& json, int srcId, const LevelLimits& limits) {
+    Texts texts;
+    const engine::TypeInfo* type = limits.RecordTypeOf(srcId);
+    if (type && json.IsObject())
+        for (const auto& [member, value] : json.AsObject())
+            if (value.IsString() && limits.IsText(*type, member)) texts.insert(&value);
+    return texts;
+}
+
+/// Every number of the record, and every text that a reader of numbers would take for one, is finite, or else
+/// as it is told. Returns how many values it holds.
+std::size_t RequireFinite(const Json& json, std::string_view where, const Texts& texts,
                           NonFinite nonFinite = NonFinite::Refused) {
     std::size_t count = 0;
     std::vector<const Json*> open{&json};
@@ -60,7 +109,7 @@ std::size_t RequireFinite(const Json& json, std::string_view where,
             for (const auto& member : value.AsObject()) open.push_back(&member.second);
         else if (nonFinite == NonFinite::Refused &&
                  ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
-                  (value.IsString() && IsNonFiniteText(value.AsString()))))
+                  (value.IsString() && IsNonFiniteText(value.AsString()) && !texts.contains(&value))))
             Refuse("level_refused_placement", fmt::format("{} holds a number that is not finite", where));
     }
     return count;
@@ -109,8 +158,8 @@ Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isReq
         return nullptr;
     }
     try {
-        const Json json = Json::Parse(engine::AsText(entry->bytes), LevelLimits::kRecord);
-        RequireFinite(json, name);
+        Json json = Json::Parse(engine::AsText(entry->bytes), LevelLimits::kRecord);
+        RequireFinite(json, name, TextsOfRecord<T>(json));
         if (!json.IsObject()) engine::Fail("expected an object");
         return engine::FromJson<Ptr<T>>(json);
     } catch (const engine::JsonTooLarge& error) {
@@ -172,10 +221,11 @@ private:
             Refuse("level_refused_large",
                    fmt::format("it holds more than {} objects, group members included", _limits.Objects()));
         const Json record = Json::Parse(text, LevelLimits::kObject);
-        _values += RequireFinite(record, "an object", _nonFinite);
-        if (_values > LevelLimits::kObjectElements)
+        _values += static_cast<std::int64_t>(
+            RequireFinite(record, "an object", TextsOfObject(record, srcId, _limits), _nonFinite));
+        if (_values > _limits.ObjectValues())
             Refuse("level_refused_large",
-                   fmt::format("the objects hold more than {} values", LevelLimits::kObjectElements));
+                   fmt::format("the objects hold more than {} values", _limits.ObjectValues()));
         const auto sized = engine::FromJson<SizedRecord>(record);
         // A group covers its members' cells.
         if (srcId == GroupBlockData::kSrcId) return AddMembers(sized.BlockGroupData);
@@ -196,7 +246,7 @@ private:
     const LevelLimits& _limits;
     const NonFinite _nonFinite;
     int _objects = 0;
-    std::size_t _values = 0;
+    std::int64_t _values = 0;
     double _cells = 0;
 };
 
@@ -250,31 +300,6 @@ void CheckRecords(const LevelStageData& stage, const LevelPlayerData& player, co
 }
 
 } // namespace
-
-LevelLimits LevelLimits::OfTheGame() {
-    const DataConfigManager& tables = *DataConfigManager::GetInstance();
-    const auto stage = tables.GetConfigData<StageConfigData>(ConfigDataName::StageData);
-    LevelLimits limits{.columns = stage->MaxColumn, .rows = stage->Row, .layers = stage->LayerDatas.Count()};
-    for (const auto& source :
-         tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData)->ObjectResourceItemDatas)
-        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
-    return limits;
-}
-
-LevelLimits LevelLimits::FromTables(std::string_view stageTable, std::string_view resourceTable) {
-    const Json stage = Json::Parse(stageTable);
-    const Json* layers = stage.Find("LayerDatas");
-    LevelLimits limits{.columns = static_cast<int>(stage["MaxColumn"].AsInt()),
-                       .rows = static_cast<int>(stage["Row"].AsInt()),
-                       .layers = layers ? static_cast<int>(layers->AsArray().size())
-                                        : StageConfigData().LayerDatas.Count()};
-    const Json resources = Json::Parse(resourceTable);
-    for (const Json& row : resources["ObjectResourceItemDatas"].AsArray()) {
-        const auto source = engine::FromJson<Ptr<ObjectResourceItemData>>(row);
-        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
-    }
-    return limits;
-}
 
 bool LevelPackage::Holds(std::string_view name) const {
     return std::ranges::find(entries, name, &engine::Archive::Entry::name) != entries.end();

@@ -10,6 +10,7 @@
 #include "shell/config/tables/CollidableObjectConfigData.h"
 #include "shell/config/tables/EditSourceListData.h"
 #include "shell/config/tables/PhysicConfigData.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 namespace {
@@ -28,12 +29,17 @@ void CheckPlausible(const EditObjectData& record) {
         engine::Fail("its place or size is impossible");
 }
 
+/// Long enough to be read once a long level has loaded behind it.
+constexpr float kDroppedMessageSeconds = 5;
+
+/// What cannot be built is left out, and the player is told so.
 template <class F>
 auto OrNothing(ObjectType type, F attempt) -> decltype(attempt()) {
     try {
         return attempt();
     } catch (const engine::Error& error) {
         engine::Log::Warning("dropped an object of kind {}: {}", static_cast<int>(type), error.what());
+        PromptText::ShowWithKey("level_object_dropped", PromptTextPosition::Up, kDroppedMessageSeconds);
         return {};
     }
 }
@@ -46,6 +52,11 @@ ObjectFactory::ObjectFactory() {
     _editSourceList = tables->GetConfigData<EditSourceListData>(ConfigDataName::EditSourceListData);
     _physicConfig = tables->GetConfigData<PhysicConfigData>(ConfigDataName::PhysicConfigData);
     RegisterObject();
+}
+
+const engine::TypeInfo* ObjectFactory::RecordTypeOf(ObjectType type) {
+    static const ObjectFactory kinds{KindsOnly{}};
+    return kinds.GetObjectDataType(type);
 }
 
 const ObjectFactory::Kind& ObjectFactory::KindOf(ObjectType type) const {

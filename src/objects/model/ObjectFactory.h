@@ -27,6 +27,9 @@ public:
     }
     /// Null for a kind that is not registered.
     const engine::TypeInfo* GetObjectDataType(ObjectType type) const { return _kinds.ValueOr(type).record; }
+    /// The same without a factory or the tables, for a reader that runs without the game. Usable on any
+    /// thread.
+    static const engine::TypeInfo* RecordTypeOf(ObjectType type);
 
     Ptr<EditObject> CreateObject(ObjectType type, const std::string& dataString, bool isBinding) const;
     Ptr<EditObject> CreateObject(ObjectType type, Ptr<EditObjectData> record, bool isBinding) const;
@@ -40,6 +43,10 @@ public:
     Ptr<engine::Asset> GetConfigData(int srcId) const;
 
 private:
+    /// Knows the kinds alone.
+    struct KindsOnly {};
+    explicit ObjectFactory(KindsOnly) { RegisterObject(); }
+
     struct Kind {
         const engine::TypeInfo* record = nullptr;
         Ptr<EditObject> (*build)(const Ptr<EditObjectData>&) = nullptr;

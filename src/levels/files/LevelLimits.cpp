@@ -1,0 +1,89 @@
+#include "levels/files/LevelLimits.h"
+
+#include "engine/base/Run.h"
+#include "engine/reflect/Type.h"
+#include "objects/model/ObjectFactory.h"
+#include "shell/config/ConfigDataName.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/EditSourceListData.h"
+#include "shell/config/tables/ResourcesConfigData.h"
+#include "shell/config/tables/StageConfigData.h"
+
+namespace Script {
+namespace {
+
+using engine::Json;
+using TextFields = std::set<const engine::FieldInfo*>;
+
+/// Found by reading a word into each field of a record of each kind: a text takes it, a number does not.
+struct ObjectTextFields {
+    std::shared_ptr<const TextFields> fields = Find();
+
+    static std::shared_ptr<const TextFields> Find() {
+        auto fields = std::make_shared<TextFields>();
+        engine::ReadContext plain;
+        for (const auto& [name, kind] : EnumNames(ObjectType{})) {
+            const engine::TypeInfo* type = ObjectFactory::RecordTypeOf(kind);
+            if (!type) continue;
+            const Ptr<Counted> record = engine::detail::ReadRecord(*type, Json::Members(), plain);
+            for (const engine::FieldInfo& field : type->fields) try {
+                    field.read(dynamic_cast<void*>(record.Get()), Json("a word"), plain);
+                    fields->insert(&field);
+                } catch (const engine::Error&) {
+                }
+        }
+        return fields;
+    }
+};
+
+} // namespace
+
+const engine::TypeInfo* LevelLimits::RecordTypeOf(int srcId) const {
+    const auto kind = sourceKinds.Find(srcId);
+    return kind ? ObjectFactory::RecordTypeOf(*kind) : nullptr;
+}
+
+bool LevelLimits::IsText(const engine::TypeInfo& record, std::string_view member) const {
+    const engine::FieldInfo* field = record.FindField(member);
+    return field && textFields && textFields->contains(field);
+}
+
+LevelLimits LevelLimits::OfTheGame() {
+    const DataConfigManager& tables = *DataConfigManager::GetInstance();
+    const auto stage = tables.GetConfigData<StageConfigData>(ConfigDataName::StageData);
+    LevelLimits limits{.columns = stage->MaxColumn,
+                       .rows = stage->Row,
+                       .layers = stage->LayerDatas.Count(),
+                       .textFields = engine::RunState<ObjectTextFields>().fields};
+    for (const auto& source :
+         tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData)->ObjectResourceItemDatas)
+        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
+    for (const auto& source :
+         tables.GetConfigData<EditSourceListData>(ConfigDataName::EditSourceListData)->SourceList)
+        limits.sourceKinds.GetOrAdd(source->SrcId) = source->Type;
+    return limits;
+}
+
+LevelLimits LevelLimits::FromTables(std::string_view stageTable, std::string_view resourceTable,
+                                    std::string_view sourceTable) {
+    const Json stage = Json::Parse(stageTable);
+    const Json* layers = stage.Find("LayerDatas");
+    LevelLimits limits{.columns = static_cast<int>(stage["MaxColumn"].AsInt()),
+                       .rows = static_cast<int>(stage["Row"].AsInt()),
+                       .layers = layers ? static_cast<int>(layers->AsArray().size())
+                                        : StageConfigData().LayerDatas.Count(),
+                       .textFields = ObjectTextFields::Find()};
+    const Json resources = Json::Parse(resourceTable);
+    for (const Json& row : resources["ObjectResourceItemDatas"].AsArray()) {
+        const auto source = engine::FromJson<Ptr<ObjectResourceItemData>>(row);
+        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
+    }
+    const Json sources = Json::Parse(sourceTable);
+    for (const Json& row : sources["SourceList"].AsArray()) {
+        const auto source = engine::FromJson<Ptr<EditSourceItemData>>(row);
+        limits.sourceKinds.GetOrAdd(source->SrcId) = source->Type;
+    }
+    return limits;
+}
+
+} // namespace Script

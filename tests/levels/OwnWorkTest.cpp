@@ -1,0 +1,222 @@
+#include "content_editors/CustomBackgroundData.h"
+#include "content_editors/backgrounds/BackgroundImportView.h"
+#include "content_editors/backgrounds/BackgroundSettingPanel.h"
+#include "content_editors/backgrounds/CustomBackgroundItem.h"
+#include "core/events/UICoreEvent.h"
+#include "core/events/UIEventDispatcher.h"
+#include "editor/EditingGame.h"
+#include "editor/handles/SingleDraw.h"
+#include "editor/palette/CustomLibraryHandle.h"
+#include "engine/files/Files.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Button.h"
+#include "levels/files/LevelSourceHandler.h"
+#include "levels/files/LocalLevelHandler.h"
+#include "levels/files/RemoteLevelHandler.h"
+#include "levels/play/LevelPlayLocalTrick.h"
+#include "net/protocol/NetManager.h"
+#include "net/protocol/Uploader.h"
+#include "objects/logic/looks/GroupBlock.h"
+#include "objects/model/records/TriggerRecords.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/LocalStorageFileName.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "support/TempFolder.h"
+
+namespace Script {
+namespace {
+
+using engine::Json;
+
+constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91;
+/// The editor's stage: every column, and the rows above the ground.
+constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
+
+/// Places an object of one cell as a stroke of the pencil does.
+Ptr<EditObject> Put(int srcId, Vec2 cell) {
+    const Vec3 centre(cell + 0.5f, 0);
+    const Ptr<EditObject> object = EditAction::CreateObject(srcId, centre);
+    EditAction::MoveObject(object, centre);
+    return object;
+}
+
+/// A square of each kind that can be grouped, one on each layer, with its lower left cell there.
+List<Ptr<EditObject>> PutSquares(Vec2 corner, int side) {
+    List<Ptr<EditObject>> placed;
+    for (const int source : {kBlock, kGrass, kText, kBackText})
+        for (int x = 0; x < side; ++x)
+            for (int y = 0; y < side; ++y) placed.push_back(Put(source, corner + Vec2(x, y)));
+    return placed;
+}
+
+/// As the property panel leaves it.
+void Say(const Ptr<EditObject>& textBlock, const std::string& text) {
+    textBlock->Record<TextBlockData>().BlockText = text;
+}
+
+/// Frames the objects, adds them to the library as one group, and places that group with the group tool.
+void PlaceAsGroup(EditingGame& game, const List<Ptr<EditObject>>& members, Vec2 where) {
+    EditAction::SelectObject(members);
+    CustomLibraryHandle::Create();
+    const auto library = LocalStorageManager::GetInstance()->GetUserData<GroupBlockUserData>(
+        LocalStorageFileName::GroupBlockDataFile);
+    GroupDraw tool(library->GroupItemList.back()->BlockList);
+    ASSERT_TRUE(tool.Create(game.OnScreen(where)));
+    tool.Locate(game.OnScreen(where));
+    EditAction::ClearSelect();
+}
+
+/// A picture of one colour, which packs into few bytes however large it is.
+std::filesystem::path FlatPicture(const std::filesystem::path& folder, engine::Vec2i size) {
+    const std::filesystem::path file = folder / "dusk.png";
+    engine::Files::Replace(file, engine::Picture(size, {40, 50, 90, 255}).EncodePng());
+    return file;
+}
+
+/// Through the background screen's import, saved and chosen for the level.
+void ImportBackdrop(EditingGame& game, const std::filesystem::path& file) {
+    UIEventDispatcher::GetInstance()->Dispatch(
+        UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
+    game.Run(0.5);
+    const Ref<BackgroundImportView> import =
+        UIEventDispatcher::GetInstance()->GetPanel<BackgroundSettingPanel>()->ImportView;
+    import->Show();
+    import->LoadByReadFile(file.string());
+    import->SaveBtn->onClick();
+    game.Click("Alert/ReturnBtn");
+    game.Levels().ChangeBackground(CustomBackgroundItem::kSourceId,
+                                   CustomBackgroundData::Read()->Datas.back());
+    game.Press(engine::Key::Escape);
+}
+
+/// What the built-in server answers to an upload of the package and its picture, as the upload screen sends
+/// them.
+std::int64_t Upload(EditingGame& game, const Bytes& package, const Bytes& thumbnail) {
+    std::optional<std::int64_t> code;
+    NetManager::GetInstance()
+        ->SendUploadRequest(
+            "game/addEditGame",
+            {{"file_game_asset", {"level", package}}, {"file_game_image_l", {"thumb", thumbnail}}},
+            {{"gameName", "Run"}, {"levelmode", "0"}})
+        ->UploadCompleteEvent +=
+        [&](const Bytes& reply) { code = Json::Parse(engine::AsText(reply))["errCode"].AsInt(); };
+    game.WaitUntil("the server has answered", [&] { return code.has_value(); }, 120);
+    return *code;
+}
+
+/// The objects of the open level, group members included.
+std::size_t CountObjects() {
+    std::size_t count = 0;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects()) {
+        const auto group = object.As<GroupBlock>();
+        count += group ? group->Members().size() : 1;
+    }
+    return count;
+}
+
+struct OwnWork {
+    std::string what;
+    LevelMode mode = LevelMode::Parkour;
+    std::function<void(EditingGame&)> make;
+    /// Records to add to the saved stage, as the editor's save writes them: making each of the 90,000 objects
+    /// of the fullest stage would take half a minute.
+    std::shared_ptr<List<ObjectSaveData>> fill;
+    /// Starting the fullest stage takes long, and proves nothing that saving, opening and the checks do not.
+    bool isStarted = true;
+};
+
+/// Everything that a player can make with the editor and the imports, each at their limits.
+std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
+    const auto fill = std::make_shared<List<ObjectSaveData>>();
+    std::vector<OwnWork> works{
+        {.what = "the fullest stage of blocks",
+         .make =
+             [fill](EditingGame&) {
+                 // One block moved to every cell, its record taken in each as the editor's save takes it.
+                 const Ptr<EditObject> block = Put(kBlock, {0, kLowestRow});
+                 for (int column = 0; column < kColumns; ++column)
+                     for (int row = kLowestRow; row < kLowestRow + kRows; ++row) {
+                         const Vec3 centre(column + 0.5f, row + 0.5f, 0);
+                         EditAction::MoveObject(block, centre);
+                         fill->push_back({block->GetSrcId(), block->GetDataString()});
+                     }
+                 // The block itself stays in the last cell.
+                 fill->pop_back();
+             },
+         .fill = fill,
+         .isStarted = false},
+        {.what = "the largest group of the library, placed twice",
+         .make =
+             [](EditingGame& game) {
+                 const List<Ptr<EditObject>> members = PutSquares({10, 4}, 20);
+                 for (const Ptr<EditObject>& member : members)
+                     if (member->GetSrcId() == kText || member->GetSrcId() == kBackText)
+                         Say(member, "A long way over the marsh, the lantern still burns");
+                 PlaceAsGroup(game, members, {50, 14});
+                 PlaceAsGroup(game, members, {80, 14});
+             }},
+        {.what = "the largest backdrop that the import takes",
+         .make = [scratch](EditingGame& game) { ImportBackdrop(game, FlatPicture(scratch, {8192, 8192})); }},
+    };
+    for (const char* word : {"Infinity", "NaN", "-inf", "1e999"})
+        works.push_back(
+            {.what = fmt::format("every text saying {}", word), .make = [word](EditingGame& game) {
+                 const Ptr<LevelInfo> info = game.Levels().GetCurrentLevelInfo();
+                 info->Name = word;
+                 info->Desc = word;
+                 game.Levels().SaveInfo(info);
+                 for (const int source : {kText, kBackText}) Say(Put(source, {12, 6}), word);
+                 const Ptr<EditObject> grouped = Put(kText, {14, 6});
+                 Say(grouped, word);
+                 PlaceAsGroup(game, {grouped}, {20, 8});
+             }});
+    for (const LevelMode mode : {LevelMode::Parkour, LevelMode::Free, LevelMode::Shooter})
+        works.push_back({.what = fmt::format("the runner of mode {}", static_cast<int>(mode)),
+                         .mode = mode,
+                         .make = [](EditingGame&) { Put(kBlock, {12, 2}); }});
+    return works;
+}
+
+TEST(OwnWork, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownloadedAndStarted) {
+    engine::test::TempFolder scratch;
+    for (const OwnWork& work : OwnWorks(scratch.Path())) {
+        SCOPED_TRACE(work.what);
+        EditingGame game(work.mode);
+        work.make(game);
+        std::size_t made = CountObjects();
+        const std::string id = game.Levels().GetCurrentLevelId();
+        ASSERT_TRUE(game.Levels().SaveLevel());
+        if (work.fill) {
+            LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();
+            const Ptr<LevelStageData> stage = own.GetLevelStageData(id);
+            stage->ObjectDataList.insert(stage->ObjectDataList.end(), work.fill->begin(), work.fill->end());
+            ASSERT_TRUE(own.SaveLevelFile(LevelFileName::kStage, id, stage));
+            made += work.fill->size();
+        }
+
+        game.Restart().EnterAsGuest();
+        game.Open([&] { game.Levels().EditLevel(id); });
+        EXPECT_EQ(CountObjects(), made) << "opened again";
+        game.Restart().EnterAsGuest();
+
+        const LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();
+        const Bytes package = own.GetLevelBytes(id).value();
+        const Bytes thumbnail = engine::Files::Read(std::filesystem::path(own.GetLevelDirectoryPath(id)) /
+                                                    "image" / LevelFileName::kLargeThumb)
+                                    .value_or(Bytes());
+        EXPECT_EQ(Upload(game, package, thumbnail), 0) << game.LogText();
+
+        RemoteLevelHandler& remote = *game.Levels().GetHandler<RemoteLevelHandler>(LevelType::Remote);
+        ASSERT_TRUE(remote.SaveRemoteLevel("9", package, true)) << game.LogText();
+        EXPECT_FALSE(remote.RefusalOf("9"));
+        if (work.isStarted) {
+            game.Levels().PlayLevel(LevelType::Remote, "9", Make<LevelPlayLocalTrick>());
+            game.WaitUntil("the level has started", [&] { return game.Levels().IsLevelStarted; }, 120);
+            EXPECT_EQ(CountObjects(), made) << "started";
+        }
+        EXPECT_EQ(game.LogText().find("dropped an object"), std::string::npos) << game.LogText();
+    }
+}
+
+} // namespace
+} // namespace Script
