@@ -147,6 +147,23 @@ TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
     game.WaitFor("LevelFileList");
 }
 
+TEST_F(BackKey, ClosesThePhonePalettesPageMenuAloneAndTheNextEditOpensWithItClosed) {
+    game.EnterAsGuest().CreateLevel("Run");
+    game.Click("MobileSourceListPanel/unfoldToggle");
+    ASSERT_TRUE(game.IsShown("MobileSourceListPanel/toggleListParent"));
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_page_menu_phone.png"));
+    ExpectBackCloses("MobileSourceListPanel/toggleListParent", "ReturnBtn");
+    EXPECT_FALSE(game.IsShown("Alert"));
+
+    game.Click("MobileSourceListPanel/unfoldToggle");
+    game.Click("ReturnBtn");
+    game.WaitFor("LevelFileList");
+    game.EditLevel("Run");
+    EXPECT_FALSE(game.IsShown("MobileSourceListPanel/toggleListParent"))
+        << "the next edit opens with it closed";
+}
+
 TEST_F(BackKey, TheDesktopVersionsLinkSaysWhatItStandsForAndOpensItsPageOnRequest) {
     game.EnterAsGuest();
     game.OpenOwnLevels();
