@@ -117,7 +117,12 @@ TEST_F(BackKey, ClosesTheShareDialogBeforeTheLevelDetails) {
     const auto top = [&](std::string_view path) {
         return engine::RectTransform::Of(*game.Find(path))->ScreenRect().Max().y;
     };
-    EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/CloseBtn"), 100);
+    ASSERT_TRUE(game.IsShown("ShareRewardPanel/ThanksText")) << "the thanks have a body";
+    EXPECT_FALSE(game.IsShown("ShareRewardPanel/RewardGo"));
+    EXPECT_EQ(game.Find("ShareRewardPanel/ThanksText")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("share_thanks_text"));
+    EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/ThanksText"), 100);
+    EXPECT_LT(bottom("ShareRewardPanel/ThanksText") - top("ShareRewardPanel/CloseBtn"), 100);
     Back();
     EXPECT_FALSE(game.IsShown("ShareRewardPanel"));
     ASSERT_TRUE(game.IsShown("SharePanel")) << "the thanks close, the share stays for another";
