@@ -15,6 +15,7 @@
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PlayerShopUserData.h"
 #include "shell/storage/UserCustomImageData.h"
+#include "support/Forms.h"
 
 namespace Script {
 namespace {
@@ -358,6 +359,24 @@ TEST_F(EditorScreen, SettingsKeepEachOtherAndSurviveACapture) {
     EXPECT_FALSE(RequireModule<StageModule>().GetHandleVisible());
     EXPECT_EQ(Storage().GetUserDataString("setting_user_data"),
               R"({"JumpsIsOn":false,"DoubleFingerIsOn":false,"isSignToggleOn":false,"isShowGrid":false})");
+}
+
+TEST(EditorSettings, TheNewCoverNoteLeavesTheTitleClearInBothForms) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        EditingGame game(LevelMode::Parkour, form);
+        if (form == engine::Form::Phone) game.Click("UnfoldBtn/toggle");
+        game.Click("SettingBtn");
+        game.Click("LevelShot");
+        game.Run(0.3);
+        const auto rectOf = [&](std::string_view path) {
+            return game.Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+        };
+        ASSERT_TRUE(
+            game.ShowsText(engine::Localization::Translate("setting_panel_level_snapshot_generated")));
+        EXPECT_FALSE(rectOf("Pill").Overlaps(rectOf("SettingPanel/Title"))) << testing::PrintToString(form);
+        EXPECT_FALSE(rectOf("Pill").Overlaps(rectOf("SettingPanel/CloseBtn")))
+            << testing::PrintToString(form);
+    }
 }
 
 } // namespace
