@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/StageModule.h"
 #include "shell/storage/GroupBlockUserData.h"
@@ -197,6 +198,21 @@ TEST_F(EditorScreen, EveryStarterGroupHasAPictureAndCanBePlaced) {
         ClickEntry(i);
         ClickCell({6 + i % 3 * 7, 5 + i / 3 * 5});
         EXPECT_GT(ObjectManager::GetInstance()->GetEditObjectCount(), before + 3) << i;
+    }
+}
+
+TEST_F(EditorScreen, TheLibrarysButtonAndGroupsHaveTooltipsAsOtherEntriesDo) {
+    OpenPage("page_library");
+    ASSERT_GT(Entries().Count(), 1);
+    for (int i = 0; i < Entries().Count(); ++i) {
+        Post(engine::MouseMoveEvent{Entries()[i]->Rectangle().ScreenRect().Center()});
+        Run(0.3);
+        ASSERT_TRUE(IsShown("Tips")) << i;
+        EXPECT_TRUE(ShowsTerm(i == 0 ? "palette_keep_group_about" : "palette_library_group_about")) << i;
+        EXPECT_EQ(Find("Tips")->FindDeep("sizeText")->GetComponent<engine::Text>()->GetText(), "")
+            << "a group's number within the page is no size";
+        Post(engine::MouseMoveEvent{Vec2(4, 4)});
+        Run(0.1);
     }
 }
 
