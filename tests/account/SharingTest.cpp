@@ -3,6 +3,7 @@
 #include "core/events/UIEventDispatcher.h"
 #include "core/ui/UiEvents.h"
 #include "engine/files/Files.h"
+#include "engine/input/OpenUrl.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Localization.h"
 #include "screens/StartGamePanel.h"
@@ -50,8 +51,13 @@ TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay)
     EXPECT_TRUE(ShowsText("(3/3)"));
     EXPECT_FALSE(IsShown("SharePanel/ReminderGo")) << "no promise of a reward that no longer comes";
     EXPECT_TRUE(IsShown("SharePanel/SpentGo"));
-    EXPECT_TRUE(ShowsText(
-        engine::Localization::Translate("share_hint", {"folder", (TempDir() / "shared").string()})));
+    // The note names the folder in a player's words, and opens it on request.
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("share_hint")));
+    EXPECT_FALSE(ShowsText(TempDir().string()));
+    Click("SharePanel/OpenFolderBtn");
+    EXPECT_THAT(engine::LastOpenedUrl(),
+                testing::AllOf(testing::StartsWith("file://"), testing::EndsWith("/shared")));
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("share_folder_opened")));
 
     ClickWhenAnswered(*this, "ShareItem1");
     WaitForText(engine::Localization::Translate("今天分享次数已达上限！"));

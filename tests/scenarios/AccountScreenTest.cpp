@@ -4,6 +4,7 @@
 #include "account/profile/OtherProfileView.h"
 #include "core/widgets/MyScrollRect.h"
 #include "economy/shop/mirror/DrassingMirror.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -80,14 +81,18 @@ TEST_F(AccountScreen, VerifyingAndChangingThePasswordOpenTheAccountPageAndSaySo)
         PromptText::Close();
         Click(button);
         EXPECT_THAT(engine::LastOpenedUrl(), testing::EndsWith("/hm/web/account")) << button;
-        EXPECT_TRUE(
-            ShowsText(engine::Localization::Translate("web_page_opened", {"url", engine::LastOpenedUrl()})))
-            << button;
+        EXPECT_TRUE(ShowsText(engine::Localization::Translate("web_account_page_opened"))) << button;
+        EXPECT_FALSE(ShowsText(engine::LastOpenedUrl())) << "the address is no news to one who has the page";
+        const engine::Rect note = engine::RectTransform::Of(*Find("pageNote"))->ScreenRect();
+        for (const char* covered : {"logoutBtn", "passwordBtn"})
+            EXPECT_FALSE(note.Overlaps(engine::RectTransform::Of(*Find(covered))->ScreenRect()))
+                << button << " lays its note over " << covered;
     }
-    // Where no browser starts, the player is told the address to open.
-    OpenWebPage("about:account");
-    EXPECT_TRUE(IsShown("Alert/ReturnBtn"));
+    // Where no browser starts, the player is told the address, and can copy it.
+    OpenWebPage("about:account", "web_account_page_opened", PromptText::kBelowDialog);
     EXPECT_TRUE(ShowsText("about:account"));
+    Click("Alert/ReturnBtn");
+    EXPECT_EQ(engine::Clipboard::Text(), "about:account");
 }
 
 TEST_F(AccountScreen, TickedMessagesAreDeletedFromTheBoard) {
@@ -123,7 +128,9 @@ TEST_F(AccountScreen, AnotherPlayerCanNeitherWriteOnAClosedBoardNorDeleteFromIt)
     WaitForText("mine");
     EXPECT_FALSE(
         Find("OtherPlayerPanel/msgView/input")->GetComponent<engine::InputField>()->IsInteractable());
-    EXPECT_FALSE(Find("OtherPlayerPanel/sendBtn")->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_FALSE(IsShown("OtherPlayerPanel/sendBtn")) << "nor a lantern to send with";
+    EXPECT_TRUE(IsShown("OtherPlayerPanel/msgView/input/Placeholder"));
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("board_closed_to_visitors")));
     Click("OtherPlayerPanel/closeBtn");
 
     Account().Logout();

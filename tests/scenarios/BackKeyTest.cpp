@@ -121,7 +121,12 @@ TEST_F(BackKey, ClosesTheShareDialogBeforeTheLevelDetails) {
     const auto top = [&](std::string_view path) {
         return engine::RectTransform::Of(*game.Find(path))->ScreenRect().Max().y;
     };
-    EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/CloseBtn"), 100);
+    ASSERT_TRUE(game.IsShown("ShareRewardPanel/ThanksText")) << "the thanks have a body";
+    EXPECT_FALSE(game.IsShown("ShareRewardPanel/RewardGo"));
+    EXPECT_EQ(game.Find("ShareRewardPanel/ThanksText")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("share_thanks_text"));
+    EXPECT_LT(bottom("ShareRewardPanel/Rule") - top("ShareRewardPanel/ThanksText"), 100);
+    EXPECT_LT(bottom("ShareRewardPanel/ThanksText") - top("ShareRewardPanel/CloseBtn"), 100);
     Back();
     EXPECT_FALSE(game.IsShown("ShareRewardPanel"));
     ASSERT_TRUE(game.IsShown("SharePanel")) << "the thanks close, the share stays for another";
@@ -149,6 +154,23 @@ TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
     ASSERT_TRUE(game.IsShown("Alert/DangerBtn"));
     game.Click("Alert/DangerBtn");
     game.WaitFor("LevelFileList");
+}
+
+TEST_F(BackKey, ClosesThePhonePalettesPageMenuAloneAndTheNextEditOpensWithItClosed) {
+    game.EnterAsGuest().CreateLevel("Run");
+    game.Click("MobileSourceListPanel/unfoldToggle");
+    ASSERT_TRUE(game.IsShown("MobileSourceListPanel/toggleListParent"));
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_page_menu_phone.png"));
+    ExpectBackCloses("MobileSourceListPanel/toggleListParent", "ReturnBtn");
+    EXPECT_FALSE(game.IsShown("Alert"));
+
+    game.Click("MobileSourceListPanel/unfoldToggle");
+    game.Click("ReturnBtn");
+    game.WaitFor("LevelFileList");
+    game.EditLevel("Run");
+    EXPECT_FALSE(game.IsShown("MobileSourceListPanel/toggleListParent"))
+        << "the next edit opens with it closed";
 }
 
 TEST_F(BackKey, TheDesktopVersionsLinkSaysWhatItStandsForAndOpensItsPageOnRequest) {

@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/StageModule.h"
 #include "shell/storage/GroupBlockUserData.h"
@@ -15,6 +16,7 @@
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PlayerShopUserData.h"
 #include "shell/storage/UserCustomImageData.h"
+#include "support/Forms.h"
 
 namespace Script {
 namespace {
@@ -199,6 +201,21 @@ TEST_F(EditorScreen, EveryStarterGroupHasAPictureAndCanBePlaced) {
     }
 }
 
+TEST_F(EditorScreen, TheLibrarysButtonAndGroupsHaveTooltipsAsOtherEntriesDo) {
+    OpenPage("page_library");
+    ASSERT_GT(Entries().Count(), 1);
+    for (int i = 0; i < Entries().Count(); ++i) {
+        Post(engine::MouseMoveEvent{Entries()[i]->Rectangle().ScreenRect().Center()});
+        Run(0.3);
+        ASSERT_TRUE(IsShown("Tips")) << i;
+        EXPECT_TRUE(ShowsTerm(i == 0 ? "palette_keep_group_about" : "palette_library_group_about")) << i;
+        EXPECT_EQ(Find("Tips")->FindDeep("sizeText")->GetComponent<engine::Text>()->GetText(), "")
+            << "a group's number within the page is no size";
+        Post(engine::MouseMoveEvent{Vec2(4, 4)});
+        Run(0.1);
+    }
+}
+
 TEST_F(EditorScreen, FavouritesAndTheTabRowAreRemembered) {
     EXPECT_FALSE(IsShown("page_hazards"));
     for (const char* thing : {"spikes", "coin", "spikes"})
@@ -358,6 +375,24 @@ TEST_F(EditorScreen, SettingsKeepEachOtherAndSurviveACapture) {
     EXPECT_FALSE(RequireModule<StageModule>().GetHandleVisible());
     EXPECT_EQ(Storage().GetUserDataString("setting_user_data"),
               R"({"JumpsIsOn":false,"DoubleFingerIsOn":false,"isSignToggleOn":false,"isShowGrid":false})");
+}
+
+TEST(EditorSettings, TheNewCoverNoteLeavesTheTitleClearInBothForms) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        EditingGame game(LevelMode::Parkour, form);
+        if (form == engine::Form::Phone) game.Click("UnfoldBtn/toggle");
+        game.Click("SettingBtn");
+        game.Click("LevelShot");
+        game.Run(0.3);
+        const auto rectOf = [&](std::string_view path) {
+            return game.Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+        };
+        ASSERT_TRUE(
+            game.ShowsText(engine::Localization::Translate("setting_panel_level_snapshot_generated")));
+        EXPECT_FALSE(rectOf("Pill").Overlaps(rectOf("SettingPanel/Title"))) << testing::PrintToString(form);
+        EXPECT_FALSE(rectOf("Pill").Overlaps(rectOf("SettingPanel/CloseBtn")))
+            << testing::PrintToString(form);
+    }
 }
 
 } // namespace

@@ -228,6 +228,17 @@ TEST(PhoneTextPanel, ATapBesideTheColourSheetClosesItAsItsCrossDoes) {
     game.PickSource("text").ClickCell({6, 4});
     EditingGame::PutToolAway();
     game.ClickCell({6, 4}).Click("PropertyBtn");
+    // The panel dims all that it holds off, tools and palette too, and its colour sheet dims nothing more.
+    const auto screenOf = [&](std::string_view path) {
+        return engine::RectTransform::Of(*game.Find(path))->ScreenRect();
+    };
+    const Ref<SceneObject> scrim = game.Find("TextPanel")->Child(0);
+    const engine::Rect dimmed = engine::RectTransform::Of(*scrim)->ScreenRect();
+    for (const char* held : {"ReturnBtn", "MobileSourceListPanel/unfoldToggle", "EditorRunBtn"}) {
+        const engine::Rect tool = screenOf(held);
+        EXPECT_TRUE(dimmed.Contains(tool.Min()) && dimmed.Contains(tool.Max() - Vec2(1))) << held;
+    }
+    EXPECT_GE(scrim->GetComponent<engine::Image>()->GetColor().a, 0.5f);
     const TextBlockData& text =
         ObjectManager::GetInstance()->GetEditObjects().front()->Record<TextBlockData>();
     const Color before = text.TextColor;
@@ -235,6 +246,7 @@ TEST(PhoneTextPanel, ATapBesideTheColourSheetClosesItAsItsCrossDoes) {
     game.TypeInto("Hex", "123456FF");
     game.Press(Key::Return);
     ASSERT_NE(text.TextColor, before);
+    EXPECT_EQ(game.Find("colorSelectParent")->GetComponent<engine::Image>()->GetColor().a, 0);
     game.Run(0.5);
     game.SavePng(engine::test::PicturePath("hollowmere_text_colour_sheet_phone.png"));
     game.ClickAt({24, 24});

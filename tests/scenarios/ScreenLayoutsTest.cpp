@@ -479,5 +479,33 @@ TEST(PhoneControls, ThePauseMenuHasTheScreenToItselfWhileTheRunnerIsDown) {
     EXPECT_TRUE(card->Owner()->IsActiveInHierarchy()) << "the card comes back with the level";
 }
 
+TEST(FreeLevels, TheCountAfterContinueStandsWholeOnItsPlateBeforeTheStartWall) {
+    LevelDriver game(app::Options{.form = engine::Form::Phone});
+    game.Play(HandMadeLevel{.mode = static_cast<int>(LevelMode::Free), .length = 30});
+    game.Run(1);
+    game.Click("PlayPauseBtn");
+    game.Click("ContinueBtn");
+    for (const char* numeral : {"Three", "Two", "One"}) {
+        game.WaitFor(std::string("ReadyUI/") + numeral);
+        game.Run(0.3);
+        if (std::string_view(numeral) == "Three")
+            game.SavePng(engine::test::PicturePath("hollowmere_layout_free_count_phone.png"));
+        const Ref<SceneObject> plate = game.Find("ReadyUI/CountPlate");
+        ASSERT_TRUE(plate) << numeral;
+        const Ref<SceneObject> shown = game.Find(std::string("ReadyUI/") + numeral);
+        EXPECT_LT(plate->SiblingIndex(), shown->SiblingIndex()) << "the plate lies under " << numeral;
+        const Rect round = RectOf(plate), text = RectOf(shown);
+        const auto& glyphs = *shown->GetComponent<engine::Text>();
+        const float scale = text.width / engine::RectTransform::Of(*shown)->LocalRect().width;
+        const Vec2 middle = text.Center(),
+                   half = Vec2(glyphs.PreferredWidth(), glyphs.PreferredSize(engine::Axis::Y)) * scale / 2.0f;
+        EXPECT_TRUE(round.Contains(middle - half) && round.Contains(middle + half)) << numeral;
+        EXPECT_GE(plate->GetComponent<engine::Image>()->GetColor().a, 0.8f);
+    }
+    game.WaitUntil("the level goes on", [] { return !LevelDriver::Levels().IsLevelPaused(); });
+    game.Run(1.2);
+    EXPECT_FALSE(game.IsShown("ReadyUI/CountPlate")) << "the plate goes with the count";
+}
+
 } // namespace
 } // namespace Script

@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "account/profile/OtherPlayerPanel.h"
+#include "engine/text/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,11 @@ void AccountMsgView::UpdatePlayer(std::int64_t accId) {
 void AccountMsgView::AllowWriting(bool allowed) {
     input->SetInteractable(allowed);
     sendBtn->SetInteractable(allowed);
+    // A closed board says so where a message would be written, and offers nothing to send.
+    sendBtn->Owner()->SetActive(allowed);
+    if (const Ref<engine::Localize> hint =
+            input->placeholder ? input->placeholder->Owner()->GetComponent<engine::Localize>() : nullptr)
+        hint->SetTerm(allowed ? "board_placeholder" : "board_closed_to_visitors");
 }
 
 void AccountMsgView::Send(Ptr<RequestMessage> command) {

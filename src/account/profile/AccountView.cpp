@@ -25,11 +25,6 @@ void OpenBinding() {
     UIEventDispatcher::GetInstance()->GetPanel<Panel>()->Show(RegisterPanelType::Bind);
 }
 
-void OpenAccountPage() {
-    PlayUISound(UIAudioEvent::CLICK);
-    OpenWebPage(GameConfigData::GetWebServer("/hm/web/account"));
-}
-
 /// The value if there is one, or else the button that provides it.
 void ShowEither(engine::Text& label, const engine::Button& button, const std::string& value) {
     label.SetText(value);
@@ -47,7 +42,8 @@ void AccountView::Describe(engine::Type<AccountView>& type) {
         .Field("phoneBtn", &AccountView::phoneBtn)
         .Field("realNameBtn", &AccountView::realNameBtn)
         .Field("passwordBtn", &AccountView::passwordBtn)
-        .Field("logoutBtn", &AccountView::logoutBtn);
+        .Field("logoutBtn", &AccountView::logoutBtn)
+        .Field("pageNote", &AccountView::pageNote);
 }
 
 std::string AccountView::MaskEmail(std::string_view address) {
@@ -64,14 +60,27 @@ std::string AccountView::MaskPhone(std::string_view number) {
 void AccountView::OnInited() {
     emailBtn->onClick += &OpenBinding<RegisterEmailPanel>;
     phoneBtn->onClick += &OpenBinding<RegisterPhonePanel>;
-    realNameBtn->onClick += &OpenAccountPage;
-    passwordBtn->onClick += &OpenAccountPage;
+    realNameBtn->onClick += {this, &AccountView::OpenAccountPage};
+    passwordBtn->onClick += {this, &AccountView::OpenAccountPage};
     logoutBtn->onClick += {this, &AccountView::OnLogout};
     GameApplication::Current().AppUiCanvas()->GetUiEventCenter()->AddEventListener(
         AccountEvent::BindEvent, {this, &AccountView::OnShow});
 }
 
+void AccountView::OpenAccountPage() {
+    PlayUISound(UIAudioEvent::CLICK);
+    if (OpenWebPage(GameConfigData::GetWebServer("/hm/web/account"))) StartTask(ShowPageNote());
+}
+
+Task AccountView::ShowPageNote() {
+    constexpr float kSeconds = 4;
+    pageNote->SetActive(true);
+    co_await engine::RealSeconds(kSeconds);
+    pageNote->SetActive(false);
+}
+
 void AccountView::OnShow() {
+    pageNote->SetActive(false);
     const AccountInfo& account = *RequireModule<AccountModule>().CurrentAccount;
     ShowEither(*emailText, *emailBtn, MaskEmail(account.email));
     ShowEither(*phoneText, *phoneBtn, MaskPhone(account.phone));

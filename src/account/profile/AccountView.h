@@ -14,6 +14,8 @@ class AccountView : public BaseView {
 public:
     Ref<engine::Text> emailText, phoneText, realNameText;
     Ref<engine::Button> emailBtn, phoneBtn, realNameBtn, passwordBtn, logoutBtn;
+    /// Says for a while that the account page is open in the browser.
+    Ref<SceneObject> pageNote;
 
     static void Describe(engine::Type<AccountView>& type);
     static std::string MaskEmail(std::string_view address);
@@ -26,6 +28,8 @@ protected:
 
 private:
     void OnLogout();
+    void OpenAccountPage();
+    Task ShowPageNote();
 };
 
 } // namespace Script

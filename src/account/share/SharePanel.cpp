@@ -21,8 +21,10 @@
 #include "shell/game/GameRequestModule.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/ui/Alert.h"
+#include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
 #include "shell/ui/UText.h"
+#include "shell/ui/WebPage.h"
 
 namespace Script {
 namespace {
@@ -140,7 +142,8 @@ void SharePanel::Describe(engine::Type<SharePanel>& type) {
         .Field("RewardText1", &SharePanel::RewardText1)
         .Field("RewardIcon202Image2", &SharePanel::RewardIcon202Image2)
         .Field("RewardIcon401Image2", &SharePanel::RewardIcon401Image2)
-        .Field("ShareItems", &SharePanel::ShareItems);
+        .Field("ShareItems", &SharePanel::ShareItems)
+        .Field("OpenFolderBtn", &SharePanel::OpenFolderBtn);
 }
 
 void SharePanel::OnInited() {
@@ -149,15 +152,17 @@ void SharePanel::OnInited() {
                               PlayUISound(UIAudioEvent::CLOSEWINDOW);
                               Hide();
                           }};
+    OpenFolderBtn->onClick += {this, [] {
+                                   PlayUISound(UIAudioEvent::CLICK);
+                                   OpenOwnFolder(desktop::SocialSdk::SharedFolder(), "share_folder_opened",
+                                                 PromptText::kBelowDialog);
+                               }};
     _eventCenter->AddEventListener(ShareEvent::ShowEvent, {this, &SharePanel::OnShowShare});
     _eventCenter->AddEventListener(ShareEvent::HideEvent, {this, &SharePanel::OnHideShare});
     _eventCenter->AddEventListener(ShareEvent::RewardEvent, {this, &SharePanel::OnShared});
 }
 
-void SharePanel::OnShow() {
-    Owner()->SetAsLastSibling();
-    HintText->SetTerm("share_hint", {"folder", desktop::SocialSdk::SharedFolder().string()});
-}
+void SharePanel::OnShow() { Owner()->SetAsLastSibling(); }
 
 void SharePanel::OnShowShare(const CoreEvent& event) {
     const auto& share = event.Cast<ShareEvent>();
@@ -222,7 +227,8 @@ void ShareRewardPanel::Describe(engine::Type<ShareRewardPanel>& type) {
         .Field("Icon401", &ShareRewardPanel::Icon401)
         .Field("Num", &ShareRewardPanel::Num)
         .Field("RewardGo", &ShareRewardPanel::RewardGo)
-        .Field("Title", &ShareRewardPanel::Title);
+        .Field("Title", &ShareRewardPanel::Title)
+        .Field("ThanksText", &ShareRewardPanel::ThanksText);
 }
 
 void ShareRewardPanel::OnInited() {
@@ -238,6 +244,7 @@ void ShareRewardPanel::OnShareReward(const CoreEvent& event) {
     if (!row || std::ranges::find(kOwnRewardTypes, row->ShareType) != kOwnRewardTypes.end()) return;
     const bool brings = row->ShareRewardType1 == kRevivePoints || row->ShareRewardType1 == kStamina;
     if (RewardGo) RewardGo->SetActive(brings);
+    if (ThanksText) ThanksText->SetActive(!brings);
     if (Title) Title->SetTerm(brings ? "mail_received" : "share_reward_title");
     if (row->ShareRewardType1 == kRevivePoints) {
         ShowPart(Icon202, false);

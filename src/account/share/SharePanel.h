@@ -58,8 +58,9 @@ private:
 class SharePanel : public CommonPanel {
 public:
     Ref<engine::Button> CloseBtn;
-    /// Says where the shared pictures go.
+    /// Says where the shared pictures go, and opens the folder.
     Ref<UText> HintText;
+    Ref<engine::Button> OpenFolderBtn;
     Ref<engine::Text> TitleText, RewardText1;
     Ref<SceneObject> ReminderGo;
     /// Stands in for the reminder once today's shares have brought all that they can.
@@ -91,8 +92,8 @@ public:
     Ref<engine::Button> CloseBtn;
     Ref<engine::Image> Icon202, Icon401;
     Ref<engine::Text> Num;
-    /// Icon and number together; left out for a share that brings nothing, which the title thanks for.
-    Ref<SceneObject> RewardGo;
+    /// Icon and number together; for a share that brings nothing, the thanks say what became of the picture.
+    Ref<SceneObject> RewardGo, ThanksText;
     Ref<engine::Localize> Title;
 
     static void Describe(engine::Type<ShareRewardPanel>& type);

@@ -44,6 +44,8 @@ void SourceLibraryHandle::ReloadData() {
         record->PageName = "库";
         record->Thumb = group->Thumb;
         record->Info = "库块";
+        record->NameKey = "palette_library_group";
+        record->DescriptionKey = "palette_library_group_about";
         ShowGroup(record, group->BlockList);
     }
 }
@@ -64,6 +66,8 @@ void SourcePlayerShopHandle::ReloadData() {
             record->PageName = record->Info = "玩家商店";
             record->Thumb = item->Groups[index]->Thumb;
             record->playerShopLock = item->playerShopLock;
+            record->NameKey = "palette_bought_group";
+            record->DescriptionKey = "palette_bought_group_about";
             ShowGroup(record, item->Groups[index]->BlockList);
         }
 }

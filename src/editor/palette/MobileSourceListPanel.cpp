@@ -19,6 +19,11 @@ void MobileSourceListPanel::OnInited() {
     OnFoldChanged(false);
 }
 
+void MobileSourceListPanel::OnEditState() {
+    SourceList::OnEditState();
+    unfoldToggle->SetIsOn(false);
+}
+
 void MobileSourceListPanel::OnPageClick(int id) {
     SourceList::OnPageClick(id);
     scrollRect->SetNormalizedPosition({});

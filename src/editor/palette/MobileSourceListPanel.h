@@ -19,6 +19,8 @@ public:
 
 protected:
     void OnInited() override;
+    /// Each stay in the editor starts with the pages folded.
+    void OnEditState() override;
     void OnPageClick(int id) override;
 
 private:

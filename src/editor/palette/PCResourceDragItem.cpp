@@ -69,8 +69,9 @@ void PCResourceDragItem::SetData(Ptr<EditSourcePageItemData> data) {
     UpdateView();
 }
 
-void PCResourceDragItem::SetSprite(Ptr<engine::Sprite> sprite) {
+void PCResourceDragItem::SetSprite(Ptr<engine::Sprite> sprite, const std::string& tip) {
     Reset();
+    _editSourceData = {nullptr, "", tip, tip.empty() ? "" : tip + "_about"};
     DragImage->SetSprite(std::move(sprite));
     DragImage->Owner()->SetActive(true);
     Owner()->SetActive(true);
@@ -88,8 +89,11 @@ void PCResourceDragItem::UpdateView() {
     DragImage->Owner()->SetActive(static_cast<bool>(thumbnail));
     if (!isSource) return;
     ShowBadge();
-    _editSourceData = {thumbnail, SizeTextOf(_itemData->SrcId), _itemData->NameKey,
-                       _itemData->DescriptionKey};
+    // A kept or bought group is numbered only within its page.
+    const bool isGroup = _itemData->PageId == ConstDataPageID::LIBRARIES ||
+                         _itemData->PageId == ConstDataPageID::STORE_PAGE_ID;
+    _editSourceData = {thumbnail, isGroup ? "" : SizeTextOf(static_cast<int>(_itemData->SrcId)),
+                       _itemData->NameKey, _itemData->DescriptionKey};
 }
 
 std::string PCResourceDragItem::ThumbnailPath() const {
@@ -132,6 +136,8 @@ void PCResourceDragItem::OnPointerClick(engine::PointerEvent& event) {
 }
 
 void PCResourceDragItem::OnPointerEnter(engine::PointerEvent&) {
+    if (_isSpecialBtn && !_editSourceData.Name.empty() && Tips::Instance())
+        return Tips::Instance()->Show(_editSourceData, Rectangle());
     if (!_itemData) return;
     if (_itemData->type == CustomType::Image)
         ShowCustomImageTips();

@@ -36,7 +36,8 @@ public:
     void SetData(Ptr<EditSourcePageItemData> data);
     void Reset() { SetData({}); }
     /// Makes it a special button.
-    void SetSprite(Ptr<engine::Sprite> sprite);
+    /// Makes it a button, whose tooltip is named by the term `tip` and described by `tip` with "_about".
+    void SetSprite(Ptr<engine::Sprite> sprite, const std::string& tip = {});
     bool IsSpecialBtn() const { return _isSpecialBtn; }
     bool IsFree() const { return !_itemData && !_isSpecialBtn; }
     bool IsSelected() const;

@@ -66,6 +66,8 @@ private:
     struct PageButton {
         Ptr<engine::Sprite> picture;
         void (SourceList::*click)();
+        /// The term of its name in the tooltip; its description's is the same with "_about".
+        std::string tip;
     };
 
     void JoinEvents();

@@ -85,14 +85,17 @@ void SourceList::FillPage(int id) {
     case Page::CUSTOM_PAGE_ID:
         return FillAfterButtons(
             _imageSourceHandle,
-            {{albumBlockSprite, &SourceList::OpenPanel<CustomModulePanel>},
-             {fileSprite, &SourceList::OpenPanel<AlbumPanel>},
-             {cameraSprite, &SourceList::OpenPanel<PhotographPanel>},
-             {ResourceModule::GetInternallySprite("ui/icons/microphone"), &SourceList::OnVoiceBlockClick}});
+            {{albumBlockSprite, &SourceList::OpenPanel<CustomModulePanel>, "palette_new_model"},
+             {fileSprite, &SourceList::OpenPanel<AlbumPanel>, "palette_new_picture"},
+             {cameraSprite, &SourceList::OpenPanel<PhotographPanel>, "palette_new_photo"},
+             {ResourceModule::GetInternallySprite("ui/icons/microphone"), &SourceList::OnVoiceBlockClick,
+              "palette_new_voice"}});
     case Page::LIBRARIES:
-        return FillAfterButtons(_libraryHandle, {{librarySprite, &SourceList::OnLibrariesClick}});
+        return FillAfterButtons(_libraryHandle,
+                                {{librarySprite, &SourceList::OnLibrariesClick, "palette_keep_group"}});
     case Page::STORE_PAGE_ID:
-        return FillAfterButtons(_playerShopSourceHandle, {{storeSprite, &SourceList::OnPlayerStoreClick}});
+        return FillAfterButtons(_playerShopSourceHandle,
+                                {{storeSprite, &SourceList::OnPlayerStoreClick, "palette_sell_groups"}});
     case Page::FAVOURITES_PAGE_ID: SetCurrentHandle(_favoritesHandle); return _favoritesHandle->ReloadData();
     }
     SetCurrentHandle(_configurationHandle);
@@ -118,7 +121,7 @@ void SourceList::FillAfterButtons(const Ptr<SourceConvertHandle>& handle, const 
     SetCurrentHandle(handle);
     for (const PageButton& button : buttons) {
         const Entry entry = AddItem({});
-        entry->SetSprite(button.picture);
+        entry->SetSprite(button.picture, button.tip);
         entry->onSpecialClick = {this, [this, click = button.click] {
                                      OnSpecialClick();
                                      (this->*click)();

@@ -5,6 +5,9 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <cctype>
 
 namespace engine {
 
@@ -30,6 +33,21 @@ bool OpenUrl(const std::string& url) {
 }
 
 bool OpenMailLink(const std::string& link) { return Open(link, link.starts_with("mailto:")); }
+
+bool OpenFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(folder, error);
+    if (error || !std::filesystem::is_directory(path, error)) return Open("", false);
+    // Every byte but the unreserved ones and the separators is escaped, so the path reads as nothing else.
+    std::string address = "file://";
+    for (const unsigned char c : path.generic_u8string()) {
+        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos)
+            address += static_cast<char>(c);
+        else
+            address += fmt::format("%{:02X}", c);
+    }
+    return Open(address, true);
+}
 
 const std::string& LastOpenedUrl() { return RunState<Browser>().address; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 bool OpenUrl(const std::string& url);
 /// The same for a "mailto:" link and the mail application.
 bool OpenMailLink(const std::string& link);
+/// Shows one of the program's own folders in the file manager. What is not an existing folder is refused.
+bool OpenFolder(const std::filesystem::path& folder);
 /// The address most recently accepted, or the empty text.
 const std::string& LastOpenedUrl();
 

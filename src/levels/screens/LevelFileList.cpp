@@ -18,6 +18,7 @@
 #include "shell/game/events/PanelEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/EditorPanelController.h"
+#include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
 #include "shell/ui/WebPage.h"
 
@@ -169,7 +170,8 @@ void LevelFileList::OnLink() {
         Alert::ShowWithKey("level_list_desktop_about", AlertShowType::Return, {}, [](AlertCloseType answer) {
             if (answer != AlertCloseType::Return) return;
             OpenWebPage(
-                engine::Localization::Translate("pc_download_link", {"web", GameConfigData::Info().WebUrl}));
+                engine::Localization::Translate("pc_download_link", {"web", GameConfigData::Info().WebUrl}),
+                "web_download_page_opened", PromptText::kBelowDialog);
         });
     if (about) about->SetReturnButton("level_list_desktop_open");
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kColumnsPerLabel = 10;
 constexpr float kLabelRow = 1.5f;
+/// Behind the first layer of the level's objects, so that a block on the numbers' row hides them.
+constexpr float kLabelDepth = 1;
 /// Labels start just right of their column, so that the first is not cut by the level's left edge.
 constexpr float kLabelGap = 0.2f;
 /// Screen pixels between the palette's top edge and the numbers.
@@ -57,7 +59,7 @@ void LevelTimeLengthRender::Hide() {
 }
 
 void LevelTimeLengthRender::Place(const Ref<SceneObject>& label, int number) {
-    label->SetPosition({number * kColumnsPerLabel + kLabelGap, kLabelRow, 0});
+    label->SetPosition({number * kColumnsPerLabel + kLabelGap, kLabelRow, kLabelDepth});
     label->GetComponent<engine::TextRenderer>()->SetText(std::to_string(number));
 }
 

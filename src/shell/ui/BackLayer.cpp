@@ -1,10 +1,13 @@
 #include "shell/ui/BackLayer.h"
 
+#include "core/widgets/PageToggle.h"
 #include "engine/ui/Button.h"
 
 namespace Script {
 
-void BackLayer::Describe(engine::Type<BackLayer>& type) { type.Field("back", &BackLayer::back); }
+void BackLayer::Describe(engine::Type<BackLayer>& type) {
+    type.Field("back", &BackLayer::back).Field("unfold", &BackLayer::unfold);
+}
 
 Ref<BackLayer> BackLayer::TopUnder(const Ref<SceneObject>& root) {
     if (!root || !root->IsActiveInHierarchy()) return {};
@@ -16,6 +19,10 @@ Ref<BackLayer> BackLayer::TopUnder(const Ref<SceneObject>& root) {
 }
 
 bool BackLayer::GoBack() const {
+    if (unfold && unfold->IsUsable() && unfold->isOn()) {
+        unfold->SetIsOn(false);
+        return true;
+    }
     if (!back || !back->IsUsable()) return false;
     back->OnSubmit();
     return true;

@@ -5,6 +5,9 @@
 namespace engine {
 class Button;
 }
+namespace ZemCore {
+class PageToggle;
+}
 
 namespace Script {
 
@@ -14,12 +17,14 @@ class BackLayer : public engine::Component {
 public:
     /// The layer's own way back. A layer without one leaves Back to the panel that holds it.
     Ref<engine::Button> back;
+    /// Or the toggle that unfolds the layer, which Back turns off.
+    Ref<PageToggle> unfold;
 
     static void Describe(engine::Type<BackLayer>& type);
 
     /// The last shown layer under `root` in drawing order, which is the one in front; empty when none is.
     static Ref<BackLayer> TopUnder(const Ref<SceneObject>& root);
-    /// Presses the layer's back button, with its sound and effects; false when it has none to press.
+    /// Presses the layer's back button, with its sound and effects, or folds it; false when it has neither.
     bool GoBack() const;
 };
 

@@ -3,6 +3,9 @@
 #include "engine/input/OpenUrl.h"
 #include "engine/render/Camera.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
 
 namespace engine::test {
 namespace {
@@ -49,6 +52,17 @@ TEST_F(Inputs, OnlyWebAddressesAreOpened) {
     EXPECT_TRUE(OpenUrl("https://example.com/terms"));
     for (const char* address : {"file:///bin/sh", "--help", ""}) EXPECT_FALSE(OpenUrl(address));
     EXPECT_EQ(LastOpenedUrl(), "https://example.com/terms");
+}
+
+TEST_F(Inputs, OnlyAnExistingFolderIsOpenedAndItsPathCannotReadAsAnythingElse) {
+    const test::TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "shared #1?";
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(OpenFolder(folder));
+    EXPECT_EQ(LastOpenedUrl(), "file://" + temp.Path().generic_string() + "/shared%20%231%3F");
+    std::ofstream(temp.Path() / "picture.png") << "png";
+    for (const auto& refused : {temp.Path() / "picture.png", temp.Path() / "gone"})
+        EXPECT_FALSE(OpenFolder(refused)) << refused;
 }
 
 class Gestures : public EngineTest {

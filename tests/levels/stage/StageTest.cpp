@@ -167,6 +167,21 @@ TEST(Stage, TheRulerStandsWholeAboveThePaletteAndLeavesTestRunsAlone) {
     }
 }
 
+TEST(Stage, ABlockOnTheRulersRowHidesItsNumber) {
+    EditingGame game(LevelMode::Parkour, engine::Form::Phone);
+    game.Run(0.2);
+    const auto labels = game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>();
+    ASSERT_GT(labels.size(), 1u);
+    const Vec3 number = labels[1]->WorldBounds().center;
+    EditingGame::Pick(EditingGame::kBlock);
+    game.ClickCell(engine::Vec2i(glm::floor(Vec2(number))));
+    ASSERT_EQ(EditingGame::CentresOf(EditingGame::kBlock).size(), 1u);
+    for (const auto& block : ObjectManager::GetInstance()->GetEditObjects())
+        for (const auto& picture : block->GetContainer()->GetComponentsInChildren<engine::SpriteRenderer>())
+            EXPECT_LT(picture->WorldBounds().center.z, number.z)
+                << "the block is drawn in front of the number";
+}
+
 TEST(Stage, TheGridChoiceIsKeptForTheAccount) {
     EditingGame game;
     const std::string id = game.Levels().GetCurrentLevelId();

@@ -15,8 +15,8 @@ bool IsChinese(char32_t c) {
     return (c >= 0x3000 && c <= 0x303F) || (c >= 0x4E00 && c <= 0x9FFF) || c >= 0xFF00;
 }
 
-/// Chinese texts are set with full-width marks and speak to the player as 你. A term that is Chinese wording
-/// itself names a text that the game has always shown, which stands as it is; so do the texts of these terms.
+/// Chinese texts are set with full-width marks and speak to the player as 你, also where the term is Chinese
+/// wording itself; the texts of these terms stand as the game has always shown them.
 TEST_F(Translations, ChineseTextsUseFullWidthMarksAndOneFormOfAddress) {
     const std::set<std::string> kFixedWording = {"producer_gain_likes", "producer_gain_plays",
                                                  "producer_gain_sales"};
@@ -26,8 +26,7 @@ TEST_F(Translations, ChineseTextsUseFullWidthMarksAndOneFormOfAddress) {
     int checked = 0;
     for (const auto& [term, value] : terms.AsObject()) {
         const std::string text = value.AsString();
-        if (std::ranges::any_of(engine::unicode::Decode(term), IsChinese) || kFixedWording.contains(term))
-            continue;
+        if (kFixedWording.contains(term)) continue;
         ++checked;
         EXPECT_EQ(text.find("您"), text.npos) << term << ": " << text;
         const std::u32string codes = engine::unicode::Decode(text);
@@ -39,6 +38,17 @@ TEST_F(Translations, ChineseTextsUseFullWidthMarksAndOneFormOfAddress) {
         }
     }
     EXPECT_GT(checked, 500);
+}
+
+/// A reward's name goes before its count, as "x2", and reads apart from it as the mail's rewards do.
+TEST_F(Translations, RewardNamesStandApartFromTheirCountsInBothLanguages) {
+    for (const char* language : {"en", "zh-Hans"}) {
+        const auto table = engine::Resources().Read(engine::Localization::kAssetKind, language);
+        ASSERT_TRUE(table);
+        const engine::Json terms = engine::Json::Parse(engine::AsText(*table));
+        for (const char* term : {"common_revive_coin", "common_stamina"})
+            EXPECT_TRUE(terms[term].AsString().ends_with(' ')) << language << ": " << term;
+    }
 }
 
 } // namespace
