@@ -60,15 +60,24 @@ public:
 
     Json Bind(const Call& call, const Contact& contact, std::int64_t account) {
         const std::string address = NameIn(call, contact.field);
-        SentCode* sent = _codes.Find(address);
-        RefuseIf(!sent || Clock::now() > sent->expiry || sent->triesLeft == 0, ErrorCode::WrongCode,
-                 "ask for a new code");
-        --sent->triesLeft;
-        RefuseIf(call.Text("code") != sent->code, ErrorCode::WrongCode, "wrong code");
+        // A game whose answer was lost asks again with the same code, and learns that it went through.
+        const UsedCode* used = _used.Find(address);
+        const bool isRepeat = used && used->account == account && Clock::now() <= used->expiry &&
+                              call.Text("code") == used->code;
+        if (!isRepeat) {
+            SentCode* sent = _codes.Find(address);
+            RefuseIf(!sent || Clock::now() > sent->expiry || sent->triesLeft == 0, ErrorCode::WrongCode,
+                     "ask for a new code");
+            --sent->triesLeft;
+            RefuseIf(call.Text("code") != sent->code, ErrorCode::WrongCode, "wrong code");
+        }
         RefuseIf(call.db.Row(contact.bind, {address, account}).IsNull(), ErrorCode::ContactTaken,
                  "already in use");
         SetPassword(call, account);
-        _codes.Remove(address);
+        if (const SentCode* sent = isRepeat ? nullptr : _codes.Find(address)) {
+            _used.Set(address, {sent->code, sent->expiry, account});
+            _codes.Remove(address);
+        }
         return Json::Members{{contact.field, address}};
     }
 
@@ -93,8 +102,16 @@ private:
         int triesLeft = 0;
     };
 
+    /// A code that bound its address, which only the account that it bound may give again.
+    struct UsedCode {
+        std::string code;
+        Clock::time_point expiry;
+        std::int64_t account = 0;
+    };
+
     Service& _service;
     engine::Map<std::string, SentCode> _codes;
+    engine::Map<std::string, UsedCode> _used;
 };
 
 } // namespace

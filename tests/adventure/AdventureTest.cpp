@@ -175,6 +175,25 @@ TEST_F(Adventure, AnEarlyDeathShowsTheProgressAndStartsAgain) {
     EXPECT_FALSE(IsShown("NewProcessPanel"));
 }
 
+TEST_F(Adventure, BackOnTheCardOfADeathOrAtADeathNeverLeavesTheLevelWithoutARunner) {
+    StartLevelOne();
+    const auto runsAgain = [this] {
+        WaitUntil(
+            "the level starts again",
+            [] { return LevelDriver::Levels().IsLevelStarted && !LevelDriver::Runner().IsDead(); }, 6);
+        EXPECT_FALSE(IsShown("NewProcessPanel"));
+    };
+    // The card has no back button of its own: Back starts again at once, as the card does by itself.
+    WaitForText("New best!");
+    Press(engine::Key::Escape);
+    runsAgain();
+    // A death without a card starts again by itself, Back or not.
+    WaitUntil("the runner dies", [] { return LevelDriver::Runner().IsDead(); });
+    Press(engine::Key::Escape);
+    if (IsShown("PlayPauseOptionPanel")) Press(engine::Key::Escape);
+    runsAgain();
+}
+
 TEST_F(Adventure, ADeathPastACheckpointOffersAReviveForOnePoint) {
     StartLevelOne();
     const int points = RequireModule<ReviveModule>().GetRevivePoint();
@@ -187,11 +206,12 @@ TEST_F(Adventure, ADeathPastACheckpointOffersAReviveForOnePoint) {
     EXPECT_NEAR(LevelDriver::Music().GetCurrentAudioTime(), LevelDriver::Runner().GetPosition().x / 10, 0.1);
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points - 1);
 
-    // Giving up first cuts the countdown short, and then leaves.
+    // Back first cuts the countdown short, as the card's back button does, and then leaves.
     WaitFor("ReviveBtn");
-    Click("NewProcessPanel/BackBtn");
+    Press(engine::Key::Escape);
     EXPECT_TRUE(IsShown("AgainBtn"));
-    Click("NewProcessPanel/BackBtn");
+    EXPECT_TRUE(IsShown("NewProcessPanel")) << "the offer stays, as its back button leaves it";
+    Press(engine::Key::Escape);
     WaitFor("Level1");
 
     Restart().EnterAsGuest();

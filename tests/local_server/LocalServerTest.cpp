@@ -192,6 +192,24 @@ TEST_F(Server, ACodeWorksOnceAndCannotBeGuessedForEver) {
               account["accId"]);
 }
 
+TEST_F(Server, ABindingGivenAgainByItsAccountIsAnsweredAsBoundAndByNoOtherAccount) {
+    const Json owner = LogIn(R"({"type": -2, "mac": "the owner's device"})");
+    Send(10016, R"({"phone": "13800000001"})");
+    const std::string code = CodeSentTo("13800000001");
+    const auto binding = [&](std::string_view password) {
+        return ErrorOf(10040, fmt::format(R"({{"phone": "13800000001", "password": "{}", "code": "{}"}})",
+                                          password, code));
+    };
+    EXPECT_EQ(binding("newmoon"), 0);
+    // The game that never took the answer asks again, and learns that the phone is bound.
+    EXPECT_EQ(binding("newmoon"), 0);
+
+    LogIn(R"({"type": -2, "mac": "a stranger's device"})");
+    EXPECT_NE(binding("stolen"), 0) << "a used code binds nothing for another account";
+    EXPECT_EQ(LogIn(R"({"type": 5, "phone": "13800000001", "password": "newmoon"})")["accId"],
+              owner["accId"]);
+}
+
 TEST_F(Server, RefusesBadRequestsAndKeepsServing) {
     for (const std::string& body :
          std::initializer_list<std::string>{"garbage", "[]", R"({"cmd": 1})", R"({"cmd": {}})",

@@ -1,6 +1,7 @@
 #include "levels/items/GameItemModule.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/portals/Portal.h"
+#include "objects/model/records/BlockRecords.h"
 
 namespace Script {
 namespace {
@@ -94,6 +95,30 @@ TEST_F(PortalsTest, AnEndWithoutAPartnerStillResumesTheLevel) {
     WaitFor("PortalMask");
     Run(2);
     EXPECT_TRUE(engine::Time::Scale() == 1 && Feet().x < 10);
+}
+
+TEST_F(PortalsTest, AnEndInAGroupCarriesThePlayerToWhereItStandsInTheLevel) {
+    ObjectManager::GetInstance()->CreateObject(
+        kPortal, R"({"SrcId":70,"GroupFlag":5,"PairFlag":1,"Position":{"x":8.5,"y":3}})");
+    // The group stands at the middle of its members, four cells left of the portal.
+    const auto group = Make<GroupBlockData>();
+    group->BlockGroupData =
+        engine::Json(
+            engine::Json::Array{
+                engine::Json::Members{
+                    {"Item1", kPortal},
+                    {"Item2", R"({"SrcId":70,"GroupFlag":5,"PairFlag":2,"Position":{"x":30.5,"y":3}})"}},
+                engine::Json::Members{{"Item1", 1},
+                                      {"Item2", R"({"SrcId":1,"Position":{"x":22.5,"y":2.5}})"}}})
+            .Dump();
+    group->Position = {26.5f, 3, 0};
+    EditAction::UpdateLocation(ObjectManager::GetInstance()->CreateObject(GroupBlockData::kSrcId, group));
+    Levels().LevelEditInitedEvent();
+    StartTest();
+    WalkTo(8.3f);
+    WaitFor("PortalMask");
+    Run(3.5);
+    EXPECT_NEAR(Feet().x, 30.5, 0.01);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/text/Pattern.h"
 #include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
+#include "levels/play/LevelPlayUploadTrick.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "online_levels/browser/RemoteLevelList.h"
@@ -190,6 +191,18 @@ TEST_F(OnlineLevels, AProofThatAWallHoldsSaysHowToEndItWhereThePauseLeavesItAndE
     Run(1);
     EXPECT_FALSE(ShowsText(said));
     EXPECT_FALSE(Local().GetLevelEditData("1")->CanBeUpload);
+}
+
+TEST_F(OnlineLevels, EveryProofThatBeginsAgainstAWallSaysHowToEndIt) {
+    HandMadeLevel level{.length = 20};
+    for (int row = 2; row < 6; ++row) level.Put(kStone, 1, row);
+    const std::string said = engine::Localization::Translate("upload_run_over");
+    for (int proof = 0; proof < 2; ++proof) {
+        Play(level, Make<LevelPlayUploadTrick>());
+        WaitUntil("the wall holds the runner", [&] { return ShowsText(said); });
+        Levels().QuitLevel();
+        WaitUntil("the proof has ended", [] { return !Levels().IsLevelStarted; });
+    }
 }
 
 TEST_F(OnlineLevels, APackageOfAFewKilobytesThatWouldCoverGigabytesIsRefusedBeforeAnyOfItIsMade) {

@@ -4,6 +4,7 @@
 #include "levels/items/GameItemDigBlock.h"
 #include "levels/items/GameItemModule.h"
 #include "objects/BuildingGame.h"
+#include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/RoleRecords.h"
 #include "physics/RunningGame.h"
 #include "physics/items/PhysicsItemVoice.h"
@@ -60,6 +61,27 @@ TEST_F(FreeMode, PeatIsDugCountedOnceAndSetDownAgain) {
     EXPECT_EQ(lumps(), 0);
     Replay();
     EXPECT_EQ(blocks(), 1);
+}
+
+TEST_F(FreeMode, PeatInAGroupIsDugWhereItStandsInTheLevel) {
+    constexpr int kPickaxe = 605, kPeat = 7000;
+    // The group stands at the middle of its members, three cells right of the peat.
+    const engine::Json members = engine::Json::Array{
+        engine::Json::Members{{"Item1", kPeat}, {"Item2", R"({"SrcId":7000,"Position":{"x":12,"y":3}})"}},
+        engine::Json::Members{{"Item1", 1}, {"Item2", R"({"SrcId":1,"Position":{"x":18.5,"y":2.5}})"}}};
+    Play(HandMadeLevel{.mode = kFree, .start = {5, 2}}
+             .Put(kPickaxe, 8, 2)
+             .Place(GroupBlockData::kSrcId, {15, 3},
+                    engine::Json(engine::Json::Members{{"BlockGroupData", members.Dump()}}).Dump()));
+    // Where the dust of a stroke rises.
+    const auto& peat = ObjectManager::GetInstance()->GetObjectListByType(ObjectType::CollectableBlock);
+    ASSERT_EQ(peat.Count(), 1);
+    EXPECT_EQ(Vec2(peat.Values().front().Cast<IAttackable>()->GetHitBounds().center), Vec2(12, 3));
+    Hold(Key::D);
+    Run(2);
+    for (int swing = 0; swing < 3; ++swing, Run(0.4)) Press(Key::J);
+    Release(Key::D);
+    EXPECT_EQ(RequireModule<GameItemModule>().GetItemCount(GameItemDigBlock::kItemId), 1);
 }
 
 TEST(TestRuns, CountAKeyOnceAndLeaveNothingThatATurretLaunched) {

@@ -395,5 +395,19 @@ TEST(EditorSettings, TheNewCoverNoteLeavesTheTitleClearInBothForms) {
     }
 }
 
+TEST(EditorModes, TheEditorSaysWhichKindOfLevelItIs) {
+    for (const auto& [button, term] :
+         {std::pair("rungActionBtn", "level_mode_free"), {"parkourBtn", "level_mode_parkour"}}) {
+        GameDriver game;
+        game.EnterAsGuest().CreateLevel("Marsh run", button);
+        const std::string said = engine::Localization::Translate(
+            "editor_level_mode", {"0", engine::Localization::Translate(term)});
+        EXPECT_TRUE(game.ShowsText(said)) << said;
+        LevelManager::GetInstance()->PlayEditLevel(true);
+        game.Run(0.5);
+        EXPECT_FALSE(game.ShowsText(said)) << "a test run shows the level alone";
+    }
+}
+
 } // namespace
 } // namespace Script

@@ -4,12 +4,19 @@
 #include "core/events/UIEventDispatcher.h"
 #include "economy/currency/CurrencyModule.h"
 #include "engine/files/Files.h"
+#include "engine/http/Http.h"
+#include "engine/reflect/Json.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "local_server/Database.h"
+#include "net/messages/AccountMessages.h"
 #include "net/protocol/NetManager.h"
+#include "shell/config/GameConfigData.h"
 #include "support/GameDriver.h"
+
+#include <thread>
 
 namespace Script {
 namespace {
@@ -54,6 +61,20 @@ protected:
         TypeInto("UserName", "grey_heron");
         TypeInto("Password", password);
         Press(engine::Key::Return);
+    }
+
+    /// From a name account, up to the press that binds the phone with a new password.
+    void FillPhoneBinding(const std::string& password) {
+        RegisterByName();
+        UIEventDispatcher::GetInstance()->GetPanel<RegisterPhonePanel>()->Show(RegisterPanelType::Bind);
+        ProveOwnership(kPhone);
+        TypeInto("PasswordText", password);
+        TypeInto("ConfirmText", password);
+    }
+    bool IsPhoneBound() const {
+        return !local_server::Database(TempDir() / "local_server" / "server.sqlite")
+                    .Row("SELECT id FROM account WHERE phone = ?", {kPhone})
+                    .IsNull();
     }
 
     void ExpectToReturnUnprompted(AccountLoginType type) {
@@ -117,6 +138,13 @@ TEST_F(Login, ASocialLoginWithoutItsAppSaysSoAndTheScreenStaysUsable) {
 TEST_F(Login, RegisteringByName) {
     RegisterByName();
     ExpectToReturnUnprompted(AccountLoginType::Registered);
+}
+
+TEST_F(Login, ARememberedNameIsLoggedInAgainWithinTwoSecondsOfTheGamesTime) {
+    RegisterByName();
+    // The server's password check takes real time, which the game's clock gives it while it waits.
+    Restart().Run(2);
+    EXPECT_TRUE(IsShown("StartGamePanel"));
 }
 
 TEST_F(Login, RegisteringByPhone) {
@@ -250,6 +278,45 @@ TEST_F(Login, APhoneBoundOnTheAccountPageDuringAReloginKeepsItsNewPasswordForThe
     WaitUntil("logged in again", [] { return Account().HasLogin; });
     EXPECT_EQ(Account().CurrentAccount->phone, kPhone);
     ExpectToReturnUnprompted(AccountLoginType::Registered);
+}
+
+TEST_F(Login, ABindingWhoseAnswerWasLostIsAnsweredAsBoundWhenItIsTriedAgain) {
+    FillPhoneBinding("candles");
+    // The first press reached the server, and its answer never came back.
+    const std::string code = Find("CodeText")->GetComponent<engine::InputField>()->GetText();
+    const engine::HttpResponse first = engine::Http::Perform(
+        {.url = NetManager::WithSession(GameConfigData::GetGameServer("client")),
+         .headers = {{"Content-Type", "application/json"}},
+         .body = fmt::format(R"({{"cmd":10040,"message":{}}})",
+                             Make<BindTelephoneMessage>(kPhone, code, "candles")->ToJson().Dump())});
+    ASSERT_EQ(engine::Json::Parse(first.Text())["errCode"].AsInt(), 0);
+    Click("registerObj/ConfirmBtn");
+    Click("ContinueBtn2");
+    EXPECT_EQ(Account().CurrentAccount->phone, kPhone);
+    ExpectToReturnUnprompted(AccountLoginType::Registered);
+}
+
+TEST_F(Login, ARememberedPasswordThatIsRefusedIsForgottenWithTheReasonAtEveryStart) {
+    FillPhoneBinding("candles");
+    Click("registerObj/ConfirmBtn");
+    // The game is closed after the server has bound the phone, before it takes the answer.
+    for (int tries = 0; !IsPhoneBound() && tries < 2000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(IsPhoneBound());
+    Quit();
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        WaitForTerm("login_remembered_refused");
+        EXPECT_FALSE(Account().HasLogin);
+        EXPECT_EQ(Find("UserName")->GetComponent<engine::InputField>()->GetText(), "grey_heron");
+        EXPECT_FALSE(IsShown("Alert")) << "the form says it, and nothing covers the form";
+    }
+    SavePng(engine::test::PicturePath("hollowmere_login_remembered_refused.png"));
+    TypeInto("Password", "candles");
+    Click("LoginBtn");
+    WaitFor("StartGamePanel");
+    Restart().WaitFor("StartGamePanel");
 }
 
 TEST_F(Login, APaymentNeedsTheWholeAmountAndEveryWriteIsAnnounced) {

@@ -16,6 +16,7 @@
 #include "screens/results/NewProcessPanel.h"
 #include "screens/settings/OptionPanel.h"
 #include "screens/tutorial/TutorialModule.h"
+#include "shell/game/PlayerControlModule.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/Scrim.h"
@@ -460,6 +461,29 @@ TEST(Lessons, StandClearOfTheGroundLineInBothForms) {
         ASSERT_TRUE(card);
         const float ground = game.CellOnScreen({0, 2}).y;
         EXPECT_GT(RectOf(card).y, ground + 8) << static_cast<int>(form);
+    }
+}
+
+TEST(PhoneControls, AFreeLevelShowsItsOwnSetAloneWithEitherScheme) {
+    constexpr int kFree = 1;
+    for (const ControlMode scheme : {ControlMode::MobileFullScreen, ControlMode::Right}) {
+        LevelDriver game(app::Options{.form = engine::Form::Phone});
+        RequireModule<PlayerControlModule>().SetControlMode(scheme);
+        game.Play(HandMadeLevel{.mode = kFree, .length = 30});
+        game.Run(0.5);
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_layout_phone_free_controls_{}.png", static_cast<int>(scheme))));
+        for (const char* control : {"FreeJumpBtn", "FreeAttack", "LeftTrigger", "RightTrigger"})
+            EXPECT_TRUE(game.IsWithinReach(control)) << control;
+        for (const char* control : {"JumpHalf", "AttackHalf", "model1/JumpBtn", "model1/AttackBtn"})
+            EXPECT_FALSE(game.IsShown(control)) << control << " with scheme " << static_cast<int>(scheme);
+
+        // A run of another mode shows the scheme again.
+        game.Levels().QuitLevel();
+        game.Play(HandMadeLevel{.length = 30});
+        game.Run(0.5);
+        EXPECT_TRUE(game.IsShown(scheme == ControlMode::Right ? "model1/JumpBtn" : "JumpHalf"));
+        EXPECT_FALSE(game.IsShown("FreeJumpBtn"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "levels/files/RemoteLevelHandler.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "objects/logic/player/Player.h"
@@ -14,6 +15,7 @@
 #include "screens/debug/DebugPanel.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/game/GameSetting.h"
+#include "shell/game/HotKeyModule.h"
 
 namespace Script {
 namespace {
@@ -175,6 +177,29 @@ TEST_F(Settings, AReboundKeyJumpsAndThePauseMenuHasOptions) {
     EXPECT_FALSE(SettingUserData::Load()->JumpsIsOn);
     Press(Key::Escape);
     EXPECT_TRUE(IsShown("ContinueBtn"));
+}
+
+TEST_F(Settings, TheKeysListWalkingAndDiggingInAFreeLevelAndRebindThem) {
+    Click("controlBtn");
+    const auto shown = [this](const std::string& row) {
+        return Find(row + "/ActualText1")->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shown("MoveLeftKey"), "A");
+    EXPECT_EQ(shown("MoveRightKey"), "D");
+    EXPECT_EQ(shown("DigUpKey"), "W");
+    EXPECT_EQ(shown("DigDownKey"), "S");
+    Click("MoveLeftKey/Key1");
+    Post(engine::TextEvent{"h"});
+    Frames(2);
+    EXPECT_EQ(shown("MoveLeftKey"), "H");
+    Click("MoveRightKey/Key1");
+    Post(engine::TextEvent{"j"});
+    Frames(2);
+    EXPECT_TRUE(ShowsText("already in use")) << "J strikes";
+    EXPECT_EQ(shown("MoveRightKey"), "D");
+
+    Restart().EnterAsGuest();
+    EXPECT_THAT(*HotKeyModule::GetGameHotKeyList(HotKeyActionDefine::MoveLeft), testing::Contains("H"));
 }
 
 TEST(LanguageChoice, TheLocaleOfTheFirstStartStaysTheChoice) {

@@ -12,7 +12,17 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) GetEngine().Frame(_frameTime);
 }
 
-void Driver::Run(double seconds) { Frames(RoundToInt(seconds / _frameTime)); }
+void Driver::Run(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    // A request in flight has its real time, so that what it answers does not depend on the machine's speed.
+    for (int frame = RoundToInt(seconds / _frameTime); frame > 0; --frame) {
+        const Clock::time_point frameEnd =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(_frameTime * std::chrono::seconds(1));
+        while (Http::InFlight() > 0 && Clock::now() < frameEnd)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frames();
+    }
+}
 
 void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
     using namespace std::chrono_literals;

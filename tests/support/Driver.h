@@ -16,6 +16,7 @@ public:
 
     void SetFrameRate(int framesPerSecond) { _frameTime = 1.0 / framesPerSecond; }
     void Frames(int count = 1);
+    /// Runs that much of the game's time; while a request is under way the clock keeps to real time.
     void Run(double seconds);
     /// Runs frames until the condition holds, and throws if that takes longer than `seconds` of the game's
     /// time. While a request or a worker thread is under way the clock keeps to real time, so nothing times

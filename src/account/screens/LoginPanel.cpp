@@ -33,6 +33,8 @@ using engine::Localization;
 using Content = engine::InputField::Content;
 
 constexpr std::string_view kAgreementKey = "UserPrivacyAgreement";
+/// Set while the remembered password is one that the server refused, until a login succeeds.
+constexpr std::string_view kRefusedKey = "RememberedLoginRefused";
 
 bool GetUserAgreement() { return engine::Preferences::GetInt(kAgreementKey, 1) != 0; }
 void SetUserAgreement(bool isAgreement) { engine::Preferences::SetInt(kAgreementKey, isAgreement ? 1 : 0); }
@@ -134,6 +136,7 @@ void LoginPanel::CheckAutoLogin() {
     SetLoginType(storage.GetLastLoginType());
     if (IsChosen(_currentLoginType)) {
         PromptRotation::Show();
+        _isAutoLogin = true;
         return HandlerOf(_currentLoginType).AutoLogin();
     }
 
@@ -146,6 +149,28 @@ void LoginPanel::CheckAutoLogin() {
         UserName->SetText("");
         Password->SetText("");
     }
+    if (engine::Preferences::GetInt(kRefusedKey) != 0) ShowRefusedLogin();
+}
+
+void LoginPanel::ForgetRefusedPassword() {
+    const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
+    storage.SetLastLoginType(Null);
+    storage.SetLastLoginPassword("");
+    engine::Preferences::SetInt(kRefusedKey, 1);
+    ShowRefusedLogin();
+}
+
+void LoginPanel::ShowRefusedLogin() {
+    const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
+    switch (storage.GetLastInternallyLoginType()) {
+    case Registered: OnShowRegisterLogin(); break;
+    case Email: OnEmailLogin(); break;
+    case Telephone: OnTelephoneLogin(); break;
+    default: break;
+    }
+    UserName->SetText(storage.GetLastLoginAccountId());
+    Password->SetText("");
+    ShowError("login_remembered_refused");
 }
 
 void LoginPanel::FillRememberedLogin() {
@@ -201,6 +226,7 @@ void LoginPanel::OnInternallyLogin(AccountLoginType loginType) {
     if (UserName->GetText().empty() || Password->GetText().empty())
         return void(Alert::ShowWithKey("用户名或者密码是空"));
     if (!RequireNetwork()) return;
+    _isAutoLogin = false;
     PromptRotation::Show();
     HandlerOf(loginType).Login(engine::unicode::Trim(UserName->GetText()),
                                engine::unicode::Trim(Password->GetText()));
@@ -213,6 +239,7 @@ void LoginPanel::OnThridLogin(AccountLoginType loginType) {
 void LoginPanel::OnGuestLogin() {
     PlayUISound(UIAudioEvent::CLICK);
     if (!IsAgreeUserAgreement() || !RequireNetwork()) return;
+    _isAutoLogin = false;
     PromptRotation::Show();
     RequireModule<AccountModule>().Login(static_cast<int>(Guest));
 }
@@ -265,6 +292,8 @@ void LoginPanel::OnLogout() {
 }
 
 void LoginPanel::OnLoginSuccess() {
+    _isAutoLogin = false;
+    engine::Preferences::Remove(kRefusedKey);
     HideError();
     Hide();
     LoginBtn->SetEnabled(true);
@@ -274,11 +303,18 @@ void LoginPanel::OnLoginSuccess() {
 
 void LoginPanel::OnLoginFailed(int code, const std::string& /*description*/) {
     LoginBtn->SetEnabled(true);
-    Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception"));
     PromptRotation::Hide();
     const NetErrorCode error{code};
-    if ((error == NetErrorCode::ACCOUNT_NOT_EXIST || error == NetErrorCode::PASSWORD_ERROR) &&
-        IsPhoneOrEmail(_currentLoginType))
+    const bool isRefused = error == NetErrorCode::ACCOUNT_NOT_EXIST || error == NetErrorCode::PASSWORD_ERROR;
+    // A remembered login is never dropped unsaid: a refused password is forgotten with the reason on the
+    // form, and any other failure keeps it for the next start.
+    if (std::exchange(_isAutoLogin, false) && !HandlerOf(_currentLoginType).isThirdLogin) {
+        if (isRefused) return ForgetRefusedPassword();
+        Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception"));
+        return FillRememberedLogin();
+    }
+    Alert::ShowWithKey(NetError::GetErrorMessageKey(code, "system_exception"));
+    if (isRefused && IsPhoneOrEmail(_currentLoginType))
         ClearAllInfo();
     else
         ClearAccountInfo();

@@ -52,6 +52,9 @@ private:
     void RegiseterLogin();
     void CheckAutoLogin();
     void FillRememberedLogin();
+    /// The remembered password was refused: the form asks for the account's password, and says why.
+    void ForgetRefusedPassword();
+    void ShowRefusedLogin();
 
     void OnTelephoneLogin();
     void OnEmailLogin();
@@ -83,6 +86,8 @@ private:
     void ClearAccountInfo();
 
     AccountLoginType _currentLoginType = AccountLoginType::Null;
+    /// The login under way repeats the remembered one.
+    bool _isAutoLogin = false;
     Map<AccountLoginType, Ptr<LoginHandler>> _loginDic;
 };
 

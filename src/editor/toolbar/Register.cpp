@@ -1,5 +1,6 @@
 #include "editor/toolbar/KeyLabel.h"
 #include "editor/toolbar/LevelButtons.h"
+#include "editor/toolbar/LevelModeBadge.h"
 #include "editor/toolbar/ModeToggles.h"
 #include "editor/toolbar/ObjectButtons.h"
 #include "editor/toolbar/ViewWidgets.h"
@@ -10,5 +11,5 @@ void RegisterEditorToolbar(engine::TypeRegistry& types) {
     types.Add<SaveLevelBtn, ReturnBtn, SettingBtn, HelpBtn, EditMusicBtn, SelectBackgroundBtn, RedoBtn,
               UnfoldBtn>();
     types.Add<EraserBtn, MusicBtn, MoveOperationBtn, EditorRunBtn>();
-    types.Add<ScaleGridSlider, ScalePercent, MoveStageSlider, MobileMoveBtn>();
+    types.Add<ScaleGridSlider, ScalePercent, MoveStageSlider, MobileMoveBtn, LevelModeBadge>();
 }

@@ -195,10 +195,15 @@ void NetManager::ReceiveMessage(const std::string& text, CmdId posted, bool isQu
         if (isQueued) Raise(ReceiveDataErrorEvent);
         return;
     }
+    // An answer to another command than the one posted is no answer to it: its screen would wait, and the
+    // other command's would take what it never asked for. A lost session is lost whatever it names.
+    if (answered != posted && !IsSessionLost(refusal)) {
+        TellUnreadable(posted);
+        if (isQueued) Raise(ReceiveDataErrorEvent);
+        return;
+    }
     const Link<INetCallbackHandler> handler = _callbackHandlerDictionary.ValueOr(answered);
     if (!handler) {
-        // An answer to another command than the one posted would leave that one's screen waiting.
-        if (answered != posted) TellUnreadable(posted);
         if (isQueued) Raise(ReceiveDataErrorEvent);
         return;
     }
@@ -233,10 +238,14 @@ void NetManager::TellUnreadable(CmdId cmd) {
     });
 }
 
+bool NetManager::IsSessionLost(const std::optional<Refusal>& refusal) {
+    return refusal && NetErrorCode{refusal->code} == NetErrorCode::USER_SESSION_NULL && Account() &&
+           Account()->HasLogin;
+}
+
 NetManager::Verdict NetManager::Judge(const Json& reply, const Refusal& refusal,
                                       INetCallbackHandler& handler) {
-    if (NetErrorCode{refusal.code} == NetErrorCode::USER_SESSION_NULL && Account() && Account()->HasLogin)
-        return Verdict::SessionLost;
+    if (IsSessionLost(refusal)) return Verdict::SessionLost;
     try {
         handler.ProcessRefusal(reply.Find("message"));
     } catch (const std::exception& error) {

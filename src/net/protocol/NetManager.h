@@ -83,6 +83,8 @@ private:
     void ReceiveMessage(const std::string& text, CmdId posted, bool isQueued);
     /// Throws for a reply whose code or text is not what they must be; none for a success.
     static std::optional<Refusal> ReadRefusal(const engine::Json& reply);
+    /// While logged in, a refusal for want of a session is answered by logging in again.
+    static bool IsSessionLost(const std::optional<Refusal>& refusal);
     static Verdict Judge(const engine::Json& reply, const Refusal& refusal, INetCallbackHandler& handler);
     /// The command's handler hears that its reply could not be used.
     void TellUnreadable(CmdId cmd);

@@ -23,7 +23,7 @@ public:
     void MarkAsDynamicCreated() { _isDynamicCreated = true; }
 
     void BeAttack(float value) override;
-    Bounds GetHitBounds() const override { return {GetPosition(), GetHalfSize()}; }
+    Bounds GetHitBounds() const override { return {GetWorldPosition(), GetHalfSize()}; }
     List<LootData> GetLootData() const override;
     void RestoreToEdit() override { Mend(false); }
     void RestoreToPlay() override { Mend(true); }

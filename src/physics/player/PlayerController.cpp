@@ -107,7 +107,8 @@ void PlayerController::Begin() {
     _blinkQueue.Sort();
     _rigidbody->SetKinematic(false);
     _isMove = _isStarted = true;
-    _isPaused = _shouldApplyForce = _isFlying = false;
+    // A run that begins against the wall where the last one ended is held anew, and says so.
+    _isPaused = _shouldApplyForce = _isFlying = _isIdle = false;
     _previousPosition = Position();
     CalcCameraOffset();
     if (IsShooterMode()) SetAsSpaceShooterMode();

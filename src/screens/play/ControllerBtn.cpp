@@ -88,9 +88,12 @@ void ControllerBtn::OnPlayState() {
 }
 
 void ControllerBtn::Refresh() {
+    // A Free level's own controls jump and strike as well, and a second set beneath them would take the
+    // same taps.
+    const bool ownSet = LevelManager::GetInstance()->GetLevelMode() == LevelMode::Free;
     const bool buttons = RequireModule<PlayerControlModule>().GetCurrentMode() == ControlMode::Right;
-    model1->SetActive(buttons);
-    model0->SetActive(!buttons);
+    model1->SetActive(buttons && !ownSet);
+    model0->SetActive(!buttons && !ownSet);
 }
 
 void ControllerBtn::RefreshButton() {
@@ -98,6 +101,7 @@ void ControllerBtn::RefreshButton() {
     for (int i = 0; i < ModeControllerList.Count(); ++i)
         if (ModeControllerList[i]) ModeControllerList[i]->SetActive(i == mode);
     OnWeaponStateChanged(WeaponStateDefine::None);
+    Refresh();
 }
 
 void ControllerBtn::OnWeaponStateChanged(WeaponStateDefine state) {

@@ -119,6 +119,12 @@ void NewProcessPanel::OnHide() {
     _delaClose->Stop();
 }
 
+void NewProcessPanel::OnKeyClose() {
+    // Past a checkpoint the card has a back button; otherwise it ends by starting the level again.
+    if (BackBtn->Owner()->IsActiveSelf()) return OnBack();
+    OnAgain();
+}
+
 void NewProcessPanel::OnNewBest(const CoreEvent& event) {
     const NewBestData& data = dynamic_cast<const LevelNewBestEvent&>(event).Data;
     const auto reply = data.Message.As<AdventureLevelCallbackMessage>();

@@ -43,6 +43,8 @@ protected:
     void OnInited() override;
     void OnShow() override { Refresh(); }
     void OnHide() override;
+    /// Back does what the card's own buttons do, and never leaves the level without a runner.
+    void OnKeyClose() override;
 
 private:
     void OnLevelPlay();

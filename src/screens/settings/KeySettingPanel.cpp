@@ -16,6 +16,10 @@ void KeySettingPanel::Describe(engine::Type<KeySettingPanel>& type) {
         .Field("AttackKey", &KeySettingPanel::AttackKey)
         .Field("EraseKey", &KeySettingPanel::EraseKey)
         .Field("CopyKey", &KeySettingPanel::CopyKey)
+        .Field("MoveLeftKey", &KeySettingPanel::MoveLeftKey)
+        .Field("MoveRightKey", &KeySettingPanel::MoveRightKey)
+        .Field("DigUpKey", &KeySettingPanel::DigUpKey)
+        .Field("DigDownKey", &KeySettingPanel::DigDownKey)
         .Field("DefaultBtn", &KeySettingPanel::DefaultBtn);
 }
 
@@ -32,6 +36,7 @@ void KeySettingPanel::OnInited() {
     DefaultBtn->onClick += {this, &KeySettingPanel::OnDefault};
     BindRow(*JumpKey, Jump, CheckPlayKey);
     BindRow(*AttackKey, Attack, CheckPlayKey);
+    for (const auto& [row, action] : FreeLevelRows()) BindRow(*row, action, CheckPlayKey);
     BindRow(*EraseKey, Erase, CheckEditKey);
     BindRow(*CopyKey, Copy, CheckEditKey);
 }
@@ -48,8 +53,14 @@ void KeySettingPanel::BindRow(HotKeySettingItem& row, HotKeyActionDefine action,
 void KeySettingPanel::ShowValues() {
     JumpKey->SetKey(engine::Required(HotKeyModule::GetGameHotKeyList(Jump)));
     AttackKey->SetKey(engine::Required(HotKeyModule::GetGameHotKeyList(Attack)));
+    for (const auto& [row, action] : FreeLevelRows())
+        row->SetKey(engine::Required(HotKeyModule::GetGameHotKeyList(action)));
     EraseKey->SetKey(engine::Required(HotKeyModule::GetEditorHotKeyList(Erase)));
     CopyKey->SetKey(engine::Required(HotKeyModule::GetEditorHotKeyList(Copy)));
+}
+
+std::array<std::pair<Ref<HotKeySettingItem>, HotKeyActionDefine>, 4> KeySettingPanel::FreeLevelRows() const {
+    return {{{MoveLeftKey, MoveLeft}, {MoveRightKey, MoveRight}, {DigUpKey, DigUp}, {DigDownKey, DigDown}}};
 }
 
 void KeySettingPanel::OnKeyConfirm() {

@@ -7,10 +7,12 @@ namespace Script {
 
 class HotKeySettingItem;
 
-/// Rebinds jumping and attacking, and the editor's erasing and copying. An accepted key is stored at once.
+/// Rebinds jumping and attacking, walking and digging in a Free level, and the editor's erasing and copying.
+/// An accepted key is stored at once.
 class KeySettingPanel : public SettingScreen {
 public:
     Ref<HotKeySettingItem> JumpKey, AttackKey, EraseKey, CopyKey;
+    Ref<HotKeySettingItem> MoveLeftKey, MoveRightKey, DigUpKey, DigDownKey;
     Ref<engine::Button> DefaultBtn;
 
     static void Describe(engine::Type<KeySettingPanel>& type);
@@ -26,6 +28,8 @@ protected:
 private:
     static void BindRow(HotKeySettingItem& row, HotKeyActionDefine action,
                         bool (*isFree)(const std::string&));
+    /// The keys that only a Free level uses, with their actions.
+    std::array<std::pair<Ref<HotKeySettingItem>, HotKeyActionDefine>, 4> FreeLevelRows() const;
     static void OnKeyConfirm();
     void OnDefault();
 };

@@ -122,7 +122,13 @@ TEST_F(Commands, AReplyThatCannotBeUsedReachesItsCommandAsUnreadable) {
          {"send", "receive", "refused"},
          kUnreadable},
         {Envelope(CmdId::ShopBuy, "{}"), {"send", "refused", "bad data"}, kUnreadable},
+        // The other command has a handler, which must not take an answer that it never asked for.
+        {Envelope(CmdId::GetLikeMessage, R"({"ACCID":"9","num":3})"),
+         {"send", "refused", "bad data"},
+         kUnreadable},
     };
+    const auto others = Make<NetResponseHandler<LikePlayerCallbackMessage>>(CmdId::GetLikeMessage);
+    Note(others->OnSuccessEvent, "another command heard");
     int heardCode = 0;
     likes->OnErrorEvent += [&](int code, const std::string&) { heardCode = code; };
     for (const auto& [body, outcome, code] : cases) {

@@ -4,6 +4,7 @@
 #include "core/camera/GameCamera.h"
 #include "core/timers/TimerDelay.h"
 #include "editor/state/EditAction.h"
+#include "objects/logic/looks/GroupBlock.h"
 #include "objects/logic/player/Player.h"
 #include "objects/logic/portals/Portal.h"
 
@@ -17,6 +18,16 @@ constexpr float kMoveDelay = 0.8f, kResumeDelay = 1.2f;
 constexpr int kHighestGroup = 1 << 30;
 
 int EndOf(const Portal& portal) { return portal.Pairing().PairFlag == PortalPair::A ? 0 : 1; }
+
+/// The object if it is a portal, and the portals among a group's members.
+List<Ptr<Portal>> PortalsIn(const Ptr<EditObject>& object) {
+    List<Ptr<Portal>> portals;
+    if (const Ptr<Portal> portal = object.As<Portal>()) portals.push_back(portal);
+    if (const Ptr<GroupBlock> group = object.As<GroupBlock>())
+        for (const Ptr<EditObject>& member : group->Members())
+            if (const Ptr<Portal> portal = member.As<Portal>()) portals.push_back(portal);
+    return portals;
+}
 } // namespace
 
 PortalCategory::PortalCategory() {
@@ -37,8 +48,9 @@ void PortalCategory::Rebuild() {
     _objectManager.ObjectRemovedEvent += {this, &PortalCategory::OnObjectRemoved};
     _objectManager.CreateObjectEvent += {this, &PortalCategory::OnObjectCreated};
 
-    const auto portals = _objectManager.GetObjectList<Portal>();
-    for (const Ptr<Portal>& portal : portals.Values()) {
+    List<Ptr<Portal>> portals;
+    for (const Ptr<EditObject>& object : _objectManager.GetEditObjects()) portals.Append(PortalsIn(object));
+    for (const Ptr<Portal>& portal : portals) {
         _groupIndex = std::max(_groupIndex, std::min(portal->Pairing().GroupFlag, kHighestGroup));
         Label(Adopt(portal));
     }
@@ -97,13 +109,14 @@ void PortalCategory::OnPlaced(Ptr<CoreObject> object) {
 }
 
 void PortalCategory::OnObjectRemoved(Ptr<EditObject> object) {
-    const Ptr<Portal> portal = object.As<Portal>();
-    if (!portal) return;
-    const Ptr<Portal> partner = GetPairPortal(*portal);
-    if (!_portalDictionary.Remove(portal->Pairing().GroupFlag) || !partner) return;
-    if (!portal.As<PortalWithKey>() && portal->GetEditFlag() != kNoLetter)
-        _freeLetters.insert(0, 1, portal->GetEditFlag());
-    EditAction::RemoveObject(partner);
+    for (const Ptr<Portal>& portal : PortalsIn(object)) {
+        const Ptr<Portal> partner = GetPairPortal(*portal);
+        if (!_portalDictionary.Remove(portal->Pairing().GroupFlag) || !partner) continue;
+        if (!portal.As<PortalWithKey>() && portal->GetEditFlag() != kNoLetter)
+            _freeLetters.insert(0, 1, portal->GetEditFlag());
+        // A member goes only with its group.
+        if (_objectManager.FindObjectById(partner->GetId()) == partner) EditAction::RemoveObject(partner);
+    }
 }
 
 void PortalCategory::OnEnter(Ptr<Portal> portal) {
@@ -115,7 +128,7 @@ void PortalCategory::Teleport(Ptr<Portal> portal) {
     StopDelays();
     if (const Ptr<Portal> partner = GetPairPortal(*portal)) {
         partner->BeOpened();
-        const Action<> move = [destination = Vec2(partner->GetPosition())] {
+        const Action<> move = [destination = Vec2(partner->GetWorldPosition())] {
             ObjectManager::GetInstance()->GetPlayer()->SetPosition(destination);
             GameApplication::Current().AppCamera()->MoveTo(destination);
         };
