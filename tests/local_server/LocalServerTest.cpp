@@ -338,6 +338,58 @@ TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
         group);
 }
 
+TEST_F(Server, GoodsWithdrawnUnsoldLeaveTheirIdToNoOtherGoods) {
+    LogIn(R"({"type": -2, "mac": "a seller's device"})");
+    const auto offer = [&](std::string_view name) {
+        EXPECT_EQ(PostForm("/demo/res/addPlayerShopResource", {{"resourceName", std::string(name)},
+                                                               {"price", "0"},
+                                                               {"priceType", "2"},
+                                                               {"file_resource_asset", "group", "group"},
+                                                               {"file_resource_image_l", "icon", "icon"}}),
+                  0);
+        return Send(10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["id"].AsInt();
+    };
+    const auto withdraw = [&](std::int64_t id) {
+        EXPECT_EQ(Send(10402, fmt::format(R"({{"resId": {}}})", id))["message"]["flat"], id);
+    };
+    const std::int64_t bridge = offer("Bridge");
+    const std::int64_t tower = offer("Tower");
+    withdraw(tower);
+    const std::int64_t gate = offer("Gate");
+    EXPECT_GT(gate, tower);
+    LogIn(R"({"type": -2, "mac": "a buyer's device"})");
+    EXPECT_EQ(Send(10401, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], -1)
+        << "the withdrawn goods' id buys nothing";
+    ASSERT_EQ(Send(10401, fmt::format(R"({{"resId": {}}})", bridge))["message"]["flat"], bridge);
+
+    // A database from before ids were kept keeps its goods, their ids and their purchases.
+    server.reset();
+    Database(folder.Path() / "server.sqlite")
+        .Script("PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON; BEGIN;"
+                "ALTER TABLE player_shop_goods RENAME TO goods_now;"
+                "CREATE TABLE player_shop_goods (id INTEGER PRIMARY KEY, seller INTEGER NOT NULL REFERENCES "
+                "account, name TEXT NOT NULL, description TEXT NOT NULL, price INTEGER NOT NULL CHECK (price "
+                ">= 0), price_type INTEGER NOT NULL, locked INTEGER NOT NULL, package TEXT NOT NULL, icons "
+                "TEXT NOT NULL, sales INTEGER NOT NULL DEFAULT 0, withdrawn INTEGER NOT NULL DEFAULT 0, "
+                "created INTEGER NOT NULL, charged INTEGER NOT NULL DEFAULT 0);"
+                "INSERT INTO player_shop_goods SELECT * FROM goods_now; DROP TABLE goods_now;"
+                "DELETE FROM sqlite_sequence; COMMIT");
+    Restart();
+    const auto bought = [&] {
+        std::vector<std::pair<std::int64_t, std::string>> goods;
+        const Json list = Send(10307)["message"]["datas"];
+        for (const Json& row : list.AsArray())
+            goods.emplace_back(row["id"].AsInt(), row["resourceName"].AsString());
+        return goods;
+    };
+    EXPECT_EQ(bought(), (std::vector<std::pair<std::int64_t, std::string>>{{bridge, "Bridge"}}));
+    EXPECT_EQ(Get(fmt::format("/app/res/download;jsessionid={}?resourceId={}", session, bridge)).Text(),
+              "group");
+    LogIn(R"({"type": -2, "mac": "a seller's device"})");
+    withdraw(gate);
+    EXPECT_GT(offer("Wall"), gate);
+}
+
 TEST_F(Server, OneCallerMakesOnlyAFewAccountsAtATime) {
     const auto guest = [&](int device) {
         return ErrorOf(10000, fmt::format(R"({{"type": -2, "mac": "device {}"}})", device));
