@@ -155,10 +155,16 @@ std::int64_t AccountOfSession(Database& db, std::string_view session) {
 }
 
 std::int64_t CreateAccount(Service& service, const Call& call, const std::string& name) {
-    if (!service.newAccounts.Take(call.Caller(), service.settings.clock->NowMs())) {
+    const std::int64_t nowMs = service.settings.clock->NowMs();
+    if (!service.allNewAccounts.Has("", nowMs)) {
+        engine::Log::Warning("local server: too many accounts have been made of late");
+        throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
+    }
+    if (!service.newAccounts.Take(call.Caller(), nowMs)) {
         engine::Log::Warning("local server: {} has made too many accounts of late", call.Caller());
         throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
     }
+    service.allNewAccounts.Take("", nowMs);
     const Json row = call.db.Row("INSERT OR IGNORE INTO account (id, name) "
                                  "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
                                  {name});

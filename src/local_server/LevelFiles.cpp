@@ -23,7 +23,7 @@ struct Post {
     Database& db;
     const WebRequest& request;
     std::int64_t account;
-    std::int64_t uploadQuota;
+    const LocalServer::Settings& settings;
 
     std::string_view File(const std::string& name) const { return request.form.ValueOr(name); }
     std::string Text(const std::string& name) const {
@@ -36,7 +36,7 @@ struct Post {
 };
 
 void ChargeUpload(const Post& post, std::size_t bytes) {
-    ChargeUpload(post.db, post.account, post.uploadQuota, bytes);
+    ChargeUpload(post.db, post.settings, post.account, bytes);
 }
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
@@ -300,7 +300,7 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
             db.Transaction([&] {
                 const std::int64_t account = AccountOfSession(db, request.session);
                 RefuseIf(account == 0, ErrorCode::NoSession, "not logged in");
-                answer = handler({db, request, account, service.settings.uploadQuota});
+                answer = handler({db, request, account, service.settings});
             });
             answer.Set("errCode", 0);
         } catch (const Refusal& refusal) {
@@ -312,19 +312,28 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
 
 } // namespace
 
-void ChargeUpload(Database& db, std::int64_t account, std::int64_t quota, std::size_t bytes) {
-    const std::int64_t used =
-        db.Row("SELECT ifnull(sum(bytes), 0) AS used FROM upload_use WHERE account = ?", {account})["used"]
-            .AsInt();
-    if (used + static_cast<std::int64_t>(bytes) > quota) {
+void ChargeUpload(Database& db, const LocalServer::Settings& settings, std::int64_t account,
+                  std::size_t bytes) {
+    const Json used = db.Row("SELECT ifnull(sum(bytes) FILTER (WHERE account = ?), 0) AS own, "
+                             "ifnull(sum(bytes), 0) AS everyone FROM upload_use",
+                             {account});
+    const auto size = static_cast<std::int64_t>(bytes);
+    if (used["own"].AsInt() + size > settings.uploadQuota) {
         engine::Log::Warning(
             "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
             "bytes of the {} allowed",
-            bytes, account, used, quota);
+            bytes, account, used["own"].AsInt(), settings.uploadQuota);
         throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
     }
+    if (used["everyone"].AsInt() + size > settings.storedQuota) {
+        engine::Log::Warning(
+            "local server: an upload of {} bytes by account {} is refused: all uploads hold {} bytes of the "
+            "{} allowed",
+            bytes, account, used["everyone"].AsInt(), settings.storedQuota);
+        throw Refusal(ErrorCode::BadFile, "over the server's upload quota");
+    }
     db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
-           {account, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)});
+           {account, size, size});
 }
 
 void ReleaseCharge(Database& db, std::int64_t account, std::int64_t bytes) {

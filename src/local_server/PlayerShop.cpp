@@ -110,7 +110,8 @@ Json Withdraw(const Call& call) {
 }
 
 /// The reply's "errCode" is a protocol code, or "limit" when the seller has as many goods on sale as allowed.
-Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller, std::int64_t quota) {
+Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller,
+              const LocalServer::Settings& settings) {
     const auto text = [&](const std::string& name) {
         const std::string_view value = request.form.ValueOr(name);
         RefuseIf(value.size() > kLongestText, ErrorCode::BadCommand, "oversized field");
@@ -129,7 +130,7 @@ Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller, std:
             .AsInt();
     if (onSale >= kOwnGoodsLimit) return Json::Members{{"errCode", "limit"}};
     const std::size_t charged = package.size() + icons.size();
-    ChargeUpload(db, seller, quota, charged);
+    ChargeUpload(db, settings, seller, charged);
 
     const auto bytes = [](std::string_view content) {
         return engine::Base64::Encode(
@@ -222,13 +223,13 @@ void AddPlayerShop(Service& service) {
     service.Command(kWithdraw, &Withdraw);
 
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
-                  [&db = service.db, quota = service.settings.uploadQuota](const WebRequest& request) {
+                  [&db = service.db, &settings = service.settings](const WebRequest& request) {
                       Json answer;
                       try {
                           db.Transaction([&] {
                               const std::int64_t seller = AccountOfSession(db, request.session);
                               RefuseIf(seller == 0, ErrorCode::NoSession, "not logged in");
-                              answer = AddGoods(db, request, seller, quota);
+                              answer = AddGoods(db, request, seller, settings);
                           });
                       } catch (const Refusal& refusal) {
                           answer = Json::Members{{"errCode", std::to_string(static_cast<int>(refusal.code))}};

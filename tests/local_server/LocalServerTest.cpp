@@ -15,9 +15,14 @@
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -33,7 +38,8 @@ class Server : public testing::Test {
 protected:
     Server() { Restart(); }
 
-    void Restart(std::int64_t uploadQuota = LocalServer::Settings{}.uploadQuota) {
+    void Restart(std::int64_t uploadQuota = LocalServer::Settings{}.uploadQuota,
+                 std::int64_t storedQuota = LocalServer::Settings{}.storedQuota) {
         server.reset();
         const fs::path builtIn = app::FindShareRoot() / "builtin";
         server.emplace(LocalServer::Settings{.folder = folder.Path(),
@@ -41,7 +47,8 @@ protected:
                                              .programVersion = "1.2.3",
                                              .clock = clock,
                                              .checkLevelPackage = app::LevelPackageCheck(builtIn),
-                                             .uploadQuota = uploadQuota});
+                                             .uploadQuota = uploadQuota,
+                                             .storedQuota = storedQuota});
     }
     Json Post(std::string body) {
         return Json::Parse(Http::Perform({.url = server->Address() + "/app//client;jsessionid=" + session,
@@ -401,6 +408,67 @@ TEST_F(Server, OneCallerMakesOnlyAFewAccountsAtATime) {
     clock->Advance(std::chrono::minutes(1));
     EXPECT_EQ(guest(20), 0);
     EXPECT_EQ(guest(21), -10254);
+}
+
+/// The reply to a post sent in one piece from that loopback address.
+Json PostFrom(const std::string& server, std::string_view from, std::string_view path, std::string_view body,
+              std::string_view type = "application/json") {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, std::string(from).c_str(), &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(server.substr(server.rfind(':') + 1))));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const std::string request =
+        fmt::format("POST {} HTTP/1.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", path, type,
+                    body.size(), body);
+    EXPECT_EQ(send(connection, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    std::string reply;
+    for (char block[4096]; const ssize_t got = recv(connection, block, sizeof(block), 0);) {
+        if (got < 0) break;
+        reply.append(block, static_cast<std::size_t>(got));
+    }
+    close(connection);
+    return Json::Parse(reply.substr(std::min(reply.find("\r\n\r\n"), reply.size())));
+}
+
+std::int64_t ErrorFrom(const std::string& server, std::string_view from, std::string_view command) {
+    return PostFrom(server, from, "/app/client", command)["errCode"].AsInt();
+}
+
+TEST_F(Server, CallersFromManyAddressesMakeOnlyAFewAccountsTogether) {
+    const LocalServer::Settings settings;
+    int made = 0;
+    for (int caller = 0; caller < 10; ++caller)
+        for (int device = 0; device < 20; ++device) {
+            const std::int64_t error =
+                ErrorFrom(server->Address(), fmt::format("127.0.1.{}", caller + 1),
+                          fmt::format(R"({{"cmd": 10000, "message": {{"type": -2, "mac": "device {} {}"}}}})",
+                                      caller, device));
+            ASSERT_THAT(error, testing::AnyOf(0, -10254));
+            made += error == 0;
+        }
+    EXPECT_EQ(made, settings.newAccountsAtOnce);
+    EXPECT_THAT(log.Text(), HasSubstr("too many accounts have been made of late"));
+    const auto newGuest = [&](std::string_view device) {
+        return ErrorFrom(server->Address(), "127.0.2.1",
+                         fmt::format(R"({{"cmd": 10000, "message": {{"type": -2, "mac": "{}"}}}})", device));
+    };
+    EXPECT_EQ(newGuest("a new player's device"), -10254);
+    clock->Advance(settings.newAccountInterval);
+    EXPECT_EQ(newGuest("a new player's device"), 0);
+}
+
+TEST_F(Server, AllAccountsTogetherStoreNoMoreThanTheServersQuota) {
+    const std::int64_t size = static_cast<std::int64_t>(HouseLevel().size());
+    Restart(size * 10, size * 5 / 2);
+    for (const char* maker : {"one maker's device", "another maker's device"}) {
+        LogIn(fmt::format(R"({{"type": -2, "mac": "{}"}})", maker));
+        EXPECT_EQ(Upload("First", HouseLevel()), 0) << maker;
+    }
+    EXPECT_EQ(Upload("Second", HouseLevel()), -99998) << "within the account's quota but not the server's";
+    EXPECT_THAT(log.Text(), HasSubstr("all uploads hold"));
 }
 
 TEST_F(Server, WhoeverGuessesAtANameNeverLocksTheOwnersGameOut) {
