@@ -1,3 +1,4 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/files/Archive.h"
@@ -148,16 +149,20 @@ bool IsPicture(std::string_view file) {
 }
 
 WebReply RefuseFile(std::string_view why) {
-    engine::Log::Warning("local server: refused a level: {}", why);
+    engine::Log::Warning("local server: refused an upload: {}", why);
     return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
 }
 
-/// Runs the screen's work with what it holds counted in flight, if that fits beside what is held already.
+/// Runs the screen's work with what it holds counted in flight, once that fits beside what is held already.
+/// Work that holds nothing needs no room.
 std::optional<WebReply> WithRoom(Service& service, std::size_t cost,
                                  const std::function<std::optional<WebReply>()>& work) {
+    // Long enough for the costliest check to end, well within the client's patience.
+    constexpr std::chrono::milliseconds kPatience{5'000};
+    if (cost == 0) return work();
     if (cost > service.inFlight.Bound())
         return RefuseFile(fmt::format("reading it would take {} MiB", cost >> 20));
-    if (!service.inFlight.TryAdd(cost)) {
+    if (!service.inFlight.AddWithin(cost, kPatience)) {
         engine::Log::Warning(
             "local server: an upload waits for another time: the requests in flight hold {} MiB",
             service.inFlight.Held() >> 20);
@@ -202,6 +207,24 @@ std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
                     });
 }
 
+/// The same for music, which is taken only if the game can play it. Opening a sound holds a copy of the file
+/// and what its decoder needs for the first samples, which is small beside it.
+std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
+    constexpr std::size_t kDecoderBytes = 1 << 20;
+    const std::string_view file = request.form.ValueOr("file_game_asset");
+    // Left for the handler to refuse.
+    if (file.empty()) return std::nullopt;
+    return WithRoom(service, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
+        try {
+            engine::AudioClip::Stream(BytesOf(file));
+        } catch (const engine::Error& error) {
+            return RefuseFile(fmt::format("the music cannot be played: {}", error.what()));
+        }
+        request.screened = Json::Members();
+        return std::nullopt;
+    });
+}
+
 /// Gives back to the account what a file was charged that it no longer uses, and forgets the file unless
 /// something else still does.
 void ReleaseUpload(const Post& post, const std::string& path) {
@@ -220,7 +243,8 @@ void ReleaseUpload(const Post& post, const std::string& path) {
 Json AddMusicFile(const Post& post) {
     const std::string_view file = post.File("file_game_asset");
     RefuseIf(file.empty(), ErrorCode::BadFile, "no music");
-    const std::string md5 = engine::Digest::Md5(BytesOf(file));
+    RefuseIf(!post.request.screened.IsObject(), ErrorCode::BadFile, "the music cannot be played");
+    const std::string md5 = engine::Digest::Md5(file);
     const auto known = [&] { return post.db.Row("SELECT id AS resId FROM track WHERE md5 = ?", {md5}); };
     if (known().IsNull()) ChargeUpload(post, file.size());
     if (known().IsNull())
@@ -343,7 +367,8 @@ void ReleaseCharge(Database& db, std::int64_t account, std::int64_t bytes) {
 std::string StoreUpload(Database& db, std::string_view content) {
     if (content.empty()) return "";
     std::string path = UploadPath(content);
-    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(BytesOf(content))});
+    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)",
+           {path, engine::Base64::Encode(engine::AsBytes(content))});
     return path;
 }
 
@@ -353,6 +378,8 @@ void AddLevelFiles(Service& service) {
         "CREATE TABLE IF NOT EXISTS upload_use (account INTEGER PRIMARY KEY, bytes INTEGER NOT NULL)");
     const std::string uploads = kUploadRoot, game = kGameRoot, downloads = kDownloadRoot;
     Accept(service, uploads + "res/addEditMusic", &AddMusicFile);
+    service.Screen(uploads + "res/addEditMusic",
+                   [&service](WebRequest& request) { return ScreenMusic(service, request); });
     Accept(service, uploads + "game/addEditGame", &AddLevel);
     service.Screen(uploads + "game/addEditGame",
                    [&service](WebRequest& request) { return ScreenLevel(service, request); });

@@ -102,7 +102,7 @@ public:
         return std::forward<F>(work)();
     }
 
-    WebReply Answer(const WebRequest& request);
+    WebReply Answer(WebRequest request);
     /// One of the game's own tables. For handlers.
     const Json& Table(const std::string& name);
 

@@ -550,6 +550,63 @@ TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
     EXPECT_EQ(login("reed", "marshlight"), 0);
 }
 
+TEST_F(Server, ALoginThatHadToWaitIsNotCountedAsWrongWhenTheWaitEndsWhileItIsAnswered) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    const auto login = [&](std::string_view password) {
+        return ErrorOf(10000, fmt::format(R"({{"type": 0, "accName": "reed", "password": "{}"}})", password));
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) ASSERT_EQ(login("wrong"), -10001) << attempt;
+    // Another writer holds the database, so that the login is looked at before the wait ends and written
+    // after it.
+    Database other(folder.Path() / "server.sqlite");
+    other.Script("BEGIN IMMEDIATE");
+    std::future<std::int64_t> waiting = std::async(std::launch::async, [&] { return login("marshlight"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    clock->Advance(std::chrono::seconds(31));
+    other.Script("ROLLBACK");
+    EXPECT_EQ(waiting.get(), -10253);
+    EXPECT_EQ(login("marshlight"), 0) << "the login that waited made the wait longer";
+}
+
+/// A second of a tone, as a WAV file of 16-bit samples.
+std::string Tone() {
+    constexpr std::uint32_t kRate = 22050, kBytes = kRate * 2;
+    std::string wav = "RIFF";
+    const auto add = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte) wav += static_cast<char>(value >> (8 * byte));
+    };
+    add(36 + kBytes, 4);
+    wav += "WAVEfmt ";
+    for (const auto [value, size] :
+         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {kRate, 4}, {kRate * 2, 4}, {2u, 2}, {16u, 2}})
+        add(value, size);
+    wav += "data";
+    add(kBytes, 4);
+    for (std::uint32_t sample = 0; sample < kRate; ++sample)
+        add(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(sample * 0.1))), 2);
+    return wav;
+}
+
+TEST_F(Server, TakesAsMusicOnlyWhatPlaysAsMusic) {
+    LogIn(R"({"type": -2, "mac": "a composer's device"})");
+    const auto upload = [&](const std::string& name, const std::string& file) {
+        return PostForm("/demo/res/addEditMusic",
+                        {{"resourceName", name}, {"duration", "1000"}, {"file_game_asset", file, name}});
+    };
+    std::string noise(15 << 20, '\0');
+    std::uint32_t state = 7;
+    for (char& byte : noise) byte = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    EXPECT_EQ(upload("Noise", noise), -99998);
+    EXPECT_EQ(upload("Header alone", Tone().substr(0, 44)), -99998);
+    EXPECT_EQ(upload("Tone", Tone()), 0);
+    const auto found = [&](std::string_view name) {
+        return Send(10305, fmt::format(R"({{"q": "{}", "pageSize": 10}})", name))["message"]["totalNum"];
+    };
+    EXPECT_EQ(found("Noise"), 0);
+    EXPECT_EQ(found("Header alone"), 0);
+    EXPECT_EQ(found("Tone"), 1);
+}
+
 TEST_F(Server, ListsSortByPraiseAndCountEveryListedLevel) {
     LogIn(R"({"type": -2, "mac": "a maker's device"})");
     std::vector<std::int64_t> made;
@@ -674,6 +731,58 @@ TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) 
     EXPECT_EQ(Upload("Light", HouseLevel()), 0);
 }
 
+TEST_F(Server, AnswersWhatNeedsNoRoomWhileTheRequestsInFlightHoldAllThatTheyMay) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    ASSERT_EQ(Upload("Busy", HouseLevel()), 0);
+    const std::int64_t gameId = OwnNewestLevel();
+    // A bound that the request itself goes past.
+    server.reset();
+    server.emplace(LocalServer::Settings{.folder = folder.Path(),
+                                         .builtInRoot = app::FindShareRoot() / "builtin",
+                                         .programVersion = "1.2.3",
+                                         .mostBytesInFlight = 1});
+    const Json edited = PostFrom(server->Address(), "127.0.0.1", "/demo/game/editGame;jsessionid=" + session,
+                                 fmt::format("gameId={}&description=changed+while+busy", gameId),
+                                 "application/x-www-form-urlencoded");
+    EXPECT_EQ(edited["errCode"], 0);
+    EXPECT_EQ(Send(10101, fmt::format(R"({{"gameId": "{}"}})", gameId))["message"]["description"],
+              "changed while busy");
+}
+
+TEST_F(Server, AnUploadWaitsForRoomWhileACostlyOneIsChecked) {
+    LogIn(R"({"type": -2, "mac": "a patient maker's device"})");
+    ASSERT_EQ(Upload("Measure", HouseLevel()), 0);
+    // Room for one check at a time.
+    const std::size_t bound = server->PeakBytesInFlight() * 3 / 2;
+    std::promise<void> checking, release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> checks = 0;
+    const fs::path builtIn = app::FindShareRoot() / "builtin";
+    server.reset();
+    server.emplace(LocalServer::Settings{
+        .folder = folder.Path(),
+        .builtInRoot = builtIn,
+        .programVersion = "1.2.3",
+        .checkLevelPackage =
+            [&, released, check = app::LevelPackageCheck(builtIn)](std::span<const std::uint8_t> package) {
+                if (checks++ == 0) {
+                    checking.set_value();
+                    released.wait();
+                }
+                return check(package);
+            },
+        .mostBytesInFlight = bound});
+    std::future<std::int64_t> costly =
+        std::async(std::launch::async, [&] { return Upload("Costly", HouseLevel()); });
+    checking.get_future().wait();
+    std::future<std::int64_t> honest =
+        std::async(std::launch::async, [&] { return Upload("Honest", HouseLevel()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    release.set_value();
+    EXPECT_EQ(costly.get(), 0);
+    EXPECT_EQ(honest.get(), 0) << "told to try again while another was checked";
+}
+
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
     const std::int64_t player = LogIn(R"({"type": -2, "mac": "a player's device"})")["accId"].AsInt();
     EXPECT_EQ(ErrorOf(10004, fmt::format(R"({{"accId": {}}})", player)), -10210);
@@ -751,6 +860,20 @@ TEST(BuiltInPackage, IsNeverHeldWholeAndEachFileIsReadAlone) {
     const std::string file = list["FileList"]["storage/data/config_data"]["RelativePath"].AsString();
     expectLight([&] { return get(root + file); }, "a file");
     EXPECT_EQ(get("base/resource/android/0/" + file).status, 404) << "a file of another version";
+}
+
+TEST(Service, ScreensARequestWithoutCopyingIt) {
+    if (!engine::test::AllocationsAreCounted())
+        GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    const engine::test::TempFolder folder;
+    Service service({folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"});
+    AddAccounts(service);
+    WebRequest request{.path = "/app/client", .body = R"({"cmd": 10015, "message": {}})"};
+    request.query.Set("filler", std::string(8 << 20, 'x'));
+    const std::ptrdiff_t held = engine::test::BytesInUse();
+    engine::test::TakePeakBytesInUse();
+    EXPECT_EQ(service.Answer(std::move(request)).status, 200);
+    EXPECT_LT(engine::test::TakePeakBytesInUse() - held, 1 << 20);
 }
 
 } // namespace
