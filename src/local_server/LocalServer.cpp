@@ -251,7 +251,6 @@ private:
             if (!isFull)
                 for (const Connection& connection : reading) polls.push_back({connection.socket, POLLIN, 0});
             poll(polls.data(), polls.size(), isFull || !isAccepting ? 50 : 500);
-            if (polls[0].revents & POLLIN) Accept(reading, writing);
             if (polls[1].revents & POLLIN) TakeHandedBack(writing);
 
             const Clock::time_point now = Clock::now();
@@ -290,6 +289,8 @@ private:
                 Close(connection);
                 return true;
             });
+            // Last, as making room may close connections that the polls above name by their place.
+            if (polls[0].revents & POLLIN) Accept(reading, writing);
         }
         for (Connection& connection : reading) Close(connection);
         for (Connection& connection : writing) Close(connection);

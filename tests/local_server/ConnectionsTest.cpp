@@ -110,6 +110,13 @@ public:
         }
     }
 
+    /// Whether the server closes the connection within that time, without sending anything.
+    bool IsClosed(std::chrono::milliseconds within) {
+        pollfd readable{_socket, POLLIN, 0};
+        char byte = 0;
+        return poll(&readable, 1, static_cast<int>(within.count())) > 0 && recv(_socket, &byte, 1, 0) == 0;
+    }
+
 private:
     int _socket;
 };
@@ -360,6 +367,36 @@ TEST(ManyConnections, SlowAndIdleOnesLeaveTheResourcePackageToAnyoneElse) {
     EXPECT_EQ(download.status, 200);
     EXPECT_EQ(download.body.size(), std::filesystem::file_size(app::FindShareRoot() / "builtin/source.qvp"));
     EXPECT_LT(server.PeakBytesInFlight(), 2 * kMiB) << "each stalled reader holds a part of the package";
+}
+
+TEST(ManyConnections, TheOldestGivesWayOnceTheProcessCanOpenNoMore) {
+    // Room for 64 connections beside what the rest of the program may need.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit before = files;
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 256 + 64);
+    setrlimit(RLIMIT_NOFILE, &files);
+    {
+        const engine::test::TempFolder folder;
+        engine::test::LogWatch log;
+        const LocalServer server{{.folder = folder.Path(),
+                                  .builtInRoot = app::FindShareRoot() / "builtin",
+                                  .programVersion = "1.2.3",
+                                  .requestDeadline = 20s}};
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int client = 0; client < 100; ++client) {
+            idle.push_back(std::make_unique<RawClient>(server.Address()));
+            std::this_thread::sleep_for(1ms);
+        }
+        const engine::HttpResponse download = engine::Http::Perform(
+            {.url = server.Address() + "/zem_level_workshop/base/resource/android/source.qvp",
+             .timeout = 10});
+        EXPECT_EQ(download.status, 200);
+        EXPECT_TRUE(idle.front()->IsClosed(1s));
+        EXPECT_FALSE(idle.back()->IsClosed(100ms));
+        EXPECT_THAT(log.Text(), HasSubstr("the oldest gives way"));
+    }
+    setrlimit(RLIMIT_NOFILE, &before);
 }
 
 TEST(RequestsInFlight, HoldNoMoreThanTheirBoundHoweverManyArriveAtOnce) {
