@@ -10,6 +10,8 @@
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
 
+#include <malloc.h>
+
 namespace local_server {
 namespace {
 
@@ -153,6 +155,8 @@ WebReply RefuseFile(std::string_view why) {
     return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
 }
 
+constexpr std::size_t kTrimmedCost = 8 << 20;
+
 /// Runs the screen's work with what it holds counted in flight, once that fits beside what is held already.
 /// Work that holds nothing needs no room.
 std::optional<WebReply> WithRoom(Service& service, std::size_t cost,
@@ -169,7 +173,11 @@ std::optional<WebReply> WithRoom(Service& service, std::size_t cost,
         return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::Failure)}});
     }
     const InFlight::Taken taken(service.inFlight, cost);
-    return work();
+    std::optional<WebReply> reply = work();
+    // What a costly check took goes back to the system: the next may run on another worker, whose heap would
+    // not reuse it, and the process would hold the bound once for each of them.
+    if (cost >= kTrimmedCost) malloc_trim(0);
+    return reply;
 }
 
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
