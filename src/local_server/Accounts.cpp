@@ -43,13 +43,13 @@ public:
         const Failures* failures = _failures.Find(key);
         return failures && nowMs < failures->untilMs;
     }
-    /// Refuses, without checking the password, while the caller has to wait.
-    void RequireTurn(const std::string& key, std::int64_t account, std::int64_t nowMs) const {
-        if (!MustWait(key, nowMs)) return;
-        const Failures& failures = *_failures.Find(key);
+    /// Refuses, without checking the password: the caller had to wait when its command was prepared.
+    void Refuse(const std::string& key, std::int64_t account, std::int64_t nowMs) const {
+        const Failures* failures = _failures.Find(key);
         engine::Log::Warning(
             "local server: a login to account {} is refused for {} s after {} wrong passwords", account,
-            (failures.untilMs - nowMs + 999) / 1000, failures.count);
+            failures ? std::max<std::int64_t>(failures->untilMs - nowMs + 999, 0) / 1000 : 0,
+            failures ? failures->count : 0);
         throw Refusal(ErrorCode::TooManyLogins, "too many wrong passwords");
     }
     void Fail(const std::string& key, std::int64_t nowMs) {
@@ -100,8 +100,9 @@ Json NamedAccount(const Call& call) {
     }
 }
 
-/// Hashes the password outside the lock, against the hash that the account held when it looked. An unknown
-/// name takes the time that a wrong password takes, so that the time tells no more than the answer.
+/// Hashes the password outside the lock, against the hash that the account held when it looked, unless the
+/// caller has to wait then: that is decided here, once. An unknown name takes the time that a wrong password
+/// takes, so that the time tells no more than the answer.
 Json CheckPassword(Service& service, const LoginFailures& failures, const Call& call) {
     if (call.Number("type") == kGuest) return {};
     std::string stored;
@@ -111,7 +112,7 @@ Json CheckPassword(Service& service, const LoginFailures& failures, const Call& 
         return !row.IsNull() && failures.MustWait(LoginFailures::Key(call, row["id"].AsInt()),
                                                   service.settings.clock->NowMs());
     });
-    if (mustWait) return {};
+    if (mustWait) return Json::Members{{"mustWait", true}};
     return Json::Members{{"hash", stored}, {"matches", MatchesPassword(call.Text("password"), stored)}};
 }
 
@@ -122,9 +123,11 @@ std::int64_t Authenticate(Service& service, const Call& call, LoginFailures& fai
     const std::int64_t account = row["id"].AsInt();
     const std::string key = LoginFailures::Key(call, account);
     const std::int64_t nowMs = service.settings.clock->NowMs();
-    failures.RequireTurn(key, account, nowMs);
-    // A password changed since it was checked counts as wrong; the next try checks the new one.
     const Json& checked = call.Prepared();
+    // Without a preparation the caller's turn is looked at now; a command is always prepared.
+    if (checked.IsObject() ? checked["mustWait"].IsBool() : failures.MustWait(key, nowMs))
+        failures.Refuse(key, account, nowMs);
+    // A password changed since it was checked counts as wrong; the next try checks the new one.
     if (!checked.IsObject() || checked["hash"].AsString() != row["password"].AsString() ||
         !checked["matches"].AsBool()) {
         failures.Fail(key, nowMs);
@@ -155,10 +158,16 @@ std::int64_t AccountOfSession(Database& db, std::string_view session) {
 }
 
 std::int64_t CreateAccount(Service& service, const Call& call, const std::string& name) {
-    if (!service.newAccounts.Take(call.Caller(), service.settings.clock->NowMs())) {
+    const std::int64_t nowMs = service.settings.clock->NowMs();
+    if (!service.allNewAccounts.Has("", nowMs)) {
+        engine::Log::Warning("local server: too many accounts have been made of late");
+        throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
+    }
+    if (!service.newAccounts.Take(call.Caller(), nowMs)) {
         engine::Log::Warning("local server: {} has made too many accounts of late", call.Caller());
         throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
     }
+    service.allNewAccounts.Take("", nowMs);
     const Json row = call.db.Row("INSERT OR IGNORE INTO account (id, name) "
                                  "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
                                  {name});

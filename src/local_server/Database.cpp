@@ -11,7 +11,11 @@ int Bind(sqlite3_stmt* statement, int index, const Json& value) {
     if (value.IsNull()) return sqlite3_bind_null(statement, index);
     if (value.IsBool()) return sqlite3_bind_int(statement, index, value.AsBool());
     if (value.IsNumber()) return sqlite3_bind_int64(statement, index, value.AsInt());
-    const std::string text = value.IsString() ? value.AsString() : value.Dump();
+    // A text, often an upload, is bound where it is: the parameters outlive the statement.
+    if (value.IsString())
+        return sqlite3_bind_text64(statement, index, value.AsString().data(), value.AsString().size(),
+                                   SQLITE_STATIC, SQLITE_UTF8);
+    const std::string text = value.Dump();
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 

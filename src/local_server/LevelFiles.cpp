@@ -1,3 +1,4 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/files/Archive.h"
@@ -8,6 +9,8 @@
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
+
+#include <malloc.h>
 
 #include <array>
 
@@ -25,7 +28,7 @@ struct Post {
     Database& db;
     const WebRequest& request;
     std::int64_t account;
-    std::int64_t uploadQuota;
+    const LocalServer::Settings& settings;
 
     std::string_view File(const std::string& name) const { return request.form.ValueOr(name); }
     std::string Text(const std::string& name) const {
@@ -38,7 +41,7 @@ struct Post {
 };
 
 void ChargeUpload(const Post& post, std::size_t bytes) {
-    ChargeUpload(post.db, post.account, post.uploadQuota, bytes);
+    ChargeUpload(post.db, post.settings, post.account, bytes);
 }
 
 engine::Bytes BytesOf(std::string_view content) { return {content.begin(), content.end()}; }
@@ -154,23 +157,33 @@ bool IsPicture(std::string_view file) {
 }
 
 WebReply RefuseFile(std::string_view why) {
-    engine::Log::Warning("local server: refused a level: {}", why);
+    engine::Log::Warning("local server: refused an upload: {}", why);
     return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
 }
 
-/// Runs the screen's work with what it holds counted in flight, if that fits beside what is held already.
+constexpr std::size_t kTrimmedCost = 8 << 20;
+
+/// Runs the screen's work with what it holds counted in flight, once that fits beside what is held already.
+/// Work that holds nothing needs no room.
 std::optional<WebReply> WithRoom(Service& service, std::size_t cost,
                                  const std::function<std::optional<WebReply>()>& work) {
+    // Long enough for the costliest check to end, well within the client's patience.
+    constexpr std::chrono::milliseconds kPatience{5'000};
+    if (cost == 0) return work();
     if (cost > service.inFlight.Bound())
         return RefuseFile(fmt::format("reading it would take {} MiB", cost >> 20));
-    if (!service.inFlight.TryAdd(cost)) {
+    if (!service.inFlight.AddWithin(cost, kPatience)) {
         engine::Log::Warning(
             "local server: an upload waits for another time: the requests in flight hold {} MiB",
             service.inFlight.Held() >> 20);
         return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::Failure)}});
     }
     const InFlight::Taken taken(service.inFlight, cost);
-    return work();
+    std::optional<WebReply> reply = work();
+    // What a costly check took goes back to the system: the next may run on another worker, whose heap would
+    // not reuse it, and the process would hold the bound once for each of them.
+    if (cost >= kTrimmedCost) malloc_trim(0);
+    return reply;
 }
 
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
@@ -208,6 +221,24 @@ std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
                     });
 }
 
+/// The same for music, which is taken only if the game can play it. Opening a sound holds a copy of the file
+/// and what its decoder needs for the first samples, which is small beside it.
+std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
+    constexpr std::size_t kDecoderBytes = 1 << 20;
+    const std::string_view file = request.form.ValueOr("file_game_asset");
+    // Left for the handler to refuse.
+    if (file.empty()) return std::nullopt;
+    return WithRoom(service, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
+        try {
+            engine::AudioClip::Stream(BytesOf(file));
+        } catch (const engine::Error& error) {
+            return RefuseFile(fmt::format("the music cannot be played: {}", error.what()));
+        }
+        request.screened = Json::Members();
+        return std::nullopt;
+    });
+}
+
 /// Gives back to the account what a file was charged that it no longer uses, and forgets the file unless
 /// something else still does.
 void ReleaseUpload(const Post& post, const std::string& path) {
@@ -226,7 +257,8 @@ void ReleaseUpload(const Post& post, const std::string& path) {
 Json AddMusicFile(const Post& post) {
     const std::string_view file = post.File("file_game_asset");
     RefuseIf(file.empty(), ErrorCode::BadFile, "no music");
-    const std::string md5 = engine::Digest::Md5(BytesOf(file));
+    RefuseIf(!post.request.screened.IsObject(), ErrorCode::BadFile, "the music cannot be played");
+    const std::string md5 = engine::Digest::Md5(file);
     const auto known = [&] { return post.db.Row("SELECT id AS resId FROM track WHERE md5 = ?", {md5}); };
     if (known().IsNull()) ChargeUpload(post, file.size());
     if (known().IsNull())
@@ -306,7 +338,7 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
             db.Transaction([&] {
                 const std::int64_t account = AccountOfSession(db, request.session);
                 RefuseIf(account == 0, ErrorCode::NoSession, "not logged in");
-                answer = handler({db, request, account, service.settings.uploadQuota});
+                answer = handler({db, request, account, service.settings});
             });
             answer.Set("errCode", 0);
         } catch (const Refusal& refusal) {
@@ -318,19 +350,28 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
 
 } // namespace
 
-void ChargeUpload(Database& db, std::int64_t account, std::int64_t quota, std::size_t bytes) {
-    const std::int64_t used =
-        db.Row("SELECT ifnull(sum(bytes), 0) AS used FROM upload_use WHERE account = ?", {account})["used"]
-            .AsInt();
-    if (used + static_cast<std::int64_t>(bytes) > quota) {
+void ChargeUpload(Database& db, const LocalServer::Settings& settings, std::int64_t account,
+                  std::size_t bytes) {
+    const Json used = db.Row("SELECT ifnull(sum(bytes) FILTER (WHERE account = ?), 0) AS own, "
+                             "ifnull(sum(bytes), 0) AS everyone FROM upload_use",
+                             {account});
+    const auto size = static_cast<std::int64_t>(bytes);
+    if (used["own"].AsInt() + size > settings.uploadQuota) {
         engine::Log::Warning(
             "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
             "bytes of the {} allowed",
-            bytes, account, used, quota);
+            bytes, account, used["own"].AsInt(), settings.uploadQuota);
         throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
     }
+    if (used["everyone"].AsInt() + size > settings.storedQuota) {
+        engine::Log::Warning(
+            "local server: an upload of {} bytes by account {} is refused: all uploads hold {} bytes of the "
+            "{} allowed",
+            bytes, account, used["everyone"].AsInt(), settings.storedQuota);
+        throw Refusal(ErrorCode::BadFile, "over the server's upload quota");
+    }
     db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
-           {account, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)});
+           {account, size, size});
 }
 
 void ReleaseCharge(Database& db, std::int64_t account, std::int64_t bytes) {
@@ -340,7 +381,8 @@ void ReleaseCharge(Database& db, std::int64_t account, std::int64_t bytes) {
 std::string StoreUpload(Database& db, std::string_view content) {
     if (content.empty()) return "";
     std::string path = UploadPath(content);
-    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(BytesOf(content))});
+    db.Run("INSERT OR IGNORE INTO upload VALUES (?, ?)",
+           {path, engine::Base64::Encode(engine::AsBytes(content))});
     return path;
 }
 
@@ -350,6 +392,8 @@ void AddLevelFiles(Service& service) {
         "CREATE TABLE IF NOT EXISTS upload_use (account INTEGER PRIMARY KEY, bytes INTEGER NOT NULL)");
     const std::string uploads = kUploadRoot, game = kGameRoot, downloads = kDownloadRoot;
     Accept(service, uploads + "res/addEditMusic", &AddMusicFile);
+    service.Screen(uploads + "res/addEditMusic",
+                   [&service](WebRequest& request) { return ScreenMusic(service, request); });
     Accept(service, uploads + "game/addEditGame", &AddLevel);
     service.Screen(uploads + "game/addEditGame",
                    [&service](WebRequest& request) { return ScreenLevel(service, request); });

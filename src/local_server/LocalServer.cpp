@@ -10,8 +10,11 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -27,9 +30,22 @@ using namespace std::chrono_literals;
 
 constexpr auto kLoopback = "127.0.0.1";
 constexpr int kWorkers = 4;
-/// Connections open at once, whether their requests are still arriving or being answered.
-constexpr int kMostConnections = 128;
 constexpr std::size_t kReadBlock = 64 << 10, kMostReadAtOnce = 1 << 20;
+/// What the system may hold of a reply for a reader that has not taken it yet. A file is sent from the
+/// system's cache through it, so that is all that a slow reader of one holds.
+constexpr int kSendWindow = 256 << 10;
+/// The files that the rest of the program may want while the server holds all that it may.
+constexpr rlim_t kFilesLeftToTheProgram = 256;
+
+/// Connections open at once, whether their requests are still arriving or being answered: as many as the
+/// process may open files, less what the rest of the program needs. Each holds little, so this is seldom
+/// reached; when it is, the oldest gives way to the newest.
+int MostConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t most = files.rlim_cur == RLIM_INFINITY ? 65536 : files.rlim_cur;
+    return static_cast<int>(std::clamp<rlim_t>(most - std::min(most, kFilesLeftToTheProgram), 64, 65536));
+}
 
 std::string_view StatusText(int status) {
     switch (status) {
@@ -50,10 +66,13 @@ std::string_view StatusText(int status) {
 }
 
 /// The client appends ";jsessionid=..." to a path, and doubles a slash here and there.
-WebRequest Understand(const ReadRequest& request) {
+WebRequest Understand(ReadRequest& request) {
     constexpr std::string_view kSessionMark = ";jsessionid=";
-    WebRequest result{
-        .path = request.path, .query = request.query, .body = request.body, .form = request.form};
+    // Moved, not copied: what the request holds is counted in flight once.
+    WebRequest result{.path = std::move(request.path),
+                      .query = std::move(request.query),
+                      .body = request.body,
+                      .form = std::move(request.form)};
     if (const std::size_t mark = result.path.find(kSessionMark); mark != std::string::npos) {
         result.session = result.path.substr(mark + kSessionMark.size());
         result.path.resize(mark);
@@ -64,8 +83,8 @@ WebRequest Understand(const ReadRequest& request) {
     return result;
 }
 
-/// A reply on its way out: its head and body, or its head and then a file a block at a time, sent as fast as
-/// the peer takes it.
+/// A reply on its way out: its head and body, or its head and then a file, sent as fast as the peer takes
+/// it. A file goes from the system's cache to the connection, and is never held here.
 class Outgoing {
 public:
     enum class Progress { Sent, Waiting, Failed };
@@ -86,17 +105,18 @@ public:
             }
         }
         const std::uint64_t length = _file >= 0 ? fileSize : reply.body.size();
-        _bytes = fmt::format(
+        _head = fmt::format(
             "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
             reply.status, StatusText(reply.status), reply.contentType, length);
         if (withBody) {
-            _bytes += reply.body;
+            _body = std::move(reply.body);
             _fileLeft = fileSize;
         }
     }
     Outgoing(Outgoing&& other) noexcept { *this = std::move(other); }
     Outgoing& operator=(Outgoing&& other) noexcept {
-        std::swap(_bytes, other._bytes);
+        std::swap(_head, other._head);
+        std::swap(_body, other._body);
         std::swap(_at, other._at);
         std::swap(_file, other._file);
         std::swap(_fileLeft, other._fileLeft);
@@ -109,37 +129,38 @@ public:
     /// Sends what the peer takes now, without waiting.
     Progress Send(int socket) {
         for (;;) {
-            if (_at == _bytes.size() && !NextBlock())
-                return _fileLeft == 0 ? Progress::Sent : Progress::Failed;
-            const ssize_t sent =
-                send(socket, _bytes.data() + _at, _bytes.size() - _at, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (sent > 0) {
-                _at += static_cast<std::size_t>(sent);
-            } else if (sent < 0 && errno == EINTR) {
-                continue;
+            ssize_t sent = 0;
+            if (_at < _head.size() + _body.size()) {
+                const std::size_t inHead = std::min(_at, _head.size()), inBody = _at - inHead;
+                std::array<iovec, 2> parts{iovec{_head.data() + inHead, _head.size() - inHead},
+                                           iovec{_body.data() + inBody, _body.size() - inBody}};
+                const msghdr message{.msg_name = nullptr,
+                                     .msg_namelen = 0,
+                                     .msg_iov = parts.data(),
+                                     .msg_iovlen = parts.size(),
+                                     .msg_control = nullptr,
+                                     .msg_controllen = 0,
+                                     .msg_flags = 0};
+                sent = sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent > 0) _at += static_cast<std::size_t>(sent);
+            } else if (_fileLeft > 0) {
+                sent = sendfile(
+                    socket, _file, nullptr,
+                    static_cast<std::size_t>(std::min<std::uint64_t>(_fileLeft, std::uint64_t{1} << 30)));
+                if (sent > 0) _fileLeft -= static_cast<std::uint64_t>(sent);
             } else {
-                return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Progress::Waiting
-                                                                             : Progress::Failed;
+                return Progress::Sent;
             }
+            if (sent > 0 || (sent < 0 && errno == EINTR)) continue;
+            // A file that ends before its size, or a peer that has gone.
+            return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Progress::Waiting
+                                                                         : Progress::Failed;
         }
     }
-    std::size_t HeldBytes() const { return BufferOf(_bytes); }
+    std::size_t HeldBytes() const { return BufferOf(_head) + BufferOf(_body); }
 
 private:
-    /// Reads the next block of the file in place of what has been sent; false if there is none.
-    bool NextBlock() {
-        if (_fileLeft == 0) return false;
-        if (_bytes.capacity() > kReadBlock) std::string().swap(_bytes);
-        _bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(_fileLeft, kReadBlock)));
-        const ssize_t got = read(_file, _bytes.data(), _bytes.size());
-        if (got <= 0) return false;
-        _bytes.resize(static_cast<std::size_t>(got));
-        _fileLeft -= static_cast<std::uint64_t>(got);
-        _at = 0;
-        return true;
-    }
-
-    std::string _bytes;
+    std::string _head, _body;
     std::size_t _at = 0;
     int _file = -1;
     std::uint64_t _fileLeft = 0;
@@ -152,7 +173,7 @@ void AnswerBriefly(int socket, const WebReply& reply) { Outgoing(reply, true).Se
 struct Connection {
     int socket = -1;
     std::string peer;
-    Clock::time_point deadline;
+    Clock::time_point opened, deadline;
     std::unique_ptr<RequestReader> reader = std::make_unique<RequestReader>();
     Outgoing reply{};
     /// What is counted in flight for it.
@@ -188,6 +209,7 @@ public:
         }
         _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         _service.address = fmt::format("http://{}:{}", kLoopback, ntohs(address.sin_port));
+        engine::Log::Info("local server: listening at {}", _service.address);
         for (int worker = 0; worker < kWorkers; ++worker) _workers.emplace_back([this] { Work(); });
         _thread = std::jthread([this] { Read(); });
     }
@@ -223,12 +245,12 @@ private:
         while (!_stopping) {
             const bool isFull = _service.inFlight.IsFull();
             const std::size_t writingPolled = writing.size();
-            polls = {{_socket, POLLIN, 0}, {_wake, POLLIN, 0}};
+            const bool isAccepting = Clock::now() >= _acceptAgainAt;
+            polls = {{_socket, static_cast<short>(isAccepting ? POLLIN : 0), 0}, {_wake, POLLIN, 0}};
             for (const Connection& connection : writing) polls.push_back({connection.socket, POLLOUT, 0});
             if (!isFull)
                 for (const Connection& connection : reading) polls.push_back({connection.socket, POLLIN, 0});
-            poll(polls.data(), polls.size(), isFull ? 50 : 500);
-            if (polls[0].revents & POLLIN) Accept(reading);
+            poll(polls.data(), polls.size(), isFull || !isAccepting ? 50 : 500);
             if (polls[1].revents & POLLIN) TakeHandedBack(writing);
 
             const Clock::time_point now = Clock::now();
@@ -267,19 +289,29 @@ private:
                 Close(connection);
                 return true;
             });
+            // Last, as making room may close connections that the polls above name by their place.
+            if (polls[0].revents & POLLIN) Accept(reading, writing);
         }
         for (Connection& connection : reading) Close(connection);
         for (Connection& connection : writing) Close(connection);
     }
 
-    void Accept(std::vector<Connection>& reading) {
+    void Accept(std::vector<Connection>& reading, std::vector<Connection>& writing) {
         for (;;) {
+            // Only the workers hold connections, which will soon be closed: the newest is told so.
+            const bool isFull = _open >= _mostConnections && !CloseOldest(reading, writing);
             sockaddr_in peer{};
             socklen_t size = sizeof(peer);
             const int socket =
                 accept4(_socket, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0) return;
-            if (_open >= kMostConnections) {
+            if (socket < 0) {
+                // Out of files all the same: one gives way, or the next is taken a moment later.
+                const bool isOutOfFiles = errno == EMFILE || errno == ENFILE;
+                if (isOutOfFiles && CloseOldest(reading, writing)) continue;
+                if (isOutOfFiles) _acceptAgainAt = Clock::now() + 100ms;
+                return;
+            }
+            if (isFull) {
                 AnswerBriefly(socket, {.body = "too many connections", .status = 503});
                 shutdown(socket, SHUT_WR);
                 close(socket);
@@ -288,10 +320,31 @@ private:
             ++_open;
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendWindow, sizeof(kSendWindow));
             std::array<char, INET_ADDRSTRLEN> text{};
             inet_ntop(AF_INET, &peer.sin_addr, text.data(), text.size());
-            reading.push_back({.socket = socket, .peer = text.data(), .deadline = Clock::now() + _deadline});
+            const Clock::time_point now = Clock::now();
+            reading.push_back(
+                {.socket = socket, .peer = text.data(), .opened = now, .deadline = now + _deadline});
         }
+    }
+
+    /// Makes room for a new connection by closing the one that has been open longest, of those that this
+    /// thread holds; false if it holds none.
+    bool CloseOldest(std::vector<Connection>& reading, std::vector<Connection>& writing) {
+        const auto older = [](const Connection& a, const Connection& b) { return a.opened < b.opened; };
+        const auto oldestReading = std::ranges::min_element(reading, older);
+        const auto oldestWriting = std::ranges::min_element(writing, older);
+        const bool isReading =
+            oldestReading != reading.end() &&
+            (oldestWriting == writing.end() || oldestReading->opened <= oldestWriting->opened);
+        std::vector<Connection>& from = isReading ? reading : writing;
+        const auto oldest = isReading ? oldestReading : oldestWriting;
+        if (oldest == from.end()) return false;
+        engine::Log::Warning("local server: {} connections are open, and the oldest gives way", _open.load());
+        Close(*oldest);
+        from.erase(oldest);
+        return true;
     }
 
     /// Counts in flight what the connection holds now.
@@ -345,7 +398,8 @@ private:
                 connection = std::move(_queue.front());
                 _queue.pop_front();
             }
-            connection.reply = Outgoing(Answer(connection), connection.reader->Request().method != "HEAD");
+            const bool withBody = connection.reader->Request().method != "HEAD";
+            connection.reply = Outgoing(Answer(connection), withBody);
             connection.reader.reset();
             Recount(connection);
             if (connection.reply.Send(connection.socket) != Outgoing::Progress::Waiting) {
@@ -372,7 +426,7 @@ private:
         engine::Guarded("local server", [&] {
             WebRequest request = Understand(reader.Request());
             request.peer = connection.peer;
-            reply = _service.Answer(request);
+            reply = _service.Answer(std::move(request));
         });
         return reply;
     }
@@ -390,6 +444,9 @@ private:
     static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
     const std::chrono::milliseconds _deadline, _writeDeadline;
+    const int _mostConnections = MostConnections();
+    /// After the process ran out of files, with no connection to close.
+    Clock::time_point _acceptAgainAt{};
     Service _service;
     int _socket = -1, _wake = -1;
     std::atomic<bool> _stopping = false;

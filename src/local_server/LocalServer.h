@@ -59,6 +59,15 @@ public:
         /// the client makes, with their pictures and music. A level as players build it is a small part of
         /// one such package.
         std::int64_t uploadQuota = std::int64_t{512} << 20;
+        /// What the uploads of all accounts may store together: four accounts' full quotas. Each account
+        /// has a quota of its own, so this is what bounds the database's growth, which is a third more as
+        /// files are kept there as text.
+        std::int64_t storedQuota = std::int64_t{2} << 30;
+        /// New accounts over the whole server, whoever asks: this many at once, then one each interval.
+        /// Every caller is on this computer, and one may speak from many addresses, so the bound for each
+        /// caller alone does not hold; this one leaves room for everyone who plays on it.
+        int newAccountsAtOnce = 100;
+        std::chrono::milliseconds newAccountInterval{10'000};
     };
 
     /// Throws if it cannot open its database or listen.

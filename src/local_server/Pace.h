@@ -14,13 +14,16 @@ class Pace {
 public:
     Pace(std::int64_t turns, std::int64_t intervalMs) : _turns(turns), _intervalMs(intervalMs) {}
 
+    /// Whether the caller has a turn left.
+    bool Has(const std::string& caller, std::int64_t nowMs) const {
+        return std::max(_full.ValueOr(caller), nowMs) - nowMs <= (_turns - 1) * _intervalMs;
+    }
     /// Takes one of the caller's turns; false, taking nothing, if none is left.
     bool Take(const std::string& caller, std::int64_t nowMs) {
+        if (!Has(caller, nowMs)) return false;
         // When all of the caller's turns will be back.
         std::int64_t& full = _full.GetOrAdd(caller);
-        const std::int64_t from = std::max(full, nowMs);
-        if (from - nowMs > (_turns - 1) * _intervalMs) return false;
-        full = from + _intervalMs;
+        full = std::max(full, nowMs) + _intervalMs;
         return true;
     }
 

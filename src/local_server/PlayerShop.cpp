@@ -110,7 +110,8 @@ Json Withdraw(const Call& call) {
 }
 
 /// The reply's "errCode" is a protocol code, or "limit" when the seller has as many goods on sale as allowed.
-Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller, std::int64_t quota) {
+Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller,
+              const LocalServer::Settings& settings) {
     const auto text = [&](const std::string& name) {
         const std::string_view value = request.form.ValueOr(name);
         RefuseIf(value.size() > kLongestText, ErrorCode::BadCommand, "oversized field");
@@ -129,7 +130,7 @@ Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller, std:
             .AsInt();
     if (onSale >= kOwnGoodsLimit) return Json::Members{{"errCode", "limit"}};
     const std::size_t charged = package.size() + icons.size();
-    ChargeUpload(db, seller, quota, charged);
+    ChargeUpload(db, settings, seller, charged);
 
     const auto bytes = [](std::string_view content) {
         return engine::Base64::Encode(
@@ -146,6 +147,55 @@ Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller, std:
     return Json::Members{{"errCode", "0"}, {"resId", added["id"]}};
 }
 
+/// Ids are never given twice: a buyer who still sees withdrawn goods must not buy others by their id.
+constexpr Database::Sql kGoodsTable = R"(
+    CREATE TABLE IF NOT EXISTS player_shop_goods (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        seller INTEGER NOT NULL REFERENCES account,
+        name TEXT NOT NULL,
+        description TEXT NOT NULL,
+        price INTEGER NOT NULL CHECK (price >= 0),
+        price_type INTEGER NOT NULL,
+        locked INTEGER NOT NULL,
+        package TEXT NOT NULL,
+        icons TEXT NOT NULL,
+        sales INTEGER NOT NULL DEFAULT 0,
+        withdrawn INTEGER NOT NULL DEFAULT 0,
+        created INTEGER NOT NULL,
+        -- What the seller's upload quota counts for them.
+        charged INTEGER NOT NULL DEFAULT 0
+    ))";
+
+/// A table from before ids were kept from coming back is copied, goods and ids as they are, into one that
+/// keeps them, and its next id follows the highest kept.
+void NeverGiveAnIdTwice(Database& db) {
+    if (!db.Row("SELECT 1 AS found FROM sqlite_schema WHERE name = 'player_shop_goods' AND sql LIKE "
+                "'%AUTOINCREMENT%'")
+             .IsNull())
+        return;
+    // The purchases go on naming the table by its name while it is replaced.
+    db.Script("PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON");
+    const auto restore = [&] { db.Script("PRAGMA legacy_alter_table = OFF; PRAGMA foreign_keys = ON"); };
+    try {
+        db.Transaction([&] {
+            db.Script("ALTER TABLE player_shop_goods RENAME TO player_shop_goods_before");
+            db.Script(kGoodsTable);
+            db.Script(
+                "INSERT INTO player_shop_goods (id, seller, name, description, price, price_type, locked, "
+                "package, icons, sales, withdrawn, created, charged) SELECT id, seller, name, "
+                "description, price, price_type, locked, package, icons, sales, withdrawn, created, "
+                "charged FROM player_shop_goods_before;"
+                "DROP TABLE player_shop_goods_before");
+            if (!db.Rows("PRAGMA foreign_key_check").empty())
+                engine::Fail("the player shop's purchases lost their goods");
+        });
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
 WebReply FileReply(const Json& file, const char* column) {
     if (file.IsNull()) return WebReply::NotFound();
     return {std::string(engine::AsText(engine::Base64::Decode(file[column].AsString()))),
@@ -155,46 +205,31 @@ WebReply FileReply(const Json& file, const char* column) {
 } // namespace
 
 void AddPlayerShop(Service& service) {
+    service.db.Script(kGoodsTable);
     service.db.Script(R"(
-        CREATE TABLE IF NOT EXISTS player_shop_goods (
-            id INTEGER PRIMARY KEY,
-            seller INTEGER NOT NULL REFERENCES account,
-            name TEXT NOT NULL,
-            description TEXT NOT NULL,
-            price INTEGER NOT NULL CHECK (price >= 0),
-            price_type INTEGER NOT NULL,
-            locked INTEGER NOT NULL,
-            package TEXT NOT NULL,
-            icons TEXT NOT NULL,
-            sales INTEGER NOT NULL DEFAULT 0,
-            withdrawn INTEGER NOT NULL DEFAULT 0,
-            created INTEGER NOT NULL,
-            -- What the seller's upload quota counts for them.
-            charged INTEGER NOT NULL DEFAULT 0
-        );
         CREATE TABLE IF NOT EXISTS player_shop_purchase (
             account INTEGER NOT NULL REFERENCES account,
             goods INTEGER NOT NULL REFERENCES player_shop_goods,
             PRIMARY KEY (account, goods)
         ))");
-
     // Goods from before they were charged are charged nothing.
     if (service.db.Row("SELECT 1 AS found FROM pragma_table_info('player_shop_goods') WHERE name = 'charged'")
             .IsNull())
         service.db.Script("ALTER TABLE player_shop_goods ADD COLUMN charged INTEGER NOT NULL DEFAULT 0");
+    NeverGiveAnIdTwice(service.db);
     service.Command(kGoodsList, &ListGoods);
     service.Command(kBoughtList, &ListBought);
     service.Command(kBuy, &Buy);
     service.Command(kWithdraw, &Withdraw);
 
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
-                  [&db = service.db, quota = service.settings.uploadQuota](const WebRequest& request) {
+                  [&db = service.db, &settings = service.settings](const WebRequest& request) {
                       Json answer;
                       try {
                           db.Transaction([&] {
                               const std::int64_t seller = AccountOfSession(db, request.session);
                               RefuseIf(seller == 0, ErrorCode::NoSession, "not logged in");
-                              answer = AddGoods(db, request, seller, quota);
+                              answer = AddGoods(db, request, seller, settings);
                           });
                       } catch (const Refusal& refusal) {
                           answer = Json::Members{{"errCode", std::to_string(static_cast<int>(refusal.code))}};

@@ -30,7 +30,7 @@ std::string_view Trim(std::string_view text) {
 
 bool Is(std::string_view a, std::string_view b) { return engine::detail::EqualIgnoringCase(a, b); }
 
-void AddQuery(std::string_view text, engine::Map<std::string, std::string>& fields) {
+void ParseQuery(std::string_view text, engine::Map<std::string, std::string>& fields) {
     for (const std::string& pair : engine::unicode::Split(text, "&")) {
         if (pair.empty()) continue;
         const std::size_t equals = std::min(pair.find('='), pair.size());
@@ -110,6 +110,14 @@ void RequestReader::Refuse(int status) {
     _stage = Stage::Refused;
     LetGo(_pending);
     LetGo(_request);
+    _queryBytes = 0;
+}
+
+void RequestReader::AddQuery(std::string_view text) {
+    ParseQuery(text, _request.query);
+    _queryBytes = 0;
+    for (const auto& [name, value] : _request.query)
+        _queryBytes += 2 * sizeof(std::string) + BufferOf(name) + BufferOf(value);
 }
 
 bool RequestReader::TakeLine(std::string& line, std::size_t longest) {
@@ -197,7 +205,7 @@ void RequestReader::ReadHead(std::string_view head) {
     const std::string_view target = words[1];
     const std::size_t question = std::min(target.find('?'), target.size());
     _request.path = DecodeUrlText(target.substr(0, question), false);
-    AddQuery(target.substr(std::min(question + 1, target.size())), _request.query);
+    AddQuery(target.substr(std::min(question + 1, target.size())));
 
     const std::string_view fields = head.substr(std::min(lineEnd + kLineEnd.size(), head.size()));
     int count = 0;
@@ -252,7 +260,7 @@ void RequestReader::Finish() {
     }
     const std::string_view type = Trim(std::string_view(_contentType).substr(0, _contentType.find(';')));
     if (Is(type, "application/x-www-form-urlencoded") && _request.method == "POST")
-        return AddQuery(_request.body, _request.query);
+        return AddQuery(_request.body);
     if (!Is(type, "multipart/form-data")) return;
 
     const std::string_view boundary = Parameter(_contentType, "boundary");

@@ -49,14 +49,16 @@ public:
     bool AwaitsContinue() const { return _awaitsContinue && _stage == Stage::Body; }
     /// The whole request, once it is done.
     ReadRequest& Request() { return _request; }
-    /// What it holds of the request so far, in bytes, with the room that its buffers keep for more.
-    std::size_t HeldBytes() const { return BufferOf(_pending) + BufferOf(_request.body); }
+    /// What it holds of the request so far, in bytes, with the room that its buffers keep for more. The
+    /// fields of its query count until the reader ends, wherever they have been moved to.
+    std::size_t HeldBytes() const { return BufferOf(_pending) + BufferOf(_request.body) + _queryBytes; }
 
 private:
     enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done, Refused };
 
     void Advance();
     void ReadHead(std::string_view head);
+    void AddQuery(std::string_view text);
     void Finish();
     void Refuse(int status);
     /// Takes a line of the pending bytes, without its end; false if none has come whole yet.
@@ -72,6 +74,7 @@ private:
     std::string _pending;
     std::size_t _bodyLeft = 0;
     std::size_t _trailerBytes = 0;
+    std::size_t _queryBytes = 0;
     ReadRequest _request;
 };
 

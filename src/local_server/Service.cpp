@@ -65,12 +65,10 @@ const Json& Service::Table(const std::string& name) {
     return _tables.at(name);
 }
 
-WebReply Service::Answer(const WebRequest& request) {
-    const ScreenHandler* screen = _screens.Find(request.path);
-    if (!screen) return AnswerLocked(request);
-    WebRequest screened = request;
-    if (std::optional<WebReply> refused = (*screen)(screened)) return *refused;
-    return AnswerLocked(screened);
+WebReply Service::Answer(WebRequest request) {
+    if (const ScreenHandler* screen = _screens.Find(request.path))
+        if (std::optional<WebReply> refused = (*screen)(request)) return std::move(*refused);
+    return AnswerLocked(request);
 }
 
 WebReply Service::AnswerLocked(const WebRequest& request) {

@@ -102,7 +102,7 @@ public:
         return std::forward<F>(work)();
     }
 
-    WebReply Answer(const WebRequest& request);
+    WebReply Answer(WebRequest request);
     /// One of the game's own tables. For handlers.
     const Json& Table(const std::string& name);
 
@@ -111,8 +111,10 @@ public:
     /// "http://127.0.0.1:port", known before the first request.
     std::string address;
     InFlight inFlight{settings.mostBytesInFlight};
-    /// Each account holds a quota of its own, so one caller makes only a few at a time.
+    /// Each account holds a quota of its own, so one caller makes only a few at a time, and all of them
+    /// together only a few more.
     Pace newAccounts{20, 60'000};
+    Pace allNewAccounts{settings.newAccountsAtOnce, settings.newAccountInterval.count()};
 
 private:
     struct Handler {

@@ -3,6 +3,7 @@
 #include "engine/http/Http.h"
 #include "local_server/LocalServer.h"
 #include "local_server/RequestReader.h"
+#include "support/Allocations.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <fstream>
 #include <thread>
 
 namespace local_server {
@@ -52,6 +54,14 @@ std::string GzippedZeros(std::size_t size) {
 std::string Zipped(std::string_view text) {
     return std::string(engine::AsText(
         engine::Compression::Compress(engine::AsBytes(text), engine::Compression::Format::Gzip)));
+}
+
+/// What the process holds in memory, by the system's count of that name.
+std::size_t ResidentBytes(std::string_view count) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(count)) return std::stoull(line.substr(count.size())) << 10;
+    return 0;
 }
 
 /// The most memory the process has held so far.
@@ -98,6 +108,13 @@ public:
             if (got <= 0) return reply;
             reply.append(block, static_cast<std::size_t>(got));
         }
+    }
+
+    /// Whether the server closes the connection within that time, without sending anything.
+    bool IsClosed(std::chrono::milliseconds within) {
+        pollfd readable{_socket, POLLIN, 0};
+        char byte = 0;
+        return poll(&readable, 1, static_cast<int>(within.count())) > 0 && recv(_socket, &byte, 1, 0) == 0;
     }
 
 private:
@@ -326,6 +343,62 @@ TEST_F(Connections, ARepliesReaderThatTakesNothingHoldsNoWorker) {
     EXPECT_TRUE(IsAnswering());
 }
 
+TEST(ManyConnections, SlowAndIdleOnesLeaveTheResourcePackageToAnyoneElse) {
+    const engine::test::TempFolder folder;
+    const engine::test::LogWatch log;
+    const LocalServer server{{.folder = folder.Path(),
+                              .builtInRoot = app::FindShareRoot() / "builtin",
+                              .programVersion = "1.2.3",
+                              .requestDeadline = 20s,
+                              .replyDeadline = 20s}};
+    constexpr auto kPackage = "/zem_level_workshop/base/resource/android/source.qvp";
+    // Readers of the package that take none of it, and connections that never ask for anything.
+    std::vector<std::unique_ptr<RawClient>> stalled, idle;
+    for (int client = 0; client < 150; ++client) {
+        stalled.push_back(std::make_unique<RawClient>(server.Address()));
+        stalled.back()->Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", kPackage));
+    }
+    for (int client = 0; client < 250; ++client)
+        idle.push_back(std::make_unique<RawClient>(server.Address()));
+    std::this_thread::sleep_for(300ms);
+
+    const engine::HttpResponse download =
+        engine::Http::Perform({.url = server.Address() + kPackage, .timeout = 10});
+    EXPECT_EQ(download.status, 200);
+    EXPECT_EQ(download.body.size(), std::filesystem::file_size(app::FindShareRoot() / "builtin/source.qvp"));
+    EXPECT_LT(server.PeakBytesInFlight(), 2 * kMiB) << "each stalled reader holds a part of the package";
+}
+
+TEST(ManyConnections, TheOldestGivesWayOnceTheProcessCanOpenNoMore) {
+    // Room for 64 connections beside what the rest of the program may need.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit before = files;
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 256 + 64);
+    setrlimit(RLIMIT_NOFILE, &files);
+    {
+        const engine::test::TempFolder folder;
+        engine::test::LogWatch log;
+        const LocalServer server{{.folder = folder.Path(),
+                                  .builtInRoot = app::FindShareRoot() / "builtin",
+                                  .programVersion = "1.2.3",
+                                  .requestDeadline = 20s}};
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int client = 0; client < 100; ++client) {
+            idle.push_back(std::make_unique<RawClient>(server.Address()));
+            std::this_thread::sleep_for(1ms);
+        }
+        const engine::HttpResponse download = engine::Http::Perform(
+            {.url = server.Address() + "/zem_level_workshop/base/resource/android/source.qvp",
+             .timeout = 10});
+        EXPECT_EQ(download.status, 200);
+        EXPECT_TRUE(idle.front()->IsClosed(1s));
+        EXPECT_FALSE(idle.back()->IsClosed(100ms));
+        EXPECT_THAT(log.Text(), HasSubstr("the oldest gives way"));
+    }
+    setrlimit(RLIMIT_NOFILE, &before);
+}
+
 TEST(RequestsInFlight, HoldNoMoreThanTheirBoundHoweverManyArriveAtOnce) {
     constexpr std::size_t kBound = 8 * kMiB;
     const engine::test::TempFolder folder;
@@ -347,6 +420,34 @@ TEST(RequestsInFlight, HoldNoMoreThanTheirBoundHoweverManyArriveAtOnce) {
     senders.clear();
     EXPECT_GT(server.PeakBytesInFlight(), kBound / 2);
     EXPECT_LE(server.PeakBytesInFlight(), kBound + 4 * kMiB);
+}
+
+TEST(RequestsInFlight, CountTheFieldsOfAFormAndHoldNoCopiesOfThem) {
+    if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "the sanitizers hold on to what is freed";
+    constexpr std::size_t kField = 8 * kMiB;
+    const std::string form = "q=" + std::string(kField, 'x');
+    RequestReader reader;
+    reader.Feed(fmt::format("POST /n HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                            "Content-Length: {}\r\n\r\n{}",
+                            form.size(), form));
+    ASSERT_TRUE(reader.IsDone());
+    EXPECT_GE(reader.HeldBytes(), 2 * kField) << "the body and its field";
+
+    // What the server holds while it answers such a request is what it counts.
+    const engine::test::TempFolder folder;
+    const LocalServer server{{.folder = folder.Path(),
+                              .builtInRoot = app::FindShareRoot() / "builtin",
+                              .programVersion = "1.2.3"}};
+    const std::string request = fmt::format(
+        "POST /app/client HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+        "{}\r\n\r\n{}",
+        form.size(), form);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::size_t held = ResidentBytes("VmRSS:");
+    RawClient sender(server.Address());
+    sender.Send(request);
+    EXPECT_THAT(sender.Reply(10s), StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(ResidentBytes("VmHWM:") - held, server.PeakBytesInFlight() + 4 * kMiB);
 }
 
 } // namespace

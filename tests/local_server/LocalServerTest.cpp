@@ -15,9 +15,14 @@
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -33,7 +38,8 @@ class Server : public testing::Test {
 protected:
     Server() { Restart(); }
 
-    void Restart(std::int64_t uploadQuota = LocalServer::Settings{}.uploadQuota) {
+    void Restart(std::int64_t uploadQuota = LocalServer::Settings{}.uploadQuota,
+                 std::int64_t storedQuota = LocalServer::Settings{}.storedQuota) {
         server.reset();
         const fs::path builtIn = app::FindShareRoot() / "builtin";
         server.emplace(LocalServer::Settings{.folder = folder.Path(),
@@ -41,7 +47,8 @@ protected:
                                              .programVersion = "1.2.3",
                                              .clock = clock,
                                              .checkLevelPackage = app::LevelPackageCheck(builtIn),
-                                             .uploadQuota = uploadQuota});
+                                             .uploadQuota = uploadQuota,
+                                             .storedQuota = storedQuota});
     }
     Json Post(std::string body) {
         return Json::Parse(Http::Perform({.url = server->Address() + "/app//client;jsessionid=" + session,
@@ -356,6 +363,58 @@ TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
         group);
 }
 
+TEST_F(Server, GoodsWithdrawnUnsoldLeaveTheirIdToNoOtherGoods) {
+    LogIn(R"({"type": -2, "mac": "a seller's device"})");
+    const auto offer = [&](std::string_view name) {
+        EXPECT_EQ(PostForm("/demo/res/addPlayerShopResource", {{"resourceName", std::string(name)},
+                                                               {"price", "0"},
+                                                               {"priceType", "2"},
+                                                               {"file_resource_asset", "group", "group"},
+                                                               {"file_resource_image_l", "icon", "icon"}}),
+                  0);
+        return Send(10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["id"].AsInt();
+    };
+    const auto withdraw = [&](std::int64_t id) {
+        EXPECT_EQ(Send(10402, fmt::format(R"({{"resId": {}}})", id))["message"]["flat"], id);
+    };
+    const std::int64_t bridge = offer("Bridge");
+    const std::int64_t tower = offer("Tower");
+    withdraw(tower);
+    const std::int64_t gate = offer("Gate");
+    EXPECT_GT(gate, tower);
+    LogIn(R"({"type": -2, "mac": "a buyer's device"})");
+    EXPECT_EQ(Send(10401, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], -1)
+        << "the withdrawn goods' id buys nothing";
+    ASSERT_EQ(Send(10401, fmt::format(R"({{"resId": {}}})", bridge))["message"]["flat"], bridge);
+
+    // A database from before ids were kept keeps its goods, their ids and their purchases.
+    server.reset();
+    Database(folder.Path() / "server.sqlite")
+        .Script("PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON; BEGIN;"
+                "ALTER TABLE player_shop_goods RENAME TO goods_now;"
+                "CREATE TABLE player_shop_goods (id INTEGER PRIMARY KEY, seller INTEGER NOT NULL REFERENCES "
+                "account, name TEXT NOT NULL, description TEXT NOT NULL, price INTEGER NOT NULL CHECK (price "
+                ">= 0), price_type INTEGER NOT NULL, locked INTEGER NOT NULL, package TEXT NOT NULL, icons "
+                "TEXT NOT NULL, sales INTEGER NOT NULL DEFAULT 0, withdrawn INTEGER NOT NULL DEFAULT 0, "
+                "created INTEGER NOT NULL, charged INTEGER NOT NULL DEFAULT 0);"
+                "INSERT INTO player_shop_goods SELECT * FROM goods_now; DROP TABLE goods_now;"
+                "DELETE FROM sqlite_sequence; COMMIT");
+    Restart();
+    const auto bought = [&] {
+        std::vector<std::pair<std::int64_t, std::string>> goods;
+        const Json list = Send(10307)["message"]["datas"];
+        for (const Json& row : list.AsArray())
+            goods.emplace_back(row["id"].AsInt(), row["resourceName"].AsString());
+        return goods;
+    };
+    EXPECT_EQ(bought(), (std::vector<std::pair<std::int64_t, std::string>>{{bridge, "Bridge"}}));
+    EXPECT_EQ(Get(fmt::format("/app/res/download;jsessionid={}?resourceId={}", session, bridge)).Text(),
+              "group");
+    LogIn(R"({"type": -2, "mac": "a seller's device"})");
+    withdraw(gate);
+    EXPECT_GT(offer("Wall"), gate);
+}
+
 TEST_F(Server, OneCallerMakesOnlyAFewAccountsAtATime) {
     const auto guest = [&](int device) {
         return ErrorOf(10000, fmt::format(R"({{"type": -2, "mac": "device {}"}})", device));
@@ -367,6 +426,67 @@ TEST_F(Server, OneCallerMakesOnlyAFewAccountsAtATime) {
     clock->Advance(std::chrono::minutes(1));
     EXPECT_EQ(guest(20), 0);
     EXPECT_EQ(guest(21), -10254);
+}
+
+/// The reply to a post sent in one piece from that loopback address.
+Json PostFrom(const std::string& server, std::string_view from, std::string_view path, std::string_view body,
+              std::string_view type = "application/json") {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, std::string(from).c_str(), &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(server.substr(server.rfind(':') + 1))));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const std::string request =
+        fmt::format("POST {} HTTP/1.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", path, type,
+                    body.size(), body);
+    EXPECT_EQ(send(connection, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    std::string reply;
+    for (char block[4096]; const ssize_t got = recv(connection, block, sizeof(block), 0);) {
+        if (got < 0) break;
+        reply.append(block, static_cast<std::size_t>(got));
+    }
+    close(connection);
+    return Json::Parse(reply.substr(std::min(reply.find("\r\n\r\n"), reply.size())));
+}
+
+std::int64_t ErrorFrom(const std::string& server, std::string_view from, std::string_view command) {
+    return PostFrom(server, from, "/app/client", command)["errCode"].AsInt();
+}
+
+TEST_F(Server, CallersFromManyAddressesMakeOnlyAFewAccountsTogether) {
+    const LocalServer::Settings settings;
+    int made = 0;
+    for (int caller = 0; caller < 10; ++caller)
+        for (int device = 0; device < 20; ++device) {
+            const std::int64_t error =
+                ErrorFrom(server->Address(), fmt::format("127.0.1.{}", caller + 1),
+                          fmt::format(R"({{"cmd": 10000, "message": {{"type": -2, "mac": "device {} {}"}}}})",
+                                      caller, device));
+            ASSERT_THAT(error, testing::AnyOf(0, -10254));
+            made += error == 0;
+        }
+    EXPECT_EQ(made, settings.newAccountsAtOnce);
+    EXPECT_THAT(log.Text(), HasSubstr("too many accounts have been made of late"));
+    const auto newGuest = [&](std::string_view device) {
+        return ErrorFrom(server->Address(), "127.0.2.1",
+                         fmt::format(R"({{"cmd": 10000, "message": {{"type": -2, "mac": "{}"}}}})", device));
+    };
+    EXPECT_EQ(newGuest("a new player's device"), -10254);
+    clock->Advance(settings.newAccountInterval);
+    EXPECT_EQ(newGuest("a new player's device"), 0);
+}
+
+TEST_F(Server, AllAccountsTogetherStoreNoMoreThanTheServersQuota) {
+    const std::int64_t size = static_cast<std::int64_t>(HouseLevel().size());
+    Restart(size * 10, size * 5 / 2);
+    for (const char* maker : {"one maker's device", "another maker's device"}) {
+        LogIn(fmt::format(R"({{"type": -2, "mac": "{}"}})", maker));
+        EXPECT_EQ(Upload("First", HouseLevel()), 0) << maker;
+    }
+    EXPECT_EQ(Upload("Second", HouseLevel()), -99998) << "within the account's quota but not the server's";
+    EXPECT_THAT(log.Text(), HasSubstr("all uploads hold"));
 }
 
 TEST_F(Server, WhoeverGuessesAtANameNeverLocksTheOwnersGameOut) {
@@ -446,6 +566,63 @@ TEST_F(Server, WrongPasswordsMakeTheAccountWaitWithoutCheckingMore) {
     EXPECT_EQ(login("reed", "marshlight"), -10253) << "each failure after the first few waits longer";
     clock->Advance(std::chrono::seconds(61));
     EXPECT_EQ(login("reed", "marshlight"), 0);
+}
+
+TEST_F(Server, ALoginThatHadToWaitIsNotCountedAsWrongWhenTheWaitEndsWhileItIsAnswered) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    const auto login = [&](std::string_view password) {
+        return ErrorOf(10000, fmt::format(R"({{"type": 0, "accName": "reed", "password": "{}"}})", password));
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) ASSERT_EQ(login("wrong"), -10001) << attempt;
+    // Another writer holds the database, so that the login is looked at before the wait ends and written
+    // after it.
+    Database other(folder.Path() / "server.sqlite");
+    other.Script("BEGIN IMMEDIATE");
+    std::future<std::int64_t> waiting = std::async(std::launch::async, [&] { return login("marshlight"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    clock->Advance(std::chrono::seconds(31));
+    other.Script("ROLLBACK");
+    EXPECT_EQ(waiting.get(), -10253);
+    EXPECT_EQ(login("marshlight"), 0) << "the login that waited made the wait longer";
+}
+
+/// A second of a tone, as a WAV file of 16-bit samples.
+std::string Tone() {
+    constexpr std::uint32_t kRate = 22050, kBytes = kRate * 2;
+    std::string wav = "RIFF";
+    const auto add = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte) wav += static_cast<char>(value >> (8 * byte));
+    };
+    add(36 + kBytes, 4);
+    wav += "WAVEfmt ";
+    for (const auto [value, size] :
+         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {kRate, 4}, {kRate * 2, 4}, {2u, 2}, {16u, 2}})
+        add(value, size);
+    wav += "data";
+    add(kBytes, 4);
+    for (std::uint32_t sample = 0; sample < kRate; ++sample)
+        add(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(sample * 0.1))), 2);
+    return wav;
+}
+
+TEST_F(Server, TakesAsMusicOnlyWhatPlaysAsMusic) {
+    LogIn(R"({"type": -2, "mac": "a composer's device"})");
+    const auto upload = [&](const std::string& name, const std::string& file) {
+        return PostForm("/demo/res/addEditMusic",
+                        {{"resourceName", name}, {"duration", "1000"}, {"file_game_asset", file, name}});
+    };
+    std::string noise(15 << 20, '\0');
+    std::uint32_t state = 7;
+    for (char& byte : noise) byte = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    EXPECT_EQ(upload("Noise", noise), -99998);
+    EXPECT_EQ(upload("Header alone", Tone().substr(0, 44)), -99998);
+    EXPECT_EQ(upload("Tone", Tone()), 0);
+    const auto found = [&](std::string_view name) {
+        return Send(10305, fmt::format(R"({{"q": "{}", "pageSize": 10}})", name))["message"]["totalNum"];
+    };
+    EXPECT_EQ(found("Noise"), 0);
+    EXPECT_EQ(found("Header alone"), 0);
+    EXPECT_EQ(found("Tone"), 1);
 }
 
 TEST_F(Server, ListsSortByPraiseAndCountEveryListedLevel) {
@@ -573,6 +750,58 @@ TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) 
     EXPECT_EQ(Upload("Light", HouseLevel()), 0);
 }
 
+TEST_F(Server, AnswersWhatNeedsNoRoomWhileTheRequestsInFlightHoldAllThatTheyMay) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    ASSERT_EQ(Upload("Busy", HouseLevel()), 0);
+    const std::int64_t gameId = OwnNewestLevel();
+    // A bound that the request itself goes past.
+    server.reset();
+    server.emplace(LocalServer::Settings{.folder = folder.Path(),
+                                         .builtInRoot = app::FindShareRoot() / "builtin",
+                                         .programVersion = "1.2.3",
+                                         .mostBytesInFlight = 1});
+    const Json edited = PostFrom(server->Address(), "127.0.0.1", "/demo/game/editGame;jsessionid=" + session,
+                                 fmt::format("gameId={}&description=changed+while+busy", gameId),
+                                 "application/x-www-form-urlencoded");
+    EXPECT_EQ(edited["errCode"], 0);
+    EXPECT_EQ(Send(10101, fmt::format(R"({{"gameId": "{}"}})", gameId))["message"]["description"],
+              "changed while busy");
+}
+
+TEST_F(Server, AnUploadWaitsForRoomWhileACostlyOneIsChecked) {
+    LogIn(R"({"type": -2, "mac": "a patient maker's device"})");
+    ASSERT_EQ(Upload("Measure", HouseLevel()), 0);
+    // Room for one check at a time.
+    const std::size_t bound = server->PeakBytesInFlight() * 3 / 2;
+    std::promise<void> checking, release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> checks = 0;
+    const fs::path builtIn = app::FindShareRoot() / "builtin";
+    server.reset();
+    server.emplace(LocalServer::Settings{
+        .folder = folder.Path(),
+        .builtInRoot = builtIn,
+        .programVersion = "1.2.3",
+        .checkLevelPackage =
+            [&, released, check = app::LevelPackageCheck(builtIn)](std::span<const std::uint8_t> package) {
+                if (checks++ == 0) {
+                    checking.set_value();
+                    released.wait();
+                }
+                return check(package);
+            },
+        .mostBytesInFlight = bound});
+    std::future<std::int64_t> costly =
+        std::async(std::launch::async, [&] { return Upload("Costly", HouseLevel()); });
+    checking.get_future().wait();
+    std::future<std::int64_t> honest =
+        std::async(std::launch::async, [&] { return Upload("Honest", HouseLevel()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    release.set_value();
+    EXPECT_EQ(costly.get(), 0);
+    EXPECT_EQ(honest.get(), 0) << "told to try again while another was checked";
+}
+
 TEST_F(Server, AProfileListsItsPlayersLevelsAndNoOneLikesThemselves) {
     const std::int64_t player = LogIn(R"({"type": -2, "mac": "a player's device"})")["accId"].AsInt();
     EXPECT_EQ(ErrorOf(10004, fmt::format(R"({{"accId": {}}})", player)), -10210);
@@ -650,6 +879,20 @@ TEST(BuiltInPackage, IsNeverHeldWholeAndEachFileIsReadAlone) {
     const std::string file = list["FileList"]["storage/data/config_data"]["RelativePath"].AsString();
     expectLight([&] { return get(root + file); }, "a file");
     EXPECT_EQ(get("base/resource/android/0/" + file).status, 404) << "a file of another version";
+}
+
+TEST(Service, ScreensARequestWithoutCopyingIt) {
+    if (!engine::test::AllocationsAreCounted())
+        GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    const engine::test::TempFolder folder;
+    Service service({folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"});
+    AddAccounts(service);
+    WebRequest request{.path = "/app/client", .body = R"({"cmd": 10015, "message": {}})"};
+    request.query.Set("filler", std::string(8 << 20, 'x'));
+    const std::ptrdiff_t held = engine::test::BytesInUse();
+    engine::test::TakePeakBytesInUse();
+    EXPECT_EQ(service.Answer(std::move(request)).status, 200);
+    EXPECT_LT(engine::test::TakePeakBytesInUse() - held, 1 << 20);
 }
 
 } // namespace

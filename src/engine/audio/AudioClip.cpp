@@ -33,7 +33,11 @@ bool EndsEarly(std::string_view file) {
 
 } // namespace
 
-Ptr<AudioClip> AudioClip::Decode(Bytes file) {
+Ptr<AudioClip> AudioClip::Decode(Bytes file) { return Open(std::move(file), kLongestHeldAsSamples); }
+
+Ptr<AudioClip> AudioClip::Stream(Bytes file) { return Open(std::move(file), 0); }
+
+Ptr<AudioClip> AudioClip::Open(Bytes file, double longestHeldAsSamples) {
     if (file.empty()) Fail("the sound file is empty");
     const Ptr<AudioClip> clip = Make<AudioClip>();
     clip->_isCutShort = EndsEarly(AsText(file));
@@ -44,7 +48,7 @@ Ptr<AudioClip> AudioClip::Decode(Bytes file) {
     {
         ClipReader reader(*clip);
         reader.Identify(*clip);
-        isShort = clip->Duration() <= kLongestHeldAsSamples;
+        isShort = clip->Duration() <= longestHeldAsSamples;
         // Of a long sound only the beginning, to see that there is more than a header.
         samples.resize((isShort ? clip->_frameCount : 1) * clip->_channels);
         samples.resize(reader.Read(samples) * clip->_channels);

@@ -15,6 +15,9 @@ public:
 
     /// MP3, Ogg or WAV, told apart by content. Both throw for anything else, or a damaged file.
     static Ptr<AudioClip> Decode(Bytes file);
+    /// The same, but decoded while it plays however short it is, so that making one holds no more than the
+    /// file and reads only its first samples.
+    static Ptr<AudioClip> Stream(Bytes file);
     static Ptr<AudioClip> Load(const std::filesystem::path& file);
     static Ptr<AudioClip> FromSamples(std::vector<float> interleaved, int channels, int frequency);
 
@@ -36,6 +39,8 @@ public:
     std::vector<float> Samples() const;
 
 private:
+    static Ptr<AudioClip> Open(Bytes file, double longestHeldAsSamples);
+
     friend class ClipReader;
     friend class Microphone;
 

@@ -19,10 +19,12 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif
 
 /// The same services hold transfers and the package's extraction, whose finished threads are then never
-/// joined. Mesa's software rasteriser and the HTTP server's library have threads of their own, and SDL guards
-/// its shared pixel formats with spin locks of its own; none of them is instrumented. Every other race is
+/// joined. Mesa's software rasteriser and the HTTP server's library have threads of their own, SDL guards
+/// its shared pixel formats with spin locks of its own, and the C library its time zone, which the archive
+/// library reads for every entry, with a lock of its own; none of them is instrumented. Every other race is
 /// reported.
 extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "thread:engine::detail::Construct\nthread:Script::PackageExtraction::PackageExtraction\n"
-           "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\nrace:libcpp-httplib.so\nrace:libSDL2\n";
+           "called_from_lib:swrast_dri.so\nrace:swrast_dri.so\nrace:libcpp-httplib.so\nrace:libSDL2\n"
+           "race:tzset_internal\n";
 }
