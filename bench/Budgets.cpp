@@ -88,6 +88,24 @@ const std::vector<Budget>& Budgets() {
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},
         {"Memory after 50 plays of a level against after 5", ProcessFigure("50 plays against 5"), 1.05, "x"},
+        {"Starting the editor's fullest stage: blocks", ProcessFigure("fullest stage of blocks start ms"),
+         3000, "ms"},
+        {"Starting the editor's fullest stage: pictures", ProcessFigure("fullest stage of pictures start ms"),
+         3000, "ms"},
+        {"Starting the editor's fullest stage: groups", ProcessFigure("fullest stage of groups start ms"),
+         3000, "ms"},
+        {"Peak memory playing the editor's fullest stage: blocks",
+         ProcessFigure("fullest stage of blocks peak MB"), 300, "MB"},
+        {"Peak memory playing the editor's fullest stage: pictures",
+         ProcessFigure("fullest stage of pictures peak MB"), 300, "MB"},
+        {"Peak memory playing the editor's fullest stage: groups",
+         ProcessFigure("fullest stage of groups peak MB"), 300, "MB"},
+        {"Opening the editor's fullest stage in the editor: blocks",
+         ProcessFigure("fullest stage of blocks editor ms"), 3000, "ms"},
+        {"Opening the editor's fullest stage in the editor: pictures",
+         ProcessFigure("fullest stage of pictures editor ms"), 3000, "ms"},
+        {"Opening the editor's fullest stage in the editor: groups",
+         ProcessFigure("fullest stage of groups editor ms"), 3000, "ms"},
         {"In a window: launch to a login that takes input, warm", ProcessFigure("window warm start login s"),
          1.0, "s"},
         {"In a window: the same on a first start", ProcessFigure("window first start login s"), 1.5, "s"},
@@ -106,18 +124,18 @@ const std::vector<Budget>& Budgets() {
 
 int CheckBudgets(const Runs& runs, const ProcessFigures& figures) {
     int missed = 0;
-    fmt::print("\n{:<52} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
+    fmt::print("\n{:<60} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
     for (const Budget& budget : Budgets()) {
         const Outcome outcome = budget.figure(runs, figures);
         const std::optional<double>& figure = outcome.value;
         const std::string limit = fmt::format("{:g} {}", budget.limit, budget.unit);
         if (!figure) {
-            fmt::print("{:<52} {:>12} {:>10}  {}\n", budget.measure, "", limit, outcome.missing);
+            fmt::print("{:<60} {:>12} {:>10}  {}\n", budget.measure, "", limit, outcome.missing);
             continue;
         }
         const bool kept = *figure <= budget.limit;
         missed += kept ? 0 : 1;
-        fmt::print("{:<52} {:>12} {:>10}  {}\n", budget.measure,
+        fmt::print("{:<60} {:>12} {:>10}  {}\n", budget.measure,
                    fmt::format("{:.3g} {}", *figure, budget.unit), limit, kept ? "kept" : "MISSED");
     }
     fmt::print("{}\n",

@@ -21,8 +21,9 @@ struct ProcessFigures {
     std::map<std::string, std::string> skipped;
 };
 
-/// Measures them in child processes. Call it before anything has started a thread.
-ProcessFigures MeasureProcessFigures();
+/// Measures them in child processes, or only those of the editor's fullest stages. Call it before anything
+/// has started a thread.
+ProcessFigures MeasureProcessFigures(bool fullestStagesOnly = false);
 
 /// Prints each figure beside its budget, and returns how many were missed. A figure whose benchmark was not
 /// run, or that was skipped, is shown as such and misses nothing.

@@ -1,5 +1,6 @@
 #include "Budgets.h"
 #include "EditorFill.h"
+#include "FullestStage.h"
 #include "ScratchDisplay.h"
 #include "WindowPixels.h"
 #include "support/LevelGame.h"
@@ -220,10 +221,91 @@ void MeasureInAWindow(ProcessFigures& figures) {
             figures.values[names[4 + i]] = starts[i];
 }
 
+/// The editor's fullest stage of each kind, made and saved in a game of its own, then played and opened in
+/// the editor by games that start on it as another player's would: from Play to the running level and the
+/// peak while it runs, and from the editor's call to an editor that takes the pointer.
+void MeasureFullestStages(ProcessFigures& figures) {
+    const engine::test::TempFolder made;
+    for (const StageKind kind : {StageKind::Blocks, StageKind::Pictures, StageKind::Groups}) {
+        const std::string name(NameOf(kind));
+        const std::filesystem::path into = made.Path() / name;
+        std::filesystem::create_directories(into);
+        const std::vector<double> counts = InChild([&] {
+            const FullestStage stage = MakeFullestStage(kind, into);
+            return std::vector{double(stage.objects), double(stage.built)};
+        });
+        const auto skip = [&](const std::string& reason) {
+            for (const char* figure : {"start ms", "peak MB", "editor ms"})
+                figures.skipped[fmt::format("fullest stage of {} {}", name, figure)] = reason;
+        };
+        if (counts.empty()) {
+            skip("the editor could not make it");
+            continue;
+        }
+        const std::filesystem::path folder = std::filesystem::directory_iterator(into)->path();
+        const int built = static_cast<int>(counts[1]);
+        fmt::print("The fullest stage of {}: {} objects, {} built\n", name, counts[0], built);
+        const auto whole = [built] {
+            if (BuiltObjects() != built)
+                throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
+        };
+        using Clock = std::chrono::steady_clock;
+        const auto since = [](Clock::time_point from) {
+            return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+        };
+        const std::vector<double> played = InChild([&] {
+            LevelDriver game;
+            const std::string id = InstallLevel(folder);
+            const Clock::time_point play = Clock::now();
+            LevelDriver::Levels().PlayLevel(LevelType::Local, id, Make<LevelPlayLocalTrick>());
+            // A refusal lets go of the way of playing.
+            game.WaitUntil(
+                "the level has started or been refused",
+                [] { return LevelDriver::Levels().IsLevelStarted || !LevelDriver::Levels().CurrentTrick; },
+                300);
+            const double started = since(play);
+            if (!LevelDriver::Levels().IsLevelStarted) throw std::runtime_error("the game refused the level");
+            whole();
+            game.Run(5);
+            return std::vector{started, HighWaterMegabytes()};
+        });
+        const std::vector<double> edited = InChild([&] {
+            LevelDriver game;
+            const std::string id = InstallLevel(folder);
+            const Clock::time_point open = Clock::now();
+            bool opened = false;
+            const Action<> note = [&] { opened = true; };
+            LevelDriver::Levels().LevelEditInitedEvent += note;
+            LevelDriver::Levels().EditLevel(id);
+            // Looking for the refusal's message walks the whole scene, so it is done only now and then.
+            int frames = 0;
+            game.WaitUntil(
+                "the editor is open or has refused the level",
+                [&] { return opened || (++frames % 60 == 0 && game.IsShown("Alert")); }, 300);
+            const double took = since(open);
+            LevelDriver::Levels().LevelEditInitedEvent -= note;
+            if (!opened) throw std::runtime_error("the editor refused the level");
+            whole();
+            return std::vector{took};
+        });
+        if (played.size() == 2) {
+            figures.values[fmt::format("fullest stage of {} start ms", name)] = played[0];
+            figures.values[fmt::format("fullest stage of {} peak MB", name)] = played[1];
+        }
+        if (edited.size() == 1)
+            figures.values[fmt::format("fullest stage of {} editor ms", name)] = edited[0];
+        if (played.empty() || edited.empty()) skip("the level did not open whole");
+    }
+}
+
 } // namespace
 
-ProcessFigures MeasureProcessFigures() {
+ProcessFigures MeasureProcessFigures(bool fullestStagesOnly) {
     ProcessFigures figures;
+    if (fullestStagesOnly) {
+        MeasureFullestStages(figures);
+        return figures;
+    }
     const auto keep = [&](const std::vector<std::string>& names, const std::vector<double>& values) {
         if (values.size() == names.size())
             for (std::size_t i = 0; i < names.size(); ++i) figures.values[names[i]] = values[i];
@@ -259,6 +341,7 @@ ProcessFigures MeasureProcessFigures() {
              }
              return std::vector{ResidentMegabytes() / afterFive};
          }));
+    MeasureFullestStages(figures);
     MeasureInAWindow(figures);
     for (const auto& [name, value] : figures.values) fmt::print("{}: {:.4g}\n", name, value);
     return figures;

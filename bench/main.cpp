@@ -41,18 +41,19 @@ bool TakeFlag(int& argc, char** argv, std::string_view flag) {
 } // namespace
 
 /// Runs the benchmarks, then judges every figure against its budget; the exit status is the number missed.
-/// `--benchmark_filter` narrows the runs, and `--no_process_figures` skips the measures that start the game
-/// in processes of their own.
+/// `--benchmark_filter` narrows the runs, `--no_process_figures` skips the measures that start the game in
+/// processes of their own, and `--fullest_stages` keeps only those of the editor's fullest stages.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool processFigures = !TakeFlag(argc, argv, "--no_process_figures");
+    const bool fullestStagesOnly = TakeFlag(argc, argv, "--fullest_stages");
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     // Made before the measures' own processes, so that what they leave goes with this one's.
     engine::test::RunFolder();
     // Before the benchmarks, whose games leave threads behind that a fork would not carry.
     const bench::ProcessFigures figures =
-        processFigures ? bench::MeasureProcessFigures() : bench::ProcessFigures{};
+        processFigures ? bench::MeasureProcessFigures(fullestStagesOnly) : bench::ProcessFigures{};
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();

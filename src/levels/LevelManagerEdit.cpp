@@ -34,15 +34,16 @@ void LevelManager::EditLevel(const std::string& id) {
 
 void LevelManager::DoEditLevel(const std::string& id) {
     LocalLevelHandler& handler = *GetLocalLevelHandler();
-    if (!handler.IsLevelIntact(id) || !handler.IsFileIntact<LevelEditData>(id, LevelFileName::kEdit))
-        return Refuse("level_damaged");
+    Ptr<LevelStageData> stage =
+        handler.IsFileIntact<LevelEditData>(id, LevelFileName::kEdit) ? handler.ReadIntactLevel(id) : nullptr;
+    if (!stage) return Refuse("level_damaged");
 
     DropTrick();
     _savedImageUses.reset();
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;
     // Listeners ask for the level's mode, and must not be told that of the level before.
-    handler.LoadLevelData(id);
+    handler.LoadLevelData(id, std::move(stage));
     LevelEditEvent();
     handler.LoadLevelObject(id);
     SetEditPoint(handler.GetLevelEditData()->EditBornPoint);

@@ -24,12 +24,13 @@ void LevelManager::PlayLevel(LevelType levelType, const std::string& id, Ptr<Lev
 void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
                                const Ptr<LevelPlayTrickBase>& playTrick) {
     LevelHandlerBase& handler = engine::Required(GetLevelHandlerByType(levelType));
-    if (!handler.IsLevelIntact(id)) {
+    Ptr<LevelStageData> stage = handler.ReadIntactLevel(id);
+    if (!stage) {
         DropTrick();
         return Refuse("level_damaged");
     }
 
-    handler.LoadLevelData(id);
+    handler.LoadLevelData(id, std::move(stage));
     const std::optional<LevelRefusal> refusal =
         CheckLevel(*handler.GetLevelStageData(), *handler.GetLevelPlayerData(), LevelLimits::OfTheGame());
     if (refusal) {

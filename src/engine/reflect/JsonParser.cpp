@@ -1,6 +1,8 @@
 #include "engine/reflect/Json.h"
 
-#include <nlohmann/json.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -10,81 +12,251 @@ template <class... Args>
     throw JsonTooLarge(fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Builds the value from the parser's events, without recursion, and stops as soon as it would go beyond its
-/// limits.
-class Builder : public nlohmann::json_sax<nlohmann::json> {
+/// Reads JSON as RFC 8259 has it, without recursion, and stops as soon as the value would go beyond its
+/// limits. A level's records are read with it many thousand times as it opens, so it goes through the text
+/// once, byte by byte, and builds each value in its place. A message names the offset only, never the text,
+/// which may hold a secret.
+class Parser {
 public:
-    explicit Builder(JsonLimits limits) : _limits(limits) {}
+    Parser(std::string_view text, JsonLimits limits) : _text(text), _limits(limits) {}
 
-    Json root;
-
-    bool null() override { return Add(nullptr); }
-    bool boolean(bool value) override { return Add(value); }
-    bool number_integer(std::int64_t value) override { return Add(value); }
-    bool number_unsigned(std::uint64_t value) override {
-        return Add(std::in_range<std::int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
-    }
-    bool number_float(double value, const std::string&) override { return Add(value); }
-    bool string(std::string& value) override {
-        Spend(value.size());
-        return Add(std::move(value));
-    }
-    bool binary(binary_t&) override { return false; }
-    bool key(std::string& name) override {
-        Spend(name.size());
-        _key = std::move(name);
-        return true;
-    }
-    bool start_object(std::size_t) override { return Open(Json::Members()); }
-    bool start_array(std::size_t) override { return Open(Json::Array()); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
-        // The library's message goes on to quote the text, which may hold a secret.
-        std::string_view message = error.what();
-        message.remove_prefix(message.find("] ") + 2);
-        Fail("malformed JSON: {}", message.substr(0, message.find("; last read")));
+    Json Run() {
+        Json root;
+        Space();
+        Value(root);
+        while (true) {
+            Space();
+            if (_open.empty()) break;
+            Json& container = *_open.back();
+            const bool isArray = container.IsArray();
+            // The first item of a container that has just opened comes without a comma.
+            if (!std::exchange(_opened, false)) {
+                if (Take(isArray ? ']' : '}')) {
+                    _open.pop_back();
+                    continue;
+                }
+                if (!Take(',')) Malformed(isArray ? "expected ',' or ']'" : "expected ',' or '}'");
+                Space();
+            }
+            Value(Next(container, isArray));
+        }
+        if (_at != _text.size()) Malformed("expected the end of the text");
+        return root;
     }
 
 private:
+    [[noreturn]] void Malformed(std::string_view what) const {
+        Fail("malformed JSON: {} at byte {}", _at < _text.size() ? what : "unexpected end", _at);
+    }
+    void Space() {
+        while (_at < _text.size() &&
+               (_text[_at] == ' ' || _text[_at] == '\n' || _text[_at] == '\r' || _text[_at] == '\t'))
+            ++_at;
+    }
+    bool Take(char expected) {
+        if (_at >= _text.size() || _text[_at] != expected) return false;
+        ++_at;
+        return true;
+    }
     void Spend(std::size_t textBytes) {
         if (textBytes > _textLeft) TooLarge("JSON holds more than {} bytes of text", _limits.textBytes);
         _textLeft -= textBytes;
     }
-    Json& Place(Json value) {
+    void Count() {
         if (++_elements > _limits.elements) TooLarge("JSON holds more than {} values", _limits.elements);
-        if (_open.empty()) return root = std::move(value);
-        Json& parent = *_open.back();
-        if (parent.IsArray()) return parent.Push(std::move(value));
-        return parent.AsObject().emplace_back(std::move(_key), std::move(value)).second;
     }
-    bool Add(Json value) {
-        Place(std::move(value));
-        return true;
+    /// The place of the next item of a container, after its key for an object's.
+    Json& Next(Json& container, bool isArray) {
+        if (isArray) return container.Push(Json());
+        std::string key = String();
+        Spend(key.size());
+        Space();
+        if (!Take(':')) Malformed("expected ':'");
+        Space();
+        return container.AsObject().emplace_back(std::move(key), Json()).second;
     }
-    bool Open(Json container) {
-        if (_open.size() >= _limits.depth) TooLarge("JSON nested more than {} deep", _limits.depth);
-        _open.push_back(&Place(std::move(container)));
-        return true;
+    /// Reads a value into its place. A container that has items is left open, for the loop to fill.
+    void Value(Json& place) {
+        Count();
+        if (_at >= _text.size()) Malformed("expected a value");
+        switch (_text[_at]) {
+        case '{':
+        case '[': {
+            if (_open.size() >= _limits.depth) TooLarge("JSON nested more than {} deep", _limits.depth);
+            const bool isArray = _text[_at++] == '[';
+            place = isArray ? Json(Json::Array()) : Json(Json::Members());
+            Space();
+            if (Take(isArray ? ']' : '}')) return;
+            _open.push_back(&place);
+            _opened = true;
+            return;
+        }
+        case '"': {
+            std::string text = String();
+            Spend(text.size());
+            place = std::move(text);
+            return;
+        }
+        case 't': return Word("true", true, place);
+        case 'f': return Word("false", false, place);
+        case 'n': return Word("null", nullptr, place);
+        default: place = Number();
+        }
     }
-    bool Close() {
-        _open.pop_back();
-        return true;
+    void Word(std::string_view word, Json value, Json& place) {
+        if (_text.substr(_at, word.size()) != word) Malformed("expected a value");
+        _at += word.size();
+        place = std::move(value);
+    }
+    Json Number() {
+        const std::size_t start = _at;
+        const auto digits = [&] {
+            const std::size_t first = _at;
+            while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
+            return _at - first;
+        };
+        Take('-');
+        const std::size_t whole = _at;
+        if (!digits()) Malformed("expected a value");
+        if (_text[whole] == '0' && _at - whole > 1) Malformed("expected no leading zero");
+        bool integral = true;
+        if (Take('.')) {
+            integral = false;
+            if (!digits()) Malformed("expected a digit after the point");
+        }
+        if (Take('e') || Take('E')) {
+            integral = false;
+            if (!Take('+')) Take('-');
+            if (!digits()) Malformed("expected a digit in the exponent");
+        }
+        const char* const first = _text.data() + start;
+        const char* const last = _text.data() + _at;
+        if (integral) {
+            std::int64_t value = 0;
+            if (std::from_chars(first, last, value).ec == std::errc()) return value;
+            std::uint64_t large = 0;
+            if (*first != '-' && std::from_chars(first, last, large).ec == std::errc())
+                return static_cast<double>(large);
+        }
+        double value = 0;
+        if (std::from_chars(first, last, value).ec == std::errc()) return value;
+        // Too small for a double is zero; too large is no number that a reader could use.
+        const double rounded = std::strtod(std::string(first, last).c_str(), nullptr);
+        if (!std::isfinite(rounded)) Malformed("number overflow");
+        return rounded;
+    }
+    unsigned Hex4() {
+        if (_text.size() - _at < 4) Malformed("expected four hex digits");
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(_text.data() + _at, _text.data() + _at + 4, value, 16);
+        if (error != std::errc() || end != _text.data() + _at + 4) Malformed("expected four hex digits");
+        _at += 4;
+        return value;
+    }
+    static void Append(std::string& out, char32_t code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    /// The length of the well-formed UTF-8 sequence that starts there, or 0.
+    std::size_t Utf8Length() const {
+        const auto byte = [&](std::size_t offset) -> unsigned {
+            return _at + offset < _text.size() ? static_cast<unsigned char>(_text[_at + offset]) : 0;
+        };
+        const auto follows = [&](std::size_t offset, unsigned low = 0x80, unsigned high = 0xBF) {
+            return byte(offset) >= low && byte(offset) <= high;
+        };
+        const unsigned lead = byte(0);
+        if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                                : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                               : follows(1);
+            return second && follows(2) ? 3 : 0;
+        }
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            const bool second = lead == 0xF0   ? follows(1, 0x90)
+                                : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                               : follows(1);
+            return second && follows(2) && follows(3) ? 4 : 0;
+        }
+        return 0;
+    }
+    std::string String() {
+        if (!Take('"')) Malformed("expected a string");
+        std::string out;
+        while (true) {
+            const std::size_t plain = _at;
+            while (_at < _text.size() && _text[_at] != '"' && _text[_at] != '\\' &&
+                   static_cast<unsigned char>(_text[_at]) >= 0x20 &&
+                   static_cast<unsigned char>(_text[_at]) < 0x80)
+                ++_at;
+            out.append(_text, plain, _at - plain);
+            if (_at >= _text.size()) Malformed("unterminated string");
+            const auto next = static_cast<unsigned char>(_text[_at]);
+            if (next == '"') {
+                ++_at;
+                return out;
+            }
+            if (next < 0x20) Malformed("control character in a string");
+            if (next >= 0x80) {
+                const std::size_t length = Utf8Length();
+                if (!length) Malformed("invalid UTF-8 in a string");
+                out.append(_text, _at, length);
+                _at += length;
+                continue;
+            }
+            ++_at;
+            if (_at >= _text.size()) Malformed("unterminated string");
+            switch (_text[_at++]) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                char32_t code = Hex4();
+                if (code >= 0xDC00 && code <= 0xDFFF) Malformed("lone low surrogate");
+                if (code >= 0xD800 && code <= 0xDBFF) {
+                    if (!Take('\\') || !Take('u')) Malformed("expected a low surrogate");
+                    const char32_t low = Hex4();
+                    if (low < 0xDC00 || low > 0xDFFF) Malformed("expected a low surrogate");
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                }
+                Append(out, code);
+                break;
+            }
+            default: --_at; Malformed("invalid escape");
+            }
+        }
     }
 
+    const std::string_view _text;
     const JsonLimits _limits;
+    std::size_t _at = 0;
     std::size_t _elements = 0;
     std::size_t _textLeft = _limits.textBytes;
     std::vector<Json*> _open;
-    std::string _key;
+    bool _opened = false;
 };
 
 } // namespace
 
-Json Json::Parse(std::string_view text, JsonLimits limits) {
-    Builder builder(limits);
-    nlohmann::json::sax_parse(text, &builder);
-    return std::move(builder.root);
-}
+Json Json::Parse(std::string_view text, JsonLimits limits) { return Parser(text, limits).Run(); }
 
 } // namespace engine

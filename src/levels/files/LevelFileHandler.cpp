@@ -74,10 +74,15 @@ Ptr<LevelCustomBlock> LevelFileHandler::GetCustomBlockData(const std::string& le
     return GetLevelDataFromFileName<LevelCustomBlock>(levelId, LevelFileName::kCustomBlocks);
 }
 
-bool LevelFileHandler::IsLevelIntact(const std::string& id) const {
-    return IsFileIntact<LevelInfo>(id, LevelFileName::kInfo) && GetLevelInfo(id) &&
-           IsFileIntact<LevelPlayerData>(id, LevelFileName::kPlayer) &&
-           IsFileIntact<LevelStageData>(id, LevelFileName::kStage);
+Ptr<LevelStageData> LevelFileHandler::ReadIntactLevel(const std::string& id) const {
+    if (!IsFileIntact<LevelInfo>(id, LevelFileName::kInfo) || !GetLevelInfo(id) ||
+        !IsFileIntact<LevelPlayerData>(id, LevelFileName::kPlayer))
+        return nullptr;
+    try {
+        return Read<LevelStageData>(id, LevelFileName::kStage);
+    } catch (const engine::Error&) {
+        return nullptr;
+    }
 }
 
 engine::Json LevelFileHandler::ReadJson(std::string_view id, std::string_view fileName) const {

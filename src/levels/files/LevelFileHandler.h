@@ -40,7 +40,10 @@ public:
         }
     }
     /// The same for all the files that a play needs.
-    bool IsLevelIntact(const std::string& id) const;
+    bool IsLevelIntact(const std::string& id) const { return static_cast<bool>(ReadIntactLevel(id)); }
+    /// The stage's record, if all the files that a play needs are intact. It is by far the largest, so a play
+    /// that checks them first reads it once.
+    Ptr<LevelStageData> ReadIntactLevel(const std::string& id) const;
 
     /// False, with the old file left whole, if the level has no folder or the write fails.
     template <class T>

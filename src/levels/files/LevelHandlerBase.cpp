@@ -13,9 +13,9 @@ void LevelHandlerBase::LoadLevel(const std::string& id) {
     LoadLevelObject(id);
 }
 
-void LevelHandlerBase::LoadLevelData(const std::string& id) {
+void LevelHandlerBase::LoadLevelData(const std::string& id, Ptr<LevelStageData> stage) {
     LevelId = id;
-    _levelStageData = GetLevelStageData(id);
+    _levelStageData = std::move(stage);
     _levelPlayerData = GetLevelPlayerData(id);
     _levelInfo = GetLevelInfo(id);
     // Everyone who plays or edits a level reads its music record.

@@ -22,7 +22,9 @@ public:
     Event<> LevelLoadedEvent;
 
     void LoadLevel(const std::string& id);
-    virtual void LoadLevelData(const std::string& id);
+    void LoadLevelData(const std::string& id) { LoadLevelData(id, GetLevelStageData(id)); }
+    /// With the stage's record read already.
+    virtual void LoadLevelData(const std::string& id, Ptr<LevelStageData> stage);
     virtual void LoadLevelObject(const std::string& id);
     virtual void LoadLevelAudio();
     /// Gives up a load that is under way.

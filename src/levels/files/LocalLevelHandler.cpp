@@ -38,8 +38,8 @@ bool LocalLevelHandler::HasLevelFileName(std::string_view name) const {
     return GetLevelFileList().Contains(Trim(name));
 }
 
-void LocalLevelHandler::LoadLevelData(const std::string& id) {
-    LevelHandlerBase::LoadLevelData(id);
+void LocalLevelHandler::LoadLevelData(const std::string& id, Ptr<LevelStageData> stage) {
+    LevelHandlerBase::LoadLevelData(id, std::move(stage));
     _levelEditData = GetLevelEditData(id);
 }
 

@@ -14,7 +14,8 @@ public:
     List<std::string> GetLevelFileList() const;
     bool HasLevelFileName(std::string_view name) const;
 
-    void LoadLevelData(const std::string& id) override;
+    using LevelHandlerBase::LoadLevelData;
+    void LoadLevelData(const std::string& id, Ptr<LevelStageData> stage) override;
     Ptr<LevelEditData> GetLevelEditData(const std::string& id) const;
     const Ptr<LevelEditData>& GetLevelEditData() const { return _levelEditData; }
     /// The folder as a zip file; nothing if there is none.

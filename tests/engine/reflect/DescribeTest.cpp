@@ -65,6 +65,52 @@ TEST(Records, BadJsonGivesAClearError) {
             << message;
 }
 
+TEST(Records, TheReaderTakesJsonAsTheStandardHasItAndNothingElse) {
+    const std::pair<std::string, std::string> read[] = {
+        {R"( {"a" : [1, -0, 2.5e1, -9223372036854775808, true, false, null, {}, []]} )",
+         R"({"a":[1,0,25.0,-9223372036854775808,true,false,null,{},[]]})"},
+        {"18446744073709551615", "1.8446744073709552e+19"},
+        {"-9223372036854775809", "-9.223372036854776e+18"},
+        {"1e-400", "0.0"},
+        {R"("\"\\\/\b\f\n\r\t\u00e9\u6cbc\ud83d\ude00")",
+         "\"\\\"\\\\/\\b\\f\\n\\r\\t\xc3\xa9\xe6\xb2\xbc\xf0\x9f\x98\x80\""},
+        {"\"\xc3\xa9\xe6\xb2\xbc\xf0\x9f\x98\x80\"", "\"\xc3\xa9\xe6\xb2\xbc\xf0\x9f\x98\x80\""},
+    };
+    for (const auto& [text, dumped] : read) EXPECT_EQ(Json::Parse(text).Dump(), dumped) << text;
+
+    const std::string malformed[] = {
+        "01",
+        "1.",
+        ".5",
+        "1e",
+        "+1",
+        "[1,]",
+        R"({"a":1,})",
+        R"({"a" 1})",
+        "{a:1}",
+        "[1 2]",
+        R"("a)",
+        "tru",
+        "nul",
+        "[] []",
+        R"("\x")",
+        R"("\ud800")",
+        R"("\udc00")",
+        R"("\u12g4")",
+        "\"\t\"",
+        "\"\xc0\xaf\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"",
+        "\"\xe6\xb2\"",
+        "[",
+        R"({"a":)",
+        "1e999",
+        "-1e999",
+    };
+    for (const std::string& text : malformed)
+        EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<Error>(HasSubstr("malformed JSON"))) << text;
+}
+
 TEST(Records, AReaderBuildsNoMoreThanItsLimitsAllow) {
     const JsonLimits limits{.depth = 4, .elements = 10, .textBytes = 16};
     const std::pair<std::string, std::string> cases[] = {

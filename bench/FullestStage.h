@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace bench {
+
+/// What fills a stage to the editor's limits.
+enum class StageKind { Blocks, Pictures, Groups };
+
+std::string_view NameOf(StageKind kind);
+
+/// A level of one kind that fills the stage as far as the editor lets a player fill it, made with the
+/// editor's own tools and saved as the editor saves it.
+struct FullestStage {
+    /// The saved level's folder, copied out of the game that made it.
+    std::filesystem::path folder;
+    /// The objects of its list, and what they are made of once built: a group's members count as its own.
+    int objects = 0;
+    int built = 0;
+};
+
+/// Makes it in a new game, and copies its folder into `into`.
+FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into);
+
+/// Adds the copied folder to the present guest's own levels, under its own id, which it returns.
+std::string InstallLevel(const std::filesystem::path& folder);
+
+/// The objects of the level that is open, counted as `FullestStage::built` counts them.
+int BuiltObjects();
+
+} // namespace bench
