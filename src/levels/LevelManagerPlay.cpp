@@ -47,7 +47,7 @@ void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
     // The screens on the way in are hidden now, and a level's pictures are many.
     engine::Graphics::LetGoOfTheLastScreen();
     handler.LevelLoadedEvent += {this, &LevelManager::OnLevelLoaded};
-    handler.LoadLevelObject(id);
+    handler.LoadLevelObjectToPlay(id);
     PromptRotation::SetWayBack({this, &LevelManager::GiveUpLoading});
     SetEditPoint(handler.GetLevelStageData()->BornPoint);
     playTrick->Start();

@@ -218,5 +218,24 @@ TEST(OwnWork, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownloadedA
     }
 }
 
+TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {
+    EditingGame game(LevelMode::Parkour);
+    PlaceAsGroup(game, PutSquares({10, 4}, 3), {30, 10});
+    const std::size_t made = CountObjects();
+    const std::string id = game.Levels().GetCurrentLevelId();
+    ASSERT_TRUE(game.Levels().SaveLevel());
+    game.Restart().EnterAsGuest();
+    for (int round = 0; round < 2; ++round) {
+        game.Levels().PlayLevel(LevelType::Local, id, Make<LevelPlayLocalTrick>());
+        game.WaitUntil("the level has started", [&] { return game.Levels().IsLevelStarted; });
+        EXPECT_EQ(CountObjects(), made) << "played";
+        game.Levels().QuitLevel();
+        game.Open([&] { game.Levels().EditLevel(id); });
+        EXPECT_EQ(CountObjects(), made) << "edited after a play, round " << round;
+        ASSERT_TRUE(game.Levels().SaveLevel());
+        game.Restart().EnterAsGuest();
+    }
+}
+
 } // namespace
 } // namespace Script

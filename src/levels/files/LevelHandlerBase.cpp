@@ -27,21 +27,24 @@ void LevelHandlerBase::LoadLevelObject(const std::string& id) {
     if (!_levelStageData) LoadLevelData(id);
     StopLoading();
     HasLoaded = false;
-    _loading = GameApplication::Current().GetTaskExecutor()->StartTask(CreateObjects(_levelStageData));
+    _loading = GameApplication::Current().GetTaskExecutor()->StartTask(
+        CreateObjects(_levelStageData, std::exchange(_releasesRecords, false)));
 }
 
-Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage) {
-    const List<ObjectSaveData>& entries = stage->ObjectDataList;
+Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRecords) {
+    List<ObjectSaveData>& entries = stage->ObjectDataList;
     int created = 0;
     do {
         // The first batch has had this frame already.
         if (created > 0) co_await engine::NextFrame();
         LevelObjectLoadEvent();
-        for (const int end = std::min(created + AsyncLoadCount, entries.Count()); created < end; ++created)
+        for (const int end = std::min(created + AsyncLoadCount, entries.Count()); created < end; ++created) {
             engine::Guarded("Loading an object", [&] {
                 ObjectManager::GetInstance()->CreateObject(entries[created].SrcId,
                                                            entries[created].ObjectData);
             });
+            if (releasesRecords) std::string().swap(entries[created].ObjectData);
+        }
         LevelObjectLoadProgressEvent(entries.empty() ? 1 : static_cast<float>(created) / entries.Count());
         co_await engine::EndOfFrame();
     } while (created < entries.Count());

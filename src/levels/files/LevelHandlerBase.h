@@ -26,6 +26,12 @@ public:
     /// With the stage's record read already.
     virtual void LoadLevelData(const std::string& id, Ptr<LevelStageData> stage);
     virtual void LoadLevelObject(const std::string& id);
+    /// The same for a play, which is never saved from these records: each object's text is let go once the
+    /// object has been made of it.
+    void LoadLevelObjectToPlay(const std::string& id) {
+        _releasesRecords = true;
+        LoadLevelObject(id);
+    }
     virtual void LoadLevelAudio();
     /// Gives up a load that is under way.
     void StopLoading();
@@ -46,10 +52,11 @@ protected:
     Ptr<LevelPlayerData> _levelPlayerData;
 
 private:
-    Task CreateObjects(Ptr<LevelStageData> stage);
+    Task CreateObjects(Ptr<LevelStageData> stage, bool releasesRecords);
     void OnAudioLoaded();
 
     TaskHandle _loading;
+    bool _releasesRecords = false;
 };
 
 /// The built-in levels of the adventure.

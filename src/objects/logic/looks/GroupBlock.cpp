@@ -32,7 +32,10 @@ void GroupBlock::LoadRealContent(int /*srcId*/) {
             _cells.push_back(glm::round(record.LocationRelativeCenter.back() + Vec2(bounds.extents)));
         }
     }
-    if (CurrentGameState() == GameStateDefine::Edit) AddObjectRenderer();
+    if (CurrentGameState() == GameStateDefine::Edit) return AddObjectRenderer();
+    // A level that is played is never saved from its objects, so the members' text, which they have been
+    // built from, need not be held for the whole run.
+    std::string().swap(record.BlockGroupData);
 }
 
 void GroupBlock::CalculateLocationList() {
