@@ -76,6 +76,9 @@ protected:
     Vec3 GetObjectDrawSize() const override { return _bounds.Size(); }
 
 private:
+    /// Whether the level takes the group with its members, telling the player if not.
+    bool HasRoom() const;
+
     BlockRecords _originalString;
     Bounds _bounds;
 };

@@ -1,0 +1,66 @@
+#include "editor/state/LevelRoom.h"
+
+#include "levels/files/LevelLimits.h"
+#include "objects/logic/looks/GroupBlock.h"
+#include "objects/model/ObjectManager.h"
+#include "shell/ui/PromptText.h"
+
+#include <cmath>
+
+namespace Script {
+namespace {
+
+struct Cost {
+    std::int64_t objects = 0;
+    std::int64_t cells = 0;
+
+    /// A group counts as one object beside its members, and covers only their cells.
+    void Add(const EditObject& object) {
+        ++objects;
+        if (const auto* group = dynamic_cast<const GroupBlock*>(&object))
+            for (const Ptr<EditObject>& member : group->Members()) Add(*member);
+        else
+            cells += LevelRoom::CellsOf(object.GetSize());
+    }
+};
+
+Cost CostOf(const List<Ptr<EditObject>>& objects) {
+    Cost cost;
+    for (const Ptr<EditObject>& object : objects) cost.Add(*object);
+    return cost;
+}
+
+Cost CostOfTheLevel() {
+    Cost cost;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects()) cost.Add(*object);
+    return cost;
+}
+
+bool IsWithinBounds(const Cost& cost) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    if (cost.objects <= limits.Objects() && cost.cells <= limits.Cells()) return true;
+    PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
+    return false;
+}
+
+} // namespace
+
+bool LevelRoom::HasRoomFor(int objects, std::int64_t cells) {
+    Cost cost = CostOfTheLevel();
+    cost.objects += objects;
+    cost.cells += cells;
+    return IsWithinBounds(cost);
+}
+
+bool LevelRoom::HasRoomFor(const List<Ptr<EditObject>>& objects) {
+    const Cost copies = CostOf(objects);
+    return HasRoomFor(static_cast<int>(copies.objects), copies.cells);
+}
+
+bool LevelRoom::Holds() { return IsWithinBounds(CostOfTheLevel()); }
+
+std::int64_t LevelRoom::CellsOf(Vec3 size) {
+    return static_cast<std::int64_t>(std::ceil(std::max(size.x, 1.0f)) * std::ceil(std::max(size.y, 1.0f)));
+}
+
+} // namespace Script
