@@ -14,11 +14,14 @@ struct Cost {
     std::int64_t objects = 0;
     std::int64_t cells = 0;
 
-    /// A group counts as one object beside its members, and covers only their cells.
+    /// A group counts as one object beside its members, and covers only their cells. An object that is not
+    /// placed yet covers the box of its size.
     void Add(const EditObject& object) {
         ++objects;
         if (const auto* group = dynamic_cast<const GroupBlock*>(&object))
             for (const Ptr<EditObject>& member : group->Members()) Add(*member);
+        else if (object.IsLocated())
+            cells += std::max<std::int64_t>(object.GetLocation().Count(), 1);
         else
             cells += LevelRoom::CellsOf(object.GetSize());
     }
