@@ -19,6 +19,7 @@
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/portals/Portal.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
@@ -30,7 +31,7 @@ namespace {
 
 using engine::Json;
 
-constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91;
+constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91, kPortal = 70;
 /// The editor's stage: every column, and the rows above the ground.
 constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
 
@@ -148,6 +149,14 @@ List<Ptr<EditObject>> ObjectsOf(int srcId) {
     return objects;
 }
 
+/// Copies it as the tool bar's button does, and expects no copy to be offered.
+void Paste(const Ptr<EditObject>& object) {
+    EditAction::SelectObject(object);
+    EditingGame::Raise(CopyPasteEvent(CopyPasteEvent::CopyPaste));
+    EXPECT_NE(GameStateEdit::CurrentState(), OperationStateDefine::CopyPaste);
+    EditAction::ClearAll();
+}
+
 /// Each way of adding to a level that holds as much as a level may is refused with a word to the player, and
 /// erasing makes room again.
 void AddToAFullLevel(EditingGame& game) {
@@ -160,10 +169,11 @@ void AddToAFullLevel(EditingGame& game) {
     const auto isRefused = [&](std::string_view how, const std::function<void()>& add) {
         SCOPED_TRACE(how);
         game.Run(2);
+        const std::size_t before = CountObjects();
         add();
         game.Run(0.1);
         EXPECT_TRUE(game.ShowsText("This level is full"));
-        EXPECT_EQ(CountObjects(), full);
+        EXPECT_EQ(CountObjects(), before);
     };
 
     SingleDraw pencil(kGrass);
@@ -172,16 +182,27 @@ void AddToAFullLevel(EditingGame& game) {
     isRefused("drawn from the library", [&] { EXPECT_FALSE(library.Create(free)); });
     GroupDraw group(records);
     isRefused("drawn as a group", [&] { EXPECT_FALSE(group.Create(free)); });
-    isRefused("pasted", [&] {
-        EditAction::SelectObject(grass);
-        EditingGame::Raise(CopyPasteEvent(CopyPasteEvent::CopyPaste));
-        EXPECT_NE(GameStateEdit::CurrentState(), OperationStateDefine::CopyPaste);
-        EditAction::ClearAll();
-    });
+    isRefused("pasted", [&] { Paste(grass); });
 
     EditAction::RemoveObject(grass);
+    SingleDraw portals(kPortal);
+    isRefused("a portal, which brings its partner", [&] { EXPECT_FALSE(portals.Create(free)); });
     ASSERT_TRUE(pencil.Create(free)) << "erasing one makes room for one";
     pencil.Locate(free);
+    EXPECT_EQ(CountObjects(), full);
+
+    const List<Ptr<EditObject>> grasses = ObjectsOf(kGrass);
+    for (int erased = 0; erased < 4; ++erased) EditAction::RemoveObject(grasses[erased]);
+    const Vec2 gate = game.OnScreen({200.5f, 10.5f});
+    ASSERT_TRUE(portals.Create(gate));
+    portals.Locate(gate);
+    for (int column = 300; CountObjects() + 1 < full; ++column) Put(kGrass, Vec2(column, 10));
+    const List<Ptr<EditObject>> gates = ObjectsOf(kPortal);
+    const Ptr<EditObject> first = *std::ranges::find_if(gates, [](const Ptr<EditObject>& portal) {
+        return portal.Cast<Portal>()->Pairing().PairFlag == PortalPair::A;
+    });
+    isRefused("a pasted portal, which brings a partner of its own", [&] { Paste(first); });
+    Put(kGrass, {299, 10});
     EXPECT_EQ(CountObjects(), full);
 }
 

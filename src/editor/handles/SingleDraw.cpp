@@ -47,7 +47,9 @@ Link<IEditable> ObjectDraw::GetDrawObject() const { return _editObject; }
 SingleDraw::SingleDraw(int srcId) : _sourceId(srcId) {
     const auto sources =
         DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>("edit_source_list_data");
-    _limitCount = sources->GetEditSourceItemData(srcId)->LimitCount;
+    const auto source = sources->GetEditSourceItemData(srcId);
+    _limitCount = source->LimitCount;
+    _objectsMade = LevelRoom::ObjectsMadeWith(source->Type);
 }
 
 bool SingleDraw::CanCreated() const {
@@ -59,7 +61,7 @@ bool SingleDraw::CheckLimit() const {
         PromptText::ShowWithKey("edit_block_max_count", PromptTextPosition::Up, 1.5f);
         return false;
     }
-    return LevelRoom::HasRoomFor(1, LevelRoom::CellsOf(GetObjectDrawSize()));
+    return LevelRoom::HasRoomFor(_objectsMade, _objectsMade * LevelRoom::CellsOf(GetObjectDrawSize()));
 }
 
 bool SingleDraw::Create(Vec2 point) {

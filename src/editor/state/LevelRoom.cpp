@@ -2,6 +2,7 @@
 
 #include "levels/files/LevelLimits.h"
 #include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/portals/Portal.h"
 #include "objects/model/ObjectManager.h"
 #include "shell/ui/PromptText.h"
 
@@ -27,9 +28,14 @@ struct Cost {
     }
 };
 
-Cost CostOf(const List<Ptr<EditObject>>& objects) {
+/// A copy of the first portal of a pair is given a partner of its own once it is placed.
+Cost CostOfCopies(const List<Ptr<EditObject>>& objects) {
     Cost cost;
-    for (const Ptr<EditObject>& object : objects) cost.Add(*object);
+    for (const Ptr<EditObject>& object : objects) {
+        cost.Add(*object);
+        if (const auto portal = object.As<Portal>(); portal && portal->Pairing().PairFlag != PortalPair::B)
+            cost.Add(*object);
+    }
     return cost;
 }
 
@@ -56,11 +62,15 @@ bool LevelRoom::HasRoomFor(int objects, std::int64_t cells) {
 }
 
 bool LevelRoom::HasRoomFor(const List<Ptr<EditObject>>& objects) {
-    const Cost copies = CostOf(objects);
+    const Cost copies = CostOfCopies(objects);
     return HasRoomFor(static_cast<int>(copies.objects), copies.cells);
 }
 
 bool LevelRoom::Holds() { return IsWithinBounds(CostOfTheLevel()); }
+
+int LevelRoom::ObjectsMadeWith(ObjectType kind) {
+    return kind == ObjectType::Portal || kind == ObjectType::PortalWithKey ? 2 : 1;
+}
 
 std::int64_t LevelRoom::CellsOf(Vec3 size) {
     return static_cast<std::int64_t>(std::ceil(std::max(size.x, 1.0f)) * std::ceil(std::max(size.y, 1.0f)));

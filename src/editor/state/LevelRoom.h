@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "objects/model/ObjectType.h"
 
 namespace Script {
 
@@ -13,11 +14,13 @@ class LevelRoom {
 public:
     /// Whether the level takes that many more objects, covering that many cells.
     static bool HasRoomFor(int objects, std::int64_t cells);
-    /// Whether it takes copies of these.
+    /// Whether it takes copies of these, and what placing them brings.
     static bool HasRoomFor(const List<Ptr<EditObject>>& objects);
     /// Whether the level, with what has just been made in it and not yet placed, keeps within them.
     static bool Holds();
 
+    /// The objects that placing one of that kind makes: a portal comes with its partner.
+    static int ObjectsMadeWith(ObjectType kind);
     /// The cells that an object of this size covers at most.
     static std::int64_t CellsOf(Vec3 size);
 };
