@@ -5,11 +5,13 @@
 #include "core/events/UICoreEvent.h"
 #include "core/events/UIEventDispatcher.h"
 #include "editor/EditingGame.h"
+#include "editor/handles/MultipleDraw.h"
 #include "editor/handles/SingleDraw.h"
 #include "editor/palette/CustomLibraryHandle.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "levels/files/LevelLimits.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/files/LocalLevelHandler.h"
 #include "levels/files/RemoteLevelHandler.h"
@@ -17,6 +19,7 @@
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/portals/Portal.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
@@ -28,7 +31,7 @@ namespace {
 
 using engine::Json;
 
-constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91;
+constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91, kPortal = 70;
 /// The editor's stage: every column, and the rows above the ground.
 constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
 
@@ -38,6 +41,17 @@ Ptr<EditObject> Put(int srcId, Vec2 cell) {
     const Ptr<EditObject> object = EditAction::CreateObject(srcId, centre);
     EditAction::MoveObject(object, centre);
     return object;
+}
+
+/// Moves one object of the source over the cells in turn, and takes its record in each as the editor's save
+/// takes it. The object itself stays in the last.
+void Sweep(int srcId, const std::vector<Vec2>& cells, List<ObjectSaveData>& records) {
+    const Ptr<EditObject> object = Put(srcId, cells.front());
+    for (const Vec2& cell : cells) {
+        EditAction::MoveObject(object, Vec3(cell + 0.5f, 0));
+        records.push_back({object->GetSrcId(), object->GetDataString()});
+    }
+    records.pop_back();
 }
 
 /// A square of each kind that can be grouped, one on each layer, with its lower left cell there.
@@ -118,32 +132,99 @@ struct OwnWork {
     std::string what;
     LevelMode mode = LevelMode::Parkour;
     std::function<void(EditingGame&)> make;
-    /// Records to add to the saved stage, as the editor's save writes them: making each of the 90,000 objects
+    /// Records to add to the saved stage, as the editor's save writes them: making each of the 96,000 objects
     /// of the fullest stage would take half a minute.
     std::shared_ptr<List<ObjectSaveData>> fill;
+    /// Done in the editor once the level is opened again, and saved after.
+    std::function<void(EditingGame&)> reopened;
     /// Starting the fullest stage takes long, and proves nothing that saving, opening and the checks do not.
     bool isStarted = true;
 };
+
+/// The objects of the open level that are of the source.
+List<Ptr<EditObject>> ObjectsOf(int srcId) {
+    List<Ptr<EditObject>> objects;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == srcId) objects.push_back(object);
+    return objects;
+}
+
+/// Copies it as the tool bar's button does, and expects no copy to be offered.
+void Paste(const Ptr<EditObject>& object) {
+    EditAction::SelectObject(object);
+    EditingGame::Raise(CopyPasteEvent(CopyPasteEvent::CopyPaste));
+    EXPECT_NE(GameStateEdit::CurrentState(), OperationStateDefine::CopyPaste);
+    EditAction::ClearAll();
+}
+
+/// Each way of adding to a level that holds as much as a level may is refused with a word to the player, and
+/// erasing makes room again.
+void AddToAFullLevel(EditingGame& game) {
+    const std::size_t full = CountObjects();
+    ASSERT_EQ(full, LevelLimits::OfTheGame().Objects()) << "the level is at the bound";
+    // A cell whose block has no decoration over it.
+    const Vec2 free = game.OnScreen({100.5f, 10.5f});
+    const Ptr<EditObject> grass = ObjectsOf(kGrass).front();
+    const BlockRecords records{{kGrass, grass->GetDataString()}};
+    const auto isRefused = [&](std::string_view how, const std::function<void()>& add) {
+        SCOPED_TRACE(how);
+        game.Run(2);
+        const std::size_t before = CountObjects();
+        add();
+        game.Run(0.1);
+        EXPECT_TRUE(game.ShowsText("This level is full"));
+        EXPECT_EQ(CountObjects(), before);
+    };
+
+    SingleDraw pencil(kGrass);
+    isRefused("drawn", [&] { EXPECT_FALSE(pencil.Create(free)); });
+    MultipleDraw library(records);
+    isRefused("drawn from the library", [&] { EXPECT_FALSE(library.Create(free)); });
+    GroupDraw group(records);
+    isRefused("drawn as a group", [&] { EXPECT_FALSE(group.Create(free)); });
+    isRefused("pasted", [&] { Paste(grass); });
+
+    EditAction::RemoveObject(grass);
+    SingleDraw portals(kPortal);
+    isRefused("a portal, which brings its partner", [&] { EXPECT_FALSE(portals.Create(free)); });
+    ASSERT_TRUE(pencil.Create(free)) << "erasing one makes room for one";
+    pencil.Locate(free);
+    EXPECT_EQ(CountObjects(), full);
+
+    const List<Ptr<EditObject>> grasses = ObjectsOf(kGrass);
+    for (int erased = 0; erased < 4; ++erased) EditAction::RemoveObject(grasses[erased]);
+    const Vec2 gate = game.OnScreen({200.5f, 10.5f});
+    ASSERT_TRUE(portals.Create(gate));
+    portals.Locate(gate);
+    for (int column = 300; CountObjects() + 1 < full; ++column) Put(kGrass, Vec2(column, 10));
+    const List<Ptr<EditObject>> gates = ObjectsOf(kPortal);
+    const Ptr<EditObject> first = *std::ranges::find_if(gates, [](const Ptr<EditObject>& portal) {
+        return portal.Cast<Portal>()->Pairing().PairFlag == PortalPair::A;
+    });
+    isRefused("a pasted portal, which brings a partner of its own", [&] { Paste(first); });
+    Put(kGrass, {299, 10});
+    EXPECT_EQ(CountObjects(), full);
+}
 
 /// Everything that a player can make with the editor and the imports, each at their limits.
 std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
     const auto fill = std::make_shared<List<ObjectSaveData>>();
     std::vector<OwnWork> works{
-        {.what = "the fullest stage of blocks",
+        {.what = "the fullest stage, a block in each cell and decorations over them up to the bound",
          .make =
              [fill](EditingGame&) {
-                 // One block moved to every cell, its record taken in each as the editor's save takes it.
-                 const Ptr<EditObject> block = Put(kBlock, {0, kLowestRow});
+                 std::vector<Vec2> cells;
                  for (int column = 0; column < kColumns; ++column)
-                     for (int row = kLowestRow; row < kLowestRow + kRows; ++row) {
-                         const Vec3 centre(column + 0.5f, row + 0.5f, 0);
-                         EditAction::MoveObject(block, centre);
-                         fill->push_back({block->GetSrcId(), block->GetDataString()});
-                     }
-                 // The block itself stays in the last cell.
-                 fill->pop_back();
+                     for (int row = kLowestRow; row < kLowestRow + kRows; ++row)
+                         cells.emplace_back(column, row);
+                 Sweep(kBlock, cells, *fill);
+                 // Each other layer takes its share of what the bound leaves.
+                 const std::size_t share = (LevelLimits::OfTheGame().Objects() - cells.size()) / 3;
+                 cells.resize(share);
+                 for (const int source : {kGrass, kText, kBackText}) Sweep(source, cells, *fill);
              },
          .fill = fill,
+         .reopened = AddToAFullLevel,
          .isStarted = false},
         {.what = "the largest group of the library, placed twice",
          .make =
@@ -197,6 +278,10 @@ TEST(OwnWork, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownloadedA
         game.Restart().EnterAsGuest();
         game.Open([&] { game.Levels().EditLevel(id); });
         EXPECT_EQ(CountObjects(), made) << "opened again";
+        if (work.reopened) {
+            work.reopened(game);
+            ASSERT_TRUE(game.Levels().SaveLevel());
+        }
         game.Restart().EnterAsGuest();
 
         const LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();

@@ -1,8 +1,10 @@
 #include "core/camera/GameCamera.h"
 #include "core/objects/ObjectHolder.h"
+#include "editor/state/LevelRoom.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Localization.h"
+#include "levels/files/LevelPackage.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/platforms/CustomMoveBehaviour.h"
 #include "objects/model/records/BlockRecords.h"
@@ -66,6 +68,26 @@ TEST(Stretching, AWallAndARopeKeepToTheirLimits) {
     game.DragEnd({13.5f, 3.5f}, {14.5f, 3.5f});
     game.DragEnd({14.5f, 3.5f}, {14.5f, 9.5f});
     EXPECT_THAT(rope->GetLocation(), ElementsAre(Vec2(11, 3), Vec2(12, 4), Vec2(13, 5), Vec2(14, 6)));
+}
+
+TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) {
+    BuildingGame game;
+    const auto rope = game.Put(kRope, {11, 3});
+    game.DragEnd({13.5f, 3.5f}, {21.5f, 13.5f});
+    ASSERT_EQ(rope->GetLocation().Count(), 11) << "as long and as steep as a rope may be";
+
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const LevelPlayerData runner;
+    const auto checked = [&](std::int64_t ropes) {
+        LevelStageData stage;
+        stage.ObjectDataList.resize(ropes, {.SrcId = kRope, .ObjectData = rope->GetDataString()});
+        return CheckLevel(stage, runner, limits);
+    };
+    const std::int64_t most = limits.Cells() / 11;
+    const std::optional<LevelRefusal> taken = checked(most);
+    EXPECT_FALSE(taken) << taken->detail;
+    EXPECT_TRUE(checked(most + 1));
+    EXPECT_TRUE(LevelRoom::HasRoomFor(0, limits.Cells() - 100)) << "the editor counts the same";
 }
 
 TEST(Stretching, OnlyAWallStaysInItsPlaceInDepthWhileAnEndIsHeld) {

@@ -1,5 +1,6 @@
 #include "editor/handles/MultipleDraw.h"
 
+#include "editor/state/LevelRoom.h"
 #include "objects/model/EditObject.h"
 #include "objects/model/ObjectManager.h"
 
@@ -13,6 +14,10 @@ bool MultipleDraw::Create(Vec2 point) {
             object->CalculateLocation();
             _list.push_back(object);
         }
+    if (!LevelRoom::Holds()) {
+        RemoveUnLocated();
+        return false;
+    }
 
     _bounds = CaculateBounds(_list);
     const Vec3 offset(WorldPoint(point) - Vec2(_bounds.center), 0);

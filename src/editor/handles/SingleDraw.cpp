@@ -4,6 +4,7 @@
 #include "core/objects/ObjectHolder.h"
 #include "core/resources/GameResourceConfig.h"
 #include "editor/state/EditAction.h"
+#include "editor/state/LevelRoom.h"
 #include "objects/model/EditObject.h"
 #include "objects/model/ObjectManager.h"
 #include "objects/model/records/BlockRecords.h"
@@ -46,7 +47,9 @@ Link<IEditable> ObjectDraw::GetDrawObject() const { return _editObject; }
 SingleDraw::SingleDraw(int srcId) : _sourceId(srcId) {
     const auto sources =
         DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>("edit_source_list_data");
-    _limitCount = sources->GetEditSourceItemData(srcId)->LimitCount;
+    const auto source = sources->GetEditSourceItemData(srcId);
+    _limitCount = source->LimitCount;
+    _objectsMade = LevelRoom::ObjectsMadeWith(source->Type);
 }
 
 bool SingleDraw::CanCreated() const {
@@ -54,9 +57,11 @@ bool SingleDraw::CanCreated() const {
 }
 
 bool SingleDraw::CheckLimit() const {
-    if (CanCreated()) return true;
-    PromptText::ShowWithKey("edit_block_max_count", PromptTextPosition::Up, 1.5f);
-    return false;
+    if (!CanCreated()) {
+        PromptText::ShowWithKey("edit_block_max_count", PromptTextPosition::Up, 1.5f);
+        return false;
+    }
+    return LevelRoom::HasRoomFor(_objectsMade, _objectsMade * LevelRoom::CellsOf(GetObjectDrawSize()));
 }
 
 bool SingleDraw::Create(Vec2 point) {
@@ -100,7 +105,15 @@ GroupDraw::GroupDraw(BlockRecords members) : _originalString(std::move(members))
     _bounds = box.value_or(Bounds());
 }
 
+bool GroupDraw::HasRoom() const {
+    std::int64_t cells = 0;
+    for (const auto& member : _originalString)
+        cells += LevelRoom::CellsOf(engine::FromJsonText<Ptr<CommonObjectData>>(member.Item2)->Size());
+    return LevelRoom::HasRoomFor(1 + _originalString.Count(), cells);
+}
+
 bool GroupDraw::Create(Vec2 point) {
+    if (!HasRoom()) return false;
     const auto record = Make<GroupBlockData>();
     record->BlockGroupData = engine::ToJsonText(_originalString);
     record->Position = {WorldPoint(point), 0};

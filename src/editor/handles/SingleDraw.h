@@ -44,11 +44,13 @@ protected:
     Vec3 GetObjectDrawSize() const override;
 
 private:
-    /// `CanCreated`, telling the player if not.
+    /// `CanCreated` and room in the level, telling the player if not.
     bool CheckLimit() const;
 
     int _sourceId;
     int _limitCount = 0;
+    /// With the object itself, what its placing brings.
+    int _objectsMade = 1;
     Vec2 _lastGrid{};
 };
 
@@ -76,6 +78,9 @@ protected:
     Vec3 GetObjectDrawSize() const override { return _bounds.Size(); }
 
 private:
+    /// Whether the level takes the group with its members, telling the player if not.
+    bool HasRoom() const;
+
     BlockRecords _originalString;
     Bounds _bounds;
 };

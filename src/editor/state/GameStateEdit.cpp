@@ -6,6 +6,7 @@
 #include "editor/panels/SettingPanel.h"
 #include "editor/state/EditAction.h"
 #include "editor/state/FingerHandlers.h"
+#include "editor/state/LevelRoom.h"
 #include "editor/state/OperationStateCopyPaste.h"
 #include "editor/state/OperationStateDraw.h"
 #include "editor/state/OperationStateMultiChoice.h"
@@ -139,7 +140,7 @@ void GameStateEdit::OnCopyPaste() {
     if (_isDragging) return;
     if (EditAction::GetClipBoardObjects().empty())
         PromptText::Show(engine::Localization::Translate("请先选中块再进行复制"), 0.8f, 1.5f);
-    else
+    else if (LevelRoom::HasRoomFor(EditAction::GetClipBoardObjects()))
         EnterState(State::CopyPaste);
 }
 

@@ -191,12 +191,15 @@ struct SizedRecord {
     }
 
     /// The most cells that an object of any kind covers with this record: its source's size, or what its
-    /// picture, its length, its rows and columns or its two ends make it.
+    /// picture, its length or its rows and columns make it, or the line between its two ends, which covers
+    /// a cell in each column or row that it crosses, not the box around it.
     double Cells(Vec2 sourceSize) const {
-        const Vec2 extent = glm::max(
-            glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
-            glm::max(glm::abs(Vec2(Column + 1.0f, Row + 1.0f)), glm::abs(EndPoint - StartPoint) + 1.0f));
-        return std::ceil(extent.x) * std::ceil(extent.y);
+        const Vec2 extent =
+            glm::max(glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
+                     glm::abs(Vec2(Column + 1.0f, Row + 1.0f)));
+        const Vec2 span = glm::abs(EndPoint - StartPoint);
+        return std::max(double{std::ceil(extent.x)} * std::ceil(extent.y),
+                        double{std::ceil(std::max(span.x, span.y))} + 1);
     }
 };
 

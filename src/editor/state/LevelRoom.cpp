@@ -1,0 +1,79 @@
+#include "editor/state/LevelRoom.h"
+
+#include "levels/files/LevelLimits.h"
+#include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/portals/Portal.h"
+#include "objects/model/ObjectManager.h"
+#include "shell/ui/PromptText.h"
+
+#include <cmath>
+
+namespace Script {
+namespace {
+
+struct Cost {
+    std::int64_t objects = 0;
+    std::int64_t cells = 0;
+
+    /// A group counts as one object beside its members, and covers only their cells. An object that is not
+    /// placed yet covers the box of its size.
+    void Add(const EditObject& object) {
+        ++objects;
+        if (const auto* group = dynamic_cast<const GroupBlock*>(&object))
+            for (const Ptr<EditObject>& member : group->Members()) Add(*member);
+        else if (object.IsLocated())
+            cells += std::max<std::int64_t>(object.GetLocation().Count(), 1);
+        else
+            cells += LevelRoom::CellsOf(object.GetSize());
+    }
+};
+
+/// A copy of the first portal of a pair is given a partner of its own once it is placed.
+Cost CostOfCopies(const List<Ptr<EditObject>>& objects) {
+    Cost cost;
+    for (const Ptr<EditObject>& object : objects) {
+        cost.Add(*object);
+        if (const auto portal = object.As<Portal>(); portal && portal->Pairing().PairFlag != PortalPair::B)
+            cost.Add(*object);
+    }
+    return cost;
+}
+
+Cost CostOfTheLevel() {
+    Cost cost;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects()) cost.Add(*object);
+    return cost;
+}
+
+bool IsWithinBounds(const Cost& cost) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    if (cost.objects <= limits.Objects() && cost.cells <= limits.Cells()) return true;
+    PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
+    return false;
+}
+
+} // namespace
+
+bool LevelRoom::HasRoomFor(int objects, std::int64_t cells) {
+    Cost cost = CostOfTheLevel();
+    cost.objects += objects;
+    cost.cells += cells;
+    return IsWithinBounds(cost);
+}
+
+bool LevelRoom::HasRoomFor(const List<Ptr<EditObject>>& objects) {
+    const Cost copies = CostOfCopies(objects);
+    return HasRoomFor(static_cast<int>(copies.objects), copies.cells);
+}
+
+bool LevelRoom::Holds() { return IsWithinBounds(CostOfTheLevel()); }
+
+int LevelRoom::ObjectsMadeWith(ObjectType kind) {
+    return kind == ObjectType::Portal || kind == ObjectType::PortalWithKey ? 2 : 1;
+}
+
+std::int64_t LevelRoom::CellsOf(Vec3 size) {
+    return static_cast<std::int64_t>(std::ceil(std::max(size.x, 1.0f)) * std::ceil(std::max(size.y, 1.0f)));
+}
+
+} // namespace Script

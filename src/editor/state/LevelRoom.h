@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "objects/model/ObjectType.h"
+
+namespace Script {
+
+class EditObject;
+
+/// Keeps what a player makes within the bounds in which another player's game takes a level: its objects,
+/// group members included, and the cells that they cover, counted as the level's reader counts them. Each
+/// check says that the level is full when it answers false.
+class LevelRoom {
+public:
+    /// Whether the level takes that many more objects, covering that many cells.
+    static bool HasRoomFor(int objects, std::int64_t cells);
+    /// Whether it takes copies of these, and what placing them brings.
+    static bool HasRoomFor(const List<Ptr<EditObject>>& objects);
+    /// Whether the level, with what has just been made in it and not yet placed, keeps within them.
+    static bool Holds();
+
+    /// The objects that placing one of that kind makes: a portal comes with its partner.
+    static int ObjectsMadeWith(ObjectType kind);
+    /// The cells that an object of this size covers at most.
+    static std::int64_t CellsOf(Vec3 size);
+};
+
+} // namespace Script
