@@ -264,53 +264,62 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
     return works;
 }
 
-TEST(OwnWork, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownloadedAndStarted) {
+/// How many things a player can make that the table holds, a test of its own each.
+constexpr std::size_t kOwnWorks = 10;
+
+/// One row of the table: each is a test of its own, with a test's time to itself.
+class OwnWorkRow : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(OwnWorkRow, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownloadedAndStarted) {
     engine::test::TempFolder scratch;
-    for (const OwnWork& work : OwnWorks(scratch.Path())) {
-        SCOPED_TRACE(work.what);
-        // Unoptimised and watched by the sanitizers, the fullest stage takes its build past a test's time;
-        // the optimised build takes it whole, and the sanitizers see the same code on the other rows.
-        if (work.fill && kIsSanitized) continue;
-        EditingGame game(work.mode);
-        work.make(game);
-        std::size_t made = CountObjects();
-        const std::string id = game.Levels().GetCurrentLevelId();
-        ASSERT_TRUE(game.Levels().SaveLevel());
-        if (work.fill) {
-            LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();
-            const Ptr<LevelStageData> stage = own.GetLevelStageData(id);
-            stage->ObjectDataList.insert(stage->ObjectDataList.end(), work.fill->begin(), work.fill->end());
-            ASSERT_TRUE(own.SaveLevelFile(LevelFileName::kStage, id, stage));
-            made += work.fill->size();
-        }
-
-        game.Restart().EnterAsGuest();
-        game.Open([&] { game.Levels().EditLevel(id); });
-        EXPECT_EQ(CountObjects(), made) << "opened again";
-        if (work.reopened) {
-            work.reopened(game);
-            ASSERT_TRUE(game.Levels().SaveLevel());
-        }
-        game.Restart().EnterAsGuest();
-
-        const LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();
-        const Bytes package = own.GetLevelBytes(id).value();
-        const Bytes thumbnail = engine::Files::Read(std::filesystem::path(own.GetLevelDirectoryPath(id)) /
-                                                    "image" / LevelFileName::kLargeThumb)
-                                    .value_or(Bytes());
-        EXPECT_EQ(Upload(game, package, thumbnail), 0) << game.LogText();
-
-        RemoteLevelHandler& remote = *game.Levels().GetHandler<RemoteLevelHandler>(LevelType::Remote);
-        ASSERT_TRUE(remote.SaveRemoteLevel("9", package, true)) << game.LogText();
-        EXPECT_FALSE(remote.RefusalOf("9"));
-        if (work.isStarted) {
-            game.Levels().PlayLevel(LevelType::Remote, "9", Make<LevelPlayLocalTrick>());
-            game.WaitUntil("the level has started", [&] { return game.Levels().IsLevelStarted; }, 120);
-            EXPECT_EQ(CountObjects(), made) << "started";
-        }
-        EXPECT_EQ(game.LogText().find("dropped an object"), std::string::npos) << game.LogText();
+    const std::vector<OwnWork> works = OwnWorks(scratch.Path());
+    ASSERT_EQ(works.size(), kOwnWorks) << "the rows are counted where the suite is made";
+    const OwnWork& work = works[GetParam()];
+    SCOPED_TRACE(work.what);
+    // Unoptimised and watched by the sanitizers, the fullest stage takes its build past a test's time; the
+    // optimised build takes it whole, and the sanitizers see the same code on the other rows.
+    if (work.fill && kIsSanitized) GTEST_SKIP() << "the fullest stage is left to the optimised build";
+    EditingGame game(work.mode);
+    work.make(game);
+    std::size_t made = CountObjects();
+    const std::string id = game.Levels().GetCurrentLevelId();
+    ASSERT_TRUE(game.Levels().SaveLevel());
+    if (work.fill) {
+        LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();
+        const Ptr<LevelStageData> stage = own.GetLevelStageData(id);
+        stage->ObjectDataList.insert(stage->ObjectDataList.end(), work.fill->begin(), work.fill->end());
+        ASSERT_TRUE(own.SaveLevelFile(LevelFileName::kStage, id, stage));
+        made += work.fill->size();
     }
+
+    game.Restart().EnterAsGuest();
+    game.Open([&] { game.Levels().EditLevel(id); });
+    EXPECT_EQ(CountObjects(), made) << "opened again";
+    if (work.reopened) {
+        work.reopened(game);
+        ASSERT_TRUE(game.Levels().SaveLevel());
+    }
+    game.Restart().EnterAsGuest();
+
+    const LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();
+    const Bytes package = own.GetLevelBytes(id).value();
+    const Bytes thumbnail = engine::Files::Read(std::filesystem::path(own.GetLevelDirectoryPath(id)) /
+                                                "image" / LevelFileName::kLargeThumb)
+                                .value_or(Bytes());
+    EXPECT_EQ(Upload(game, package, thumbnail), 0) << game.LogText();
+
+    RemoteLevelHandler& remote = *game.Levels().GetHandler<RemoteLevelHandler>(LevelType::Remote);
+    ASSERT_TRUE(remote.SaveRemoteLevel("9", package, true)) << game.LogText();
+    EXPECT_FALSE(remote.RefusalOf("9"));
+    if (work.isStarted) {
+        game.Levels().PlayLevel(LevelType::Remote, "9", Make<LevelPlayLocalTrick>());
+        game.WaitUntil("the level has started", [&] { return game.Levels().IsLevelStarted; }, 120);
+        EXPECT_EQ(CountObjects(), made) << "started";
+    }
+    EXPECT_EQ(game.LogText().find("dropped an object"), std::string::npos) << game.LogText();
 }
+
+INSTANTIATE_TEST_SUITE_P(OwnWork, OwnWorkRow, testing::Range<std::size_t>(0, kOwnWorks));
 
 TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {
     EditingGame game(LevelMode::Parkour);
