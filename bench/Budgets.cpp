@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include <functional>
 #include <optional>
 
@@ -25,7 +29,7 @@ struct Outcome {
 using Figure = std::function<Outcome(const Runs&, const ProcessFigures&)>;
 
 struct Budget {
-    std::string_view measure;
+    std::string measure;
     Figure figure;
     double limit;
     std::string_view unit;
@@ -88,24 +92,6 @@ const std::vector<Budget>& Budgets() {
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},
         {"Memory after 50 plays of a level against after 5", ProcessFigure("50 plays against 5"), 1.05, "x"},
-        {"Starting the editor's fullest stage: blocks", ProcessFigure("fullest stage of blocks start ms"),
-         3000, "ms"},
-        {"Starting the editor's fullest stage: pictures", ProcessFigure("fullest stage of pictures start ms"),
-         3000, "ms"},
-        {"Starting the editor's fullest stage: groups", ProcessFigure("fullest stage of groups start ms"),
-         3000, "ms"},
-        {"Peak memory playing the editor's fullest stage: blocks",
-         ProcessFigure("fullest stage of blocks peak MB"), 300, "MB"},
-        {"Peak memory playing the editor's fullest stage: pictures",
-         ProcessFigure("fullest stage of pictures peak MB"), 300, "MB"},
-        {"Peak memory playing the editor's fullest stage: groups",
-         ProcessFigure("fullest stage of groups peak MB"), 300, "MB"},
-        {"Opening the editor's fullest stage in the editor: blocks",
-         ProcessFigure("fullest stage of blocks editor ms"), 3000, "ms"},
-        {"Opening the editor's fullest stage in the editor: pictures",
-         ProcessFigure("fullest stage of pictures editor ms"), 3000, "ms"},
-        {"Opening the editor's fullest stage in the editor: groups",
-         ProcessFigure("fullest stage of groups editor ms"), 3000, "ms"},
         {"In a window: launch to a login that takes input, warm", ProcessFigure("window warm start login s"),
          1.0, "s"},
         {"In a window: the same on a first start", ProcessFigure("window first start login s"), 1.5, "s"},
@@ -120,12 +106,35 @@ const std::vector<Budget>& Budgets() {
     return budgets;
 }
 
+/// The rows of the editor's fullest stages: each kind's start, peak while playing, and opening in the editor.
+std::vector<Budget> FullestStageBudgets() {
+    struct Row {
+        const char* measure;
+        const char* figure;
+        double limit;
+        const char* unit;
+    };
+    constexpr std::array<Row, 3> kRows{
+        {{"Starting the editor's fullest stage", "start ms", 3000, "ms"},
+         {"Peak memory playing the editor's fullest stage", "peak MB", 300, "MB"},
+         {"Opening the editor's fullest stage in the editor", "editor ms", 3000, "ms"}}};
+    std::vector<Budget> budgets;
+    for (const Row& row : kRows)
+        for (const char* kind : {"blocks", "pictures", "groups"})
+            budgets.push_back({fmt::format("{}: {}", row.measure, kind),
+                               ProcessFigure(fmt::format("fullest stage of {} {}", kind, row.figure)),
+                               row.limit, row.unit});
+    return budgets;
+}
+
 } // namespace
 
 int CheckBudgets(const Runs& runs, const ProcessFigures& figures) {
     int missed = 0;
     fmt::print("\n{:<60} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
-    for (const Budget& budget : Budgets()) {
+    std::vector<Budget> all = Budgets();
+    std::ranges::move(FullestStageBudgets(), std::back_inserter(all));
+    for (const Budget& budget : all) {
         const Outcome outcome = budget.figure(runs, figures);
         const std::optional<double>& figure = outcome.value;
         const std::string limit = fmt::format("{:g} {}", budget.limit, budget.unit);

@@ -356,20 +356,17 @@ void ChargeUpload(Database& db, const LocalServer::Settings& settings, std::int6
                              "ifnull(sum(bytes), 0) AS everyone FROM upload_use",
                              {account});
     const auto size = static_cast<std::int64_t>(bytes);
-    if (used["own"].AsInt() + size > settings.uploadQuota) {
+    const auto refuseOver = [&](const char* why, const char* holder, std::int64_t held, std::int64_t quota) {
+        if (held + size <= quota) return;
         engine::Log::Warning(
-            "local server: an upload of {} bytes by account {} is refused: its uploads hold {} "
-            "bytes of the {} allowed",
-            bytes, account, used["own"].AsInt(), settings.uploadQuota);
-        throw Refusal(ErrorCode::BadFile, "over the account's upload quota");
-    }
-    if (used["everyone"].AsInt() + size > settings.storedQuota) {
-        engine::Log::Warning(
-            "local server: an upload of {} bytes by account {} is refused: all uploads hold {} bytes of the "
-            "{} allowed",
-            bytes, account, used["everyone"].AsInt(), settings.storedQuota);
-        throw Refusal(ErrorCode::BadFile, "over the server's upload quota");
-    }
+            "local server: an upload of {} bytes by account {} is refused: {} hold {} bytes of "
+            "the {} allowed",
+            bytes, account, holder, held, quota);
+        throw Refusal(ErrorCode::BadFile, why);
+    };
+    refuseOver("over the account's upload quota", "its uploads", used["own"].AsInt(), settings.uploadQuota);
+    refuseOver("over the server's upload quota", "all uploads", used["everyone"].AsInt(),
+               settings.storedQuota);
     db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
            {account, size, size});
 }
