@@ -1,5 +1,6 @@
 #include "engine/reflect/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -197,15 +198,14 @@ private:
     std::string String() {
         if (!Take('"')) Malformed("expected a string");
         std::string out;
+        const char* const text = _text.data();
+        const std::size_t size = _text.size();
         while (true) {
             const std::size_t plain = _at;
-            while (_at < _text.size() && _text[_at] != '"' && _text[_at] != '\\' &&
-                   static_cast<unsigned char>(_text[_at]) >= 0x20 &&
-                   static_cast<unsigned char>(_text[_at]) < 0x80)
-                ++_at;
-            out.append(_text, plain, _at - plain);
-            if (_at >= _text.size()) Malformed("unterminated string");
-            const auto next = static_cast<unsigned char>(_text[_at]);
+            while (_at < size && kPlain[static_cast<unsigned char>(text[_at])]) ++_at;
+            out.append(text + plain, _at - plain);
+            if (_at >= size) Malformed("unterminated string");
+            const auto next = static_cast<unsigned char>(text[_at]);
             if (next == '"') {
                 ++_at;
                 return out;
@@ -214,13 +214,13 @@ private:
             if (next >= 0x80) {
                 const std::size_t length = Utf8Length();
                 if (!length) Malformed("invalid UTF-8 in a string");
-                out.append(_text, _at, length);
+                out.append(text + _at, length);
                 _at += length;
                 continue;
             }
             ++_at;
-            if (_at >= _text.size()) Malformed("unterminated string");
-            switch (_text[_at++]) {
+            if (_at >= size) Malformed("unterminated string");
+            switch (text[_at++]) {
             case '"': out += '"'; break;
             case '\\': out += '\\'; break;
             case '/': out += '/'; break;
@@ -245,6 +245,13 @@ private:
             }
         }
     }
+
+    /// The bytes that a string holds as they stand: printable ASCII but the quote and the backslash.
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
 
     const std::string_view _text;
     const JsonLimits _limits;
