@@ -23,13 +23,25 @@ struct Scene::State {
     std::vector<std::unique_ptr<Object>> dead;
 };
 
+namespace {
+
+/// The first object of that name in an active tree, depth first, among the active objects alone.
+SceneObject* FindActive(const SceneObject& object, std::string_view name) {
+    if (object.Name() == name) return const_cast<SceneObject*>(&object);
+    for (SceneObject* child : object.ChildNodes())
+        if (child->IsActiveSelf())
+            if (SceneObject* found = FindActive(*child, name)) return found;
+    return nullptr;
+}
+
+} // namespace
+
 Ref<SceneObject> Scene::Find(std::string_view name) {
-    Ref<SceneObject> found;
-    for (const Ref<SceneObject>& root : Roots())
-        root->Visit(Among::Active, [&](SceneObject& object) {
-            if (!found && object.IsActiveInHierarchy() && object.Name() == name) found = &object;
-        });
-    return found;
+    // A large level's stage holds hundreds of thousands of objects, so the search ends at the first.
+    for (SceneObject* root : RunState<State>().roots.Keys())
+        if (!root->_isTemplate && root->IsActiveInHierarchy())
+            if (SceneObject* found = FindActive(*root, name)) return found;
+    return {};
 }
 
 List<Ref<SceneObject>> Scene::Roots() {

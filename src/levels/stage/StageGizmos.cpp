@@ -1,9 +1,11 @@
 #include "levels/stage/StageGizmos.h"
 
+#include "core/application/GameApplication.h"
 #include "core/stage/Stage.h"
+#include "core/ui/UICanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "physics/GLDraw.h"
 
@@ -66,9 +68,13 @@ void LevelTimeLengthRender::Place(const Ref<SceneObject>& label, int number) {
 std::optional<Rect> LevelTimeLengthRender::PaletteRect() {
     if (!_palette || !_palette->IsActiveInHierarchy()) {
         _palette = nullptr;
+        // The palettes are the canvas's: the stage, which may hold a hundred thousand objects, is left out of
+        // a search that runs in every frame in which no palette shows.
+        const Ptr<UICanvas>& ui = GameApplication::Current().AppUiCanvas();
+        const Ref<SceneObject> canvas = ui && ui->GetCanvas() ? ui->GetCanvas()->Owner() : nullptr;
         for (const std::string_view path : kPaletteBars) {
             const auto slash = path.find('/');
-            const Ref<SceneObject> root = engine::Scene::Find(path.substr(0, slash));
+            const Ref<SceneObject> root = canvas ? canvas->FindDeep(path.substr(0, slash)) : nullptr;
             const Ref<SceneObject> bar =
                 root && slash != std::string_view::npos ? root->Find(path.substr(slash + 1)) : root;
             if (bar && bar->IsActiveInHierarchy()) _palette = bar;
