@@ -210,6 +210,26 @@ void AddToAFullLevel(EditingGame& game) {
     isRefused("a pasted portal, which brings a partner of its own", [&] { Paste(first); });
     Put(kGrass, {299, 10});
     EXPECT_EQ(CountObjects(), full);
+
+    // A stroke that paints over what is there replaces it, which takes no more room.
+    const auto grassAt = [](Vec2 centre) {
+        const List<Ptr<EditObject>> all = ObjectsOf(kGrass);
+        const auto found = std::ranges::find_if(
+            all, [&](const Ptr<EditObject>& object) { return Vec2(object->GetCenterPoint()) == centre; });
+        return found == all.end() ? Ptr<EditObject>() : *found;
+    };
+    const Vec2 start = EditingGame::CentresOf(kGrass).front(), over = start + Vec2(1, 0);
+    const Ptr<EditObject> covered = grassAt(over);
+    ASSERT_TRUE(covered) << "the fill puts grass on neighbouring cells";
+    EditAction::RemoveObject(grassAt(start));
+    SingleDraw brush(kGrass);
+    ASSERT_TRUE(brush.Create(game.OnScreen(start)));
+    brush.Locate(game.OnScreen(start));
+    ASSERT_EQ(CountObjects(), full);
+    brush.DragDraw(game.OnScreen(over));
+    const Ptr<EditObject> painted = grassAt(over);
+    EXPECT_TRUE(painted && painted != covered) << "the grass that was painted over is replaced";
+    EXPECT_EQ(CountObjects(), full);
 }
 
 /// Everything that a player can make with the editor and the imports, each at their limits.

@@ -56,12 +56,13 @@ bool SingleDraw::CanCreated() const {
     return ObjectManager::GetInstance()->GetCurrentObjectCountById(_sourceId) < _limitCount;
 }
 
-bool SingleDraw::CheckLimit() const {
+bool SingleDraw::CheckLimit(const EditObject* replaced) const {
     if (!CanCreated()) {
         PromptText::ShowWithKey("edit_block_max_count", PromptTextPosition::Up, 1.5f);
         return false;
     }
-    return LevelRoom::HasRoomFor(_objectsMade, _objectsMade * LevelRoom::CellsOf(GetObjectDrawSize()));
+    return LevelRoom::HasRoomFor(_objectsMade, _objectsMade * LevelRoom::CellsOf(GetObjectDrawSize()),
+                                 replaced);
 }
 
 bool SingleDraw::Create(Vec2 point) {
@@ -78,14 +79,14 @@ Vec3 SingleDraw::GetObjectDrawSize() const {
 
 void SingleDraw::DragDraw(Vec2 screenPoint) {
     const Vec2 cell = CellAt(screenPoint);
-    if (!IsAreaInRange(screenPoint) || cell == _lastGrid || !CheckLimit()) return;
+    if (!IsAreaInRange(screenPoint) || cell == _lastGrid) return;
 
-    if (const auto present = _gameApplication.GetObjectHolder()
-                                 ->GetObjectAtRefGrid(cell, _editObject->GetLayerIndex())
-                                 .As<EditObject>()) {
-        if (!present->CanBeCovered() || present == _editObject) return;
-        EditAction::RemoveObject(present);
-    }
+    const auto present = _gameApplication.GetObjectHolder()
+                             ->GetObjectAtRefGrid(cell, _editObject->GetLayerIndex())
+                             .As<EditObject>();
+    if (present && (!present->CanBeCovered() || present == _editObject)) return;
+    if (!CheckLimit(present.Get())) return;
+    if (present) EditAction::RemoveObject(present);
     _lastGrid = cell;
     if (Create(screenPoint)) Locate(screenPoint);
 }

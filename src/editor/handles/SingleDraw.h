@@ -45,7 +45,8 @@ protected:
 
 private:
     /// `CanCreated` and room in the level, telling the player if not.
-    bool CheckLimit() const;
+    /// What is painted over gives its room in the level to what replaces it.
+    bool CheckLimit(const EditObject* replaced = nullptr) const;
 
     int _sourceId;
     int _limitCount = 0;

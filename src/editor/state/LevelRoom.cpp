@@ -54,10 +54,16 @@ bool IsWithinBounds(const Cost& cost) {
 
 } // namespace
 
-bool LevelRoom::HasRoomFor(int objects, std::int64_t cells) {
+bool LevelRoom::HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced) {
     Cost cost = CostOfTheLevel();
     cost.objects += objects;
     cost.cells += cells;
+    if (replaced) {
+        Cost freed;
+        freed.Add(*replaced);
+        cost.objects -= freed.objects;
+        cost.cells -= freed.cells;
+    }
     return IsWithinBounds(cost);
 }
 

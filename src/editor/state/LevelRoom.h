@@ -12,8 +12,9 @@ class EditObject;
 /// check says that the level is full when it answers false.
 class LevelRoom {
 public:
-    /// Whether the level takes that many more objects, covering that many cells.
-    static bool HasRoomFor(int objects, std::int64_t cells);
+    /// Whether the level takes that many more objects, covering that many cells, in the place of what they
+    /// replace, if anything.
+    static bool HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced = nullptr);
     /// Whether it takes copies of these, and what placing them brings.
     static bool HasRoomFor(const List<Ptr<EditObject>>& objects);
     /// Whether the level, with what has just been made in it and not yet placed, keeps within them.
