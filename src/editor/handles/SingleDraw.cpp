@@ -65,8 +65,9 @@ bool SingleDraw::CheckLimit(const EditObject* replaced) const {
                                  replaced);
 }
 
-bool SingleDraw::Create(Vec2 point) {
-    if (!CheckLimit()) return false;
+bool SingleDraw::Create(Vec2 point) { return CheckLimit() && Make(point); }
+
+bool SingleDraw::Make(Vec2 point) {
     _editObject = EditAction::CreateObject(_sourceId, Vec3(WorldPoint(point), 0));
     if (_editObject) OnCreated();
     return _editObject != nullptr;
@@ -88,7 +89,7 @@ void SingleDraw::DragDraw(Vec2 screenPoint) {
     if (!CheckLimit(present.Get())) return;
     if (present) EditAction::RemoveObject(present);
     _lastGrid = cell;
-    if (Create(screenPoint)) Locate(screenPoint);
+    if (Make(screenPoint)) Locate(screenPoint);
 }
 
 void CustomSingleDraw::OnCreated() {

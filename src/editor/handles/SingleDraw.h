@@ -44,9 +44,11 @@ protected:
     Vec3 GetObjectDrawSize() const override;
 
 private:
-    /// `CanCreated` and room in the level, telling the player if not.
-    /// What is painted over gives its room in the level to what replaces it.
+    /// `CanCreated` and room in the level, telling the player if not. What is painted over gives its room
+    /// in the level to what replaces it.
     bool CheckLimit(const EditObject* replaced = nullptr) const;
+    /// Makes one where the limits have been checked.
+    bool Make(Vec2 point);
 
     int _sourceId;
     int _limitCount = 0;

@@ -4,6 +4,7 @@
 #include "objects/logic/looks/GroupBlock.h"
 #include "objects/logic/portals/Portal.h"
 #include "objects/model/ObjectManager.h"
+#include "objects/model/records/BlockRecords.h"
 #include "shell/ui/PromptText.h"
 
 #include <cmath>
@@ -19,7 +20,10 @@ struct Cost {
     /// placed yet covers the box of its size.
     void Add(const EditObject& object) {
         ++objects;
-        if (const auto* group = dynamic_cast<const GroupBlock*>(&object))
+        // This runs over every object of the level at each check, so only a group's source is cast.
+        const auto* group =
+            object.GetSrcId() == GroupBlockData::kSrcId ? dynamic_cast<const GroupBlock*>(&object) : nullptr;
+        if (group)
             for (const Ptr<EditObject>& member : group->Members()) Add(*member);
         else if (object.IsLocated())
             cells += std::max<std::int64_t>(object.GetLocation().Count(), 1);
