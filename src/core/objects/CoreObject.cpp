@@ -122,11 +122,26 @@ void CoreObject::SetPosition(Vec3 position) {
     _objectData->Position = position;
 }
 
+CoreObject::ChangedPlaces& CoreObject::PlacesChanged() {
+    static ChangedPlaces changes;
+    return changes;
+}
+
+void CoreObject::NotePlacesChanged(int id) {
+    // A played level's objects are noted too, with nothing to take them in.
+    constexpr std::size_t kMostNoted = 1 << 16;
+    ChangedPlaces& changes = PlacesChanged();
+    if (changes.all) return;
+    if (changes.ids.size() >= kMostNoted) return NoteAllPlacesChanged();
+    changes.ids.push_back(id);
+}
+
 void CoreObject::Locate() {
     _isLifted = _isMultipleLift = false;
     CalculateLocation();
     OnLocated();
     _isLocated = true;
+    NotePlacesChanged();
     LocatedEvent(this);
 }
 
@@ -152,6 +167,7 @@ void CoreObject::CalculateLocationList() {
 
 void CoreObject::CalculateLocation() {
     CalculateLocationList();
+    NotePlacesChanged();
     const Vec2 center = GetCenterPoint();
     _objectData->LocationRelativeCenter = _objectData->LocationPoints;
     for (Vec2& cell : _objectData->LocationRelativeCenter) cell -= center;
@@ -159,6 +175,7 @@ void CoreObject::CalculateLocation() {
 
 void CoreObject::InitLocation() {
     CalculateLocationList();
+    NotePlacesChanged();
     const Vec2 half = GetHalfSize();
     _objectData->LocationRelativeCenter = CellsOfBlock({}, _objectData->Size());
     for (Vec2& cell : _objectData->LocationRelativeCenter) cell -= half;

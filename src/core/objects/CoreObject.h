@@ -23,6 +23,16 @@ public:
     bool IsCreated() const { return _isCreated; }
     /// It has been put on the grid at least once.
     virtual bool IsLocated() const { return _isLocated; }
+    /// What a sum over the objects of a level takes in again, and clears: the ids of the objects whose cells,
+    /// or whether they have been put on them, have changed, and of those that came or went; or all of them.
+    struct ChangedPlaces {
+        std::vector<int> ids;
+        bool all = true;
+    };
+    static ChangedPlaces& PlacesChanged();
+    void NotePlacesChanged() const { NotePlacesChanged(GetId()); }
+    static void NotePlacesChanged(int id);
+    static void NoteAllPlacesChanged() { PlacesChanged() = {}; }
     bool IsDestroyed() const { return _isDestroyed; }
     bool IsLifted() const { return _isLifted; }
     bool IsMultipleLift() const { return _isMultipleLift; }

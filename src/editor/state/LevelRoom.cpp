@@ -8,6 +8,7 @@
 #include "shell/ui/PromptText.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace Script {
 namespace {
@@ -15,6 +16,17 @@ namespace {
 struct Cost {
     std::int64_t objects = 0;
     std::int64_t cells = 0;
+
+    Cost& operator+=(const Cost& other) {
+        objects += other.objects;
+        cells += other.cells;
+        return *this;
+    }
+    Cost& operator-=(const Cost& other) {
+        objects -= other.objects;
+        cells -= other.cells;
+        return *this;
+    }
 
     /// A group counts as one object beside its members, and covers only their cells. An object that is not
     /// placed yet covers the box of its size.
@@ -43,10 +55,42 @@ Cost CostOfCopies(const List<Ptr<EditObject>>& objects) {
     return cost;
 }
 
-Cost CostOfTheLevel() {
+Cost CostOf(const EditObject& object) {
     Cost cost;
-    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects()) cost.Add(*object);
+    cost.Add(object);
     return cost;
+}
+
+/// Kept object by object, and worked out again only for those whose places have changed: a level at its
+/// bounds holds a hundred thousand objects, and each placing asks.
+Cost CostOfTheLevel() {
+    static struct {
+        const ObjectManager* objects = nullptr;
+        std::unordered_map<int, Cost> each;
+        Cost total;
+    } counted;
+    const ObjectManager* objects = ObjectManager::GetInstance();
+    CoreObject::ChangedPlaces& changes = CoreObject::PlacesChanged();
+    if (changes.all || counted.objects != objects) {
+        counted.objects = objects;
+        counted.each.clear();
+        counted.total = {};
+        for (const Ptr<EditObject>& object : objects->GetEditObjects())
+            counted.total += counted.each[object->GetId()] = CostOf(*object);
+    } else {
+        // A group's members are noted as they move with it, and counted with it when it is noted itself.
+        for (const int id : changes.ids) {
+            if (const auto found = counted.each.find(id); found != counted.each.end()) {
+                counted.total -= found->second;
+                counted.each.erase(found);
+            }
+            if (const Ptr<EditObject> object = objects->FindObjectById(id))
+                counted.total += counted.each[id] = CostOf(*object);
+        }
+    }
+    changes.ids.clear();
+    changes.all = false;
+    return counted.total;
 }
 
 bool IsWithinBounds(const Cost& cost) {

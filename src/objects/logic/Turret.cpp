@@ -89,6 +89,7 @@ void Turret::Refresh() {
 void Turret::OnLocated() {
     Role::OnLocated();
     _isLocated = true;
+    NotePlacesChanged();
     if (_setting) SetEditToolEnable(CurrentGameState() == GameStateDefine::Edit);
 }
 

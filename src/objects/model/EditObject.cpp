@@ -112,7 +112,10 @@ void EditObject::Paste() {
 }
 
 void EditObject::SetIsCopied(bool isCopied) {
-    if (isCopied) _isLocated = false;
+    if (isCopied) {
+        _isLocated = false;
+        NotePlacesChanged();
+    }
     if (const Ref<EditorRenderer> frame = FrameRenderer(isCopied)) frame->SetCopySelect(isCopied);
 }
 

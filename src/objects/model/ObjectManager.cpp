@@ -121,6 +121,7 @@ const ObjectManager::Objects<EditObject>& ObjectManager::GetObjectListByType(Obj
 Ptr<EditObject> ObjectManager::AddEditObject(ObjectType type, Ptr<EditObject> object) {
     if (!object) return {};
     _editObject.Add(object->GetId(), object);
+    object->NotePlacesChanged();
     for (const Ptr<EditObject>& listed : WithMembers(object)) {
         if (std::exchange(listed->_isListed, true))
             engine::Fail("object {} is listed already", listed->GetId());
@@ -142,7 +143,9 @@ void ObjectManager::RemoveObject(Ptr<CoreObject> object) {
     else
         Unlist(*object);
     _gameApplication->GetObjectHolder()->RemoveObject(object);
-    if (_editObject.Remove(id)) ObjectRemovedEvent(object.Cast<EditObject>());
+    if (!_editObject.Remove(id)) return;
+    CoreObject::NotePlacesChanged(id);
+    ObjectRemovedEvent(object.Cast<EditObject>());
 }
 
 void ObjectManager::Unlist(CoreObject& object) {
@@ -176,6 +179,7 @@ Task ObjectManager::DestroyInSteps(int countPerFrame) {
         for (int count = 0; count < countPerFrame && !_editObject.empty(); ++count) {
             const auto [id, object] = *_editObject.begin();
             _editObject.Remove(id);
+            CoreObject::NotePlacesChanged(id);
             for (const Ptr<EditObject>& listed : WithMembers(object)) listed->_isListed = false;
             engine::Guarded("level object",
                             [&] { _gameApplication->GetObjectHolder()->RemoveObject(object); });
@@ -197,6 +201,7 @@ void ObjectManager::ClearObjectDictionary() {
     _countBySource.clear();
     for (auto& [type, objects] : _objectTypeDictionary) objects.clear();
     _editObject.clear();
+    CoreObject::NoteAllPlacesChanged();
     _sideLists = {};
 }
 

@@ -21,6 +21,9 @@ public:
 
     static ObjectManager* GetInstance() { return &engine::Singleton<ObjectManager>(); }
 
+    /// A new game's objects are all new to whatever counted the last one's.
+    ObjectManager() { CoreObject::NoteAllPlacesChanged(); }
+
     Event<Ptr<EditObject>> CreateObjectEvent;
     /// Not raised when a whole level is cleared.
     Event<Ptr<EditObject>> ObjectRemovedEvent;

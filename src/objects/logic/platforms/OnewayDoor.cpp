@@ -18,6 +18,7 @@ void OnewayDoor::ContentUpdated() {
 void OnewayDoor::OnLocated() {
     CollidableObject::OnLocated();
     _isLocated = true;
+    NotePlacesChanged();
     SetEditToolEnable(CurrentGameState() == GameStateDefine::Edit);
 }
 

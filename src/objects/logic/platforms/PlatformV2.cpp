@@ -21,6 +21,7 @@ void PlatformV2::ContentUpdated() {
 void PlatformV2::OnLocated() {
     CollidableObject::OnLocated();
     _isLocated = true;
+    NotePlacesChanged();
     if (_colliderComp) SetEditToolEnable(CurrentGameState() == GameStateDefine::Edit);
 }
 
