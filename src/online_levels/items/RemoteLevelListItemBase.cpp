@@ -48,6 +48,11 @@ void RemoteLevelListItemBase::OnEnabled() {
     if (_info && _info->status == 0 && _language != Localization::LanguageCode()) UpdateView();
 }
 
+void RemoteLevelListItemBase::OnDestroyed() {
+    LeaveTransfer();
+    if (_info) _info->LevelInfoChangedEvent -= {this, &Self::OnLevelInfoChanged};
+}
+
 void RemoteLevelListItemBase::UpdateView() {
     _language = Localization::LanguageCode();
     UpdateThumbImage();

@@ -40,6 +40,8 @@ protected:
 
     /// Draws the item again if the language has changed since it was drawn.
     void OnEnabled() override;
+    /// A transfer or a change of the level may end after the item has gone, and must not reach it then.
+    void OnDestroyed() override;
 
     virtual void OnLevelInfoChanged() { UpdateThumbImage(); }
     virtual void UpdateView();
