@@ -1,5 +1,8 @@
+#include "core/application/GameApplication.h"
+#include "core/objects/ObjectHolder.h"
 #include "engine/base/Time.h"
 #include "levels/play/LevelPlayUploadTrick.h"
+#include "objects/model/records/BlockRecords.h"
 #include "screens/revive/ReviveModule.h"
 #include "support/LevelGame.h"
 
@@ -118,6 +121,76 @@ TEST_F(LevelPlay, ObjectsArriveThreeHundredToAFrameAndMissingMusicStallsNothing)
     Levels().QuitLevel();
     Play(HandMadeLevel().Put(kStone, 5, 9));
     EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 1);
+}
+
+/// A group of a box of stones, `side` cells a side, with its lower left cell at (left, 1).
+void PlaceBoxOfStones(HandMadeLevel& level, int left, int side) {
+    engine::Json::Array members;
+    for (int column = left; column < left + side; ++column)
+        for (int row = 1; row <= side; ++row) {
+            const engine::Json place = engine::Json::Members{{"x", column + 0.5f}, {"y", row + 0.5f}};
+            const std::string record =
+                engine::Json(engine::Json::Members{{"SrcId", LevelDriver::kStone}, {"Position", place}})
+                    .Dump();
+            members.emplace_back(engine::Json::Members{{"Item1", LevelDriver::kStone}, {"Item2", record}});
+        }
+    level.Place(GroupBlockData::kSrcId, Vec2(left + side / 2, 1 + side / 2),
+                engine::Json(engine::Json::Members{{"BlockGroupData", engine::Json(members).Dump()}}).Dump());
+}
+
+/// The objects that have been made, in a group or not.
+std::ptrdiff_t MadeObjects() {
+    return std::ranges::distance(GameApplication::Current().ObjectHolder()->GetAllObjects());
+}
+
+TEST_F(LevelPlay, AGroupsMembersCountAmongTheThreeHundredObjectsOfALoadingFrame) {
+    // Four groups of a box of 20 x 20 stones each, and a few stones alone: each group is more than a frame's
+    // share, and all of them together are many frames' worth.
+    constexpr int kGroups = 4, kSide = 20, kAlone = 30;
+    HandMadeLevel level{.length = 200};
+    for (int group = 0; group < kGroups; ++group) PlaceBoxOfStones(level, 10 + group * (kSide + 5), kSide);
+    for (int i = 0; i < kAlone; ++i) level.Put(kStone, 150 + i, 1);
+    Install(level);
+
+    // The editor opens a level through the same loading as a play.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"played", [] { Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>()); }},
+        {"opened in the editor", [] { Levels().EditLevel("1"); }}};
+    for (const auto& [way, start] : ways) {
+        SCOPED_TRACE(way);
+        const auto loaded = std::make_shared<bool>();
+        const Action<> listener = [loaded] { *loaded = true; };
+        Local().LevelObjectLoadedEvent += listener;
+        start();
+        std::ptrdiff_t before = MadeObjects(), most = 0;
+        WaitUntil("the level has loaded", [&] {
+            most = std::max(most, MadeObjects() - before);
+            before = MadeObjects();
+            return *loaded;
+        });
+        Local().LevelObjectLoadedEvent -= listener;
+        EXPECT_LE(most, LevelHandlerBase::AsyncLoadCount);
+        EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), kGroups + kAlone);
+        EXPECT_EQ(ObjectManager::GetInstance()->GetCurrentObjectCountById(kStone),
+                  kGroups * kSide * kSide + kAlone);
+        if (Levels().CurrentTrick) {
+            WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
+            Levels().QuitLevel();
+        }
+    }
+}
+
+TEST_F(LevelPlay, ALoadGivenUpWhileAGroupIsMadeLeavesNoneOfItsMembers) {
+    HandMadeLevel level{.length = 60};
+    PlaceBoxOfStones(level, 10, 20);
+    Install(level);
+    const std::ptrdiff_t before = MadeObjects();
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    WaitUntil("the group's members are being made", [&] { return MadeObjects() > before; });
+    ASSERT_FALSE(Levels().GetLevelHandler()->HasLoaded);
+    Press(engine::Key::Escape);
+    Frames(3);
+    EXPECT_EQ(MadeObjects(), before);
 }
 
 TEST_F(LevelPlay, ALevelCannotNameASpeedThatDoesNotExist) {

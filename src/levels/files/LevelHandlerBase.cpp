@@ -3,7 +3,9 @@
 #include "audio/AudioManager.h"
 #include "core/application/GameApplication.h"
 #include "core/objects/ObjectHolder.h"
+#include "objects/logic/looks/GroupBlock.h"
 #include "objects/model/ObjectManager.h"
+#include "objects/model/records/BlockRecords.h"
 #include "shell/config/GameConfigData.h"
 
 namespace Script {
@@ -31,28 +33,98 @@ void LevelHandlerBase::LoadLevelObject(const std::string& id) {
         CreateObjects(_levelStageData, std::exchange(_releasesRecords, false)));
 }
 
+namespace {
+
+/// Members made for a group that has not taken them yet. A load given up half-way leaves none behind.
+struct MadeMembers {
+    MadeMembers() = default;
+    MadeMembers(const MadeMembers&) = delete;
+    ~MadeMembers() {
+        for (const Ptr<EditObject>& member : list)
+            if (member) member->Destroy();
+    }
+
+    List<Ptr<EditObject>> list;
+};
+
+/// The group's record, with its members' records in `members`; null when it cannot be read, which the
+/// reader has reported.
+Ptr<GroupBlockData> ReadGroup(const std::string& text, List<GroupBlock::MemberRecord>& members) {
+    const ObjectManager& objects = *ObjectManager::GetInstance();
+    const auto record = objects.CreateObjectData<GroupBlockData>(ObjectType::GroupBlock, text);
+    if (!record) return {};
+    members = GroupBlock::ReadMembers(record->BlockGroupData);
+    objects.Factory().AddConfigData(*record);
+    return record;
+}
+
+} // namespace
+
 Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRecords) {
     List<ObjectSaveData>& entries = stage->ObjectDataList;
-    int created = 0;
-    do {
-        // The first batch has had this frame already.
-        if (created > 0) co_await engine::NextFrame();
-        LevelObjectLoadEvent();
-        for (const int end = std::min(created + AsyncLoadCount, entries.Count()); created < end; ++created) {
-            engine::Guarded("Loading an object", [&] {
-                ObjectManager::GetInstance()->CreateObject(entries[created].SrcId,
-                                                           entries[created].ObjectData);
-            });
-            if (releasesRecords) std::string().swap(entries[created].ObjectData);
+    const auto share = [&](float created) { return entries.empty() ? 1 : created / entries.Count(); };
+    ObjectManager& objects = *ObjectManager::GetInstance();
+    // What this frame may still make. A group's members count among it, so that a group larger than a
+    // frame's share is made across frames, and then takes its members at once.
+    int room = AsyncLoadCount;
+    LevelObjectLoadEvent();
+    for (int created = 0; created < entries.Count(); ++created) {
+        if (room == 0) {
+            co_await NextBatch(share(created));
+            room = AsyncLoadCount;
         }
-        LevelObjectLoadProgressEvent(entries.empty() ? 1 : static_cast<float>(created) / entries.Count());
-        co_await engine::EndOfFrame();
-    } while (created < entries.Count());
+        ObjectSaveData& entry = entries[created];
+        List<GroupBlock::MemberRecord> stored;
+        Ptr<GroupBlockData> group;
+        bool unreadable = false;
+        if (entry.SrcId == GroupBlockData::kSrcId) {
+            try {
+                group = ReadGroup(entry.ObjectData, stored);
+                unreadable = !group;
+            } catch (const engine::Error&) {
+                // Members that cannot be read are left to the group to refuse, as it does when made at once.
+            }
+        }
+        if (group) {
+            MadeMembers made;
+            for (const GroupBlock::MemberRecord& member : stored) {
+                if (room == 0) {
+                    co_await NextBatch(share(created + static_cast<float>(made.list.size()) / stored.size()));
+                    room = AsyncLoadCount;
+                }
+                engine::Guarded("Loading an object",
+                                [&] { made.list.push_back(GroupBlock::MakeMember(member)); });
+                --room;
+            }
+            if (room == 0) {
+                co_await NextBatch(share(created + 1.0f));
+                room = AsyncLoadCount;
+            }
+            group->MadeMembers = std::exchange(made.list, {});
+            engine::Guarded("Loading an object", [&] { objects.CreateObject(entry.SrcId, group); });
+            // What a group that could not be built has left.
+            if (group->MadeMembers) made.list = *std::exchange(group->MadeMembers, std::nullopt);
+        } else if (!unreadable) {
+            engine::Guarded("Loading an object",
+                            [&] { objects.CreateObject(entry.SrcId, entry.ObjectData); });
+        }
+        --room;
+        if (releasesRecords) std::string().swap(entry.ObjectData);
+    }
+    LevelObjectLoadProgressEvent(1);
+    co_await engine::EndOfFrame();
 
     GameApplication::Current().ObjectHolder()->UpdateAllLocation();
     HasLoaded = true;
     LoadLevelAudio();
     LevelObjectLoadedEvent();
+}
+
+Task LevelHandlerBase::NextBatch(float share) {
+    LevelObjectLoadProgressEvent(share);
+    co_await engine::EndOfFrame();
+    co_await engine::NextFrame();
+    LevelObjectLoadEvent();
 }
 
 void LevelHandlerBase::LoadLevelAudio() {

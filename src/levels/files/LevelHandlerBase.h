@@ -53,6 +53,8 @@ protected:
 
 private:
     Task CreateObjects(Ptr<LevelStageData> stage, bool releasesRecords);
+    /// Ends a batch whose objects make up that share of the level, and starts the next in the next frame.
+    Task NextBatch(float share);
     void OnAudioLoaded();
 
     TaskHandle _loading;

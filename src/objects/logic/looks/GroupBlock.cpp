@@ -8,13 +8,24 @@
 
 namespace Script {
 
+List<GroupBlock::MemberRecord> GroupBlock::ReadMembers(const std::string& text) {
+    return engine::FromJsonText<List<MemberRecord>>(text.empty() ? "[]" : text);
+}
+
+Ptr<EditObject> GroupBlock::MakeMember(const MemberRecord& member) {
+    return ObjectManager::GetInstance()->GetObject(member.Item1, member.Item2, true);
+}
+
 void GroupBlock::LoadRealContent(int /*srcId*/) {
     GroupBlockData& record = Record<GroupBlockData>();
-    const std::string& text = record.BlockGroupData;
+    List<Ptr<EditObject>> members;
+    if (record.MadeMembers)
+        members = *std::exchange(record.MadeMembers, std::nullopt);
+    else
+        for (const MemberRecord& stored : ReadMembers(record.BlockGroupData))
+            members.push_back(MakeMember(stored));
     std::optional<Bounds> box;
-    for (const auto& [source, stored] :
-         engine::FromJsonText<List<UTuple<int, std::string>>>(text.empty() ? "[]" : text)) {
-        const Ptr<EditObject> member = ObjectManager::GetInstance()->GetObject(source, stored, true);
+    for (const Ptr<EditObject>& member : members) {
         if (!member) continue;
         member->SetParent(Ptr<CoreObject>(this));
         _childrenList.push_back(member);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/Containers.h"
 #include "objects/model/EditObject.h"
 
 namespace Script {
@@ -11,6 +12,14 @@ public:
     using EditObject::EditObject;
     using EditObject::SetEnabled;
     using EditObject::SetVisible;
+
+    /// What a group's record stores of each member: its source id and its record's text.
+    using MemberRecord = UTuple<int, std::string>;
+
+    /// Throws for text that is not such a list.
+    static List<MemberRecord> ReadMembers(const std::string& text);
+    /// Built and put on the stage but not yet in a group; empty when it cannot be built.
+    static Ptr<EditObject> MakeMember(const MemberRecord& member);
 
     const List<Ptr<EditObject>>& Members() const { return _childrenList; }
     /// Its members' cells, not the whole box around them.

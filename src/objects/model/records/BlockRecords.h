@@ -4,6 +4,8 @@
 
 namespace Script {
 
+class EditObject;
+
 struct BlockData : CollidableObjectData {};
 
 struct ContinuousBlockData : BlockData {
@@ -97,6 +99,9 @@ struct ZemBlockData : EditObjectData, IPanelEditableData {
 struct GroupBlockData : EditObjectData {
     /// The members, as a JSON array of (source id, record text) pairs.
     NullableString BlockGroupData;
+    /// Members made ahead of the group, as a long load makes them across frames: the group takes these in
+    /// place of the text. Never stored.
+    std::optional<List<Ptr<EditObject>>> MadeMembers;
 
     static void Describe(engine::Type<GroupBlockData>& type);
     static constexpr int kSrcId = 9999;
