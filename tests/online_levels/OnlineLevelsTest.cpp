@@ -151,6 +151,19 @@ TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNot
     EXPECT_FALSE(ShowsText("Level 18"));
 }
 
+TEST_F(OnlineLevels, AnotherPlayersLevelIsReadOnceOnItsWayToPlay) {
+    PostLevel(*this, "Reeds");
+    Open(StartGamePanelButton::LevelLib);
+    WaitForText("Reeds");
+    ClickWhenShown("ItemBtn");
+    ClickWhenShown("PlayBtn1");
+    ClickWhenShown("startGameBtn");
+    WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(Levels().CurrentLevelType, LevelType::Remote);
+    // Its package was read whole on arrival, and that reading serves every check and the play.
+    EXPECT_EQ(RemoteLevels().StageReads(), 0);
+}
+
 TEST_F(OnlineLevels, APackageThatTheGameRefusesIsExplainedAndLeavesTheLists) {
     PostLevel(*this, "Far start");
     SpoilPackage(*this, "Far start", HostilePackages().front().bytes);

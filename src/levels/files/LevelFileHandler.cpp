@@ -74,10 +74,12 @@ Ptr<LevelCustomBlock> LevelFileHandler::GetCustomBlockData(const std::string& le
     return GetLevelDataFromFileName<LevelCustomBlock>(levelId, LevelFileName::kCustomBlocks);
 }
 
-Ptr<LevelStageData> LevelFileHandler::ReadIntactLevel(const std::string& id) const {
-    if (!IsFileIntact<LevelInfo>(id, LevelFileName::kInfo) || !GetLevelInfo(id) ||
-        !IsFileIntact<LevelPlayerData>(id, LevelFileName::kPlayer))
-        return nullptr;
+bool LevelFileHandler::AreSmallRecordsIntact(const std::string& id) const {
+    return IsFileIntact<LevelInfo>(id, LevelFileName::kInfo) && GetLevelInfo(id) &&
+           IsFileIntact<LevelPlayerData>(id, LevelFileName::kPlayer);
+}
+
+Ptr<LevelStageData> LevelFileHandler::ReadIntactStage(const std::string& id) const {
     try {
         return Read<LevelStageData>(id, LevelFileName::kStage);
     } catch (const engine::Error&) {

@@ -40,10 +40,14 @@ public:
         }
     }
     /// The same for all the files that a play needs.
-    bool IsLevelIntact(const std::string& id) const { return static_cast<bool>(ReadIntactLevel(id)); }
+    bool IsLevelIntact(const std::string& id) const { return AreSmallRecordsIntact(id) && IsStageIntact(id); }
     /// The stage's record, if all the files that a play needs are intact. It is by far the largest, so a play
     /// that checks them first reads it once.
-    Ptr<LevelStageData> ReadIntactLevel(const std::string& id) const;
+    Ptr<LevelStageData> ReadIntactLevel(const std::string& id) const {
+        return AreSmallRecordsIntact(id) ? ReadIntactStage(id) : nullptr;
+    }
+    /// How many times a stage's record has been read from its file.
+    int StageReads() const { return _stageReads; }
 
     /// False, with the old file left whole, if the level has no folder or the write fails.
     template <class T>
@@ -61,14 +65,23 @@ protected:
     /// Throws for a damaged file.
     template <class T>
     Ptr<T> Read(std::string_view id, std::string_view fileName) const {
+        if constexpr (std::is_same_v<T, LevelStageData>) ++_stageReads;
         return engine::FromJson<Ptr<T>>(ReadJson(id, fileName));
     }
+
+    /// Null for a damaged record.
+    virtual Ptr<LevelStageData> ReadIntactStage(const std::string& id) const;
+    virtual bool IsStageIntact(const std::string& id) const { return static_cast<bool>(ReadIntactStage(id)); }
 
     std::string _root;
 
 private:
+    bool AreSmallRecordsIntact(const std::string& id) const;
+
     engine::Json ReadJson(std::string_view id, std::string_view fileName) const;
     bool WriteText(std::string_view fileName, const std::string& id, std::string_view text) const;
+
+    mutable int _stageReads = 0;
 };
 
 } // namespace Script

@@ -59,7 +59,27 @@ bool RemoteLevelHandler::SaveRemoteLevel(const std::string& id, std::span<const 
         info->RemoteId = id;
         SaveLevelFile(LevelFileName::kInfo, id, info);
     }
+    _readId = id;
+    _read = std::get<LevelPackage>(read).stage;
     return true;
+}
+
+void RemoteLevelHandler::DeleteLevel(const std::string& id) {
+    if (id == _readId) _read = nullptr;
+    LevelHandlerBase::DeleteLevel(id);
+}
+
+Ptr<LevelStageData> RemoteLevelHandler::ReadIntactStage(const std::string& id) const {
+    if (id == _readId && _read) return std::exchange(_read, nullptr);
+    return LevelHandlerBase::ReadIntactStage(id);
+}
+
+bool RemoteLevelHandler::IsStageIntact(const std::string& id) const {
+    if (id != _readId || !_read) {
+        _readId = id;
+        _read = LevelHandlerBase::ReadIntactStage(id);
+    }
+    return static_cast<bool>(_read);
 }
 
 void RemoteLevelHandler::ModifyRemoteInfo(const std::string& id, const std::string& desc,

@@ -17,13 +17,21 @@ public:
     void ModifyRemoteInfo(const std::string& id, const std::string& desc, std::optional<Bytes> thumb,
                           Action<bool, const std::string&> result) const;
 
+    void DeleteLevel(const std::string& id) override;
+
 protected:
     void OnLoginSuccess() override;
+    Ptr<LevelStageData> ReadIntactStage(const std::string& id) const override;
+    bool IsStageIntact(const std::string& id) const override;
 
 private:
     bool Unpack(const LevelPackage& package, const std::string& folder) const;
 
     Map<std::string, LevelRefusal> _refusals;
+    /// The stage's record of the level that is on its way to play, as it was read whole: from its package on
+    /// arrival, or from its file at the first check. The play takes it, so that a large level is read once.
+    mutable std::string _readId;
+    mutable Ptr<LevelStageData> _read;
 };
 
 } // namespace Script
