@@ -45,6 +45,9 @@ Texture::Texture(Picture picture, Sampling sampling)
 Texture::Texture(Vec2i size, Bytes file, Sampling sampling)
     : _size(size), _sampling(sampling), _file(std::move(file)) {}
 
+Texture::Texture(Picture decoded, Bytes file, Sampling sampling)
+    : _size(decoded.Size()), _sampling(sampling), _file(std::move(file)), _decoded(std::move(decoded)) {}
+
 Texture::Texture(Vec2i size) : _size(size) {}
 
 Texture::~Texture() = default;
@@ -91,6 +94,7 @@ Ptr<Texture> Texture::FromEntry(const Bytes& entry) {
 }
 
 Picture Texture::DecodeFile() const {
+    if (_decoded) return *std::exchange(_decoded, std::nullopt);
     if (!_banded) return Picture::Decode(_file);
     const List<std::span<const std::uint8_t>> bands = BandsOf(_file);
     Picture picture(_size);
@@ -122,6 +126,7 @@ void Texture::SetPicture(Picture picture) {
     _size = picture.Size();
     _picture = std::move(picture);
     _file.clear();
+    _decoded.reset();
     _banded = false;
     _slot.reset();
 }

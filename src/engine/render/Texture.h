@@ -27,6 +27,9 @@ public:
     explicit Texture(Picture picture, Sampling sampling = {});
     /// From a PNG or JPEG file of that size, decoded only when the card needs its pixels.
     Texture(Vec2i size, Bytes file, Sampling sampling);
+    /// The same with the file's pixels decoded already, as they may be on another thread: the card takes
+    /// these the first time, and the file after.
+    Texture(Picture decoded, Bytes file, Sampling sampling);
     ~Texture() override;
 
     /// From the content of a PNG or JPEG file; empty if it is neither, or is damaged.
@@ -60,6 +63,8 @@ private:
     Sampling _sampling;
     Picture _picture;
     Bytes _file;
+    /// The file's pixels, until they are first asked for.
+    mutable std::optional<Picture> _decoded;
     /// Whether the file holds bands of rows, each a PNG of its own.
     bool _banded = false;
     /// The rows, from x up to y, that the graphics card has yet to see.

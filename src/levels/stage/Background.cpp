@@ -1,11 +1,15 @@
 #include "levels/stage/Background.h"
 
-#include "core/utils/ImageUtil.h"
+#include "core/application/GameApplication.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "levels/LevelManager.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/BackgroundController.h"
 #include "levels/stage/BackgroundItem.h"
+
+#include <future>
 
 namespace Script {
 namespace {
@@ -30,15 +34,40 @@ void Background::ContentUpdated() {
 
 void CustomBackground::ContentUpdated() {
     Background::ContentUpdated();
+    _decoding.Stop();
     if (_imageData->ImageName.empty()) return;
-    const std::optional<Bytes> picture =
+    std::optional<Bytes> picture =
         LevelSourceHandler().GetImage("background/" + _imageData->ImageName.front());
     if (!picture) return;
+    _decoding = GameApplication::Current().GetTaskExecutor()->StartTask(LayOnceDecoded(std::move(*picture)));
+}
+
+Task CustomBackground::LayOnceDecoded(Bytes file) {
+    struct Decoded {
+        std::optional<engine::Picture> picture;
+        Bytes file;
+    };
+    const auto decoding = std::make_shared<std::future<Decoded>>(
+        std::async(std::launch::async, [file = std::move(file)]() mutable {
+            std::optional<engine::Picture> picture = engine::Picture::TryDecode(file);
+            return Decoded{std::move(picture), std::move(file)};
+        }));
+    // Never within the call that asked for the background, however soon the worker is done.
+    co_await engine::NextFrame();
+    co_await engine::Until(
+        [decoding] { return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    Decoded decoded = decoding->get();
+    if (IsDestroyed() || !_content) co_return;
 
     const Ref<SceneObject> item = SceneObject::Create("Item", _content);
     item->SetLocalScale(Vec3(_imageData->Scale));
     const auto renderer = item->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(ImageUtil::CreateSprite(*picture, 1, 1));
+    // A damaged picture leaves a layer of one blank pixel, as a picture that cannot be read does elsewhere.
+    const auto texture = decoded.picture
+                             ? Make<engine::Texture>(std::move(*decoded.picture), std::move(decoded.file),
+                                                     engine::Sampling{.reduced = true})
+                             : Make<engine::Texture>(engine::Picture({1, 1}));
+    renderer->SetSprite(Make<engine::Sprite>(texture));
     renderer->color = _initColor;
     renderer->OwnMaterial()->queue = kBackdropQueue;
 
@@ -47,6 +76,11 @@ void CustomBackground::ContentUpdated() {
     layer->EnableChangeBackgroundColor = false;
     layer->speedMutil = _imageData->HSpeed * 0.5f;
     _content->AddComponent<BackgroundController>();
+}
+
+void CustomBackground::Destroy() {
+    _decoding.Stop();
+    Background::Destroy();
 }
 
 void ForeBackgroundContainer::Inited() {

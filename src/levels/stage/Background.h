@@ -27,11 +27,17 @@ public:
     CustomBackground(int srcId, Ptr<BackgroundInfo> imageData)
         : Background(srcId), _imageData(std::move(imageData)) {}
 
+    void Destroy() override;
+
 protected:
     void ContentUpdated() override;
 
 private:
+    /// A large picture takes long to decode, so that is done on a worker, and the layer laid once it is.
+    Task LayOnceDecoded(Bytes file);
+
     Ptr<BackgroundInfo> _imageData;
+    TaskHandle _decoding;
 };
 
 /// Holds the one background, and brings back its first colour whenever a run is over.

@@ -64,7 +64,7 @@ TEST(Stage, EveryLayerOfEveryBackgroundKeepsCoveringAMovingView) {
     }
 }
 
-TEST(Stage, ACustomBackgroundTilesItsPictureWithinBounds) {
+TEST(Stage, ACustomBackgroundIsDecodedAsideAndTilesItsPictureWithinBounds) {
     EditingGame game;
     LevelSourceHandler().SaveImage(engine::Picture({400, 1200}).EncodePng(), "background/tall");
     const auto layersAt = [&](float scale) {
@@ -73,7 +73,11 @@ TEST(Stage, ACustomBackgroundTilesItsPictureWithinBounds) {
         info->HSpeed = 0.4f;
         info->ImageName = {"tall"};
         game.Levels().CreateBackground(1009, info);
-        return BackgroundContent()->GetComponentsInChildren<BackgroundItem>();
+        const auto layers = [] { return BackgroundContent()->GetComponentsInChildren<BackgroundItem>(); };
+        // The picture is decoded aside: never within the call that builds the background.
+        EXPECT_TRUE(layers().empty());
+        game.WaitUntil("the picture has been decoded", [&] { return !layers().empty(); });
+        return layers();
     };
     const auto layers = layersAt(1);
     EXPECT_EQ(layers.Count(), 13) << "ten views of 15 units, in rows of 12";
