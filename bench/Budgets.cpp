@@ -129,26 +129,29 @@ std::vector<Budget> FullestStageBudgets() {
 
 } // namespace
 
-int CheckBudgets(const Runs& runs, const ProcessFigures& figures) {
-    int missed = 0;
-    fmt::print("\n{:<60} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
-    std::vector<Budget> all = Budgets();
+int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestStagesOnly) {
+    int missed = 0, unmeasured = 0;
+    fmt::print("\n{:<78} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
+    std::vector<Budget> all = fullestStagesOnly ? std::vector<Budget>() : Budgets();
     std::ranges::move(FullestStageBudgets(), std::back_inserter(all));
     for (const Budget& budget : all) {
         const Outcome outcome = budget.figure(runs, figures);
         const std::optional<double>& figure = outcome.value;
         const std::string limit = fmt::format("{:g} {}", budget.limit, budget.unit);
-        if (!figure) {
-            fmt::print("{:<60} {:>12} {:>10}  {}\n", budget.measure, "", limit, outcome.missing);
-            continue;
-        }
-        const bool kept = *figure <= budget.limit;
+        // A row that was not measured keeps nothing.
+        const bool kept = figure && *figure <= budget.limit;
         missed += kept ? 0 : 1;
-        fmt::print("{:<60} {:>12} {:>10}  {}\n", budget.measure,
-                   fmt::format("{:.3g} {}", *figure, budget.unit), limit, kept ? "kept" : "MISSED");
+        unmeasured += figure ? 0 : 1;
+        const std::string verdict = kept ? "kept" : figure ? "MISSED" : "MISSED, " + outcome.missing;
+        fmt::print("{:<78} {:>12} {:>10}  {}\n", budget.measure,
+                   figure ? fmt::format("{:.3g} {}", *figure, budget.unit) : std::string(), limit, verdict);
     }
-    fmt::print("{}\n",
-               missed ? fmt::format("{} budget(s) missed", missed) : std::string("Every budget kept"));
+    if (!missed)
+        fmt::print("Every budget kept\n");
+    else if (unmeasured)
+        fmt::print("{} budget(s) missed, {} of them not measured\n", missed, unmeasured);
+    else
+        fmt::print("{} budget(s) missed\n", missed);
     return missed;
 }
 

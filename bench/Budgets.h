@@ -26,7 +26,8 @@ struct ProcessFigures {
 ProcessFigures MeasureProcessFigures(bool fullestStagesOnly = false);
 
 /// Prints each figure beside its budget, and returns how many were missed. A figure whose benchmark was not
-/// run, or that was skipped, is shown as such and misses nothing.
-int CheckBudgets(const Runs& runs, const ProcessFigures& figures);
+/// run, or that was skipped, misses its budget and says why. Only the fullest stages' rows are judged when
+/// they alone were measured.
+int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestStagesOnly = false);
 
 } // namespace bench
