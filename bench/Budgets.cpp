@@ -106,7 +106,8 @@ const std::vector<Budget>& Budgets() {
     return budgets;
 }
 
-/// The rows of the editor's fullest stages: each kind's start, peak while playing, and opening in the editor.
+/// The rows of the editor's fullest stages, each played as another player's download: each kind's start, peak
+/// while playing, opening in the editor, longest frame while loading, and start beyond its loading frames.
 std::vector<Budget> FullestStageBudgets() {
     struct Row {
         const char* measure;
@@ -114,10 +115,13 @@ std::vector<Budget> FullestStageBudgets() {
         double limit;
         const char* unit;
     };
-    constexpr std::array<Row, 3> kRows{
+    constexpr std::array<Row, 5> kRows{
         {{"Starting the editor's fullest stage", "start ms", 3000, "ms"},
          {"Peak memory playing the editor's fullest stage", "peak MB", 300, "MB"},
-         {"Opening the editor's fullest stage in the editor", "editor ms", 3000, "ms"}}};
+         {"Opening the editor's fullest stage in the editor", "editor ms", 3000, "ms"},
+         {"Longest frame while loading the editor's fullest stage", "loading frame ms", 100, "ms"},
+         {"Starting another player's fullest stage beyond its loading frames", "beyond loading ms", 1000,
+          "ms"}}};
     std::vector<Budget> budgets;
     for (const Row& row : kRows)
         for (const char* kind : {"blocks", "pictures", "groups"})

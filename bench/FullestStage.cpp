@@ -1,13 +1,18 @@
 #include "FullestStage.h"
 
 #include "editor/EditingGame.h"
+#include "editor/handles/SingleDraw.h"
+#include "editor/palette/CustomLibraryHandle.h"
 #include "editor/state/StateParams.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "levels/files/LevelLimits.h"
 #include "levels/files/LocalLevelHandler.h"
 #include "objects/logic/looks/GroupBlock.h"
 #include "objects/model/ObjectInterfaces.h"
 #include "objects/model/records/BlockRecords.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 
 namespace bench {
@@ -15,29 +20,41 @@ namespace {
 
 using namespace Script;
 
-/// The stage's own limits: its widest length, and the rows above the ground that a player builds in. The
-/// first columns are left to the runner's start.
-constexpr int kFirstColumn = 10, kLastColumn = 3000, kFirstRow = 2, kRows = 28;
-constexpr int kStone = EditingGame::kBlock, kPictureSource = 702, kPictureCells = 4;
-/// A group as large as its record may be: a box of blocks the height of the stage.
-constexpr int kGroupColumns = 8;
+/// The stage's rows above the ground start here, and its first columns are left to the runner's start.
+constexpr int kFirstColumn = 10, kFirstRow = 2;
+constexpr int kStone = EditingGame::kBlock, kGrass = 20, kText = 90, kBackText = 91;
+constexpr int kPictureSource = 702, kPictureCells = 4;
+/// The library frames a group of at most this many cells a side.
+constexpr int kGroupSide = 20;
 
-Ptr<EditObject> Place(int source, Vec2 corner) {
-    const Ptr<EditObject> object = EditAction::CreateObject(source, Vec3(corner, 0));
-    if (!object) throw std::runtime_error(fmt::format("the editor put no {} at {}", source, corner.x));
-    return object;
+/// The editor's stage, as wide and high as the editor's limits make it.
+struct Extent {
+    int columns;
+    int rows;
+};
+
+Extent StageExtent() {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    return {limits.columns, limits.rows - kFirstRow};
 }
 
-void PutOnItsCorner(const Ptr<EditObject>& object, Vec2 corner) {
-    EditAction::MoveObject(object, {corner + Vec2(object->GetHalfSize()), 0});
+/// Places one object of a cell as a stroke of the pencil does; false when the editor refuses it.
+bool Draw(int source, Vec2 cell) {
+    SingleDraw pencil(source);
+    const Vec2 point = EditingGame::OnScreen(cell + 0.5f);
+    if (!pencil.Create(point)) return false;
+    pencil.Locate(point);
+    return true;
 }
 
+/// A block in each cell of the stage, then grass and texts over them, as far as the editor lets a player
+/// go.
 void FillWithBlocks() {
-    for (int column = kFirstColumn; column < kLastColumn; ++column)
-        for (int row = kFirstRow; row < kFirstRow + kRows; ++row) {
-            const Vec2 corner(column, row);
-            PutOnItsCorner(Place(kStone, corner), corner);
-        }
+    const Extent stage = StageExtent();
+    for (const int source : {kStone, kGrass, kText, kBackText})
+        for (int column = kFirstColumn; column < stage.columns; ++column)
+            for (int row = kFirstRow; row < kFirstRow + stage.rows; ++row)
+                if (!Draw(source, Vec2(column, row))) return;
 }
 
 /// Each of the player's own picture, of the largest size that the palette offers.
@@ -51,35 +68,46 @@ void FillWithPictures() {
         for (int x = y % 32; x < drawn.Width(); x += 32) drawn.At(x, y) = {230, 200, 80, 255};
     engine::Files::Replace(file, drawn.EncodePng());
 
-    for (int column = kFirstColumn; column + kPictureCells <= kLastColumn; column += kPictureCells)
-        for (int row = kFirstRow; row + kPictureCells <= kFirstRow + kRows; row += kPictureCells) {
+    const Extent stage = StageExtent();
+    for (int column = kFirstColumn; column + kPictureCells <= stage.columns; column += kPictureCells)
+        for (int row = kFirstRow; row + kPictureCells <= kFirstRow + stage.rows; row += kPictureCells) {
             const Vec2 corner(column, row);
-            const Ptr<EditObject> object = Place(kPictureSource, corner);
+            const Ptr<EditObject> object = EditAction::CreateObject(kPictureSource, Vec3(corner, 0));
+            if (!object) throw std::runtime_error(fmt::format("the editor put no picture at {}", corner.x));
             object.Cast<ICustomSkinBlock>()->SetCustomData(picture, Vec2(kPictureCells));
-            PutOnItsCorner(object, corner);
+            EditAction::MoveObject(object, {corner + Vec2(object->GetHalfSize()), 0});
         }
 }
 
-/// Boxes of blocks, each made a group as the group tool makes one of a library's box.
-void FillWithGroups() {
-    BlockRecords members;
-    List<Ptr<CoreObject>> placed;
-    for (int column = 0; column < kGroupColumns; ++column)
-        for (int row = kFirstRow; row < kFirstRow + kRows; ++row) {
-            const Vec2 corner(kFirstColumn + column, row);
-            const Ptr<EditObject> block = Place(kStone, corner);
-            PutOnItsCorner(block, corner);
-            members.push_back({kStone, block->GetDataString()});
-            placed.push_back(block);
-        }
-    EditAction::RemoveObjects(placed);
-    const std::string text = engine::ToJsonText(members);
-    for (int column = kFirstColumn; column + kGroupColumns <= kLastColumn; column += kGroupColumns) {
-        const auto record = Make<GroupBlockData>();
-        record->BlockGroupData = text;
-        const Vec2 corner(column, kFirstRow);
-        record->Position = {corner + Vec2(kGroupColumns, kRows) / 2.0f, 0};
-        PutOnItsCorner(EditAction::CreateObject(GroupBlockData::kSrcId, record), corner);
+/// The library's largest group, a box of blocks, grass and texts on each layer of it, placed with the
+/// group tool along the stage until the editor refuses one more.
+void FillWithGroups(EditingGame& game) {
+    List<Ptr<EditObject>> members;
+    for (const int source : {kStone, kGrass, kText, kBackText})
+        for (int x = 0; x < kGroupSide; ++x)
+            for (int y = 0; y < kGroupSide; ++y) {
+                const Vec3 centre(Vec2(kFirstColumn + x, kFirstRow + y) + 0.5f, 0);
+                const Ptr<EditObject> member = EditAction::CreateObject(source, centre);
+                EditAction::MoveObject(member, centre);
+                members.push_back(member);
+            }
+    EditAction::SelectObject(members);
+    CustomLibraryHandle::Create();
+    EditAction::ClearSelect();
+    List<Ptr<CoreObject>> framed(members.begin(), members.end());
+    EditAction::RemoveObjects(framed);
+    game.Run(0.5);
+    const auto library = LocalStorageManager::GetInstance()->GetUserData<GroupBlockUserData>(
+        LocalStorageFileName::GroupBlockDataFile);
+    if (!library || library->GroupItemList.empty()) throw std::runtime_error("the library framed no group");
+    const BlockRecords box = library->GroupItemList.back()->BlockList;
+
+    const Extent stage = StageExtent();
+    for (int column = kFirstColumn; column + kGroupSide <= stage.columns; column += kGroupSide) {
+        GroupDraw tool(box);
+        const Vec2 point = EditingGame::OnScreen(Vec2(column, kFirstRow) + kGroupSide / 2.0f);
+        if (!tool.Create(point)) return;
+        tool.Locate(point);
     }
 }
 
@@ -108,7 +136,7 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
     switch (kind) {
     case StageKind::Blocks: FillWithBlocks(); break;
     case StageKind::Pictures: FillWithPictures(); break;
-    case StageKind::Groups: FillWithGroups(); break;
+    case StageKind::Groups: FillWithGroups(game); break;
     }
     game.Run(1);
     if (!game.Levels().SaveLevel()) throw std::runtime_error("the editor could not save the level");

@@ -3,7 +3,14 @@
 #include "FullestStage.h"
 #include "ScratchDisplay.h"
 #include "WindowPixels.h"
+#include "core/events/UIEventDispatcher.h"
+#include "net/protocol/NetManager.h"
+#include "net/protocol/Uploader.h"
+#include "online_levels/download/DownloadedLevels.h"
+#include "screens/StartGamePanel.h"
 #include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
+#include "support/SharedServer.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -221,9 +228,108 @@ void MeasureInAWindow(ProcessFigures& figures) {
             figures.values[names[4 + i]] = starts[i];
 }
 
-/// The editor's fullest stage of each kind, made and saved in a game of its own, then played and opened in
-/// the editor by games that start on it as another player's would: from Play to the running level and the
-/// peak while it runs, and from the editor's call to an editor that takes the pointer.
+/// What a player waits for another player's level, on a game of its own.
+struct DownloadedStart {
+    /// From Play to the running level.
+    double startMs = 0;
+    /// The longest frame from Play until every object of the level exists.
+    double longestLoadingFrameMs = 0;
+    /// The start less its loading frames at the game's frame rate, and less the count before the run.
+    double beyondLoadingMs = 0;
+    double peakMegabytes = 0;
+};
+
+/// Uploads the package to the built-in server as one player, as the upload screen sends it, and throws
+/// unless the server takes it.
+void Upload(LevelDriver& game, const std::string& name, const engine::Bytes& package) {
+    std::optional<int> code;
+    NetManager::GetInstance()
+        ->SendUploadRequest("game/addEditGame", {{"file_game_asset", {name, package}}}, {{"gameName", name}})
+        ->UploadCompleteEvent += [&](const engine::Bytes& reply) {
+        code = engine::Json::Parse(engine::AsText(reply))["errCode"].AsInt();
+    };
+    game.WaitUntil("the server has answered", [&] { return code.has_value(); }, 300);
+    if (*code != 0) throw std::runtime_error(fmt::format("the server refused the upload ({})", *code));
+}
+
+/// The level in that folder, uploaded by one player and found, downloaded and played by another, each on a
+/// device of its own; the frames from Play on are paced at the game's 60 a second, as a player's are.
+DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& folder, int built) {
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    const SharedServer server;
+    const std::string name = "Fullest stage";
+    {
+        LevelDriver maker(server.Device());
+        const std::optional<engine::Bytes> package = LevelDriver::Local().GetLevelBytes(InstallLevel(folder));
+        if (!package) throw std::runtime_error("the level has no package");
+        Upload(maker, name, *package);
+    }
+
+    LevelDriver player(server.Device());
+    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+    ClickWhenAnswered(player, "LevelLibBtn");
+    player.WaitForText(name);
+    ClickWhenAnswered(player, "ItemBtn");
+    ClickWhenAnswered(player, "PlayBtn1");
+    player.WaitUntil(
+        "the download is ready or refused",
+        [&] { return player.IsShown("startGameBtn") || player.IsShown("Alert"); }, 300);
+    if (!player.IsShown("startGameBtn")) throw std::runtime_error("the game refused the download");
+    player.WaitUntil("the server has answered",
+                     [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+    player.Run(0.6);
+
+    LevelHandlerBase& handler = RemoteLevels();
+    int batches = 0;
+    bool loaded = false;
+    const Action<> onBatch = [&] { ++batches; };
+    const Action<> onLoaded = [&] { loaded = true; };
+    handler.LevelObjectLoadEvent += onBatch;
+    handler.LevelObjectLoadedEvent += onLoaded;
+    DownloadedStart start;
+    const Clock::time_point play = Clock::now();
+    player.Click("startGameBtn");
+    // The press's own frames are counted as one, which can only make the longest longer.
+    start.longestLoadingFrameMs = since(play);
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+    Clock::time_point last = Clock::now();
+    bool isPlaying = false;
+    for (Clock::time_point due = last + period; !LevelDriver::Levels().IsLevelStarted;) {
+        // The play starts once the server allows it; a refusal lets go of the way of playing.
+        const bool hasTrick = static_cast<bool>(LevelDriver::Levels().CurrentTrick);
+        if (isPlaying && !hasTrick) throw std::runtime_error("the game refused the level");
+        isPlaying = isPlaying || hasTrick;
+        if (since(play) > 300'000) throw std::runtime_error("the level never started");
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        const bool wasLoading = !loaded;
+        player.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        if (wasLoading) start.longestLoadingFrameMs = std::max(start.longestLoadingFrameMs, since(now));
+        due = std::max(due + period, Clock::now() - period / 2);
+    }
+    start.startMs = since(play);
+    handler.LevelObjectLoadEvent -= onBatch;
+    handler.LevelObjectLoadedEvent -= onLoaded;
+    start.beyondLoadingMs =
+        start.startMs - 1000.0 * batches / 60 - 1000.0 * LevelDriver::Levels().GetLevelStartDelay();
+    if (BuiltObjects() != built)
+        throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
+    player.Run(5);
+    start.peakMegabytes = HighWaterMegabytes();
+    return start;
+}
+
+/// The figures of each fullest stage, by their name in the budgets.
+constexpr std::array<const char*, 5> kFullestStageFigures{"start ms", "peak MB", "editor ms",
+                                                          "loading frame ms", "beyond loading ms"};
+
+/// The editor's fullest stage of each kind, made and saved in a game of its own, then played as another
+/// player's download and opened in the editor by games that start on it: from Play to the running level, its
+/// frames on the way and the peak while it runs, and from the editor's call to an editor that takes the
+/// pointer.
 void MeasureFullestStages(ProcessFigures& figures) {
     const engine::test::TempFolder made;
     for (const StageKind kind : {StageKind::Blocks, StageKind::Pictures, StageKind::Groups}) {
@@ -234,9 +340,12 @@ void MeasureFullestStages(ProcessFigures& figures) {
             const FullestStage stage = MakeFullestStage(kind, into);
             return std::vector{double(stage.objects), double(stage.built)};
         });
+        const auto figure = [&](const char* which) {
+            return fmt::format("fullest stage of {} {}", name, which);
+        };
         const auto skip = [&](const std::string& reason) {
-            for (const char* figure : {"start ms", "peak MB", "editor ms"})
-                figures.skipped[fmt::format("fullest stage of {} {}", name, figure)] = reason;
+            for (const char* which : kFullestStageFigures)
+                if (!figures.values.contains(figure(which))) figures.skipped[figure(which)] = reason;
         };
         if (counts.empty()) {
             skip("the editor could not make it");
@@ -245,29 +354,14 @@ void MeasureFullestStages(ProcessFigures& figures) {
         const std::filesystem::path folder = std::filesystem::directory_iterator(into)->path();
         const int built = static_cast<int>(counts[1]);
         fmt::print("The fullest stage of {}: {} objects, {} built\n", name, counts[0], built);
-        const auto whole = [built] {
-            if (BuiltObjects() != built)
-                throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
-        };
         using Clock = std::chrono::steady_clock;
         const auto since = [](Clock::time_point from) {
             return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
         };
         const std::vector<double> played = InChild([&] {
-            LevelDriver game;
-            const std::string id = InstallLevel(folder);
-            const Clock::time_point play = Clock::now();
-            LevelDriver::Levels().PlayLevel(LevelType::Local, id, Make<LevelPlayLocalTrick>());
-            // A refusal lets go of the way of playing.
-            game.WaitUntil(
-                "the level has started or been refused",
-                [] { return LevelDriver::Levels().IsLevelStarted || !LevelDriver::Levels().CurrentTrick; },
-                300);
-            const double started = since(play);
-            if (!LevelDriver::Levels().IsLevelStarted) throw std::runtime_error("the game refused the level");
-            whole();
-            game.Run(5);
-            return std::vector{started, HighWaterMegabytes()};
+            const DownloadedStart start = PlayAsAnotherPlayersDownload(folder, built);
+            return std::vector{start.startMs, start.peakMegabytes, start.longestLoadingFrameMs,
+                               start.beyondLoadingMs};
         });
         const std::vector<double> edited = InChild([&] {
             LevelDriver game;
@@ -285,16 +379,19 @@ void MeasureFullestStages(ProcessFigures& figures) {
             const double took = since(open);
             LevelDriver::Levels().LevelEditInitedEvent -= note;
             if (!opened) throw std::runtime_error("the editor refused the level");
-            whole();
+            if (BuiltObjects() != built)
+                throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
             return std::vector{took};
         });
-        if (played.size() == 2) {
-            figures.values[fmt::format("fullest stage of {} start ms", name)] = played[0];
-            figures.values[fmt::format("fullest stage of {} peak MB", name)] = played[1];
+        if (played.size() == 4) {
+            figures.values[figure("start ms")] = played[0];
+            figures.values[figure("peak MB")] = played[1];
+            figures.values[figure("loading frame ms")] = played[2];
+            figures.values[figure("beyond loading ms")] = played[3];
         }
-        if (edited.size() == 1)
-            figures.values[fmt::format("fullest stage of {} editor ms", name)] = edited[0];
-        if (played.empty() || edited.empty()) skip("the level did not open whole");
+        if (edited.size() == 1) figures.values[figure("editor ms")] = edited[0];
+        if (played.empty()) skip("another player's download of it did not start whole");
+        if (edited.empty()) skip("the editor did not open it whole");
     }
 }
 
