@@ -235,6 +235,23 @@ TEST(PauseMenu, LeavesNoWordOfTheStartHalfFadedBehindItAndStartsTheShowAgainOnRe
     EXPECT_FALSE(game.IsShown("ReadyUI/Go")) << "a start again begins at its first word";
 }
 
+TEST(Lessons, OnlyARunnerLevelTeachesTheRunnersJump) {
+    GameDriver game;
+    game.Click("GuestLoginBtn");
+    game.WaitFor("StartGamePanel");
+    for (const auto& [name, mode] : {std::pair("Walk", "rungActionBtn"), {"Fly", "flightShootBtn"}}) {
+        MakeLevel(game, name, mode);
+        Play(game, name);
+        EXPECT_FALSE(game.IsShown("JumpImage")) << name;
+        game.Click("PlayPauseBtn");
+        game.Click("PlayPauseOptionPanel/QuitBtn");
+        game.WaitFor("LevelFileList");
+    }
+    MakeLevel(game, "Run");
+    game.ClickOnLevel("Run", "playBtn");
+    game.WaitFor("JumpImage");
+}
+
 TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
     for (const auto& [form, eraserKey] : {std::pair(engine::Form::Desktop, "E"), {engine::Form::Phone, ""}}) {
         GameDriver game({.form = form});
