@@ -178,6 +178,7 @@ TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
     PickSource("stone_block").DragCells({6, 5}, {8, 5}).OpenPage("page_library").Click("MultipleSelectBtn");
     DragCells({5, 4}, {9, 6});
     ClickEntry(0);
+    EXPECT_TRUE(ShowsTerm("group_block_kept"));
     const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
     EXPECT_EQ(library->GroupItemList.back()->BlockList.Count(), 3);
     EXPECT_EQ(SizeOfImage(Storage().GetUserImagePath(library->GroupItemList.back()->Thumb)), Vec2i(300));
