@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/ui/Image.h"
 #include "levels/play/LevelPlayUploadTrick.h"
 #include "screens/revive/ReviveModule.h"
 #include "support/LevelGame.h"
@@ -159,6 +160,14 @@ TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
     EXPECT_THAT(attempts, ElementsAre(1, 1, 1));
     EXPECT_TRUE(Local().GetLevelEditData("1")->CanBeUpload);
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points);
+}
+
+TEST_F(LevelPlay, TheProofsBannerHidesThePlayBehindIt) {
+    Install(HandMadeLevel{.length = 20});
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayUploadTrick>());
+    Run(1);
+    ASSERT_TRUE(IsShown("Banner"));
+    EXPECT_EQ(Find("Banner")->GetComponent<engine::Image>()->GetColor().a, 1);
 }
 
 } // namespace
