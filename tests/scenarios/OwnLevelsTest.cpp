@@ -1,3 +1,5 @@
+#include "core/application/GameApplication.h"
+#include "core/camera/GameCamera.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -262,6 +264,21 @@ TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
         game.Click("page_triggers");
         EXPECT_FALSE(game.IsShown("toggleListParent")) << "the tabs would hide the stage";
     }
+}
+
+TEST(EditorView, OpensAgainAtTheZoomThatItWasLeftAtAfterAPlay) {
+    GameDriver game;
+    MakeLevel(game.EnterAsGuest(), "Run");
+    const auto zoom = [] { return GameApplication::Current().AppCamera()->GetViewLevel(); };
+    game.EditLevel("Run").Click("ZoomIn");
+    game.Click("ZoomIn");
+    const int left = zoom();
+    game.Click("ReturnBtn");
+    Play(game, "Run");
+    game.Click("PlayPauseBtn");
+    game.Click("PlayPauseOptionPanel/QuitBtn");
+    game.EditLevel("Run");
+    EXPECT_EQ(zoom(), left);
 }
 
 TEST(PhoneEditor, TheMoreMenuFoldsAgainWhenOneOfItsButtonsIsPressedOrTheStageIsTapped) {
