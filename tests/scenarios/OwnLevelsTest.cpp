@@ -1,6 +1,7 @@
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "levels/screens/CopyName.h"
@@ -279,6 +280,23 @@ TEST(EditorView, OpensAgainAtTheZoomThatItWasLeftAtAfterAPlay) {
     game.Click("PlayPauseOptionPanel/QuitBtn");
     game.EditLevel("Run");
     EXPECT_EQ(zoom(), left);
+}
+
+TEST(EditorBadge, TheLevelsKindStandsClearOfTheSavedNoteAndOfTheMoreMenu) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        const auto rectOf = [&](std::string_view path) {
+            return engine::RectTransform::Of(*game.Find(path))->ScreenRect();
+        };
+        game.Click("SaveLevelBtn");
+        game.Run(0.4);
+        EXPECT_FALSE(rectOf("LevelModeBadge").Overlaps(rectOf("Pill"))) << testing::PrintToString(form);
+        if (form != engine::Form::Phone) continue;
+        game.Click("UnfoldBtn/toggle");
+        for (const char* button : {"SettingBtn", "SelectBackgroundBtn", "HelpBtn", "EditMusicBtn"})
+            EXPECT_FALSE(rectOf("LevelModeBadge").Overlaps(rectOf(button))) << button;
+    }
 }
 
 TEST(PhoneEditor, TheMoreMenuFoldsAgainWhenOneOfItsButtonsIsPressedOrTheStageIsTapped) {
