@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -167,6 +168,22 @@ TEST_F(EditorScreen, TheSliderAndTheZoomButtonsMoveTheView) {
     // It raises the view's level, which brings the stage closer.
     Click("ZoomOut");
     EXPECT_EQ(View().GetViewSize().x, width);
+}
+
+TEST_F(EditorScreen, EachNumberOfTheBarsStandsInOneRowOfCellsAtEveryZoom) {
+    const auto check = [&](std::string_view zoom) {
+        Click(zoom);
+        Frames(2);
+        for (const Ref<engine::TextRenderer>& number :
+             Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+            if (!number->IsEnabled()) continue;
+            const engine::Bounds box = number->WorldBounds();
+            EXPECT_EQ(std::floor(box.Min().y), std::floor(box.Max().y))
+                << zoom << " to " << View().GetViewLevel();
+        }
+    };
+    for (int step = 0; step < 4; ++step) check("ZoomIn");
+    for (int step = 0; step < 8; ++step) check("ZoomOut");
 }
 
 TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
