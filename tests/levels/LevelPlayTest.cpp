@@ -1,6 +1,7 @@
 #include "core/application/GameApplication.h"
 #include "core/objects/ObjectHolder.h"
 #include "engine/base/Time.h"
+#include "engine/ui/Image.h"
 #include "levels/play/LevelPlayUploadTrick.h"
 #include "objects/model/records/BlockRecords.h"
 #include "screens/revive/ReviveModule.h"
@@ -232,6 +233,14 @@ TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
     EXPECT_THAT(attempts, ElementsAre(1, 1, 1));
     EXPECT_TRUE(Local().GetLevelEditData("1")->CanBeUpload);
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points);
+}
+
+TEST_F(LevelPlay, TheProofsBannerHidesThePlayBehindIt) {
+    Install(HandMadeLevel{.length = 20});
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayUploadTrick>());
+    Run(1);
+    ASSERT_TRUE(IsShown("Banner"));
+    EXPECT_EQ(Find("Banner")->GetComponent<engine::Image>()->GetColor().a, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -169,6 +170,22 @@ TEST_F(EditorScreen, TheSliderAndTheZoomButtonsMoveTheView) {
     EXPECT_EQ(View().GetViewSize().x, width);
 }
 
+TEST_F(EditorScreen, EachNumberOfTheBarsStandsInOneRowOfCellsAtEveryZoom) {
+    const auto check = [&](std::string_view zoom) {
+        Click(zoom);
+        Frames(2);
+        for (const Ref<engine::TextRenderer>& number :
+             Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+            if (!number->IsEnabled()) continue;
+            const engine::Bounds box = number->WorldBounds();
+            EXPECT_EQ(std::floor(box.Min().y), std::floor(box.Max().y))
+                << zoom << " to " << View().GetViewLevel();
+        }
+    };
+    for (int step = 0; step < 4; ++step) check("ZoomIn");
+    for (int step = 0; step < 8; ++step) check("ZoomOut");
+}
+
 TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
     OpenPage("page_library");
     ClickEntry(0);
@@ -178,6 +195,7 @@ TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
     PickSource("stone_block").DragCells({6, 5}, {8, 5}).OpenPage("page_library").Click("MultipleSelectBtn");
     DragCells({5, 4}, {9, 6});
     ClickEntry(0);
+    EXPECT_TRUE(ShowsTerm("group_block_kept"));
     const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
     EXPECT_EQ(library->GroupItemList.back()->BlockList.Count(), 3);
     EXPECT_EQ(SizeOfImage(Storage().GetUserImagePath(library->GroupItemList.back()->Thumb)), Vec2i(300));

@@ -1,4 +1,7 @@
+#include "core/application/GameApplication.h"
+#include "core/camera/GameCamera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "levels/screens/CopyName.h"
@@ -235,6 +238,23 @@ TEST(PauseMenu, LeavesNoWordOfTheStartHalfFadedBehindItAndStartsTheShowAgainOnRe
     EXPECT_FALSE(game.IsShown("ReadyUI/Go")) << "a start again begins at its first word";
 }
 
+TEST(Lessons, OnlyARunnerLevelTeachesTheRunnersJump) {
+    GameDriver game;
+    game.Click("GuestLoginBtn");
+    game.WaitFor("StartGamePanel");
+    for (const auto& [name, mode] : {std::pair("Walk", "rungActionBtn"), {"Fly", "flightShootBtn"}}) {
+        MakeLevel(game, name, mode);
+        Play(game, name);
+        EXPECT_FALSE(game.IsShown("JumpImage")) << name;
+        game.Click("PlayPauseBtn");
+        game.Click("PlayPauseOptionPanel/QuitBtn");
+        game.WaitFor("LevelFileList");
+    }
+    MakeLevel(game, "Run");
+    game.ClickOnLevel("Run", "playBtn");
+    game.WaitFor("JumpImage");
+}
+
 TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
     for (const auto& [form, eraserKey] : {std::pair(engine::Form::Desktop, "E"), {engine::Form::Phone, ""}}) {
         GameDriver game({.form = form});
@@ -244,6 +264,38 @@ TEST(PhoneEditor, AChosenPageFoldsItsTabsAndNoToolOffersAKey) {
         game.Click("unfoldToggle");
         game.Click("page_triggers");
         EXPECT_FALSE(game.IsShown("toggleListParent")) << "the tabs would hide the stage";
+    }
+}
+
+TEST(EditorView, OpensAgainAtTheZoomThatItWasLeftAtAfterAPlay) {
+    GameDriver game;
+    MakeLevel(game.EnterAsGuest(), "Run");
+    const auto zoom = [] { return GameApplication::Current().AppCamera()->GetViewLevel(); };
+    game.EditLevel("Run").Click("ZoomIn");
+    game.Click("ZoomIn");
+    const int left = zoom();
+    game.Click("ReturnBtn");
+    Play(game, "Run");
+    game.Click("PlayPauseBtn");
+    game.Click("PlayPauseOptionPanel/QuitBtn");
+    game.EditLevel("Run");
+    EXPECT_EQ(zoom(), left);
+}
+
+TEST(EditorBadge, TheLevelsKindStandsClearOfTheSavedNoteAndOfTheMoreMenu) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        const auto rectOf = [&](std::string_view path) {
+            return engine::RectTransform::Of(*game.Find(path))->ScreenRect();
+        };
+        game.Click("SaveLevelBtn");
+        game.Run(0.4);
+        EXPECT_FALSE(rectOf("LevelModeBadge").Overlaps(rectOf("Pill"))) << testing::PrintToString(form);
+        if (form != engine::Form::Phone) continue;
+        game.Click("UnfoldBtn/toggle");
+        for (const char* button : {"SettingBtn", "SelectBackgroundBtn", "HelpBtn", "EditMusicBtn"})
+            EXPECT_FALSE(rectOf("LevelModeBadge").Overlaps(rectOf(button))) << button;
     }
 }
 

@@ -202,6 +202,23 @@ TEST_F(Settings, TheKeysListWalkingAndDiggingInAFreeLevelAndRebindThem) {
     EXPECT_THAT(*HotKeyModule::GetGameHotKeyList(HotKeyActionDefine::MoveLeft), testing::Contains("H"));
 }
 
+TEST_F(Settings, TheKeyThatAnEditorToolShowsIsChosenInTheKeysDialog) {
+    Click("controlBtn");
+    const auto shown = [this](const std::string& row) {
+        return Find(row + "/ActualText1")->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shown("PropertyEditKey"), "R");
+    Click("PropertyEditKey/Key1");
+    Post(engine::TextEvent{"n"});
+    Frames(2);
+    EXPECT_EQ(shown("PropertyEditKey"), "N");
+
+    Restart().EnterAsGuest().CreateLevel("Run").PickSource("hint").ClickCell({8, 4});
+    EditingGame::PutToolAway();
+    ClickCell({8, 4});
+    EXPECT_EQ(Find("PropertyBtn/Key")->GetComponent<engine::Text>()->GetText(), "N");
+}
+
 TEST(LanguageChoice, TheLocaleOfTheFirstStartStaysTheChoice) {
     const char* const before = std::getenv("LANG");
     const std::string saved = before ? before : "";

@@ -81,6 +81,7 @@ void CustomLibraryHandle::Create() {
         group->BlockList.push_back({member->GetSrcId(), member->GetDataString()});
     library->GroupItemList.push_back(group);
     storage.SaveUserData(LocalStorageFileName::GroupBlockDataFile, library);
+    PromptText::ShowWithKey("group_block_kept", PromptTextPosition::Down);
 }
 
 } // namespace Script

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "shell/game/HotKeyModule.h"
 
+#include <algorithm>
+
 namespace Script {
 
 void KeyLabel::OnEnabled() {
@@ -14,10 +16,12 @@ void KeyLabel::OnEnabled() {
 void KeyLabel::OnDisabled() { HotKeyModule::HotKeyChangedEvent() -= {this, &KeyLabel::Refresh}; }
 
 void KeyLabel::Refresh() {
-    // The phone form reads no keyboard, so its tools have no keys to show.
-    const bool phone = engine::Platform::Form() == engine::Form::Phone;
+    // The phone form reads no keyboard, so its tools have no keys to show; nor does a tool name a key that
+    // the keys dialog does not let the player change.
+    const bool shown = engine::Platform::Form() != engine::Form::Phone &&
+                       std::ranges::count(HotKeyModule::kChosenEditorKeys, action) > 0;
     Owner()->GetComponent<engine::Text>()->SetText(
-        phone ? "" : HotKeyModule::KeyListToUpString(HotKeyModule::GetEditorHotKeyList(action)));
+        shown ? HotKeyModule::KeyListToUpString(HotKeyModule::GetEditorHotKeyList(action)) : "");
 }
 
 } // namespace Script

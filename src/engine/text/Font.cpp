@@ -94,9 +94,16 @@ struct Typeface {
     FaceChain chineseBold{library.get(), "Noto Sans CJK SC", FC_WEIGHT_BOLD};
 };
 
+/// The marks of Chinese writing and the full-width forms, which a Latin face may also hold in its own, narrow
+/// shape.
+bool IsFullWidthMark(char32_t codePoint) {
+    return (codePoint >= 0x3000 && codePoint <= 0x303F) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
+}
+
 const FaceChain::Glyph& GlyphOf(char32_t codePoint, bool bold, bool chinese) {
     Typeface& typeface = RunState<Typeface>();
-    if (chinese) return (bold ? typeface.chineseBold : typeface.chineseRegular).Find(codePoint);
+    if (chinese || IsFullWidthMark(codePoint))
+        return (bold ? typeface.chineseBold : typeface.chineseRegular).Find(codePoint);
     return (bold ? typeface.bold : typeface.regular).Find(codePoint);
 }
 

@@ -6,8 +6,9 @@
 namespace engine {
 
 /// The game's typeface, regular and bold, with the system's fonts behind it for the characters that it lacks.
-/// Measures are in ems, so that text wraps alike at every resolution. Marks that Chinese shares with Latin
-/// scripts, such as quotes, come in their Chinese, full-width form when `chinese` is set.
+/// Measures are in ems, so that text wraps alike at every resolution. Full-width marks (U+3000 to U+303F,
+/// U+FF00 to U+FFEF) always come from the Chinese face; marks that Chinese shares with Latin scripts, such as
+/// quotes, come in their Chinese, full-width form when `chinese` is set.
 class Font {
 public:
     static constexpr float kLineHeight = 1.25f;

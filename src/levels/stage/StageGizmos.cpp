@@ -91,12 +91,13 @@ void LevelTimeLengthRender::StandClear() {
     const float above = palette ? camera->ScreenToWorld(Vec2(0, palette->Max().y + kPaletteMargin)).y : 0;
     for (const Ref<SceneObject>& label : _labels) {
         const auto text = label->GetComponent<engine::TextRenderer>();
-        // The row is kept while it is clear of the palette, and lifted onto its top edge otherwise.
+        // The row is kept while it is clear of the palette, and lifted above its top edge otherwise: by whole
+        // cells, so that a number stands in one row of cells, and a block in that row hides all of it.
         Vec3 position = label->Position();
         position.y = kLabelRow;
         label->SetPosition(position);
         const float bottom = text->WorldBounds().Min().y;
-        if (palette && bottom < above) label->SetPosition(position + Vec3(0, above - bottom, 0));
+        if (palette && bottom < above) label->SetPosition(position + Vec3(0, std::ceil(above - bottom), 0));
         const engine::Bounds box = text->WorldBounds();
         const Vec3 left = camera->WorldToScreen(box.Min()), right = camera->WorldToScreen(box.Max());
         text->SetEnabled(!palette || (left.x >= palette->x && right.x <= palette->Max().x));

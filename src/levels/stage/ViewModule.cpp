@@ -41,13 +41,13 @@ float ViewModule::GetPlayCameraSize() const {
     return GetPlayCameraSize(LevelManager::GetInstance()->GetLevelMode());
 }
 
-void ViewModule::ZoomOut() {
-    _gameCamera->SetLevel(_gameCamera->GetViewLevel() + 1);
-    ShowScale();
-}
+void ViewModule::ZoomOut() { ZoomTo(_gameCamera->GetViewLevel() + 1); }
 
-void ViewModule::ZoomIn() {
-    _gameCamera->SetLevel(std::max(_gameCamera->GetViewLevel() - 1, 1));
+void ViewModule::ZoomIn() { ZoomTo(std::max(_gameCamera->GetViewLevel() - 1, 1)); }
+
+void ViewModule::ZoomTo(int level) {
+    _gameCamera->SetLevel(level);
+    _editZoomLevel = _gameCamera->GetViewLevel();
     ShowScale();
 }
 
@@ -97,6 +97,11 @@ void ViewModule::OnEditLevel() {
     ObjectManager::GetInstance()->GetPlayer()->SetMode(_levelInfo->Mode);
     EnableCameraByMode(_levelInfo->Mode);
     ResetView();
+    // Play sets its own zoom; the builder comes back to the one that they last chose.
+    if (_editZoomLevel)
+        _gameCamera->SetLevel(*_editZoomLevel);
+    else
+        _editZoomLevel = _gameCamera->GetViewLevel();
 }
 
 void ViewModule::OnEditPlayLevel(bool isStart) {

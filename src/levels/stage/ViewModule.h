@@ -34,6 +34,7 @@ protected:
     void OnInited() override;
 
 private:
+    void ZoomTo(int level);
     void OnBeforePlay(const std::string& levelId);
     void OnLevelPlay();
     void OnEditLevel();
@@ -51,6 +52,8 @@ private:
     };
     /// Kept for the length of a test run.
     std::optional<EditView> _editView;
+    /// The editor's zoom as it was left, for as long as the game runs.
+    std::optional<int> _editZoomLevel;
 };
 
 } // namespace Script

@@ -16,6 +16,7 @@ void KeySettingPanel::Describe(engine::Type<KeySettingPanel>& type) {
         .Field("AttackKey", &KeySettingPanel::AttackKey)
         .Field("EraseKey", &KeySettingPanel::EraseKey)
         .Field("CopyKey", &KeySettingPanel::CopyKey)
+        .Field("PropertyEditKey", &KeySettingPanel::PropertyEditKey)
         .Field("MoveLeftKey", &KeySettingPanel::MoveLeftKey)
         .Field("MoveRightKey", &KeySettingPanel::MoveRightKey)
         .Field("DigUpKey", &KeySettingPanel::DigUpKey)
@@ -37,8 +38,7 @@ void KeySettingPanel::OnInited() {
     BindRow(*JumpKey, Jump, CheckPlayKey);
     BindRow(*AttackKey, Attack, CheckPlayKey);
     for (const auto& [row, action] : FreeLevelRows()) BindRow(*row, action, CheckPlayKey);
-    BindRow(*EraseKey, Erase, CheckEditKey);
-    BindRow(*CopyKey, Copy, CheckEditKey);
+    for (const auto& [row, action] : EditorRows()) BindRow(*row, action, CheckEditKey);
 }
 
 void KeySettingPanel::BindRow(HotKeySettingItem& row, HotKeyActionDefine action,
@@ -55,12 +55,18 @@ void KeySettingPanel::ShowValues() {
     AttackKey->SetKey(engine::Required(HotKeyModule::GetGameHotKeyList(Attack)));
     for (const auto& [row, action] : FreeLevelRows())
         row->SetKey(engine::Required(HotKeyModule::GetGameHotKeyList(action)));
-    EraseKey->SetKey(engine::Required(HotKeyModule::GetEditorHotKeyList(Erase)));
-    CopyKey->SetKey(engine::Required(HotKeyModule::GetEditorHotKeyList(Copy)));
+    for (const auto& [row, action] : EditorRows())
+        row->SetKey(engine::Required(HotKeyModule::GetEditorHotKeyList(action)));
 }
 
 std::array<std::pair<Ref<HotKeySettingItem>, HotKeyActionDefine>, 4> KeySettingPanel::FreeLevelRows() const {
     return {{{MoveLeftKey, MoveLeft}, {MoveRightKey, MoveRight}, {DigUpKey, DigUp}, {DigDownKey, DigDown}}};
+}
+
+std::array<std::pair<Ref<HotKeySettingItem>, HotKeyActionDefine>, 3> KeySettingPanel::EditorRows() const {
+    constexpr auto& actions = HotKeyModule::kChosenEditorKeys;
+    static_assert(actions.size() == 3);
+    return {{{EraseKey, actions[0]}, {CopyKey, actions[1]}, {PropertyEditKey, actions[2]}}};
 }
 
 void KeySettingPanel::OnKeyConfirm() {

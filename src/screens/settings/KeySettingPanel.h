@@ -7,11 +7,11 @@ namespace Script {
 
 class HotKeySettingItem;
 
-/// Rebinds jumping and attacking, walking and digging in a Free level, and the editor's erasing and copying.
-/// An accepted key is stored at once.
+/// Rebinds jumping and attacking, walking and digging in a Free level, and the editor's keys that its tools
+/// show. An accepted key is stored at once.
 class KeySettingPanel : public SettingScreen {
 public:
-    Ref<HotKeySettingItem> JumpKey, AttackKey, EraseKey, CopyKey;
+    Ref<HotKeySettingItem> JumpKey, AttackKey, EraseKey, CopyKey, PropertyEditKey;
     Ref<HotKeySettingItem> MoveLeftKey, MoveRightKey, DigUpKey, DigDownKey;
     Ref<engine::Button> DefaultBtn;
 
@@ -30,6 +30,8 @@ private:
                         bool (*isFree)(const std::string&));
     /// The keys that only a Free level uses, with their actions.
     std::array<std::pair<Ref<HotKeySettingItem>, HotKeyActionDefine>, 4> FreeLevelRows() const;
+    /// The rows of the editor's chosen keys, in their order.
+    std::array<std::pair<Ref<HotKeySettingItem>, HotKeyActionDefine>, 3> EditorRows() const;
     static void OnKeyConfirm();
     void OnDefault();
 };

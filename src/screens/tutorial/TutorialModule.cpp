@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "levels/LevelManager.h"
+#include "levels/LevelMode.h"
 #include "objects/model/ObjectManager.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/UsedOneTimeData.h"
@@ -37,6 +38,12 @@ bool TutorialModule::GetAllTutorialComplete() const {
 }
 
 void TutorialModule::OnLevelPlayInited() {
+    // The lessons teach the Runner's controls: a Free or a Shooter level is played with other ones, and keeps
+    // them for the first Runner level.
+    if (LevelManager::GetInstance()->GetLevelMode() != LevelMode::Parkour) {
+        TutorialEvent(kNoLesson);
+        return;
+    }
     if (!ObjectManager::GetInstance()->GetObjectListByType(ObjectType::CombatEntry).empty())
         _needShowAttack = !_tutorialData->TutorialAttack;
     TutorialEvent(NeedTutorialJump() ? kJumpLesson : NeedTutorialAttack() ? kAttackLesson : kNoLesson);

@@ -6,7 +6,7 @@ namespace Script {
 
 struct UsedOneTimeData;
 
-/// Decides which lesson is due before a level starts. An account is given each lesson once.
+/// Decides which lesson is due before a Runner level starts. An account is given each lesson once.
 class TutorialModule : public GameModuleBase {
 public:
     static constexpr int kNoLesson = -1, kJumpLesson = 0, kAttackLesson = 1;

@@ -13,6 +13,11 @@ class HotKeyModule : public GameModuleBase {
 public:
     using Keys = std::initializer_list<engine::Key>;
 
+    /// The editor's actions whose keys a player chooses in the keys dialog, and the only ones whose keys the
+    /// editor's tools show.
+    static constexpr std::array kChosenEditorKeys{HotKeyActionDefine::Erase, HotKeyActionDefine::Copy,
+                                                  HotKeyActionDefine::PropertyEdit};
+
     /// After a save, and after an account's stored bindings were read.
     static Event<>& HotKeyChangedEvent();
 
