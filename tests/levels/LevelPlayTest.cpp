@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "levels/play/LevelPlayUploadTrick.h"
 #include "objects/model/records/BlockRecords.h"
+#include "physics/player/PlayerAnimation.h"
 #include "screens/revive/ReviveModule.h"
 #include "support/LevelGame.h"
 
@@ -233,6 +234,17 @@ TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
     EXPECT_THAT(attempts, ElementsAre(1, 1, 1));
     EXPECT_TRUE(Local().GetLevelEditData("1")->CanBeUpload);
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points);
+}
+
+TEST_F(LevelPlay, ARunnerThatAWallHoldsStandsUntilItIsFreeToRunOn) {
+    const auto pose = [] { return engine::Singleton<PlayerAnimation>().GetCurrentState(); };
+    Play(HandMadeLevel{.length = 20}.Put(kStone, 3, 2));
+    Run(0.3);
+    EXPECT_EQ(pose(), AnimationStateDefine::Idle) << "a stride would reach into the wall";
+    Press(engine::Key::Space);
+    WaitUntil("the runner is past the wall",
+              [] { return Runner().GetPosition().x > 4.5f && Runner().IsOnGround(); });
+    EXPECT_NE(pose(), AnimationStateDefine::Idle);
 }
 
 TEST_F(LevelPlay, TheProofsBannerHidesThePlayBehindIt) {

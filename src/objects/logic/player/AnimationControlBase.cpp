@@ -20,6 +20,7 @@ template <class F>
 void AnimationControlBase::ForEachEvent(F visit) {
     using Self = AnimationControlBase;
     PlayerController& controller = *_controller;
+    visit(controller.onStartIdle, &Self::Blocking);
     visit(controller.onStartMoving, &Self::StartMove);
     visit(controller.onLanding, &Self::Landing);
     visit(controller.onStartFalling, &Self::Falling);

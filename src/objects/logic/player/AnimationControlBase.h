@@ -78,6 +78,8 @@ private:
 
     // Moving
     void StartMove(int fellGrid);
+    /// A wall has stopped the run: the runner stands, since a stride would reach into the wall.
+    void Blocking();
     State RunningPose() const;
     void Landing();
     void Falling();

@@ -16,6 +16,13 @@ void AnimationControlBase::StartMove(int fellGrid) {
     _playerAnimation.SetNext(RunningPose());
 }
 
+void AnimationControlBase::Blocking() {
+    if (_currentMode != LevelMode::Parkour || _isFlying || GetStateActive() ||
+        IsAttack(_currentAnimationState) || !_controller->IsGrounded())
+        return;
+    PlayUnlessCurrent(State::Idle);
+}
+
 AnimationStateDefine AnimationControlBase::RunningPose() const {
     if (InGunPose()) return State::RobRunning;
     const bool catchingUp =
