@@ -177,21 +177,28 @@ TEST_F(Adventure, AnEarlyDeathShowsTheProgressAndStartsAgain) {
 
 TEST_F(Adventure, BackOnTheCardOfADeathOrAtADeathNeverLeavesTheLevelWithoutARunner) {
     StartLevelOne();
-    const auto runsAgain = [this] {
+    const auto runsAgain = [this](const char* after) {
         WaitUntil(
-            "the level starts again",
-            [] { return LevelDriver::Levels().IsLevelStarted && !LevelDriver::Runner().IsDead(); }, 6);
-        EXPECT_FALSE(IsShown("NewProcessPanel"));
+            after, [] { return LevelDriver::Levels().IsLevelStarted && !LevelDriver::Runner().IsDead(); }, 6);
+        EXPECT_FALSE(IsShown("NewProcessPanel")) << after;
     };
+    const auto dies = [this] { WaitUntil("the runner dies", [] { return LevelDriver::Runner().IsDead(); }); };
     // The card has no back button of its own: Back starts again at once, as the card does by itself.
     WaitForText("New best!");
+    Run(0.5);
     Press(engine::Key::Escape);
-    runsAgain();
-    // A death without a card starts again by itself, Back or not.
-    WaitUntil("the runner dies", [] { return LevelDriver::Runner().IsDead(); });
+    runsAgain("Back on the card");
+    // The death after it, which has no card, starts again by itself.
+    dies();
+    runsAgain("the death after Back on the card");
+    // Back at a death without a card, in its wait, opens the pause, whose Back goes on.
+    dies();
+    Run(0.3);
     Press(engine::Key::Escape);
     if (IsShown("PlayPauseOptionPanel")) Press(engine::Key::Escape);
-    runsAgain();
+    runsAgain("Back in the wait of a death");
+    dies();
+    runsAgain("the death after Back in the wait");
 }
 
 TEST_F(Adventure, ADeathPastACheckpointOffersAReviveForOnePoint) {

@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/RewardModule.h"
@@ -442,6 +444,23 @@ TEST(Groups, AGroupedCheckPointIsProvenInItsTurnAndRevivesInTheColourOfItsPlace)
     EXPECT_EQ(outcomeOf(true), alone);
 }
 
+TEST(CompositeEditor, ItsCanvasHasABackdropOfItsOwnInEachFormAndLanguage) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
+        for (const char* language : {"en", "zh"}) {
+            engine::Localization::SetLanguage(language);
+            BuildingGame game(LevelMode::Parkour, form);
+            OpenPanelOf(game, ObjectType::ZemBlock, game.Put<ZemBlock>(kComposite, {10, 8}));
+            ASSERT_TRUE(game.IsShown("ZemBlockPanel"));
+            game.SavePng(engine::test::PicturePath(
+                fmt::format("hollowmere_composite_{}_{}.png",
+                            form == engine::Form::Phone ? "phone" : "desktop", language)));
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_FALSE(game.IsShown("ZemBlockPanel")) << "nothing changed, so Back leaves at once";
+        }
+    engine::Localization::SetLanguage("en");
+}
+
 TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
     BuildingGame game;
     const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
@@ -479,11 +498,40 @@ TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
     game.ClickAt(at({4, 7}));
     game.Click("ZemBlockPanel/SaveBtn");
 
+    // Nothing has changed since the save: Back leaves at once.
+    OpenPanelOf(game, ObjectType::ZemBlock, block);
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("ZemBlockPanel"));
+    EXPECT_FALSE(game.IsShown("Alert"));
+
     OpenPanelOf(game, ObjectType::ZemBlock, block);
     game.ClickAt(at({3, 7}));
+    // The colour sheet is a layer of its own, which Back closes alone.
+    game.Find("colorModeDropdown")->GetComponent<engine::Dropdown>()->SetValue(1);
+    game.Click("colorA");
+    ASSERT_TRUE(game.IsShown("pickerPanel"));
+    // The canvas has a backdrop of its own: nothing of the level shows through it.
+    game.SavePng(engine::test::PicturePath("hollowmere_composite_sheet_desktop.png"));
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("pickerPanel"));
+    ASSERT_TRUE(game.IsShown("ZemBlockPanel"));
     game.Press(engine::Key::Delete);
     EXPECT_EQ(block->GetInnerCount(), 2);
+    // Changed pieces are not left behind without a word, as the level editor asks too.
     game.Press(engine::Key::Escape);
+    game.Frames(3);
+    ASSERT_TRUE(game.IsShown("Alert/DangerBtn"));
+    EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("setting_quit_info")));
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << "Back on the question stays";
+    EXPECT_EQ(block->GetInnerCount(), 2);
+    game.Click("ZemBlockPanel/CloseBtn");
+    game.Click("Alert/DangerBtn");
+    EXPECT_FALSE(game.IsShown("ZemBlockPanel"));
     ASSERT_EQ(block->GetInnerCount(), 3);
     EXPECT_EQ(placeOf(1).zOrder, 1);
     EXPECT_EQ(placeOf(1).scale, Vec2(4, 4));

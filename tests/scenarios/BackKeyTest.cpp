@@ -274,6 +274,30 @@ TEST_F(BackKey, LeavesTheNameBeingTypedAndClosesItsDialogAtOnce) {
     EXPECT_FALSE(game.IsShown("Alert"));
 }
 
+TEST_F(BackKey, LeavesAFieldOfAScreenAloneAndGoesBackWithTheNextPress) {
+    game.EnterAsGuest();
+    struct Case {
+        const char* opens;
+        const char* tab;
+        const char* field;
+        const char* screen;
+    };
+    for (const Case& screen : {Case{"LevelLibBtn", "SearchTab", "SearchInput", "RemoteLevelList"},
+                               Case{"RoleInfoBtn", "msgToggle", "msgView/input", "AccountPanel"}}) {
+        ClickWhenAnswered(game, screen.opens);
+        ClickWhenAnswered(game, screen.tab);
+        game.TypeInto(screen.field, "reeds");
+        game.Frames(2);
+        ASSERT_TRUE(engine::Input::IsEnteringText()) << screen.field;
+        Back();
+        EXPECT_FALSE(engine::Input::IsEnteringText()) << screen.field;
+        EXPECT_TRUE(game.IsShown(screen.field)) << "the first Escape leaves " << screen.field << " alone";
+        Back();
+        EXPECT_FALSE(game.IsShown(screen.screen)) << "the second goes back from " << screen.screen;
+        EXPECT_FALSE(game.IsShown("Alert"));
+    }
+}
+
 TEST_F(BackKey, ClosesTheResultsOfASearchBeforeTheOnlineLevels) {
     game.EnterAsGuest();
     ClickWhenAnswered(game, "LevelLibBtn");

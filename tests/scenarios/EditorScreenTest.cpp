@@ -361,6 +361,27 @@ TEST_F(EditorScreen, APlacedPictureOutlivesItsEntryUntilNoLevelShowsIt) {
     }
 }
 
+TEST_F(EditorScreen, ATooltipGoesWhenATestRunOrADialogComesOverItsEntry) {
+    const auto hover = [this] {
+        Frames();
+        Post(engine::MouseMoveEvent{Entries()[0]->Rectangle().ScreenRect().Center()});
+        Run(0.3);
+        ASSERT_TRUE(IsShown("Tips"));
+    };
+    // The pointer stays on the entry all along.
+    hover();
+    Press(Key::Return);
+    Run(1);
+    EXPECT_FALSE(IsShown("Tips")) << "the test run";
+    Click("EditorRunBtn");
+    Run(0.5);
+    hover();
+    Press(Key::Escape);
+    Run(0.5);
+    ASSERT_TRUE(IsShown("SettingPanel"));
+    EXPECT_FALSE(IsShown("Tips")) << "the settings";
+}
+
 TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreensHaveTheirs) {
     Frames();
     Post(engine::MouseMoveEvent{Entries()[0]->Rectangle().ScreenRect().Center()});

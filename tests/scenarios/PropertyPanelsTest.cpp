@@ -246,12 +246,19 @@ TEST(PhoneTextPanel, ATapBesideTheColourSheetClosesItAsItsCrossDoes) {
     game.TypeInto("Hex", "123456FF");
     game.Press(Key::Return);
     ASSERT_NE(text.TextColor, before);
-    EXPECT_EQ(game.Find("colorSelectParent")->GetComponent<engine::Image>()->GetColor().a, 0);
+    // Stacked, the two share one dim: the sheet's, as deep as the panel's was, and the panel's is clear.
+    const auto alphaOf = [](const Ref<SceneObject>& dim) {
+        return dim->GetComponent<engine::Image>()->GetColor().a;
+    };
+    EXPECT_GE(alphaOf(game.Find("colorSelectParent")), 0.5f);
+    EXPECT_EQ(alphaOf(scrim), 0);
     game.Run(0.5);
     game.SavePng(engine::test::PicturePath("hollowmere_text_colour_sheet_phone.png"));
     game.ClickAt({24, 24});
     EXPECT_FALSE(game.IsShown("colorSelectParent"));
     EXPECT_TRUE(game.IsShown("TextPanel")) << "the text panel beneath stays";
+    game.Frames(2);
+    EXPECT_GE(alphaOf(scrim), 0.5f) << "and dims again";
     EXPECT_EQ(text.TextColor, before) << "as the cross, it keeps the colour that was there";
 
     game.Click("moreColorBtn");

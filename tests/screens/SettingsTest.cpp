@@ -1,6 +1,7 @@
 #include "editor/EditingGame.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
@@ -217,6 +218,22 @@ TEST_F(Settings, TheKeyThatAnEditorToolShowsIsChosenInTheKeysDialog) {
     EditingGame::PutToolAway();
     ClickCell({8, 4});
     EXPECT_EQ(Find("PropertyBtn/Key")->GetComponent<engine::Text>()->GetText(), "N");
+}
+
+TEST_F(Settings, EscapeStopsTheWaitForAKeyAloneAndASecondClosesTheKeys) {
+    Click("controlBtn");
+    const std::string before = Find("JumpKey/ActualText1")->GetComponent<engine::Text>()->GetText();
+    Click("JumpKey/Key1");
+    ASSERT_TRUE(engine::Input::IsEnteringText()) << "the slot waits for a key";
+    Press(Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(engine::Input::IsEnteringText());
+    EXPECT_TRUE(IsShown("KeySettingPanel")) << "the keys stay open";
+    EXPECT_EQ(Find("JumpKey/ActualText1")->GetComponent<engine::Text>()->GetText(), before);
+    Press(Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(IsShown("KeySettingPanel"));
+    EXPECT_TRUE(IsShown("GameSettingPanel")) << "and the settings under them stay";
 }
 
 TEST(LanguageChoice, TheLocaleOfTheFirstStartStaysTheChoice) {

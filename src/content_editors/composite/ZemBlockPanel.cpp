@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "objects/model/ObjectType.h"
 #include "shell/game/HotKeyModule.h"
+#include "shell/ui/Alert.h"
 
 namespace Script {
 namespace {
@@ -55,6 +56,7 @@ void ZemBlockPanel::Describe(engine::Type<ZemBlockPanel>& type) {
         .Field("colorB", &Self::_colorB)
         .Field("colorPicker", &Self::_colorPicker)
         .Method("Save", &Self::Save)
+        .Method("Leave", &Self::Leave)
         .Method("ZoomIn", &Self::ZoomIn)
         .Method("ZoomOut", &Self::ZoomOut)
         .Method("Duplicate", &Self::Duplicate)
@@ -117,11 +119,17 @@ void ZemBlockPanel::OnShow() {
     _tips->SetActive(false);
     _gameApplication->AppStage()->SuspendGizmosVisible();
     Select({});
+    _savedPieces = _block->PiecesText();
 }
 
 void ZemBlockPanel::Save() {
     _block->SaveBlockDatas();
     Hide();
+}
+
+void ZemBlockPanel::Leave() {
+    if (!_block || _block->PiecesText() == _savedPieces) return Hide();
+    Alert::ConfirmLoss("setting_quit_info", {this, [this] { Hide(); }});
 }
 
 void ZemBlockPanel::OnHide() {

@@ -29,6 +29,7 @@ protected:
     void OnShow() override;
     void OnHide() override;
     void OnFrame() override;
+    void OnKeyClose() override { Leave(); }
 
 private:
     using Piece = Ref<BlockComponent>;
@@ -44,6 +45,8 @@ private:
     static constexpr float kReach = 7;
 
     void Save();
+    /// Asks first, as the level editor does, when pieces have changed since the last save.
+    void Leave();
     void BuildSymbolList();
     /// The key is asked for each time, since it can be bound anew.
     void AddTip(const char* button, const char* term, std::function<std::string()> key);
@@ -107,6 +110,8 @@ private:
     Vec2 _pressPlace{}, _lastPlace{};
     Color ColorComponentData::* _pickedColor = nullptr;
     float _keyHeldFor = 0;
+    /// The pieces as they were last saved, or as they were when the editor opened.
+    std::string _savedPieces;
 };
 
 } // namespace Script

@@ -6,9 +6,13 @@
 
 namespace ZemCore {
 
-void KeyboardRecognizer::OnFrame() {
+bool KeyboardRecognizer::IsTyping() {
     const Ref<engine::EventSystem> ui = engine::EventSystem::Current();
-    const bool typing = (ui && ui->IsTyping()) || engine::FilePicker::IsOpen();
+    return (ui && ui->IsTyping()) || engine::FilePicker::IsOpen();
+}
+
+void KeyboardRecognizer::OnFrame() {
+    const bool typing = IsTyping();
     // One receiver's fault must not swallow the release of another key.
     for (const engine::KeyEvent& event : engine::Input::KeyEvents())
         if (event.key != engine::Key::None) engine::Guarded("Key", [&] { Report(event, typing); });

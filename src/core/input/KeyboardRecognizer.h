@@ -16,6 +16,9 @@ public:
     Event<const KeyboardInfo&> KeyUpEvent;
     Event<const KeyboardInfo&> KeyHeldEvent;
 
+    /// Whether the keys of this frame are a text field's or the file picker's, and no one else's.
+    static bool IsTyping();
+
 protected:
     void OnFrame() override;
 

@@ -1,8 +1,10 @@
 #include "editor/palette/Tips.h"
 
 #include "editor/palette/RightClickSourceInfo.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -30,6 +32,13 @@ void ShowPicture(engine::Image& image, const Ptr<engine::Sprite>& picture) {
 
 } // namespace
 
+bool IsInFrontUnderPointer(const Ref<SceneObject>& entry, const SceneObject& popup) {
+    if (!entry || !entry->IsActiveInHierarchy()) return false;
+    for (const engine::RaycastHit& hit : engine::EventSystem::RaycastAll(engine::Input::PointerPosition()))
+        if (!hit.object->IsChildOf(popup)) return hit.object->IsChildOf(*entry);
+    return false;
+}
+
 void Tips::Describe(engine::Type<Tips>& type) {
     type.Field("uText", &Tips::uText)
         .Field("backgroundRectTransform", &Tips::backgroundRectTransform)
@@ -42,7 +51,7 @@ void Tips::Describe(engine::Type<Tips>& type) {
 
 void Tips::Show(const IResourceData& data, const engine::RectTransform& entry) {
     if (const auto menu = RightClickSourceInfo::Instance(); menu && menu->IsActiveAndEnabled()) return;
-    Open();
+    OpenOver(entry.Owner());
     if (!data.Details.empty()) uText->SetTerm(data.Details);
     if (!data.Name.empty()) uNameText->SetTerm(data.Name);
     const bool withPicture = static_cast<bool>(data.Icon);
@@ -84,7 +93,7 @@ void TipsInformation::Describe(engine::Type<TipsInformation>& type) {
 
 void TipsInformation::Show(const std::string& name, const std::string& size, const std::string& kind,
                            Ptr<engine::Sprite> picture, const engine::RectTransform& entry) {
-    Open();
+    OpenOver(entry.Owner());
     nameText->SetText(name);
     sizeText->SetText(size);
     typeText->SetText(kind);

@@ -12,6 +12,9 @@ namespace Script {
 
 class UText;
 
+/// Whether the entry is still shown and the topmost thing under the pointer, apart from the popup itself.
+bool IsInFrontUnderPointer(const Ref<SceneObject>& entry, const SceneObject& popup);
+
 /// A tooltip or a menu of which there is one, hidden until it is used.
 template <class Self>
 class SharedPopup : public UIElementBase {
@@ -20,13 +23,28 @@ public:
     static Ref<Self> Instance() { return SharedElement<Self>(); }
     int GetLayerIndex() const override { return UILayerIndex::kAlert; }
     void Open() { Owner()->SetActive(true); }
-    void Close() { Owner()->SetActive(false); }
+    void Close() {
+        _entry = nullptr;
+        Owner()->SetActive(false);
+    }
 
 protected:
     void OnInited() override {
         SharedElement<Self>() = static_cast<Self*>(this);
         Close();
     }
+    /// Opens it as the tooltip of an entry, which it closes with as soon as anything comes in front of the
+    /// entry or puts it away: a pointer that stays where it is tells the entry nothing then.
+    void OpenOver(Ref<SceneObject> entry) {
+        _entry = std::move(entry);
+        Open();
+    }
+    void OnLateFrame() override {
+        if (_entry && !IsInFrontUnderPointer(_entry, *Owner())) Close();
+    }
+
+private:
+    Ref<SceneObject> _entry;
 };
 
 template <class Popup>

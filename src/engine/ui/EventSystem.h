@@ -3,7 +3,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvent.h"
 
+#include <functional>
+
 namespace engine {
+
+class InputField;
 
 /// Turns the mouse, the touches and the keys into UI events. Without an active one the UI takes no input.
 class EventSystem : public Component {
@@ -17,10 +21,13 @@ public:
 
     Ref<SceneObject> Selected() const { return _selected; }
     void SetSelected(Ref<SceneObject> object);
+    /// Whether Escape, having left a field with its text as it was, goes on to the rest of the game as Back
+    /// too. Unset, or for a field that waits for a key, it stops at the field.
+    std::function<bool(const InputField& field)> escapeGoesOn;
+
     /// Whether an input field is taking the keys, or took them in this frame.
     bool IsTyping() const;
-    /// Hands the key that ended the typing on to the rest of the game, as Escape is: it leaves the field and
-    /// still goes back.
+    /// Hands the key that ended the typing on to the rest of the game.
     void PassOnKeysOfThisFrame() { _typedInFrame = -1; }
 
     /// Over all canvases, the topmost first.

@@ -32,6 +32,7 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("multiline", &InputField::multiline)
         .Field("enterSubmits", &InputField::enterSubmits)
         .Field("readOnly", &InputField::readOnly)
+        .Field("waitsForKey", &InputField::waitsForKey)
         .Field("onValueChanged", &InputField::onValueChanged)
         .Field("onEndEdit", &InputField::onEndEdit)
         .Field("onSubmit", &InputField::onSubmit);

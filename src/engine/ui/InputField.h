@@ -30,6 +30,8 @@ public:
     /// In a multi-line field, Enter submits as in a single-line one instead of starting a line.
     bool enterSubmits = false;
     bool readOnly = false;
+    /// It waits for one key, which its `validator` is given; Escape stops the waiting and nothing more.
+    bool waitsForKey = false;
     /// Is given the text, the position and each typed or pasted character; answers what to insert, or 0.
     std::function<char32_t(const std::string& text, int index, char32_t added)> validator;
 
@@ -80,6 +82,8 @@ private:
     void EndEditing();
 
     void HandleKey(Key key, bool shift);
+    /// Leaves the field with the text that it had when it was focused.
+    void Cancel();
     void HandleShortcut(Key key);
     void Erase(int direction);
     void FocusNeighbour(int direction);

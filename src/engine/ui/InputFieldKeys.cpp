@@ -38,11 +38,7 @@ void InputField::HandleKey(Key key, bool shift) {
     case Key::Backspace: return Erase(-1);
     case Key::Delete: return Erase(1);
     case Key::Tab: return FocusNeighbour(shift ? -1 : 1);
-    case Key::Escape:
-        SetText(_textAtFocus);
-        Unfocus();
-        if (const Ref<EventSystem> events = EventSystem::Current()) events->PassOnKeysOfThisFrame();
-        return;
+    case Key::Escape: return Cancel();
     case Key::Return:
     case Key::KeypadEnter:
         if (multiline && !enterSubmits) return Enter("\n");
@@ -50,6 +46,15 @@ void InputField::HandleKey(Key key, bool shift) {
         return onSubmit(std::string(_text));
     default: return;
     }
+}
+
+void InputField::Cancel() {
+    const Ref<InputField> self = this;
+    SetText(_textAtFocus);
+    Unfocus();
+    const Ref<EventSystem> events = EventSystem::Current();
+    if (self && events && !waitsForKey && events->escapeGoesOn && events->escapeGoesOn(*this))
+        events->PassOnKeysOfThisFrame();
 }
 
 void InputField::HandleShortcut(Key key) {

@@ -16,6 +16,7 @@ void HotKeySettingItem::Describe(engine::Type<HotKeySettingItem>& type) {
 
 void HotKeySettingItem::OnCreated() {
     const auto listen = [this](engine::InputField& field, std::string& slot) {
+        field.waitsForKey = true;
         field.validator = [this, &field, &slot](const std::string&, int, char32_t added) {
             field.Unfocus();
             AddNewKey(slot, added);

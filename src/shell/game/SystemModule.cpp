@@ -2,6 +2,7 @@
 
 #include "account/AccountModule.h"
 #include "core/application/GameApplication.h"
+#include "core/input/KeyboardRecognizer.h"
 #include "core/timers/Timer.h"
 #include "core/timers/TimerDelay.h"
 #include "core/ui/UICanvas.h"
@@ -10,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/FilePicker.h"
 #include "levels/LevelManager.h"
 #include "levels/files/RemoteLevelHandler.h"
 #include "net/messages/AccountMessages.h"
@@ -113,8 +113,8 @@ void SystemModule::CheckCacheSize() {
 void SystemModule::CheckQuitKey() {
     // The question waits a frame, to see whether the key has had another use.
     if (_escapePressed && !WasEscapeUsed()) Ask("是否退出游戏?", &engine::Engine::Quit);
-    _escapePressed = engine::Input::WasPressed(engine::Key::Escape) && !engine::Input::IsEnteringText() &&
-                     !engine::FilePicker::IsOpen() && !LevelManager::GetInstance()->IsLevelStarted;
+    _escapePressed = engine::Input::WasPressed(engine::Key::Escape) && !KeyboardRecognizer::IsTyping() &&
+                     !LevelManager::GetInstance()->IsLevelStarted;
 }
 
 bool SystemModule::WasEscapeUsed() const {

@@ -2,11 +2,14 @@
 
 #include "core/widgets/PageToggle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 
 namespace Script {
 
 void BackLayer::Describe(engine::Type<BackLayer>& type) {
-    type.Field("back", &BackLayer::back).Field("unfold", &BackLayer::unfold);
+    type.Field("back", &BackLayer::back)
+        .Field("unfold", &BackLayer::unfold)
+        .Field("isDialog", &BackLayer::isDialog);
 }
 
 Ref<BackLayer> BackLayer::TopUnder(const Ref<SceneObject>& root) {
@@ -26,6 +29,11 @@ bool BackLayer::GoBack() const {
     if (!back || !back->IsUsable()) return false;
     back->OnSubmit();
     return true;
+}
+
+bool BackLayer::EscapeGoesBackFrom(const engine::InputField& field) {
+    const Ref<BackLayer> layer = field.Owner()->GetComponentInParent<BackLayer>();
+    return layer && layer->isDialog;
 }
 
 } // namespace Script

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Button;
-}
+class InputField;
+} // namespace engine
 namespace ZemCore {
 class PageToggle;
 }
@@ -19,6 +20,9 @@ public:
     Ref<engine::Button> back;
     /// Or the toggle that unfolds the layer, which Back turns off.
     Ref<PageToggle> unfold;
+    /// A dialog, whose fields Escape leaves and cancels it with; a screen's fields it only leaves, so that a
+    /// second Escape goes back.
+    bool isDialog = false;
 
     static void Describe(engine::Type<BackLayer>& type);
 
@@ -26,6 +30,8 @@ public:
     static Ref<BackLayer> TopUnder(const Ref<SceneObject>& root);
     /// Presses the layer's back button, with its sound and effects, or folds it; false when it has neither.
     bool GoBack() const;
+    /// Whether Escape, once it has left the field, goes back too: in the field of a dialog it does.
+    static bool EscapeGoesBackFrom(const engine::InputField& field);
 };
 
 } // namespace Script

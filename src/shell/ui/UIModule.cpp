@@ -8,6 +8,7 @@
 #include "core/ui/UILayer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "levels/stage/EffectModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/UIConfigData.h"
@@ -27,6 +28,8 @@ void UIModule::OnInited() {
     _mainUiController = Make<MainUIController>();
     _mainUiController->Init(*_uiCanvas);
     _networkPrompts = Make<NetworkPrompts>();
+    if (const Ref<engine::EventSystem> events = _uiCanvas->GetEventSystem())
+        events->escapeGoesOn = &BackLayer::EscapeGoesBackFrom;
 
     _uiCanvas->GetUiEventCenter()->AddEventListener(UIAddedEvent::UIAdded, {this, &UIModule::OnUiAdded});
     _uiCanvas->UILoadFailedEvent += {this, &UIModule::OnLoadFailed};

@@ -116,10 +116,12 @@ void ZemBlock::ResortAllByZOrder() {
     }
 }
 
-void ZemBlock::SaveBlockDatas() {
+void ZemBlock::SaveBlockDatas() { Record<ZemBlockData>().json = PiecesText(); }
+
+std::string ZemBlock::PiecesText() const {
     List<std::string> texts;
     for (const Ref<BlockComponent>& piece : _pieces) texts.push_back(engine::ToJsonText(piece->blockData));
-    Record<ZemBlockData>().json = engine::ToJsonText(texts);
+    return engine::ToJsonText(texts);
 }
 
 void ZemBlock::ResetHandleIcon() const {

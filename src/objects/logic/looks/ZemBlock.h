@@ -36,6 +36,8 @@ public:
     /// These two carry the pieces into the record, and back.
     void SaveBlockDatas();
     void Discard();
+    /// The pieces as a save writes them.
+    std::string PiecesText() const;
     Ref<SceneObject> GetHandleIcon() const { return _content->Find("handle_icon"); }
     void ResetHandleIcon() const;
 
