@@ -485,7 +485,8 @@ TEST_F(Server, AllAccountsTogetherStoreNoMoreThanTheServersQuota) {
         LogIn(fmt::format(R"({{"type": -2, "mac": "{}"}})", maker));
         EXPECT_EQ(Upload("First", HouseLevel()), 0) << maker;
     }
-    EXPECT_EQ(Upload("Second", HouseLevel()), -99998) << "within the account's quota but not the server's";
+    EXPECT_EQ(Upload("Second", HouseLevel()), -10255)
+        << "within the account's quota but not the server's: the server is full, the file is good";
     EXPECT_THAT(log.Text(), HasSubstr("all uploads hold"));
 }
 
