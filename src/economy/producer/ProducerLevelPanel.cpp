@@ -204,7 +204,8 @@ void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     PlayerTotalLikeNum->SetText(std::to_string(reply->votingNum));
     LevelTotalLikeNum->SetText(std::to_string(reply->levelVotingNum));
     TotalFollowNum->SetText(std::to_string(reply->favoritesNum));
-    LevelNum->SetText(fmt::format("Lv  {}", reply->level));
+    LevelNum->SetText(
+        engine::Localization::Translate("producer_level_badge", {"level", std::to_string(reply->level)}));
     const Ptr<ProducerLevelConfigItem> row = RowOf(reply->level);
     if (!row) {
         engine::Log::Warning("the producer table has no level {}", reply->level);
@@ -340,7 +341,8 @@ void RewardPreviewView::Build() {
         badge->SetActive(true);
         badge->SetName(fmt::format("Badge{}", level));
         const Ref<SceneObject> icon = badge->Find("Image");
-        SetText(icon->Find("Image"), "Text", fmt::format("Lv  {}", level));
+        SetText(icon->Find("Image"), "Text",
+                engine::Localization::Translate("producer_level_badge", {"level", std::to_string(level)}));
         if (const Ptr<ProducerLevelConfigItem> row = RowOf(level))
             ShowRankIcon(*icon->GetComponent<engine::Image>(), row->BuilderRank);
         if (level == cur && signedRow) {
