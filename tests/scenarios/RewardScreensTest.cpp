@@ -256,8 +256,17 @@ TEST_P(RewardScreens, ThePerkTableScrollsToThePlayersLevel) {
 
     // The arrows turn a page of whole columns each way, and the contract's header goes with its column.
     const auto column = [&] { return engine::RectTransform::Of(*game.Find("Perk1Level-1"))->ScreenRect(); };
-    const auto header = [&] { return engine::RectTransform::Of(*game.Find("SignedBtn"))->ScreenRect(); };
+    const auto header = [&] {
+        return engine::RectTransform::Of(*game.Find("RPView/SignedBtn"))->ScreenRect();
+    };
     EXPECT_NEAR(header().Center().x, column().Center().x, 1);
+    // The header tells of the contract, in a bubble that Back closes alone.
+    game.Click("RPView/SignedBtn");
+    game.WaitFor("RPView/TipsObj");
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("RPView/TipsObj"));
+    EXPECT_TRUE(game.IsShown("ProducerLevelPanel"));
     game.Click("MoreRight");
     game.Run(0.5);
     const float paged = -grid->AnchoredPosition().x - 864;
