@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                "LoginBtn"},
         Sender{"Feedback",
                [](GameDriver& game) { game.EnterAsGuest().Click("FeedbackBtn"); },
-               {"respondentInputField", "contextInputField"},
+               {"contextInputField"},
                "submitBtn"},
         Sender{"MusicSearch",
                [](GameDriver& game) {
