@@ -264,6 +264,9 @@ TEST_P(ScreenLayouts, AProfilesLevelCardsKeepTheirBadgesTheHeartAndTheLikesWhole
         EXPECT_TRUE(FitsAtFullSize(*card->Owner()->FindDeep("PraiseNum")->GetComponent<engine::Text>()));
         EXPECT_EQ(card->Owner()->FindDeep("PraiseNum")->GetComponent<engine::Text>()->GetText(), "12345");
     }
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("OtherPlayerPanel"));
 }
 
 TEST_P(ScreenLayouts, ALevelsDetailsNameTheirRowsAndShowTheirTagsAtTheFirstOpening) {
