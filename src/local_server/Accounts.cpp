@@ -163,15 +163,20 @@ std::int64_t CreateAccount(Service& service, const Call& call, const std::string
         engine::Log::Warning("local server: too many accounts have been made of late");
         throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
     }
-    if (!service.newAccounts.Take(call.Caller(), nowMs)) {
+    if (!service.newAccounts.Has(call.Caller(), nowMs)) {
         engine::Log::Warning("local server: {} has made too many accounts of late", call.Caller());
         throw Refusal(ErrorCode::TooManyAccounts, "too many new accounts");
     }
-    service.allNewAccounts.Take("", nowMs);
     const Json row = call.db.Row("INSERT OR IGNORE INTO account (id, name) "
                                  "SELECT coalesce(max(id), 1000) + 1, ? FROM account RETURNING id",
                                  {name});
     RefuseIf(row.IsNull(), ErrorCode::AccountExists, "the name is taken");
+    // The turns go only to an account that is kept: a registration refused later (a wrong code, a short
+    // password) costs none. Commands run one at a time, so no other can take the turn looked at above.
+    call.db.OnCommit([&service, caller = call.Caller(), nowMs] {
+        service.newAccounts.Take(caller, nowMs);
+        service.allNewAccounts.Take("", nowMs);
+    });
     return row["id"].AsInt();
 }
 

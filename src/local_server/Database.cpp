@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <utility>
 
 namespace local_server {
 namespace {
@@ -73,13 +74,16 @@ Json Database::Row(Sql sql, Parameters parameters) {
 
 void Database::Transaction(const std::function<void()>& work) {
     Script("BEGIN IMMEDIATE");
+    _onCommit.clear();
     try {
         work();
         Script("COMMIT");
     } catch (...) {
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        _onCommit.clear();
         throw;
     }
+    for (const auto& step : std::exchange(_onCommit, {})) step();
 }
 
 } // namespace local_server

@@ -35,11 +35,15 @@ public:
 
     /// Keeps all that the work changed, or nothing if it throws.
     void Transaction(const std::function<void()>& work);
+    /// Runs the step once the transaction under way is kept, and never if it is undone: for what the server
+    /// holds outside the database and must change only with it.
+    void OnCommit(std::function<void()> step) { _onCommit.push_back(std::move(step)); }
 
 private:
     void Check(bool succeeded) const;
 
     sqlite3* _db = nullptr;
+    List<std::function<void()>> _onCommit;
 };
 
 } // namespace local_server

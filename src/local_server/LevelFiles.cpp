@@ -356,17 +356,20 @@ void ChargeUpload(Database& db, const LocalServer::Settings& settings, std::int6
                              "ifnull(sum(bytes), 0) AS everyone FROM upload_use",
                              {account});
     const auto size = static_cast<std::int64_t>(bytes);
-    const auto refuseOver = [&](const char* why, const char* holder, std::int64_t held, std::int64_t quota) {
+    const auto refuseOver = [&](ErrorCode code, const char* why, const char* holder, std::int64_t held,
+                                std::int64_t quota) {
         if (held + size <= quota) return;
         engine::Log::Warning(
             "local server: an upload of {} bytes by account {} is refused: {} hold {} bytes of "
             "the {} allowed",
             bytes, account, holder, held, quota);
-        throw Refusal(ErrorCode::BadFile, why);
+        throw Refusal(code, why);
     };
-    refuseOver("over the account's upload quota", "its uploads", used["own"].AsInt(), settings.uploadQuota);
-    refuseOver("over the server's upload quota", "all uploads", used["everyone"].AsInt(),
-               settings.storedQuota);
+    refuseOver(ErrorCode::BadFile, "over the account's upload quota", "its uploads", used["own"].AsInt(),
+               settings.uploadQuota);
+    // Not the file's fault: the player is told that the server is full, not that the file is bad.
+    refuseOver(ErrorCode::ServerFull, "over the server's upload quota", "all uploads",
+               used["everyone"].AsInt(), settings.storedQuota);
     db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",
            {account, size, size});
 }

@@ -32,6 +32,8 @@ enum class ErrorCode {
     TooManyLogins = -10253,
     /// The caller has made as many accounts as it may for a while.
     TooManyAccounts = -10254,
+    /// The uploads of all accounts together fill the room that the server keeps for them.
+    ServerFull = -10255,
     BadFile = -99998,
     BadCommand = -99997,
     Failure = -99999,

@@ -428,6 +428,25 @@ TEST_F(Server, OneCallerMakesOnlyAFewAccountsAtATime) {
     EXPECT_EQ(guest(21), -10254);
 }
 
+TEST_F(Server, ARegistrationThatFailsCostsTheCallerNoTurn) {
+    ASSERT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "reed", "password": "marshlight"})"), 0);
+    ASSERT_EQ(ErrorOf(10017, R"({"email": "reed@example.com"})"), 0);
+    const std::string byEmail =
+        R"({"type": 3, "email": "reed@example.com", "code": "wrong!", "password": "x"})";
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        EXPECT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "REED", "password": "marshlight"})"), -10003)
+            << "a taken name, " << attempt;
+        EXPECT_EQ(ErrorOf(10001, R"({"type": 1, "accName": "heron", "password": "short"})"), -10001)
+            << "a short password, " << attempt;
+    }
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(ErrorOf(10001, byEmail), -10220) << "a wrong code";
+    for (int device = 1; device < 20; ++device)
+        EXPECT_EQ(ErrorOf(10000, fmt::format(R"({{"type": -2, "mac": "device {}"}})", device)), 0) << device;
+    EXPECT_EQ(ErrorOf(10000, R"({"type": -2, "mac": "one device too many"})"), -10254)
+        << "the accounts made still count";
+}
+
 /// The reply to a post sent in one piece from that loopback address.
 Json PostFrom(const std::string& server, std::string_view from, std::string_view path, std::string_view body,
               std::string_view type = "application/json") {
@@ -485,7 +504,8 @@ TEST_F(Server, AllAccountsTogetherStoreNoMoreThanTheServersQuota) {
         LogIn(fmt::format(R"({{"type": -2, "mac": "{}"}})", maker));
         EXPECT_EQ(Upload("First", HouseLevel()), 0) << maker;
     }
-    EXPECT_EQ(Upload("Second", HouseLevel()), -99998) << "within the account's quota but not the server's";
+    EXPECT_EQ(Upload("Second", HouseLevel()), -10255)
+        << "within the account's quota but not the server's: the server is full, the file is good";
     EXPECT_THAT(log.Text(), HasSubstr("all uploads hold"));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/Text.h"
 #include "local_server/Database.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
@@ -11,6 +12,7 @@
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/download/DownloadedLevels.h"
 #include "online_levels/items/LevelItem.h"
+#include "online_levels/items/LevelTagItem.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
 
@@ -104,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Records, LevelDetails,
                          testing::Values(std::array<const char*, 3>{"  ", "", ""},
                                          std::array<const char*, 3>{"Up the reeds", "Rhythm",
                                                                     "Up the reeds"}));
+
+TEST_F(LevelBrowser, TheDetailsShowTheLevelsModeAmongItsTagsFromTheirFirstOpening) {
+    Open();
+    Search("lantern");
+    const auto tags = [&] {
+        List<std::string> shown;
+        for (const Ref<LevelTagItem>& tag : Find("Details/TagGrid")->GetComponentsInChildren<LevelTagItem>())
+            shown.push_back(tag->Text->GetText());
+        return shown;
+    };
+    const List<std::string> expected{engine::Localization::Translate("跑酷"),
+                                     engine::Localization::Translate("common_custom_plus")};
+    for (int visit = 0; visit < 2; ++visit) {
+        ClickWhenAnswered(*this, "ItemBtn");
+        WaitForText("Hollowmere");
+        EXPECT_THAT(tags(), testing::IsSupersetOf(expected)) << "visit " << visit;
+        Press(engine::Key::Escape);
+        WaitUntil("the details have closed", [&] { return !IsShown("Details"); });
+    }
+}
 
 TEST_F(LevelBrowser, TheHouseLevelsSpeakThePlayersLanguage) {
     const engine::Json index = engine::Json::Parse(

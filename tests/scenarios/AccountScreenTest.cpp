@@ -76,6 +76,8 @@ TEST_F(AccountScreen, TheProfileIsEditedAndKept) {
 }
 
 TEST_F(AccountScreen, VerifyingAndChangingThePasswordOpenTheAccountPageAndSaySo) {
+    // As a guest that has bound an address, and with it a password.
+    Account().CurrentAccount->email = "heron@marsh.example";
     Click("accountToggle");
     for (const char* button : {"realNameBtn", "passwordBtn"}) {
         PromptText::Close();

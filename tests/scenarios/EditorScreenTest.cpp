@@ -18,6 +18,7 @@
 #include "shell/storage/PlayerShopUserData.h"
 #include "shell/storage/UserCustomImageData.h"
 #include "support/Forms.h"
+#include "support/TempFolder.h"
 
 namespace Script {
 namespace {
@@ -416,9 +417,11 @@ TEST_F(EditorScreen, SettingsKeepEachOtherAndSurviveACapture) {
               R"({"JumpsIsOn":false,"DoubleFingerIsOn":false,"isSignToggleOn":false,"isShowGrid":false})");
 }
 
-TEST(EditorSettings, TheNewCoverNoteLeavesTheTitleClearInBothForms) {
-    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+TEST(EditorSettings, TheNewCoverNoteLeavesTheDialogClearInBothForms) {
+    for (const auto& [form, language] :
+         {std::pair(engine::Form::Desktop, "en"), {engine::Form::Phone, "zh_CN"}}) {
         EditingGame game(LevelMode::Parkour, form);
+        engine::Localization::SetLanguage(language);
         if (form == engine::Form::Phone) game.Click("UnfoldBtn/toggle");
         game.Click("SettingBtn");
         game.Click("LevelShot");
@@ -428,9 +431,12 @@ TEST(EditorSettings, TheNewCoverNoteLeavesTheTitleClearInBothForms) {
         };
         ASSERT_TRUE(
             game.ShowsText(engine::Localization::Translate("setting_panel_level_snapshot_generated")));
-        EXPECT_FALSE(rectOf("Pill").Overlaps(rectOf("SettingPanel/Title"))) << testing::PrintToString(form);
-        EXPECT_FALSE(rectOf("Pill").Overlaps(rectOf("SettingPanel/CloseBtn")))
-            << testing::PrintToString(form);
+        EXPECT_FALSE(rectOf("CoverNote").Overlaps(rectOf("SettingPanel/Frame")))
+            << "the note stands clear of the dialog, not on its border";
+        EXPECT_TRUE(rectOf("CoverNote").Overlaps(rectOf("LevelThumb"))) << "it is the new cover's caption";
+        EXPECT_FALSE(rectOf("CoverNote").Overlaps(rectOf("LevelThumbImage")));
+        game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_new_cover_{}.png", language)));
+        engine::Localization::SetLanguage("en");
     }
 }
 

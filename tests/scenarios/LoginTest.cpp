@@ -238,6 +238,25 @@ TEST_F(Login, APasswordBoundWithATrailingBlankCanBeEnteredAgain) {
     EXPECT_EQ(Account().GetId(), id);
 }
 
+TEST_F(Login, AGuestIsOfferedNoPasswordToChangeUntilBindingGivesItOne) {
+    engine::Localization::SetLanguage("zh_CN");
+    EnterAsGuest().Click("RoleInfoBtn");
+    for (const char* language : {"zh_CN", "en"}) {
+        engine::Localization::SetLanguage(language);
+        Click("profileToggle");
+        Click("accountToggle");
+        EXPECT_FALSE(IsShown("passwordBtn")) << language;
+        EXPECT_TRUE(ShowsText(engine::Localization::Translate("account_password_unset"))) << language;
+    }
+    Click("emailBtn");
+    ProveOwnership(kAddress);
+    TypeInto("PasswordText", "lantern");
+    Click("registerObj/ConfirmBtn");
+    Click("ContinueBtn2");
+    EXPECT_TRUE(IsShown("passwordBtn")) << "a bound address brought a password";
+    EXPECT_FALSE(ShowsText(engine::Localization::Translate("account_password_unset")));
+}
+
 TEST_F(Login, ANameAccountThatBindsAPhoneWithANewPasswordKeepsLoggingInByItself) {
     RegisterByName();
     const std::string id = Account().GetId();

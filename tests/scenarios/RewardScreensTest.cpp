@@ -7,6 +7,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Pattern.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,8 @@
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "support/GameDriver.h"
+
+#include <cmath>
 
 namespace Script {
 namespace {
@@ -250,6 +253,30 @@ TEST_P(RewardScreens, ThePerkTableScrollsToThePlayersLevel) {
     EXPECT_THAT(firstRow, testing::ElementsAre("Perk1Level1", "Perk1Level2", "Perk1Level3", "Perk1Level4",
                                                "Perk1Level-1", "Perk1Level5"));
     EXPECT_EQ(game.Find("SignItem")->SiblingIndex(), 5);
+
+    // The arrows turn a page of whole columns each way, and the contract's header goes with its column.
+    const auto column = [&] { return engine::RectTransform::Of(*game.Find("Perk1Level-1"))->ScreenRect(); };
+    const auto header = [&] {
+        return engine::RectTransform::Of(*game.Find("RPView/SignedBtn"))->ScreenRect();
+    };
+    EXPECT_NEAR(header().Center().x, column().Center().x, 1);
+    // The header tells of the contract, in a bubble that Back closes alone.
+    game.Click("RPView/SignedBtn");
+    game.WaitFor("RPView/TipsObj");
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("RPView/TipsObj"));
+    EXPECT_TRUE(game.IsShown("ProducerLevelPanel"));
+    game.Click("MoreRight");
+    game.Run(0.5);
+    const float paged = -grid->AnchoredPosition().x - 864;
+    EXPECT_GE(paged, 216) << "a page on";
+    EXPECT_FLOAT_EQ(std::fmod(paged, 216), 0) << "whole columns";
+    EXPECT_NEAR(header().Center().x, column().Center().x, 1) << "the header scrolled away with its column";
+    const Ref<engine::Button> back = game.Find("MoreLeft")->GetComponent<engine::Button>();
+    for (int page = 0; page < 4 && back->IsInteractable(); ++page) game.Click("MoreLeft");
+    game.Run(0.5);
+    EXPECT_FLOAT_EQ(grid->AnchoredPosition().x, 0) << "back to the first level, and no further";
 
     // Each reply shows the one of each pair of marks that applies.
     const Ref<BasicInfoView> figures =

@@ -1,3 +1,5 @@
+#include "account/AccountModule.h"
+#include "account/profile/OtherPlayerPanel.h"
 #include "account/screens/NickNamePanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/currency/CurrencyUI.h"
@@ -11,8 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "local_server/Database.h"
 #include "net/protocol/NetManager.h"
 #include "online_levels/items/LevelItem.h"
+#include "online_levels/items/LevelTagItem.h"
 #include "screens/results/NewProcessPanel.h"
 #include "screens/settings/OptionPanel.h"
 #include "screens/tutorial/TutorialModule.h"
@@ -32,6 +36,9 @@ namespace Script {
 namespace {
 
 using engine::Rect;
+
+/// The account that owns the levels that come with the game.
+constexpr std::int64_t kHouse = 1000;
 
 /// One way of looking at the game: its form, its language and the size of its window.
 struct View {
@@ -104,15 +111,23 @@ TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
     EXPECT_GE(figure.x, bar.Max().x);
     EXPECT_NEAR(figure.Center().y, bar.Center().y, 2);
 
-    // The perk table says that it goes on past its edge, from where it is scrolled to.
+    // The perk table says that it goes on past its edge, from where it is scrolled to, with arrows that
+    // cover none of its badges.
     game.Click("RewardPreviewTog");
     game.Run(0.5);
-    EXPECT_TRUE(game.IsShown("MoreRight")) << "more levels lie to the right";
+    game.SavePng(Png("producer_perks"));
+    const auto usable = [&](std::string_view arrow) {
+        return game.Find(arrow)->GetComponent<engine::Button>()->IsInteractable();
+    };
+    EXPECT_TRUE(usable("MoreRight")) << "more levels lie to the right";
+    EXPECT_FALSE(usable("MoreLeft"));
+    for (const char* arrow : {"MoreLeft", "MoreRight"})
+        EXPECT_FALSE(RectOf(arrow).Overlaps(RectOf("RPView/TopView"))) << arrow;
     const Ref<engine::ScrollView> perks = game.Find("RPView/Grid")->GetComponent<engine::ScrollView>();
     perks->SetHorizontalPosition(1);
     game.Run(0.5);
-    EXPECT_FALSE(game.IsShown("MoreRight")) << "none at the end";
-    EXPECT_TRUE(game.IsShown("MoreLeft"));
+    EXPECT_FALSE(usable("MoreRight")) << "none at the end";
+    EXPECT_TRUE(usable("MoreLeft"));
 
     game.Click("CurrencyTog");
     game.Run(0.5);
@@ -216,6 +231,95 @@ TEST_P(ScreenLayouts, TheProfilesCharacterStandsAsTallAsThePanelBesideIt) {
     EXPECT_NEAR(preview.y, frame.y, 0.5f);
     EXPECT_NEAR(preview.Max().y, frame.Max().y, 0.5f);
     EXPECT_NEAR(RectOf("AccountPanel/Body").Max().x, frame.Max().x, 0.5f) << "the panel takes the room left";
+}
+
+TEST_P(ScreenLayouts, AProfilesLevelCardsKeepTheirBadgesTheHeartAndTheLikesWhole) {
+    // Levels half played, with a wide count of likes.
+    game.WaitUntil("the server has answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+    local_server::Database(game.TempDir() / "local_server" / "server.sqlite")
+        .Run("INSERT OR REPLACE INTO level_play (level, account, percent) SELECT id, ?, 19 FROM level",
+             {RequireModule<AccountModule>().GetIndex()});
+    local_server::Database(game.TempDir() / "local_server" / "server.sqlite")
+        .Run("UPDATE level SET praises = 12345");
+    OtherPlayerPanel::Open(kHouse);
+    game.WaitUntil("the house's levels",
+                   [&] { return !game.Find("Levels")->GetComponentsInChildren<LevelItem>().empty(); });
+    game.Run(0.5);
+    game.SavePng(Png("player_levels"));
+    // The creator's level is spelt as the player's level beside it is.
+    EXPECT_THAT(game.Find("makerLevel")->GetComponent<engine::Text>()->GetText(),
+                testing::StartsWith(engine::Localization::Translate("account_level")));
+    for (const Ref<LevelItem>& card : game.Find("Levels")->GetComponentsInChildren<LevelItem>()) {
+        const Rect room = Script::RectOf(card->Owner());
+        List<Rect> parts;
+        for (const char* part : {"LevelDifficultyItem", "ProcessGo", "PraiseIcon1", "PraiseNum"}) {
+            const Ref<SceneObject> shown = card->Owner()->FindDeep(part);
+            ASSERT_TRUE(shown && shown->IsActiveInHierarchy()) << part;
+            const Rect place = Script::RectOf(shown);
+            EXPECT_TRUE(Inside(place, room)) << part << Describe(place) << " in " << Describe(room);
+            for (const Rect& before : parts)
+                EXPECT_FALSE(place.Overlaps(before)) << part << " covers another part";
+            parts.push_back(place);
+        }
+        EXPECT_TRUE(FitsAtFullSize(*card->Owner()->FindDeep("PraiseNum")->GetComponent<engine::Text>()));
+        EXPECT_EQ(card->Owner()->FindDeep("PraiseNum")->GetComponent<engine::Text>()->GetText(), "12345");
+    }
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("OtherPlayerPanel"));
+}
+
+TEST_P(ScreenLayouts, ALevelsDetailsNameTheirRowsAndShowTheirTagsAtTheFirstOpening) {
+    local_server::Database(game.TempDir() / "local_server" / "server.sqlite")
+        .Run("UPDATE level SET system_tags = 'Maze,Speed'");
+    OpenFirstHouseLevel(game);
+    game.Run(0.5);
+    game.SavePng(Png("level_details"));
+    // Each row's name, whole.
+    for (const Ref<SceneObject>& row :
+         {game.Find("Details/SystemTags"), game.Find("Details/TagGrid")->Parent()})
+        EXPECT_TRUE(FitsAtFullSize(*row->Child(0)->GetComponent<engine::Text>()))
+            << row->Child(0)->GetComponent<engine::Text>()->GetText();
+    const Rect grid = RectOf("Details/TagGrid");
+    for (const Ref<LevelTagItem>& tag : game.Find("Details/TagGrid")->GetComponentsInChildren<LevelTagItem>())
+        EXPECT_TRUE(Inside(Script::RectOf(tag->Owner()), grid)) << tag->Text->GetText();
+    EXPECT_GE(game.Find("Details/TagGrid")->GetComponentsInChildren<LevelTagItem>().size(), 3u)
+        << "the mode, the reward and the button to add one";
+}
+
+TEST_P(ScreenLayouts, TheMenusDialogsStandInTheMiddleAndOfferNothingThatCannotBeDone) {
+    const Rect screen = RectOf("StartGamePanel");
+    game.Click("FeedbackBtn");
+    game.Run(0.5);
+    game.SavePng(Png("feedback"));
+    const Rect feedback = RectOf("MobileFeedbackPanel/Frame");
+    EXPECT_NEAR(feedback.Center().x, screen.Center().x, 1)
+        << Describe(feedback) << " on " << Describe(screen);
+    EXPECT_NEAR(feedback.Center().y, screen.Center().y, 1)
+        << Describe(feedback) << " on " << Describe(screen);
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("MobileFeedbackPanel"));
+
+    // Without a group, there is no number to copy.
+    game.Click("qqGroup");
+    game.Run(0.5);
+    game.SavePng(Png("contact"));
+    EXPECT_FALSE(game.Find("ContactPanel/copyBtn")->GetComponent<engine::Button>()->IsUsable());
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("ContactPanel"));
+
+    game.Click("RoleInfoBtn");
+    game.Click("accountToggle");
+    game.Run(0.5);
+    game.SavePng(Png("account"));
+    game.Click("emailBtn");
+    game.Run(0.5);
+    game.SavePng(Png("email_link"));
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsShown("accountView")) << "Back closes the dialog alone";
 }
 
 TEST_P(ScreenLayouts, ASpentTryFliesOntoTheTriesLeft) {

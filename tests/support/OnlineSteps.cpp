@@ -20,6 +20,15 @@ void ClickWhenAnswered(engine::test::Driver& game, std::string_view path) {
     game.Click(path);
 }
 
+void OpenFirstHouseLevel(engine::test::Driver& game) {
+    ClickWhenAnswered(game, "LevelLibBtn");
+    ClickWhenAnswered(game, "SearchTab");
+    game.TypeInto("SearchInput", "lantern");
+    game.Click("SearchBtn");
+    ClickWhenAnswered(game, "ItemBtn");
+    game.WaitForText("Hollowmere");
+}
+
 void LeaveResult(engine::test::Driver& game) {
     const auto result = UIEventDispatcher::GetInstance()->GetPanel<CheckpointCompetePanel>();
     game.WaitUntil("the result is shown", [&] { return result->IsActiveAndEnabled(); });

@@ -6,6 +6,8 @@ namespace Script {
 
 /// Waits for the control and for every answer of the server, then clicks it.
 void ClickWhenAnswered(engine::test::Driver& game, std::string_view path);
+/// From the start menu to the details of the house's first level, found by a search for its name.
+void OpenFirstHouseLevel(engine::test::Driver& game);
 /// Waits for the result of a run, closes it and leaves the level.
 void LeaveResult(engine::test::Driver& game);
 /// A package that the server takes, as the client uploads it: the first level of the house.

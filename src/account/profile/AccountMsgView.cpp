@@ -5,6 +5,7 @@
 #include "engine/text/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "net/messages/PlayerMessages.h"
@@ -74,7 +75,6 @@ void AccountMsgView::UpdatePlayer(std::int64_t accId) {
 
 void AccountMsgView::AllowWriting(bool allowed) {
     input->SetInteractable(allowed);
-    sendBtn->SetInteractable(allowed);
     // A closed board says so where a message would be written, and offers nothing to send.
     sendBtn->Owner()->SetActive(allowed);
     if (const Ref<engine::Localize> hint =
@@ -140,8 +140,9 @@ void AccountMsgView::OnTicked(std::int64_t id, bool on) {
 }
 
 void AccountMsgView::OnSend() {
-    PlayUISound(UIAudioEvent::CLICK);
     const std::string text = input->GetText();
+    if (!engine::NeedsText::IsFilled(text)) return;
+    PlayUISound(UIAudioEvent::CLICK);
     input->SetText("");
     Send(Make<SendBoardMessage>(AccountId, text, kPageNo, kPageSize));
 }

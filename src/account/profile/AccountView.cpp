@@ -38,6 +38,7 @@ void AccountView::Describe(engine::Type<AccountView>& type) {
     type.Field("emailText", &AccountView::emailText)
         .Field("phoneText", &AccountView::phoneText)
         .Field("realNameText", &AccountView::realNameText)
+        .Field("passwordText", &AccountView::passwordText)
         .Field("emailBtn", &AccountView::emailBtn)
         .Field("phoneBtn", &AccountView::phoneBtn)
         .Field("realNameBtn", &AccountView::realNameBtn)
@@ -86,6 +87,12 @@ void AccountView::OnShow() {
     ShowEither(*phoneText, *phoneBtn, MaskPhone(account.phone));
     ShowEither(*realNameText, *realNameBtn,
                account.cert == 1 ? engine::Localization::Translate("已完成") : "");
+    // A guest or a social login has a password only once an address or a number is bound, which sets one:
+    // until then there is none to change, and the rows above are the way to get one.
+    const bool hasPassword = (account.LoginType != AccountLoginType::Guest && !IsSocial(account.LoginType)) ||
+                             !account.email.empty() || !account.phone.empty();
+    ShowEither(*passwordText, *passwordBtn,
+               hasPassword ? "" : engine::Localization::Translate("account_password_unset"));
 }
 
 void AccountView::OnLogout() {

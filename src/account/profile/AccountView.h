@@ -12,7 +12,7 @@ namespace Script {
 /// What the account is bound to, shown in part only, and the way out of it.
 class AccountView : public BaseView {
 public:
-    Ref<engine::Text> emailText, phoneText, realNameText;
+    Ref<engine::Text> emailText, phoneText, realNameText, passwordText;
     Ref<engine::Button> emailBtn, phoneBtn, realNameBtn, passwordBtn, logoutBtn;
     /// Says for a while that the account page is open in the browser.
     Ref<SceneObject> pageNote;

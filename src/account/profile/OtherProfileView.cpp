@@ -97,7 +97,9 @@ void OtherProfileView::UpdatePlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
         signText->SetText(HouseText(role->desc));
         lvText->SetText(std::to_string(role->level));
         ShowPortrait(*icon, role->icon);
-        makerLevel->SetText(fmt::format("lv {}", role->devLevel));
+        // The creator level reads as it does on the creator's own screens.
+        makerLevel->SetText(engine::Localization::Translate("producer_level_badge",
+                                                            {"level", std::to_string(role->devLevel)}));
         ResourceModule::SetProducerHeadIconByLevel(role->isContractor == 1 ? -1 : role->devLevel, makerIcon);
         signedImg->SetActive(role->isContractor == 1);
     }

@@ -69,6 +69,7 @@ void CodeRegisterPanel::OnShow() {
     // mislead.
     ConfirmText->Owner()->SetActive(binding && _kind.bindingConfirmsPassword);
     SwitchBtn->Owner()->SetActive(!binding);
+    UpdateConfirm();
 }
 
 void CodeRegisterPanel::OnClose() {

@@ -47,6 +47,9 @@ protected:
     void OnClose() override;
     void OnRegisterSuccess() override;
     engine::RectTransform& AnchorOf(Line line) const override;
+    List<Ref<engine::InputField>> SentFields() const override {
+        return {UserText, CodeText, PasswordText, ConfirmText};
+    }
 
     void OnCodeSent(int expireSeconds);
     void OnCodeRefused(const std::string& text);

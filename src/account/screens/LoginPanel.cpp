@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/Toggle.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetErrorCode.h"
@@ -223,7 +224,8 @@ void LoginPanel::OnLogin() {
 
 void LoginPanel::OnInternallyLogin(AccountLoginType loginType) {
     if (!IsAgreeUserAgreement()) return;
-    if (UserName->GetText().empty() || Password->GetText().empty())
+    if (!engine::NeedsText::IsFilled(UserName->GetText()) ||
+        !engine::NeedsText::IsFilled(Password->GetText()))
         return void(Alert::ShowWithKey("用户名或者密码是空"));
     if (!RequireNetwork()) return;
     _isAutoLogin = false;

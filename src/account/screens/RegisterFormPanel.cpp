@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/Text.h"
 #include "shell/ui/PromptRotation.h"
 #include "shell/ui/UISound.h"
@@ -42,10 +43,9 @@ void RegisterFormPanel::OnInited() {
     ConfirmBtn->onClick += {this, &RegisterFormPanel::OnConfirm};
     CloseBtn->onClick += {this, &RegisterFormPanel::OnClose};
     ContinueBtn->onClick += {this, &RegisterFormPanel::ContinueClick};
-    for (const auto& field : {UserText, PasswordText, ConfirmText}) {
-        field->validator = AcceptWordCharacters;
+    for (const auto& field : {UserText, PasswordText, ConfirmText}) field->validator = AcceptWordCharacters;
+    for (const auto& field : SentFields())
         field->onValueChanged += {this, [this](const std::string&) { UpdateConfirm(); }};
-    }
     RequireModule<AccountModule>().RegisterSuccessEvent += {this, &RegisterFormPanel::OnRegisterSuccess};
     RequireModule<AccountModule>().RegisterFailedEvent += {this, &RegisterFormPanel::OnRegisterFailed};
 }
@@ -125,11 +125,8 @@ void RegisterFormPanel::HideError() {
 void RegisterFormPanel::UpdateConfirm() {
     // Usable once every field that the form shows holds something, and not while a message about the last
     // try shows.
-    const bool filled =
-        std::ranges::none_of(std::array{UserText, PasswordText, ConfirmText}, [](const auto& field) {
-            return field && field->Owner()->IsActiveInHierarchy() && field->GetText().empty();
-        });
-    ConfirmBtn->SetInteractable(filled && !InfoText->Owner()->IsActiveSelf());
+    ConfirmBtn->SetInteractable(engine::NeedsText::AllFilled(SentFields()) &&
+                                !InfoText->Owner()->IsActiveSelf());
 }
 
 bool RegisterFormPanel::ShowTimedError(Line line, const std::string& text) {

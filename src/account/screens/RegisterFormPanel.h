@@ -44,6 +44,8 @@ protected:
     void ShowError(Line line, const std::string& text);
     void HideError();
     void UpdateConfirm();
+    /// What the confirm button sends, which must all be filled in before it can be pressed.
+    virtual List<Ref<engine::InputField>> SentFields() const { return {UserText, PasswordText, ConfirmText}; }
     /// Hides it again after a while, and then empties the passwords. Always false.
     bool ShowTimedError(Line line, const std::string& text);
     void ContinueClick();

@@ -4,6 +4,7 @@
 #include "core/ui/UICanvas.h"
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/NeedsText.h"
 #include "shell/game/events/OnlineEvents.h"
 
 namespace Script {
@@ -85,7 +86,7 @@ void PCSearchList::OnInited() {
 }
 
 void PCSearchList::OnSearchBtn() const {
-    if (!SearchInput->GetText().empty()) SearchEvent(SearchInput->GetText());
+    if (engine::NeedsText::IsFilled(SearchInput->GetText())) SearchEvent(SearchInput->GetText());
 }
 
 void PCFavoriteList::SetFavorite(std::int64_t resId, bool favorite) const {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "net/messages/PlayerMessages.h"
@@ -20,6 +21,7 @@
 #include "shell/ui/UISound.h"
 #include "shell/ui/UText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Script {
@@ -204,7 +206,8 @@ void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     PlayerTotalLikeNum->SetText(std::to_string(reply->votingNum));
     LevelTotalLikeNum->SetText(std::to_string(reply->levelVotingNum));
     TotalFollowNum->SetText(std::to_string(reply->favoritesNum));
-    LevelNum->SetText(fmt::format("Lv  {}", reply->level));
+    LevelNum->SetText(
+        engine::Localization::Translate("producer_level_badge", {"level", std::to_string(reply->level)}));
     const Ptr<ProducerLevelConfigItem> row = RowOf(reply->level);
     if (!row) {
         engine::Log::Warning("the producer table has no level {}", reply->level);
@@ -303,6 +306,8 @@ Ref<SceneObject> RewardPreviewView::AddCell(const ProducerLevelConfigItem& row, 
 
 void RewardPreviewView::Build() {
     SignedBtn->onClick += {this, [this] { TipsObj->SetActive(true); }};
+    MoreLeft->onClick += {this, [this] { TurnPage(-1); }};
+    MoreRight->onClick += {this, [this] { TurnPage(1); }};
     TipsBgBtn->onClick += {this, [this] { TipsObj->SetActive(false); }};
     TipsObj->SetActive(false);
     const Ptr<Net::RoleData>& role = CurrentRole();
@@ -340,7 +345,8 @@ void RewardPreviewView::Build() {
         badge->SetActive(true);
         badge->SetName(fmt::format("Badge{}", level));
         const Ref<SceneObject> icon = badge->Find("Image");
-        SetText(icon->Find("Image"), "Text", fmt::format("Lv  {}", level));
+        SetText(icon->Find("Image"), "Text",
+                engine::Localization::Translate("producer_level_badge", {"level", std::to_string(level)}));
         if (const Ptr<ProducerLevelConfigItem> row = RowOf(level))
             ShowRankIcon(*icon->GetComponent<engine::Image>(), row->BuilderRank);
         if (level == cur && signedRow) {
@@ -368,11 +374,28 @@ void RewardPreviewView::OnLateFrame() {
     topTrans->SetAnchoredPosition(Vec2(middleTrans->AnchoredPosition().x, topTrans->AnchoredPosition().y));
     leftTrans->SetAnchoredPosition(Vec2(leftTrans->AnchoredPosition().x, middleTrans->AnchoredPosition().y));
     if (TipsBaseTrans) TipsObj->SetPosition(TipsBaseTrans->Position());
-    // Arrows at the edges say that more levels lie beyond them.
-    const float shifted = -middleTrans->AnchoredPosition().x;
-    const float view = engine::RectTransform::Of(*topTrans->Owner()->Parent())->Size().x;
-    if (MoreLeft) MoreLeft->SetActive(shifted > 1);
-    if (MoreRight) MoreRight->SetActive(shifted + view < middleTrans->Size().x - 1);
+    // The arrows say whether more levels lie beyond each edge.
+    MoreLeft->SetInteractable(Shifted() > 1);
+    MoreRight->SetInteractable(Shifted() + Shown() < middleTrans->Size().x - 1);
+}
+
+float RewardPreviewView::Shifted() const { return -middleTrans->AnchoredPosition().x; }
+
+float RewardPreviewView::Shown() const {
+    return engine::RectTransform::Of(*middleTrans->Owner()->Parent())->Size().x;
+}
+
+void RewardPreviewView::TurnPage(int direction) {
+    PlayUISound(UIAudioEvent::CLICK);
+    const float page = std::max(1.0f, std::floor(Shown() / kCellWidth)) * kCellWidth;
+    const float last = std::max(0.0f, middleTrans->Size().x - Shown());
+    // A page ends on a column's edge, or at the end of the table.
+    const float target = std::clamp(
+        std::round((Shifted() + static_cast<float>(direction) * page) / kCellWidth) * kCellWidth, 0.0f, last);
+    if (const auto grid = middleTrans->Owner()->Parent()->Parent()->GetComponent<engine::ScrollView>()) {
+        grid->StopMovement();
+        grid->SetHorizontalPosition(last > 0 ? target / last : 0);
+    }
 }
 
 using Self = ProducerLevelPanel;

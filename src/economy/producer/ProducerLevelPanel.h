@@ -87,8 +87,8 @@ public:
     Ref<engine::Button> SignedBtn, TipsBgBtn;
     Ref<engine::Text> TipsText, TipsTitleText;
     Ref<SceneObject> TipsBaseTrans;
-    /// Shown while more of the table lies beyond that edge.
-    Ref<SceneObject> MoreLeft, MoreRight;
+    /// Each turns a page of levels, and can be pressed while more of the table lies beyond that edge.
+    Ref<engine::Button> MoreLeft, MoreRight;
 
     static void Describe(engine::Type<RewardPreviewView>& type);
     void OnSHow();
@@ -100,6 +100,11 @@ protected:
 private:
     void Build();
     Ref<SceneObject> AddCell(const ProducerLevelConfigItem& row, int perk);
+    /// Scrolls the grid by as many whole columns as it shows, towards the end for a positive direction.
+    void TurnPage(int direction);
+    /// How far the grid has been scrolled, and how much of it shows, in units.
+    float Shifted() const;
+    float Shown() const;
 
     bool _built = false;
     int dataNum = 0;

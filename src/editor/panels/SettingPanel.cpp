@@ -21,7 +21,6 @@
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/PanelEvents.h"
 #include "shell/ui/Alert.h"
-#include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -119,8 +118,8 @@ void SettingPanel::AnnounceChange() {
 void SettingPanel::OnLevelShot() {
     PlayUISound(UIAudioEvent::SCREENSHOTS);
     LevelThumbImage->SetSprite(Make<engine::Sprite>(engine::Texture::Decode(SaveLevelThumbnails())));
+    // The preview says what it is above the picture, clear of the dialog beside it.
     LevelThumb->SetActive(true);
-    PromptText::ShowWithKey("setting_panel_level_snapshot_generated");
     CallLater({this, &SettingPanel::OnDisappear}, kPreviewSeconds);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
@@ -24,5 +25,5 @@ void RegisterEngineUi(engine::TypeRegistry& types) {
     types.Add<Image, RawImage, Text>();
     types.Add<RowLayout, ColumnLayout, FlowLayout, GridLayout, LayoutItem, SizeToContent>();
     types.Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, InputField>();
-    types.Add<ColorField, ColorPicker, Joystick, FilePicker, FrameRateOverlay>();
+    types.Add<ColorField, ColorPicker, Joystick, FilePicker, FrameRateOverlay, NeedsText>();
 }

@@ -153,7 +153,8 @@ void LevelFileList::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     RequireModule<AccountModule>().OnProducerLevelSuccess -= {this, &LevelFileList::ProcessMessage};
     ResourceModule::SetProducerHeadIconByLevel(reply->isContractor == 1 ? -1 : reply->level,
                                                ProducerHeadIcon);
-    ProducerLevelNum->SetText(fmt::format("Lv  {}", reply->level));
+    ProducerLevelNum->SetText(
+        engine::Localization::Translate("producer_level_badge", {"level", std::to_string(reply->level)}));
     ReportProducerProgress(reply, *_panelController);
 }
 

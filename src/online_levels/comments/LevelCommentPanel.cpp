@@ -3,6 +3,7 @@
 #include "account/profile/OtherPlayerPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -127,7 +128,7 @@ Ref<LevelCommentItem> LevelCommentPanel::FindItem(const std::string& commentId) 
 }
 
 void LevelCommentPanel::OnSendComment() {
-    if (inputField->GetText().empty()) return;
+    if (!engine::NeedsText::IsFilled(inputField->GetText())) return;
     const auto request = Make<LevelCommentAddMessage>();
     request->gameId = info->id;
     request->context = inputField->GetText();

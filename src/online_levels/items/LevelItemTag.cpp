@@ -3,6 +3,7 @@
 #include "core/utils/UtilString.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/Text.h"
 #include "net/protocol/NetError.h"
 #include "shell/game/RestrictWordFilterModule.h"
@@ -104,7 +105,7 @@ void LevelItemTag::FillOwnRow() {
 }
 
 void LevelItemTag::AddHotTagItem(std::string text) {
-    if (text.empty()) return engine::Log::Info("OnMyTagAdd : text is null");
+    if (!engine::NeedsText::IsFilled(text)) return;
     if (TagTextList.Count() >= LevelTagItem::kOwnTagLimit)
         return PromptText::ShowWithKey("您最多添加三个标签", PromptTextPosition::Up);
     InputField->SetText("");

@@ -101,6 +101,8 @@ void RemoteLevelListItemBase::OnThumbDownloaded(Ptr<Downloader> downloader) {
 void RemoteLevelListItemBase::SetTags() {
     _tags.Reset();
     m_TagItemMinWidth = 0;
+    // The row may have been shown in this frame, before anything laid it out.
+    engine::Layout::Flush();
     m_TagItemMaxWidth = engine::RectTransform::Of(*TagGrid)->Size().x;
     const auto mode = static_cast<std::size_t>(_info->levelmode);
     AddLevelTagItem(LevelTagType::One,

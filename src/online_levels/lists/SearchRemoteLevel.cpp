@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/Toggle.h"
 #include "net/protocol/NetManager.h"
 #include "shell/ui/UISound.h"
@@ -28,10 +29,6 @@ void SearchRemoteLevel::OnCreated() {
          {std::pair{SearchInput, SearchBtn}, std::pair{ViewSearchInput, ViewSearchBtn}}) {
         button->onClick += {this, [this, field = input] { SearchText(field->GetText()); }};
         input->onSubmit += {this, [this](const std::string& text) { SearchText(text); }};
-        // Nothing is searched for an empty text, so the button says so before it is pressed.
-        input->onValueChanged +=
-            {this, [field = button](const std::string& text) { field->SetInteractable(!text.empty()); }};
-        button->SetInteractable(!input->GetText().empty());
     }
     ViewCloseBtn->onClick += {this, [this] { ShowResults(false); }};
 }
@@ -53,7 +50,7 @@ void SearchRemoteLevel::ShowResults(bool shown) {
 }
 
 void SearchRemoteLevel::SearchText(std::string text) {
-    if (text.empty()) return;
+    if (!engine::NeedsText::IsFilled(text)) return;
     ShowResults(true);
     ViewDifficulty->Owner()->SetActive(false);
     ViewSearchInput->SetText(text);

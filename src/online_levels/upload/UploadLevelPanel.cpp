@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "net/protocol/NetError.h"
@@ -122,7 +123,7 @@ void UploadLevelPanel::OnHotTags(Ptr<RemoteLevelHotTagCallbackMessage> reply) {
 
 void UploadLevelPanel::OnTagAdd() {
     const std::string text = LevelTag->GetText();
-    if (text.empty() || TagTextList.Count() >= LevelTagItem::kOwnTagLimit) return;
+    if (!engine::NeedsText::IsFilled(text) || TagTextList.Count() >= LevelTagItem::kOwnTagLimit) return;
     LevelTag->SetText("");
     if (RestrictWordFilterModule::Validate(text)) return void(Alert::ShowWithKey("该标签含有敏感词汇"));
     if (!TagTextList.Contains(text)) TagTextList.push_back(text);
@@ -147,7 +148,7 @@ void UploadLevelPanel::StartUpload() {
     if (lastTags.empty()) return void(Alert::ShowWithKey("至少选择一项标签"));
     if (!LevelManager::GetInstance()->IsLevelMusicExisted(_levelInfo->Id))
         return void(Alert::ShowWithKey("关卡音乐丢失，请重新选择"));
-    if (engine::unicode::Trim(LevelName->GetText()).empty()) return;
+    if (!engine::NeedsText::IsFilled(LevelName->GetText())) return;
     objLoadingPanel->SetActive(true);
     scrollbar->SetFillAmount(0);
     LevelManager::GetInstance()->UploadMusic(
