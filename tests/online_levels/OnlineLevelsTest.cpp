@@ -164,6 +164,37 @@ TEST_F(OnlineLevels, AnotherPlayersLevelIsReadOnceOnItsWayToPlay) {
     EXPECT_EQ(RemoteLevels().StageReads(), 0);
 }
 
+TEST_F(OnlineLevels, BackOnTheCardOfANewBestLeavesEveryDeathAfterItAWayOn) {
+    PostLevel(*this, "Reeds");
+    Open(StartGamePanelButton::LevelLib);
+    WaitForText("Reeds");
+    ClickWhenShown("ItemBtn");
+    ClickWhenShown("PlayBtn1");
+    ClickWhenShown("startGameBtn");
+    const auto runsAgain = [this](const std::string& after) {
+        WaitUntil(after, [] { return Levels().IsLevelStarted && !Runner().IsDead(); }, 6);
+        EXPECT_FALSE(IsShown("NewProcessPanel")) << after;
+    };
+    const auto dies = [this] { WaitUntil("the runner dies", [] { return Runner().IsDead(); }); };
+    // The first death is a new best, whose card shows at once, before the runner has finished dying.
+    WaitForText("New best!");
+    Run(0.5);
+    Press(engine::Key::Escape);
+    runsAgain("Back on the card");
+    // The deaths after it have no card and start again by themselves, until the fifth in a row with no key
+    // pressed pauses the level; Back on that pause goes on, and so does the death after it.
+    for (int death = 2; death <= 4; ++death) {
+        dies();
+        runsAgain(fmt::format("death {} after Back on the card", death));
+    }
+    dies();
+    WaitFor("PlayPauseOptionPanel");
+    Press(engine::Key::Escape);
+    runsAgain("Back on the pause of the fifth death");
+    dies();
+    runsAgain("the death after that pause");
+}
+
 TEST_F(OnlineLevels, APackageThatTheGameRefusesIsExplainedAndLeavesTheLists) {
     PostLevel(*this, "Far start");
     SpoilPackage(*this, "Far start", HostilePackages().front().bytes);
