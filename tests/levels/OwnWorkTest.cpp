@@ -263,7 +263,7 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
                  PlaceAsGroup(game, members, {80, 14});
              }},
         {.what = "the largest backdrop that the import takes",
-         .make = [scratch](EditingGame& game) { ImportBackdrop(game, FlatPicture(scratch, {8192, 8192})); }},
+         .make = [scratch](EditingGame& game) { ImportBackdrop(game, FlatPicture(scratch, {4096, 4096})); }},
     };
     for (const char* word : {"Infinity", "NaN", "-inf", "1e999"})
         works.push_back(

@@ -2,6 +2,7 @@
 
 #include "engine/files/Archive.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Picture.h"
 #include "support/OnlineSteps.h"
 
 #include <fmt/format.h>
@@ -145,6 +146,9 @@ std::vector<HostilePackage> HostilePackages() {
     for (int object = 0; object < 3'000'000; ++object) bomb += "{},";
     bomb.back() = ']';
     add("a bomb of empty objects", WithStageText(bomb + ","), "level_refused_large");
+    add("a backdrop of more pixels than the import takes",
+        WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
+        "level_refused_large");
     add("an object nested deep", WithObject(std::string(40, '[') + std::string(40, ']')),
         "level_refused_large");
     add("a stage of the wrong kind",

@@ -32,6 +32,10 @@ struct LevelLimits {
     /// The values of one object's record as the editor writes it: its own members, some 30 for a block and
     /// twice that for the richest kinds, beside the place of each cell that it covers, two lists of a point.
     static constexpr std::size_t kValuesOfARecord = 96, kValuesOfACell = 6;
+    /// The pixels of one of a level's pictures, its backdrop among them, which the start decodes whole: a
+    /// backdrop of 4096 by 4096 tiles any screen at twice its size.
+    static constexpr std::int64_t kPicturePixels = 4096 * 4096;
+    static bool HoldsPicture(engine::Vec2i size) { return std::int64_t{size.x} * size.y <= kPicturePixels; }
 
     int columns = 3000;
     int rows = 32;

@@ -3,6 +3,7 @@
 #include "core/utils/Containers.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureSize.h"
 #include "objects/model/records/BlockRecords.h"
 #include "physics/SpeedLevel.h"
 #include "physics/player/PlayerController.h"
@@ -131,6 +132,18 @@ bool IsPlainlyWritten(const std::string& name) {
         return false;
     return !name.starts_with('/') && !name.ends_with('/') &&
            path.lexically_normal().generic_string() == name && engine::Files::Confine({}, name).has_value();
+}
+
+/// A picture of the level that claims more pixels than the editor's imports take: the start would decode it
+/// whole.
+void CheckPictures(const List<engine::Archive::Entry>& entries) {
+    for (const engine::Archive::Entry& entry : entries)
+        if (Portable(entry.name).starts_with("image/"))
+            if (const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(entry.bytes);
+                size && !LevelLimits::HoldsPicture(*size))
+                Refuse("level_refused_large",
+                       fmt::format("the picture \"{}\" has {} by {} pixels, more than {}", entry.name,
+                                   size->x, size->y, LevelLimits::kPicturePixels));
 }
 
 void CheckNames(const List<engine::Archive::Entry>& entries) {
@@ -328,6 +341,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
             Refuse("level_refused_damaged", error.what());
         }
         CheckNames(package.entries);
+        CheckPictures(package.entries);
         package.info = ReadRecord<LevelInfo>(package, LevelFileName::kInfo, true);
         package.stage = ReadRecord<LevelStageData>(package, LevelFileName::kStage, true);
         package.player = ReadRecord<LevelPlayerData>(package, LevelFileName::kPlayer, true);
