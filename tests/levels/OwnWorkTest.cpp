@@ -514,6 +514,45 @@ TEST(OwnWork, AGroupWhoseMembersTogetherPassAnObjectsBoundIsNotPlaced) {
     EXPECT_EQ(CountObjects(), made);
 }
 
+/// The bytes of the texts of the open level's objects, as their records say.
+std::int64_t TextsOfTheLevel() {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    std::int64_t texts = 0;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        texts += limits.TextBytesOf(object->GetSrcId(), Json::Parse(object->GetDataString()));
+    return texts;
+}
+
+TEST(OwnWork, WordsThatWouldPassTheLevelsBoundForTextsAreNeitherDrawnNorTyped) {
+    if (kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
+    EditingGame game(LevelMode::Parkour);
+    DrawTheLargestCompositeUntilFull(game);
+    // The level's texts a byte short of the bound.
+    const Ptr<EditObject> sign = Put(kText, {12, 4}), filler = Put(kText, {12, 6});
+    Say(filler,
+        filler->Record<TextBlockData>().BlockText +
+            std::string(static_cast<std::size_t>(LevelLimits::kTextBytes - 1 - TextsOfTheLevel()), 'a'));
+    filler->NotePlacesChanged();
+    const std::size_t made = CountObjects();
+
+    SingleDraw pencil(kText);
+    game.Run(2);
+    EXPECT_FALSE(pencil.Create(game.OnScreen({14.5f, 4.5f}))) << "a text block comes with words of its own";
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    EXPECT_EQ(CountObjects(), made);
+
+    const std::string words = sign->Record<TextBlockData>().BlockText;
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::TextBlock, sign.Cast<IPanelEditableObject>().Get());
+    game.Run(2);
+    game.TypeInto("textInputField", words + " over the marsh");
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    game.Click("TextPanel/closeBtn");
+    EXPECT_LE(TextsOfTheLevel(), LevelLimits::kTextBytes) << "what the field kept of the typing";
+    EXPECT_NE(sign->Record<TextBlockData>().BlockText, words + " over the marsh");
+}
+
 /// The house's level with these objects on its stage.
 Bytes WithObjects(const List<ObjectSaveData>& objects) {
     List<engine::Archive::Entry> entries = engine::Archive::Read(PlayableLevelPackage());

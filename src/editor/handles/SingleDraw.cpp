@@ -70,8 +70,12 @@ bool SingleDraw::Create(Vec2 point) { return CheckLimit() && Make(point); }
 
 bool SingleDraw::Make(Vec2 point) {
     _editObject = EditAction::CreateObject(_sourceId, Vec3(WorldPoint(point), 0));
-    if (_editObject) OnCreated();
-    return _editObject != nullptr;
+    if (!_editObject) return false;
+    OnCreated();
+    // What it says once made, a text block's first words, may be what the level has no room for.
+    if (LevelRoom::Holds()) return true;
+    EditAction::RemoveObject(std::exchange(_editObject, nullptr));
+    return false;
 }
 
 Vec3 SingleDraw::GetObjectDrawSize() const {
