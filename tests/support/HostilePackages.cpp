@@ -155,6 +155,8 @@ std::vector<HostilePackage> HostilePackages() {
     };
     add("a text block of almost four megabytes", WithObjects(90, textBlock((4 << 20) - 1024)),
         "level_refused_large");
+    add("thirty-one text blocks of almost four megabytes", WithObjects(90, textBlock((4 << 20) - 1024), 31),
+        "level_refused_damaged");
     add("text blocks whose texts together pass the level's bound",
         WithObjects(90, textBlock(LevelLimits::kTextBytesOfAnObject),
                     LevelLimits::kTextBytes / LevelLimits::kTextBytesOfAnObject + 1),

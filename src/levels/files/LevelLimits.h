@@ -34,8 +34,9 @@ struct LevelCost {
 
 /// How much of a level the game takes from another player. The editor makes nothing beyond them.
 struct LevelLimits {
-    /// A package is at most 5 MiB, and records shrink well.
-    static constexpr engine::ArchiveLimits kArchive{.totalBytes = 128 << 20, .entries = 4000};
+    /// A package is at most 5 MiB, and records shrink well: the editor's largest level, the library's largest
+    /// group placed as often as the level takes it, unpacks to 71 MB, and one at every count below to 85.
+    static constexpr engine::ArchiveLimits kArchive{.totalBytes = 96 << 20, .entries = 4000};
     /// A stored record: every object's kind and text, the taps and the loudness of the track. The stage's
     /// record of the fullest stage holds its objects' records as text, 28 MB of them for blocks on each of
     /// its cells, so a record's text is bounded by what a package unpacks to.
