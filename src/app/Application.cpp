@@ -58,7 +58,7 @@ void Application::ChooseServers(const Options& options) {
             engine::Platform::DataRoot() / "local_server", engine::Platform::BuiltInRoot(),
             Script::ClientVersion::Version,
             options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>(),
-            LevelPackageCheck(engine::Platform::BuiltInRoot())});
+            LevelPackageCheck(engine::Platform::BuiltInRoot()), LevelPackageLimits()});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

@@ -61,4 +61,6 @@ LevelPackageCheck(const std::filesystem::path& builtInRoot) {
     };
 }
 
+engine::ArchiveLimits LevelPackageLimits() { return Script::LevelLimits::kArchive; }
+
 } // namespace app

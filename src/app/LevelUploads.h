@@ -8,5 +8,7 @@ namespace app {
 /// from the tables in that folder of built-in files.
 std::function<local_server::LevelPackageVerdict(std::span<const std::uint8_t>)>
 LevelPackageCheck(const std::filesystem::path& builtInRoot);
+/// What the same check unpacks of a package at most, for the server's own reckoning.
+engine::ArchiveLimits LevelPackageLimits();
 
 } // namespace app

@@ -49,8 +49,6 @@ engine::Bytes BytesOf(std::string_view content) { return {content.begin(), conte
 /// Where a file is kept, which its content alone decides.
 std::string UploadPath(std::string_view content) { return kUploadFolder + engine::Digest::Md5(content); }
 
-/// What the client unpacks of a level package at most.
-constexpr engine::ArchiveLimits kClientLimits{.totalBytes = 128 << 20, .entries = 4000};
 /// The values of one record that the client parses at most, and what each may take once parsed, with its
 /// share of the room that its array keeps for more.
 constexpr std::uint64_t kMostRecordValues = 1'000'000, kParsedValueBytes = 128;
@@ -75,7 +73,7 @@ constexpr std::array<std::string_view, 2> kDecodedPictures{"image/level_thumb_l"
 /// in a buffer that may have grown to twice that; the records at its top parsed, with their texts read and
 /// copied; and the larger of its thumbnails decoded. A package that the client's limits refuse is refused
 /// here.
-std::size_t CostOfReading(std::span<const std::uint8_t> package) {
+std::size_t CostOfReading(std::span<const std::uint8_t> package, const engine::ArchiveLimits& limits) {
     struct File {
         std::uint64_t bytes = 0, values = 1;
         bool isText = false, isEscaped = false;
@@ -94,36 +92,35 @@ std::size_t CostOfReading(std::span<const std::uint8_t> package) {
         picture.clear();
         head.clear();
     };
-    engine::Archive::Scan(
-        package, kClientLimits, [&](const std::string& name, std::span<const std::uint8_t> block) {
-            File& file = files.GetOrAdd(name);
-            file.bytes += block.size();
-            if (std::ranges::find(kDecodedPictures, name) != kDecodedPictures.end()) {
-                if (name != picture) endPicture();
-                picture = name;
-                head.insert(head.end(), block.begin(),
-                            block.begin() + std::min(block.size(), kPictureHead - head.size()));
+    engine::Archive::Scan(package, limits, [&](const std::string& name, std::span<const std::uint8_t> block) {
+        File& file = files.GetOrAdd(name);
+        file.bytes += block.size();
+        if (std::ranges::find(kDecodedPictures, name) != kDecodedPictures.end()) {
+            if (name != picture) endPicture();
+            picture = name;
+            head.insert(head.end(), block.begin(),
+                        block.begin() + std::min(block.size(), kPictureHead - head.size()));
+        }
+        if (name.find('/') != name.npos) return;
+        // A value starts after a colon, and after the opening and each comma of an array; what is in a
+        // text starts none.
+        for (const std::uint8_t c : block) {
+            if (file.isEscaped) {
+                file.isEscaped = false;
+            } else if (file.isText) {
+                file.isEscaped = c == '\\';
+                file.isText = c != '"';
+            } else if (c == '[' || c == '{') {
+                file.values += c == '[' ? 1 : 0;
+                file.open.push_back(c == '[');
+            } else if ((c == ']' || c == '}') && !file.open.empty()) {
+                file.open.pop_back();
+            } else {
+                file.isText = c == '"';
+                file.values += c == ':' || (c == ',' && !file.open.empty() && file.open.back()) ? 1 : 0;
             }
-            if (name.find('/') != name.npos) return;
-            // A value starts after a colon, and after the opening and each comma of an array; what is in a
-            // text starts none.
-            for (const std::uint8_t c : block) {
-                if (file.isEscaped) {
-                    file.isEscaped = false;
-                } else if (file.isText) {
-                    file.isEscaped = c == '\\';
-                    file.isText = c != '"';
-                } else if (c == '[' || c == '{') {
-                    file.values += c == '[' ? 1 : 0;
-                    file.open.push_back(c == '[');
-                } else if ((c == ']' || c == '}') && !file.open.empty()) {
-                    file.open.pop_back();
-                } else {
-                    file.isText = c == '"';
-                    file.values += c == ':' || (c == ',' && !file.open.empty() && file.open.back()) ? 1 : 0;
-                }
-            }
-        });
+        }
+    });
     endPicture();
     std::uint64_t cost = decoding;
     for (const auto& [name, file] : files) {
@@ -136,9 +133,10 @@ std::size_t CostOfReading(std::span<const std::uint8_t> package) {
 
 /// For a server that is not told how the game reads a level: a zip within the client's limits, with the
 /// level's record, its body and its runner at the top, and a track named in the record.
-LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package) {
+LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package,
+                                      const engine::ArchiveLimits& limits) {
     try {
-        const List<engine::Archive::Entry> entries = engine::Archive::Read(package, kClientLimits);
+        const List<engine::Archive::Entry> entries = engine::Archive::Read(package, limits);
         const auto record = [&](std::string_view name) {
             const auto entry = std::ranges::find(entries, name, &engine::Archive::Entry::name);
             return entry == entries.end() ? Json() : Json::Parse(engine::AsText(entry->bytes));
@@ -164,14 +162,16 @@ WebReply RefuseFile(std::string_view why) {
 constexpr std::size_t kTrimmedCost = 8 << 20;
 
 /// Runs the screen's work with what it holds counted in flight, once that fits beside what is held already.
-/// Work that holds nothing needs no room.
-std::optional<WebReply> WithRoom(Service& service, std::size_t cost,
+/// Work that holds nothing needs no room. Work that would hold more than the bound leaves beside the request
+/// itself waits until it is the only one, and takes all of that: what the package's limits admit is never
+/// refused for its size, and reading is bounded by those limits whatever the package holds.
+std::optional<WebReply> WithRoom(Service& service, const WebRequest& request, std::size_t cost,
                                  const std::function<std::optional<WebReply>()>& work) {
     // Long enough for the costliest check to end, well within the client's patience.
     constexpr std::chrono::milliseconds kPatience{5'000};
     if (cost == 0) return work();
-    if (cost > service.inFlight.Bound())
-        return RefuseFile(fmt::format("reading it would take {} MiB", cost >> 20));
+    const std::size_t bound = service.inFlight.Bound();
+    cost = std::min(cost, bound - std::min(bound, request.heldInFlight));
     if (!service.inFlight.AddWithin(cost, kPatience)) {
         engine::Log::Warning(
             "local server: an upload waits for another time: the requests in flight hold {} MiB",
@@ -194,14 +194,15 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
     std::size_t cost = CostOfDecoding(engine::AsBytes(thumbnail), true);
     try {
-        cost += CostOfReading(engine::AsBytes(package));
+        cost += CostOfReading(engine::AsBytes(package), service.settings.levelPackageLimits);
     } catch (const engine::Error& error) {
         return RefuseFile(error.what());
     }
-    return WithRoom(service, cost, [&]() -> std::optional<WebReply> {
-        const LevelPackageVerdict verdict = service.settings.checkLevelPackage
-                                                ? service.settings.checkLevelPackage(engine::AsBytes(package))
-                                                : HoldsLevelRecords(engine::AsBytes(package));
+    return WithRoom(service, request, cost, [&]() -> std::optional<WebReply> {
+        const LevelPackageVerdict verdict =
+            service.settings.checkLevelPackage
+                ? service.settings.checkLevelPackage(engine::AsBytes(package))
+                : HoldsLevelRecords(engine::AsBytes(package), service.settings.levelPackageLimits);
         if (verdict.refusal) return RefuseFile(*verdict.refusal);
         if (!thumbnail.empty() && !IsPicture(thumbnail)) return RefuseFile("its picture cannot be shown");
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
@@ -212,7 +213,7 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
 /// The same for a level's new picture.
 std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
-    return WithRoom(service, CostOfDecoding(engine::AsBytes(thumbnail), true),
+    return WithRoom(service, request, CostOfDecoding(engine::AsBytes(thumbnail), true),
                     [&]() -> std::optional<WebReply> {
                         if (!thumbnail.empty() && !IsPicture(thumbnail))
                             return RefuseFile("its new picture cannot be shown");
@@ -228,7 +229,7 @@ std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
     const std::string_view file = request.form.ValueOr("file_game_asset");
     // Left for the handler to refuse.
     if (file.empty()) return std::nullopt;
-    return WithRoom(service, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
+    return WithRoom(service, request, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
         try {
             engine::AudioClip::Stream(BytesOf(file));
         } catch (const engine::Error& error) {

@@ -426,6 +426,7 @@ private:
         engine::Guarded("local server", [&] {
             WebRequest request = Understand(reader.Request());
             request.peer = connection.peer;
+            request.heldInFlight = connection.counted;
             reply = _service.Answer(std::move(request));
         });
         return reply;

@@ -27,6 +27,8 @@ struct WebRequest {
     Json screened{};
     /// The address of the caller's end of the connection.
     std::string peer{};
+    /// What its connection holds in flight while it is answered.
+    std::size_t heldInFlight = 0;
 };
 
 struct WebReply {

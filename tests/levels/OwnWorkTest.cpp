@@ -8,10 +8,13 @@
 #include "editor/handles/MultipleDraw.h"
 #include "editor/handles/SingleDraw.h"
 #include "editor/palette/CustomLibraryHandle.h"
+#include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/files/LocalLevelHandler.h"
 #include "levels/files/RemoteLevelHandler.h"
@@ -19,11 +22,15 @@
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/looks/ZemBlock.h"
 #include "objects/logic/portals/Portal.h"
+#include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "shell/ui/UIModule.h"
+#include "support/OnlineSteps.h"
 #include "support/TempFolder.h"
 
 namespace Script {
@@ -31,7 +38,7 @@ namespace {
 
 using engine::Json;
 
-constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91, kPortal = 70;
+constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91, kPortal = 70, kComposite = 720;
 /// The editor's stage: every column, and the rows above the ground.
 constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
 
@@ -68,16 +75,22 @@ void Say(const Ptr<EditObject>& textBlock, const std::string& text) {
     textBlock->Record<TextBlockData>().BlockText = text;
 }
 
-/// Frames the objects, adds them to the library as one group, and places that group with the group tool.
-void PlaceAsGroup(EditingGame& game, const List<Ptr<EditObject>>& members, Vec2 where) {
+/// Frames the objects and adds them to the library as one group, whose members' records it gives.
+BlockRecords AddToTheLibrary(const List<Ptr<EditObject>>& members) {
     EditAction::SelectObject(members);
     CustomLibraryHandle::Create();
-    const auto library = LocalStorageManager::GetInstance()->GetUserData<GroupBlockUserData>(
-        LocalStorageFileName::GroupBlockDataFile);
-    GroupDraw tool(library->GroupItemList.back()->BlockList);
+    EditAction::ClearSelect();
+    return LocalStorageManager::GetInstance()
+        ->GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile)
+        ->GroupItemList.back()
+        ->BlockList;
+}
+
+/// The same, and places that group with the group tool.
+void PlaceAsGroup(EditingGame& game, const List<Ptr<EditObject>>& members, Vec2 where) {
+    GroupDraw tool(AddToTheLibrary(members));
     ASSERT_TRUE(tool.Create(game.OnScreen(where)));
     tool.Locate(game.OnScreen(where));
-    EditAction::ClearSelect();
 }
 
 /// A picture of one colour, which packs into few bytes however large it is.
@@ -143,8 +156,8 @@ struct OwnWork {
     std::shared_ptr<List<ObjectSaveData>> fill;
     /// Done in the editor once the level is opened again, and saved after.
     std::function<void(EditingGame&)> reopened;
-    /// Starting the fullest stage takes long, and proves nothing that saving, opening and the checks do not.
-    bool isStarted = true;
+    /// A level near the bounds, which the sanitizers' unoptimised build takes past a test's time.
+    bool isFull = false;
 };
 
 /// The objects of the open level that are of the source.
@@ -232,9 +245,124 @@ void AddToAFullLevel(EditingGame& game) {
     EXPECT_EQ(CountObjects(), full);
 }
 
+/// Places what the tool draws at each place in turn, as long as the level takes it, and says how many.
+int DrawUntilFull(EditingGame& game, IDrawBlock& tool, Vec2 first, Vec2 step) {
+    int placed = 0;
+    for (Vec2 where = first; tool.Create(game.OnScreen(where)); where += step, ++placed)
+        tool.Locate(game.OnScreen(where));
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    return placed;
+}
+
+/// Frames the library's largest group and places it with the group tool until the room check stops it.
+void PlaceTheLargestGroupUntilFull(EditingGame& game) {
+    const List<Ptr<EditObject>> members = PutSquares({10, 4}, 20);
+    for (const Ptr<EditObject>& member : members)
+        if (member->GetSrcId() == kText || member->GetSrcId() == kBackText)
+            Say(member, "A long way over the marsh, the lantern still burns");
+    GroupDraw tool(AddToTheLibrary(members));
+    const int placed = DrawUntilFull(game, tool, {40, 14}, {21, 0});
+    EXPECT_EQ(placed, (LevelLimits::OfTheGame().Objects() - members.Count()) / (members.Count() + 1));
+}
+
+/// Duplicates the composite block's piece in its editor until the block holds as much as an object may.
+void FillWithPieces(EditingGame& game, const Ptr<ZemBlock>& block) {
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::ZemBlock, block.Get());
+    game.Run(0.5);
+    const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+    game.ClickAt(area.Center());
+    const Ref<engine::Button> duplicate = game.Find("DuplicateBtn")->GetComponent<engine::Button>();
+    // Far more than a block takes.
+    for (int tries = 0, before = 0; tries < 2000 && block->GetInnerCount() != before; ++tries) {
+        before = block->GetInnerCount();
+        duplicate->onClick();
+    }
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    game.Click("ZemBlockPanel/SaveBtn");
+    EXPECT_GT(block->GetInnerCount(), 100);
+}
+
+/// A composite block that holds as much as an object may, drawn from the library until the level holds all
+/// the text that it may.
+void DrawTheLargestCompositeUntilFull(EditingGame& game) {
+    const Ptr<ZemBlock> block = Put(kComposite, {10, 8}).Cast<ZemBlock>();
+    FillWithPieces(game, block);
+    const std::int64_t bytes = std::ssize(block->Record<ZemBlockData>().json);
+    EXPECT_LE(bytes, LevelLimits::kTextBytesOfAnObject);
+    EXPECT_GT(bytes, LevelLimits::kTextBytesOfAnObject * 9 / 10);
+    game.Run(2);
+
+    MultipleDraw library(BlockRecords{{kComposite, block->GetDataString()}});
+    const int placed = DrawUntilFull(game, library, {20, 20}, {3, 0});
+    EXPECT_EQ(placed, LevelLimits::kTextBytes / bytes - 1);
+}
+
+/// Records of objects at every bound of the reader at once, as no editor makes them: an object on each cell
+/// of the widest stage, of ten cells each, holding between them as many values as the objects may, and
+/// texts up to the level's bound in text blocks that each hold as much as one object may.
+List<ObjectSaveData> CostliestRecords() {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    std::vector<Vec2> cells;
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
+    List<ObjectSaveData> records;
+    const std::size_t texts = static_cast<std::size_t>(limits.Objects()) - cells.size();
+    // Each sweep leaves its object where it ended, taken from the level once its records are.
+    for (const auto& [source, count] : {std::pair{kBlock, cells.size()}, {kText, texts}}) {
+        std::vector<Vec2> swept(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count));
+        swept.push_back(swept.back());
+        Sweep(source, swept, records);
+        for (const Ptr<EditObject>& object : ObjectsOf(source)) EditAction::RemoveObject(object);
+    }
+    std::vector<Json> objects;
+    std::int64_t values = 0, textBytes = 0;
+    const auto count = [](const Json& json) {
+        std::int64_t counted = 0;
+        std::vector<const Json*> open{&json};
+        while (!open.empty()) {
+            const Json& value = *open.back();
+            open.pop_back();
+            ++counted;
+            if (value.IsArray())
+                for (const Json& item : value.AsArray()) open.push_back(&item);
+            else if (value.IsObject())
+                for (const auto& member : value.AsObject()) open.push_back(&member.second);
+        }
+        return counted;
+    };
+    for (const ObjectSaveData& record : records) {
+        Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
+        object.Set("Length", 9);
+        values += count(object);
+        textBytes += limits.TextBytesOf(record.SrcId, object);
+    }
+    // Each pad of zeros is a value of its own beside its zeros.
+    std::int64_t left = limits.ObjectValues() - values - std::ssize(objects);
+    const std::int64_t share = left / std::ssize(objects);
+    std::int64_t moreText = LevelLimits::kTextBytes - textBytes;
+    for (std::size_t at = 0; at < objects.size(); ++at) {
+        const std::int64_t zeros = at + 1 < objects.size() ? share : left;
+        objects[at].Set("Pad", Json::Array(static_cast<std::size_t>(zeros), Json(0)));
+        left -= zeros;
+        if (records[at].SrcId != kText || moreText == 0) continue;
+        std::string text = objects[at]["BlockText"].AsString();
+        const std::int64_t added =
+            std::min(moreText, LevelLimits::kTextBytesOfAnObject - limits.TextBytesOf(kText, objects[at]));
+        text.append(static_cast<std::size_t>(added), 'a');
+        objects[at].Set("BlockText", text);
+        moreText -= added;
+    }
+    EXPECT_EQ(moreText, 0) << "the text blocks hold the level's texts";
+    for (std::size_t at = 0; at < objects.size(); ++at) records[at].ObjectData = objects[at].Dump();
+    return records;
+}
+
 /// Everything that a player can make with the editor and the imports, each at their limits.
 std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
     const auto fill = std::make_shared<List<ObjectSaveData>>();
+    const auto costliest = std::make_shared<List<ObjectSaveData>>();
     std::vector<OwnWork> works{
         {.what = "the fullest stage, a block in each cell and decorations over them up to the bound",
          .make =
@@ -251,7 +379,7 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
              },
          .fill = fill,
          .reopened = AddToAFullLevel,
-         .isStarted = false},
+         .isFull = true},
         {.what = "the largest group of the library, placed twice",
          .make =
              [](EditingGame& game) {
@@ -263,7 +391,23 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
                  PlaceAsGroup(game, members, {80, 14});
              }},
         {.what = "the largest backdrop that the import takes",
-         .make = [scratch](EditingGame& game) { ImportBackdrop(game, FlatPicture(scratch, {8192, 8192})); }},
+         .make = [scratch](EditingGame& game) { ImportBackdrop(game, FlatPicture(scratch, {4096, 4096})); }},
+        {.what = "the largest group of the library, placed as often as the level takes it",
+         .make = PlaceTheLargestGroupUntilFull,
+         .isFull = true},
+        {.what = "a composite block of as many pieces as it takes, drawn from the library until the level is "
+                 "full",
+         .make = DrawTheLargestCompositeUntilFull,
+         .isFull = true},
+        {.what =
+             "the costliest level that the reader takes, at each of its bounds, with the largest backdrop",
+         .make =
+             [scratch, costliest](EditingGame& game) {
+                 ImportBackdrop(game, FlatPicture(scratch, {4096, 4096}));
+                 *costliest = CostliestRecords();
+             },
+         .fill = costliest,
+         .isFull = true},
     };
     for (const char* word : {"Infinity", "NaN", "-inf", "1e999"})
         works.push_back(
@@ -285,7 +429,7 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
 }
 
 /// How many things a player can make that the table holds, a test of its own each.
-constexpr std::size_t kOwnWorks = 10;
+constexpr std::size_t kOwnWorks = 13;
 
 /// One row of the table: each is a test of its own, with a test's time to itself.
 class OwnWorkRow : public testing::TestWithParam<std::size_t> {};
@@ -298,7 +442,7 @@ TEST_P(OwnWorkRow, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownlo
     SCOPED_TRACE(work.what);
     // Unoptimised and watched by the sanitizers, the fullest stage takes its build past a test's time; the
     // optimised build takes it whole, and the sanitizers see the same code on the other rows.
-    if (work.fill && kIsSanitized) GTEST_SKIP() << "the fullest stage is left to the optimised build";
+    if (work.isFull && kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
     EditingGame game(work.mode);
     work.make(game);
     std::size_t made = CountObjects();
@@ -331,15 +475,143 @@ TEST_P(OwnWorkRow, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownlo
     RemoteLevelHandler& remote = *game.Levels().GetHandler<RemoteLevelHandler>(LevelType::Remote);
     ASSERT_TRUE(remote.SaveRemoteLevel("9", package, true)) << game.LogText();
     EXPECT_FALSE(remote.RefusalOf("9"));
-    if (work.isStarted) {
-        game.Levels().PlayLevel(LevelType::Remote, "9", Make<LevelPlayLocalTrick>());
-        game.WaitUntil("the level has started", [&] { return game.Levels().IsLevelStarted; }, 120);
-        EXPECT_EQ(CountObjects(), made) << "started";
-    }
+    game.Levels().PlayLevel(LevelType::Remote, "9", Make<LevelPlayLocalTrick>());
+    game.WaitUntil("the level has started", [&] { return game.Levels().IsLevelStarted; }, 240);
+    EXPECT_EQ(CountObjects(), made) << "started";
     EXPECT_EQ(game.LogText().find("dropped an object"), std::string::npos) << game.LogText();
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnWork, OwnWorkRow, testing::Range<std::size_t>(0, kOwnWorks));
+
+TEST(OwnWork, AGroupWhoseMembersTogetherPassAnObjectsBoundIsNotPlaced) {
+    if (kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
+    EditingGame game(LevelMode::Parkour);
+    const Ptr<ZemBlock> block = Put(kComposite, {10, 8}).Cast<ZemBlock>();
+    FillWithPieces(game, block);
+    const std::string record = block->GetDataString();
+    List<Ptr<EditObject>> members{block};
+    MultipleDraw library(BlockRecords{{kComposite, record}});
+    // Within the 20 cells a side that a group may span.
+    for (int at = 1; members.size() * record.size() <= LevelLimits::kObject.textBytes; ++at) {
+        const Vec2 where(10 + 3 * (at % 5), 8 + 3 * (at / 5));
+        ASSERT_TRUE(library.Create(game.OnScreen(where)));
+        library.Locate(game.OnScreen(where));
+        members.push_back(ObjectsOf(kComposite).back());
+    }
+    const std::size_t made = CountObjects();
+    GroupDraw tool(AddToTheLibrary(members));
+    game.Run(2);
+    EXPECT_FALSE(tool.Create(game.OnScreen({40, 14})));
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    EXPECT_EQ(CountObjects(), made);
+
+    // What is placed opens again.
+    const std::string id = game.Levels().GetCurrentLevelId();
+    ASSERT_TRUE(game.Levels().SaveLevel());
+    game.Restart().EnterAsGuest();
+    game.Open([&] { game.Levels().EditLevel(id); });
+    EXPECT_EQ(CountObjects(), made);
+}
+
+/// The bytes of the texts of the open level's objects, as their records say.
+std::int64_t TextsOfTheLevel() {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    std::int64_t texts = 0;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        texts += limits.TextBytesOf(object->GetSrcId(), Json::Parse(object->GetDataString()));
+    return texts;
+}
+
+TEST(OwnWork, WordsThatWouldPassTheLevelsBoundForTextsAreNeitherDrawnNorTyped) {
+    if (kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
+    EditingGame game(LevelMode::Parkour);
+    DrawTheLargestCompositeUntilFull(game);
+    // The level's texts a byte short of the bound.
+    const Ptr<EditObject> sign = Put(kText, {12, 4}), filler = Put(kText, {12, 6});
+    Say(filler,
+        filler->Record<TextBlockData>().BlockText +
+            std::string(static_cast<std::size_t>(LevelLimits::kTextBytes - 1 - TextsOfTheLevel()), 'a'));
+    filler->NotePlacesChanged();
+    const std::size_t made = CountObjects();
+
+    SingleDraw pencil(kText);
+    game.Run(2);
+    EXPECT_FALSE(pencil.Create(game.OnScreen({14.5f, 4.5f}))) << "a text block comes with words of its own";
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    EXPECT_EQ(CountObjects(), made);
+
+    const std::string words = sign->Record<TextBlockData>().BlockText;
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::TextBlock, sign.Cast<IPanelEditableObject>().Get());
+    game.Run(2);
+    game.TypeInto("textInputField", words + " over the marsh");
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    game.Click("TextPanel/closeBtn");
+    EXPECT_LE(TextsOfTheLevel(), LevelLimits::kTextBytes) << "what the field kept of the typing";
+    EXPECT_NE(sign->Record<TextBlockData>().BlockText, words + " over the marsh");
+}
+
+/// The house's level with these objects on its stage.
+Bytes WithObjects(const List<ObjectSaveData>& objects) {
+    List<engine::Archive::Entry> entries = engine::Archive::Read(PlayableLevelPackage());
+    const auto stage = std::ranges::find(entries, LevelFileName::kStage, &engine::Archive::Entry::name);
+    Json record = Json::Parse(engine::AsText(stage->bytes));
+    Json::Array list;
+    for (const ObjectSaveData& object : objects)
+        list.push_back(
+            Json::Members{{"SrcId", object.SrcId}, {"ObjectData", std::string(object.ObjectData)}});
+    record.Set("ObjectDataList", std::move(list));
+    const std::string text = record.Dump();
+    stage->bytes.assign(text.begin(), text.end());
+    return engine::Archive::Pack(entries);
+}
+
+TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingIsRefused) {
+    if (kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
+    EditingGame game(LevelMode::Parkour);
+    const List<ObjectSaveData> costliest = CostliestRecords();
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const auto changed = [&](std::size_t at, const std::function<void(Json&)>& change) {
+        List<ObjectSaveData> objects = costliest;
+        Json record = Json::Parse(objects[at].ObjectData);
+        change(record);
+        objects[at].ObjectData = record.Dump();
+        return objects;
+    };
+    const auto longer = [](Json& record) { record.Set("BlockText", record["BlockText"].AsString() + "a"); };
+    List<ObjectSaveData> oneMore = costliest;
+    oneMore.push_back(costliest.front());
+    const std::size_t firstText = static_cast<std::size_t>(kColumns * kRows);
+    const struct {
+        const char* what;
+        List<ObjectSaveData> objects;
+        std::string refusal;
+    } rows[] = {
+        {"nothing", costliest, ""},
+        {"a value",
+         changed(0,
+                 [](Json& record) {
+                     Json::Array pad = record["Pad"].AsArray();
+                     pad.push_back(Json(0));
+                     record.Set("Pad", std::move(pad));
+                 }),
+         "values"},
+        {"a cell", changed(0, [](Json& record) { record.Set("Length", 10); }), "cells"},
+        {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
+        {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
+        {"an object", oneMore, "objects"},
+    };
+    for (const auto& [what, objects, refusal] : rows) {
+        SCOPED_TRACE(what);
+        const std::optional<std::string> refused = CheckUploadedLevel(WithObjects(objects), limits).refusal;
+        if (refusal.empty())
+            EXPECT_FALSE(refused) << *refused;
+        else
+            EXPECT_THAT(refused.value_or(""), testing::HasSubstr(refusal));
+    }
+}
 
 TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {
     EditingGame game(LevelMode::Parkour);

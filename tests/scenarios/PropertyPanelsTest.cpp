@@ -17,6 +17,7 @@
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
+#include "support/TempFolder.h"
 
 namespace Script {
 namespace {
@@ -302,10 +303,14 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     };
     EXPECT_FALSE(usable()) << "with nothing imported there is nothing to delete or use";
     Click("UserDefinedBtn");
-    for (const auto& [size, complaint] :
-         {std::pair(0, "只支持jpg和png格式"), {64, "只支持jpg和png格式"}, {(1 << 20) + 1, "资源大于1M"}}) {
-        Import("bad.png", Bytes(size, 'x'));
-        EXPECT_TRUE(ShowsText(engine::Localization::Translate(complaint))) << size;
+    // A flat picture of one pixel more than a level may show packs into far less than the largest file.
+    const Bytes tooLarge = engine::Picture({4097, 4096}, {40, 50, 90, 255}).EncodePng();
+    for (const auto& [file, complaint] : {std::pair(Bytes(), "只支持jpg和png格式"),
+                                          {Bytes(64, 'x'), "只支持jpg和png格式"},
+                                          {Bytes((1 << 20) + 1, 'x'), "资源大于1M"},
+                                          {tooLarge, "picture_too_many_pixels"}}) {
+        Import("bad.png", file);
+        EXPECT_TRUE(ShowsText(engine::Localization::Translate(complaint))) << complaint;
         Click("Alert/ReturnBtn");
         EXPECT_FALSE(Find("ImportView/SaveBtn")->GetComponent<engine::Button>()->IsInteractable());
     }
@@ -329,6 +334,38 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     EXPECT_EQ(LocalStorageManager::GetInstance()->GetUserDataString("custom_background_data"),
               R"({"Datas":[]})");
     EXPECT_FALSE(usable());
+}
+
+TEST(BackgroundImport, APictureOfTooManyPixelsIsRefusedInEitherFormAndLanguageAndBackLeavesEachLayer) {
+    const Bytes tooLarge = engine::Picture({4097, 4096}, {40, 50, 90, 255}).EncodePng();
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
+        for (const char* language : {"en", "zh-Hans"}) {
+            SCOPED_TRACE(fmt::format("{} {}", form == engine::Form::Phone ? "phone" : "desktop", language));
+            EditingGame game(LevelMode::Parkour, form);
+            engine::Localization::SetLanguage(language);
+            // The phone keeps it under More.
+            if (form == engine::Form::Phone) game.Click("UnfoldBtn/toggle");
+            game.Click("SelectBackgroundBtn");
+            game.Click("UserDefinedToggle");
+            game.Click("UserDefinedBtn");
+            engine::Files::Replace(game.TempDir() / "dusk.png", tooLarge);
+            game.Click("ImportBtn");
+            game.WaitFor("file_picker");
+            game.Post(engine::FileDropEvent{game.TempDir() / "dusk.png"});
+            game.Run(0.5);
+            EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("picture_too_many_pixels")));
+            game.SavePng(engine::test::PicturePath(
+                fmt::format("hollowmere_backdrop_too_many_pixels_{}_{}.png",
+                            form == engine::Form::Phone ? "phone" : "desktop", language)));
+            game.Press(Key::Escape);
+            game.Frames(3);
+            EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("picture_too_many_pixels")));
+            EXPECT_TRUE(game.IsShown("ImportView")) << "Back closes the alert alone";
+            game.Press(Key::Escape);
+            game.Frames(3);
+            EXPECT_FALSE(game.IsShown("ImportView"));
+            engine::Localization::SetLanguage("en");
+        }
 }
 
 TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsKeptAsideForANewOne) {

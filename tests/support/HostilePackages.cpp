@@ -2,6 +2,8 @@
 
 #include "engine/files/Archive.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Picture.h"
+#include "levels/files/LevelLimits.h"
 #include "support/OnlineSteps.h"
 
 #include <fmt/format.h>
@@ -145,6 +147,23 @@ std::vector<HostilePackage> HostilePackages() {
     for (int object = 0; object < 3'000'000; ++object) bomb += "{},";
     bomb.back() = ']';
     add("a bomb of empty objects", WithStageText(bomb + ","), "level_refused_large");
+    // Texts beyond the bounds of what the editor writes: one object's, and the level's together.
+    const auto textBlock = [](std::int64_t bytes) {
+        return Json(Json::Members{{"SrcId", 90},
+                                  {"BlockText", std::string(static_cast<std::size_t>(bytes), 'a')}})
+            .Dump();
+    };
+    add("a text block of almost four megabytes", WithObjects(90, textBlock((4 << 20) - 1024)),
+        "level_refused_large");
+    add("thirty-one text blocks of almost four megabytes", WithObjects(90, textBlock((4 << 20) - 1024), 31),
+        "level_refused_damaged");
+    add("text blocks whose texts together pass the level's bound",
+        WithObjects(90, textBlock(LevelLimits::kTextBytesOfAnObject),
+                    LevelLimits::kTextBytes / LevelLimits::kTextBytesOfAnObject + 1),
+        "level_refused_large");
+    add("a backdrop of more pixels than the import takes",
+        WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
+        "level_refused_large");
     add("an object nested deep", WithObject(std::string(40, '[') + std::string(40, ']')),
         "level_refused_large");
     add("a stage of the wrong kind",

@@ -10,7 +10,7 @@
 SharedServer::SharedServer()
     : server({folder.Path(), app::FindShareRoot() / "builtin", Script::ClientVersion::Version,
               std::make_shared<local_server::ServerClock>(),
-              app::LevelPackageCheck(app::FindShareRoot() / "builtin")}) {
+              app::LevelPackageCheck(app::FindShareRoot() / "builtin"), app::LevelPackageLimits()}) {
     engine::Files::Replace(folder.Path() / "servers.json",
                            engine::ToJsonText(Script::GameConfigInfo::ForOrigin(server.Address())));
 }

@@ -6,12 +6,14 @@
 #include "editor/properties/NumberText.h"
 #include "engine/files/Digest.h"
 #include "engine/files/Files.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "levels/files/LevelLimits.h"
 #include "levels/stage/HelpView.h"
 #include "objects/logic/player/Player.h"
 #include "shell/storage/LocalStorageFileName.h"
@@ -114,7 +116,12 @@ void BackgroundImportView::LoadByReadFile(const std::string& path) {
     if (size > kLargestFile) return Say("资源大于1M");
 
     Bytes file = engine::Files::Read(path).value_or(Bytes());
-    const auto texture = extension == ".jpg" || extension == ".png" ? engine::Texture::Decode(file) : nullptr;
+    const bool isPicture = extension == ".jpg" || extension == ".png";
+    // A level's reader refuses what its start would decode at too great a cost, so it is not decoded here.
+    if (const auto claimed = engine::ClaimedPictureSize(file);
+        isPicture && claimed && !LevelLimits::HoldsPicture(*claimed))
+        return Say("picture_too_many_pixels");
+    const auto texture = isPicture ? engine::Texture::Decode(file) : nullptr;
     if (!texture) return Say("只支持jpg和png格式");
 
     // Named by content, so that two pictures of one name cannot replace each other.

@@ -69,6 +69,8 @@ private:
     void Select(Piece piece);
     void RefreshOutlines();
     void Duplicate();
+    /// Whether the level, and the block's own record, have room for one more piece.
+    bool HasRoomFor(const PieceData& piece) const;
     void Delete();
     void Raise() { ChangeOrder(1); }
     void Lower() { ChangeOrder(-1); }

@@ -1,6 +1,8 @@
 #include "content_editors/composite/ZemBlockPanel.h"
+#include "editor/state/LevelRoom.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "objects/model/records/BlockRecords.h"
 
 namespace Script {
 namespace {
@@ -26,8 +28,8 @@ void ZemBlockPanel::OnPress(const engine::PointerEvent& pointer) {
     if (_pickedColor) return;
     if (_chosenSymbol) {
         if (std::abs(place.x) > kReach || std::abs(place.y) > kReach) return;
-        Select(_block->InitChildWithBlockData(
-            {_chosenSymbol->Owner()->Name(), {.localPosition = place, .scale = {1, 1}}}));
+        PieceData piece{_chosenSymbol->Owner()->Name(), {.localPosition = place, .scale = {1, 1}}};
+        if (HasRoomFor(piece)) Select(_block->InitChildWithBlockData(std::move(piece)));
         ChooseSymbol({});
     } else if (std::ranges::any_of(_group, [&](const Piece& piece) { return Covers(*piece, place); })) {
         _drag = Drag::Group;
@@ -105,7 +107,14 @@ void ZemBlockPanel::Duplicate() {
     PieceData copy = _selected->blockData;
     float& x = copy.transformComponentData.localPosition.x;
     x += x + 1 > kReach ? -1 : 1;
-    Select(_block->InitChildWithBlockData(std::move(copy)));
+    if (HasRoomFor(copy)) Select(_block->InitChildWithBlockData(std::move(copy)));
+}
+
+bool ZemBlockPanel::HasRoomFor(const PieceData& piece) const {
+    // The pieces reach the record when the panel is saved, and the level holds the record's text until then.
+    const std::int64_t growth =
+        std::ssize(_block->PiecesText(&piece)) - std::ssize(_block->Record<ZemBlockData>().json);
+    return LevelRoom::HasRoomForText(*_block, growth);
 }
 
 void ZemBlockPanel::Delete() {

@@ -5,6 +5,7 @@
 #include "core/resources/GameResourceConfig.h"
 #include "editor/state/EditAction.h"
 #include "editor/state/LevelRoom.h"
+#include "levels/files/LevelLimits.h"
 #include "objects/model/EditObject.h"
 #include "objects/model/ObjectManager.h"
 #include "objects/model/records/BlockRecords.h"
@@ -69,8 +70,12 @@ bool SingleDraw::Create(Vec2 point) { return CheckLimit() && Make(point); }
 
 bool SingleDraw::Make(Vec2 point) {
     _editObject = EditAction::CreateObject(_sourceId, Vec3(WorldPoint(point), 0));
-    if (_editObject) OnCreated();
-    return _editObject != nullptr;
+    if (!_editObject) return false;
+    OnCreated();
+    // What it says once made, a text block's first words, may be what the level has no room for.
+    if (LevelRoom::Holds()) return true;
+    EditAction::RemoveObject(std::exchange(_editObject, nullptr));
+    return false;
 }
 
 Vec3 SingleDraw::GetObjectDrawSize() const {
@@ -108,10 +113,20 @@ GroupDraw::GroupDraw(BlockRecords members) : _originalString(std::move(members))
 }
 
 bool GroupDraw::HasRoom() const {
-    std::int64_t cells = 0;
-    for (const auto& member : _originalString)
-        cells += LevelRoom::CellsOf(engine::FromJsonText<Ptr<CommonObjectData>>(member.Item2)->Size());
-    return LevelRoom::HasRoomFor(1 + _originalString.Count(), cells);
+    // The group's record holds its members' records as one text, which the reader takes within an object's
+    // bound.
+    if (!LevelLimits::HoldsGroup(engine::ToJsonText(_originalString).size())) {
+        PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
+        return false;
+    }
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    LevelCost cost{.objects = 1 + _originalString.Count()};
+    for (const auto& member : _originalString) {
+        const engine::Json record = engine::Json::Parse(member.Item2);
+        cost.cells += LevelRoom::CellsOf(engine::FromJson<Ptr<CommonObjectData>>(record)->Size());
+        cost.textBytes += limits.TextBytesOf(member.Item1, record);
+    }
+    return LevelRoom::HasRoomFor(cost);
 }
 
 bool GroupDraw::Create(Vec2 point) {

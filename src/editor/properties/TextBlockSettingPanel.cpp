@@ -2,6 +2,7 @@
 
 #include "core/utils/InputLimitTool.h"
 #include "core/widgets/PageToggle.h"
+#include "editor/state/LevelRoom.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "objects/model/EditObject.h"
 #include "objects/model/ObjectInterfaces.h"
 #include "objects/model/ObjectType.h"
 #include "objects/model/records/TriggerRecords.h"
@@ -92,8 +94,12 @@ void TextBlockSettingPanel::SetObjectData(Ptr<IPanelEditableObject> object) {
         ->SetSize(engine::Axis::Y, single ? kOneLineHigh : kSeveralLinesHigh);
 }
 
+std::string TextBlockSettingPanel::Shown() const {
+    return Record().SingleLine ? std::string(Record().BlockText) : WithoutBlanks(Record().BlockText);
+}
+
 void TextBlockSettingPanel::OnShow() {
-    _orginalText = Record().SingleLine ? std::string(Record().BlockText) : WithoutBlanks(Record().BlockText);
+    _orginalText = Shown();
     textInputField->SetTextSilently(_orginalText);
     CumstomColor->SetColorSilently(Record().TextColor);
     SetColor(Record().TextColor);
@@ -104,9 +110,20 @@ void TextBlockSettingPanel::UpdateData() {
     if (!Record().SingleLine) Record().BlockText = Wrapped(Record().BlockText);
     text->SetText(Record().BlockText);
     _editObject->EditComplete(_editData);
+    if (const auto* object = dynamic_cast<const EditObject*>(_editObject.Get())) object->NotePlacesChanged();
+}
+
+bool TextBlockSettingPanel::HasRoomFor(const std::string& typed) {
+    const std::string kept = Record().SingleLine ? typed : Wrapped(typed);
+    const std::int64_t growth = std::ssize(kept) - std::ssize(Record().BlockText);
+    const auto* object = dynamic_cast<const EditObject*>(_editObject.Get());
+    if (growth <= 0 || !object || LevelRoom::HasRoomForText(*object, growth)) return true;
+    textInputField->SetTextSilently(Shown());
+    return false;
 }
 
 void TextBlockSettingPanel::OnTextChanged(const std::string& typed) {
+    if (!HasRoomFor(typed)) return;
     const bool banned = IsBanned(typed);
     if (banned) {
         textInputField->SetTextSilently(_orginalText);
@@ -123,6 +140,7 @@ bool TextBlockSettingPanel::IsBanned(const std::string& typed) const {
 }
 
 void TextBlockSettingPanel::OnInputEditEnd(const std::string& typed) {
+    if (!HasRoomFor(typed)) return;
     if (IsBanned(typed)) {
         textInputField->SetTextSilently(_orginalText);
         Alert::ShowWithKey("sensitive_word");

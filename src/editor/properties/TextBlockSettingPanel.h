@@ -45,6 +45,11 @@ protected:
 private:
     void UpdateData();
     bool IsBanned(const std::string& typed) const;
+    /// The text as the field shows it.
+    std::string Shown() const;
+    /// Whether the level has room for the typed text in the place of the block's own: if not, the field
+    /// shows the block's own again, and the player is told that the level is full.
+    bool HasRoomFor(const std::string& typed);
     void OnTextChanged(const std::string& typed);
     void OnInputEditEnd(const std::string& typed);
     void OnNarrowClick();

@@ -13,61 +13,49 @@
 namespace Script {
 namespace {
 
-struct Cost {
-    std::int64_t objects = 0;
-    std::int64_t cells = 0;
-
-    Cost& operator+=(const Cost& other) {
-        objects += other.objects;
-        cells += other.cells;
-        return *this;
+/// The level's cost as the reader counts it: a group counts as one object beside its members, and covers
+/// only their cells; an object that is not placed yet covers the box of its size. An object's records hold
+/// as many values as the limits reckon with for its cells, so only the reader counts them.
+void Add(LevelCost& cost, const EditObject& object, const LevelLimits& limits) {
+    ++cost.objects;
+    // This runs over every object of the level at each check, so only a group's source is cast.
+    const auto* group =
+        object.GetSrcId() == GroupBlockData::kSrcId ? dynamic_cast<const GroupBlock*>(&object) : nullptr;
+    if (group) {
+        for (const Ptr<EditObject>& member : group->Members()) Add(cost, *member, limits);
+        return;
     }
-    Cost& operator-=(const Cost& other) {
-        objects -= other.objects;
-        cells -= other.cells;
-        return *this;
-    }
-
-    /// A group counts as one object beside its members, and covers only their cells. An object that is not
-    /// placed yet covers the box of its size.
-    void Add(const EditObject& object) {
-        ++objects;
-        // This runs over every object of the level at each check, so only a group's source is cast.
-        const auto* group =
-            object.GetSrcId() == GroupBlockData::kSrcId ? dynamic_cast<const GroupBlock*>(&object) : nullptr;
-        if (group)
-            for (const Ptr<EditObject>& member : group->Members()) Add(*member);
-        else if (object.IsLocated())
-            cells += std::max<std::int64_t>(object.GetLocation().Count(), 1);
-        else
-            cells += LevelRoom::CellsOf(object.GetSize());
-    }
-};
+    cost.cells += object.IsLocated() ? std::max<std::int64_t>(object.GetLocation().Count(), 1)
+                                     : LevelRoom::CellsOf(object.GetSize());
+    if (const engine::TypeInfo* record = limits.RecordTypeOf(object.GetSrcId()))
+        cost.textBytes += limits.TextBytesOf(*record, dynamic_cast<const void*>(object.GetData().Get()));
+}
 
 /// A copy of the first portal of a pair is given a partner of its own once it is placed.
-Cost CostOfCopies(const List<Ptr<EditObject>>& objects) {
-    Cost cost;
+LevelCost CostOfCopies(const List<Ptr<EditObject>>& objects, const LevelLimits& limits) {
+    LevelCost cost;
     for (const Ptr<EditObject>& object : objects) {
-        cost.Add(*object);
+        Add(cost, *object, limits);
         if (const auto portal = object.As<Portal>(); portal && portal->Pairing().PairFlag != PortalPair::B)
-            cost.Add(*object);
+            Add(cost, *object, limits);
     }
     return cost;
 }
 
-Cost CostOf(const EditObject& object) {
-    Cost cost;
-    cost.Add(object);
+LevelCost CostOf(const EditObject& object, const LevelLimits& limits) {
+    LevelCost cost;
+    Add(cost, object, limits);
     return cost;
 }
 
 /// Kept object by object, and worked out again only for those whose places have changed: a level at its
-/// bounds holds a hundred thousand objects, and each placing asks.
-Cost CostOfTheLevel() {
+/// bounds holds a hundred thousand objects, and each placing asks. An object whose texts change is noted as
+/// one whose places have.
+LevelCost CostOfTheLevel(const LevelLimits& limits) {
     static struct {
         const ObjectManager* objects = nullptr;
-        std::unordered_map<int, Cost> each;
-        Cost total;
+        std::unordered_map<int, LevelCost> each;
+        LevelCost total;
     } counted;
     const ObjectManager* objects = ObjectManager::GetInstance();
     CoreObject::ChangedPlaces& changes = CoreObject::PlacesChanged();
@@ -76,7 +64,7 @@ Cost CostOfTheLevel() {
         counted.each.clear();
         counted.total = {};
         for (const Ptr<EditObject>& object : objects->GetEditObjects())
-            counted.total += counted.each[object->GetId()] = CostOf(*object);
+            counted.total += counted.each[object->GetId()] = CostOf(*object, limits);
     } else {
         // A group's members are noted as they move with it, and counted with it when it is noted itself.
         for (const int id : changes.ids) {
@@ -85,7 +73,7 @@ Cost CostOfTheLevel() {
                 counted.each.erase(found);
             }
             if (const Ptr<EditObject> object = objects->FindObjectById(id))
-                counted.total += counted.each[id] = CostOf(*object);
+                counted.total += counted.each[id] = CostOf(*object, limits);
         }
     }
     changes.ids.clear();
@@ -93,34 +81,44 @@ Cost CostOfTheLevel() {
     return counted.total;
 }
 
-bool IsWithinBounds(const Cost& cost) {
-    const LevelLimits limits = LevelLimits::OfTheGame();
-    if (cost.objects <= limits.Objects() && cost.cells <= limits.Cells()) return true;
+bool IsWithinBounds(const LevelCost& cost, const LevelLimits& limits) {
+    if (!limits.Excess(cost)) return true;
     PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
     return false;
 }
 
 } // namespace
 
+bool LevelRoom::HasRoomFor(const LevelCost& added, const EditObject* replaced) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    LevelCost cost = CostOfTheLevel(limits);
+    cost += added;
+    if (replaced) cost -= CostOf(*replaced, limits);
+    return IsWithinBounds(cost, limits);
+}
+
 bool LevelRoom::HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced) {
-    Cost cost = CostOfTheLevel();
-    cost.objects += objects;
-    cost.cells += cells;
-    if (replaced) {
-        Cost freed;
-        freed.Add(*replaced);
-        cost.objects -= freed.objects;
-        cost.cells -= freed.cells;
-    }
-    return IsWithinBounds(cost);
+    return HasRoomFor(LevelCost{.objects = objects, .cells = cells}, replaced);
 }
 
 bool LevelRoom::HasRoomFor(const List<Ptr<EditObject>>& objects) {
-    const Cost copies = CostOfCopies(objects);
-    return HasRoomFor(static_cast<int>(copies.objects), copies.cells);
+    return HasRoomFor(CostOfCopies(objects, LevelLimits::OfTheGame()));
 }
 
-bool LevelRoom::Holds() { return IsWithinBounds(CostOfTheLevel()); }
+bool LevelRoom::HasRoomForText(const EditObject& object, std::int64_t textBytes) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const LevelCost now = CostOf(object, limits);
+    if (now.textBytes + textBytes > LevelLimits::kTextBytesOfAnObject) {
+        PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
+        return false;
+    }
+    return HasRoomFor(LevelCost{.textBytes = textBytes});
+}
+
+bool LevelRoom::Holds() {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    return IsWithinBounds(CostOfTheLevel(limits), limits);
+}
 
 int LevelRoom::ObjectsMadeWith(ObjectType kind) {
     return kind == ObjectType::Portal || kind == ObjectType::PortalWithKey ? 2 : 1;

@@ -6,17 +6,22 @@
 namespace Script {
 
 class EditObject;
+struct LevelCost;
 
 /// Keeps what a player makes within the bounds in which another player's game takes a level: its objects,
-/// group members included, and the cells that they cover, counted as the level's reader counts them. Each
-/// check says that the level is full when it answers false.
+/// group members included, the cells that they cover and the bytes of their texts, counted as the level's
+/// reader counts them. Each check says that the level is full when it answers false.
 class LevelRoom {
 public:
+    /// Whether the level takes that much more, in the place of what it replaces, if anything.
+    static bool HasRoomFor(const LevelCost& added, const EditObject* replaced = nullptr);
     /// Whether the level takes that many more objects, covering that many cells, in the place of what they
     /// replace, if anything.
     static bool HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced = nullptr);
     /// Whether it takes copies of these, and what placing them brings.
     static bool HasRoomFor(const List<Ptr<EditObject>>& objects);
+    /// Whether the object's texts may grow by that many bytes, within its own bound and the level's.
+    static bool HasRoomForText(const EditObject& object, std::int64_t textBytes);
     /// Whether the level, with what has just been made in it and not yet placed, keeps within them.
     static bool Holds();
 

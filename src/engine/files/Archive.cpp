@@ -45,8 +45,15 @@ void ExtractInBlocks(zip_t* zip, zip_int64_t index, std::uint64_t& room,
     }
 }
 
+/// Held in one piece of the size that the entry declares, when that is within the room: grown a block at a
+/// time, it would come to hold twice as much at once.
 Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
     Bytes bytes;
+    zip_stat_t stat;
+    if (zip_stat_index(zip, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+        if (stat.size > room) Fail("the archive unpacks to more than is allowed");
+        bytes.reserve(stat.size);
+    }
     ExtractInBlocks(zip, index, room, [&](std::span<const std::uint8_t> block) {
         bytes.insert(bytes.end(), block.begin(), block.end());
     });

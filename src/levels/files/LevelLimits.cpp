@@ -38,6 +38,56 @@ struct ObjectTextFields {
 
 } // namespace
 
+LevelCost& LevelCost::operator+=(const LevelCost& other) {
+    objects += other.objects;
+    cells += other.cells;
+    values += other.values;
+    textBytes += other.textBytes;
+    return *this;
+}
+
+LevelCost& LevelCost::operator-=(const LevelCost& other) {
+    objects -= other.objects;
+    cells -= other.cells;
+    values -= other.values;
+    textBytes -= other.textBytes;
+    return *this;
+}
+
+std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
+    if (cost.objects > Objects())
+        return fmt::format("it holds more than {} objects, group members included", Objects());
+    if (cost.cells > Cells()) return fmt::format("its objects cover more than {} cells together", Cells());
+    if (cost.values > ObjectValues())
+        return fmt::format("the objects hold more than {} values", ObjectValues());
+    if (cost.textBytes > kTextBytes)
+        return fmt::format("the objects' texts take more than {} bytes together", kTextBytes);
+    return std::nullopt;
+}
+
+std::int64_t LevelLimits::TextBytesOf(const engine::TypeInfo& record, const void* object) const {
+    // The game's texts are few beside a record's fields, and a record's fields lie side by side.
+    const std::less<const engine::FieldInfo*> before;
+    const engine::FieldInfo* first = record.fields.data();
+    const engine::FieldInfo* end = first + record.fields.size();
+    std::int64_t bytes = 0;
+    if (textFields)
+        for (const engine::FieldInfo* field : *textFields)
+            if (!before(field, first) && before(field, end))
+                if (const Json text = field->write(object); text.IsString())
+                    bytes += std::ssize(text.AsString());
+    return bytes;
+}
+
+std::int64_t LevelLimits::TextBytesOf(int srcId, const Json& record) const {
+    const engine::TypeInfo* type = RecordTypeOf(srcId);
+    std::int64_t bytes = 0;
+    if (type && record.IsObject())
+        for (const auto& [member, value] : record.AsObject())
+            if (value.IsString() && IsText(*type, member)) bytes += std::ssize(value.AsString());
+    return bytes;
+}
+
 const engine::TypeInfo* LevelLimits::RecordTypeOf(int srcId) const {
     const auto kind = sourceKinds.Find(srcId);
     return kind ? ObjectFactory::RecordTypeOf(*kind) : nullptr;

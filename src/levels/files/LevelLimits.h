@@ -7,6 +7,7 @@
 #include "objects/model/ObjectType.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -16,10 +17,26 @@ struct TypeInfo;
 
 namespace Script {
 
+/// What a level costs the game that reads it, group members included: the editor, the reader and the upload
+/// check each count it and ask the limits below whether it is too much.
+struct LevelCost {
+    std::int64_t objects = 0;
+    std::int64_t cells = 0;
+    /// The values of the objects' records, each record counted as one beside its members.
+    std::int64_t values = 0;
+    /// The bytes of the texts that players write into objects: a text block's words, a composite block's
+    /// pieces.
+    std::int64_t textBytes = 0;
+
+    LevelCost& operator+=(const LevelCost& other);
+    LevelCost& operator-=(const LevelCost& other);
+};
+
 /// How much of a level the game takes from another player. The editor makes nothing beyond them.
 struct LevelLimits {
-    /// A package is at most 5 MiB, and records shrink well.
-    static constexpr engine::ArchiveLimits kArchive{.totalBytes = 128 << 20, .entries = 4000};
+    /// A package is at most 5 MiB, and records shrink well: the editor's largest level, the library's largest
+    /// group placed as often as the level takes it, unpacks to 71 MB, and one at every count below to 85.
+    static constexpr engine::ArchiveLimits kArchive{.totalBytes = 96 << 20, .entries = 4000};
     /// A stored record: every object's kind and text, the taps and the loudness of the track. The stage's
     /// record of the fullest stage holds its objects' records as text, 28 MB of them for blocks on each of
     /// its cells, so a record's text is bounded by what a package unpacks to.
@@ -32,6 +49,19 @@ struct LevelLimits {
     /// The values of one object's record as the editor writes it: its own members, some 30 for a block and
     /// twice that for the richest kinds, beside the place of each cell that it covers, two lists of a point.
     static constexpr std::size_t kValuesOfARecord = 96, kValuesOfACell = 6;
+    /// The texts of one object together: a text block shows 2,000 characters, and a composite block keeps
+    /// its pieces in one of them, some 580 bytes each, which makes room for 450 of them. A group's record,
+    /// which holds its members' records as text, is bounded as an object's record is.
+    static constexpr std::int64_t kTextBytesOfAnObject = 256 << 10;
+    /// The texts of all objects together: room for each object of the widest stage to be a text block of the
+    /// longest that the panel takes, 48 characters of four bytes.
+    static constexpr std::int64_t kTextBytes = 24 << 20;
+    /// Whether a group whose members' records make a text of that length is read, with room for its own.
+    static bool HoldsGroup(std::size_t membersText) { return membersText + (64 << 10) <= kObject.textBytes; }
+    /// The pixels of one of a level's pictures, its backdrop among them, which the start decodes whole: a
+    /// backdrop of 4096 by 4096 tiles any screen at twice its size.
+    static constexpr std::int64_t kPicturePixels = 4096 * 4096;
+    static bool HoldsPicture(engine::Vec2i size) { return std::int64_t{size.x} * size.y <= kPicturePixels; }
 
     int columns = 3000;
     int rows = 32;
@@ -50,10 +80,17 @@ struct LevelLimits {
     /// widest stage taken by an object, and once more by a group, which gathers members of every layer into
     /// its own.
     std::int64_t Cells() const { return std::int64_t{Objects()} * layers * 2; }
-    /// All objects' records together: the richest record for each object, and each covered cell.
+    /// All objects' records together: the richest record for each object, the record itself counted as one,
+    /// and each covered cell.
     std::int64_t ObjectValues() const {
-        return std::int64_t{Objects()} * kValuesOfARecord + Cells() * kValuesOfACell;
+        return std::int64_t{Objects()} * (kValuesOfARecord + 1) + Cells() * kValuesOfACell;
     }
+    /// What the cost goes past, said for a log, or nothing if the game takes it.
+    std::optional<std::string> Excess(const LevelCost& cost) const;
+    /// The bytes of the texts of a record of that type, as `IsText` finds them.
+    std::int64_t TextBytesOf(const engine::TypeInfo& record, const void* object) const;
+    /// The same of a record as it is stored, for an object of that source.
+    std::int64_t TextBytesOf(int srcId, const engine::Json& record) const;
     /// How a record of that source is read: null for a source that the game does not have.
     const engine::TypeInfo* RecordTypeOf(int srcId) const;
     /// Whether the game reads that member of such a record as a text. Usable on any thread.

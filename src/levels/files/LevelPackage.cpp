@@ -3,6 +3,7 @@
 #include "core/utils/Containers.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureSize.h"
 #include "objects/model/records/BlockRecords.h"
 #include "physics/SpeedLevel.h"
 #include "physics/player/PlayerController.h"
@@ -133,6 +134,18 @@ bool IsPlainlyWritten(const std::string& name) {
            path.lexically_normal().generic_string() == name && engine::Files::Confine({}, name).has_value();
 }
 
+/// A picture of the level that claims more pixels than the editor's imports take: the start would decode it
+/// whole.
+void CheckPictures(const List<engine::Archive::Entry>& entries) {
+    for (const engine::Archive::Entry& entry : entries)
+        if (Portable(entry.name).starts_with("image/"))
+            if (const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(entry.bytes);
+                size && !LevelLimits::HoldsPicture(*size))
+                Refuse("level_refused_large",
+                       fmt::format("the picture \"{}\" has {} by {} pixels, more than {}", entry.name,
+                                   size->x, size->y, LevelLimits::kPicturePixels));
+}
+
 void CheckNames(const List<engine::Archive::Entry>& entries) {
     std::set<std::string, std::less<>> names;
     for (const engine::Archive::Entry& entry : entries) {
@@ -220,22 +233,33 @@ public:
 
 private:
     void AddRecord(int srcId, const std::string& text) {
-        if (++_objects > _limits.Objects())
-            Refuse("level_refused_large",
-                   fmt::format("it holds more than {} objects, group members included", _limits.Objects()));
+        // Counted before the record is read, which is the costly part.
+        if (++_cost.objects > _limits.Objects()) Refuse("level_refused_large", *_limits.Excess(_cost));
         const Json record = Json::Parse(text, LevelLimits::kObject);
-        _values += static_cast<std::int64_t>(
-            RequireFinite(record, "an object", TextsOfObject(record, srcId, _limits), _nonFinite));
-        if (_values > _limits.ObjectValues())
-            Refuse("level_refused_large",
-                   fmt::format("the objects hold more than {} values", _limits.ObjectValues()));
+        const Texts texts = TextsOfObject(record, srcId, _limits);
+        _cost.values += static_cast<std::int64_t>(RequireFinite(record, "an object", texts, _nonFinite));
         const auto sized = engine::FromJson<SizedRecord>(record);
-        // A group covers its members' cells.
-        if (srcId == GroupBlockData::kSrcId) return AddMembers(sized.BlockGroupData);
-        _cells += sized.Cells(_limits.sourceSizes.ValueOr(srcId, Vec2(1)));
-        if (_cells > static_cast<double>(_limits.Cells()))
+        // A group covers its members' cells, and its members' records are its texts, counted as they are.
+        if (srcId == GroupBlockData::kSrcId) {
+            Check();
+            return AddMembers(sized.BlockGroupData);
+        }
+        std::int64_t textBytes = 0;
+        for (const Json* text : texts) textBytes += std::ssize(text->AsString());
+        if (textBytes > LevelLimits::kTextBytesOfAnObject)
             Refuse("level_refused_large",
-                   fmt::format("its objects cover more than {} cells together", _limits.Cells()));
+                   fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId, textBytes,
+                               LevelLimits::kTextBytesOfAnObject));
+        _cost.textBytes += textBytes;
+        // Beyond the bound, it is as far beyond as the count needs.
+        const double cells = sized.Cells(_limits.sourceSizes.ValueOr(srcId, Vec2(1)));
+        _cost.cells += static_cast<std::int64_t>(std::min(cells, static_cast<double>(_limits.Cells() + 1)));
+        Check();
+    }
+
+    void Check() const {
+        if (const std::optional<std::string> excess = _limits.Excess(_cost))
+            Refuse("level_refused_large", *excess);
     }
 
     /// As the group reads them.
@@ -248,9 +272,7 @@ private:
 
     const LevelLimits& _limits;
     const NonFinite _nonFinite;
-    int _objects = 0;
-    std::int64_t _values = 0;
-    double _cells = 0;
+    LevelCost _cost;
 };
 
 void CheckObjects(const LevelStageData& stage, const LevelLimits& limits, NonFinite nonFinite) {
@@ -328,6 +350,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
             Refuse("level_refused_damaged", error.what());
         }
         CheckNames(package.entries);
+        CheckPictures(package.entries);
         package.info = ReadRecord<LevelInfo>(package, LevelFileName::kInfo, true);
         package.stage = ReadRecord<LevelStageData>(package, LevelFileName::kStage, true);
         package.player = ReadRecord<LevelPlayerData>(package, LevelFileName::kPlayer, true);

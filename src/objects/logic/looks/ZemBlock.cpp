@@ -116,12 +116,16 @@ void ZemBlock::ResortAllByZOrder() {
     }
 }
 
-void ZemBlock::SaveBlockDatas() { Record<ZemBlockData>().json = PiecesText(); }
-
-std::string ZemBlock::PiecesText() const {
+std::string ZemBlock::PiecesText(const PieceData* added) const {
     List<std::string> texts;
     for (const Ref<BlockComponent>& piece : _pieces) texts.push_back(engine::ToJsonText(piece->blockData));
+    if (added) texts.push_back(engine::ToJsonText(*added));
     return engine::ToJsonText(texts);
+}
+
+void ZemBlock::SaveBlockDatas() {
+    Record<ZemBlockData>().json = PiecesText();
+    NotePlacesChanged();
 }
 
 void ZemBlock::ResetHandleIcon() const {

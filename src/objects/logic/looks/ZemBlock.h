@@ -36,8 +36,8 @@ public:
     /// These two carry the pieces into the record, and back.
     void SaveBlockDatas();
     void Discard();
-    /// The pieces as a save writes them.
-    std::string PiecesText() const;
+    /// The record's text of the pieces, with one more if it is given.
+    std::string PiecesText(const PieceData* added = nullptr) const;
     Ref<SceneObject> GetHandleIcon() const { return _content->Find("handle_icon"); }
     void ResetHandleIcon() const;
 
