@@ -30,9 +30,13 @@ void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
         return Refuse("level_damaged");
     }
 
+    // A package is checked whole as it arrives; a record read again is checked as it is read.
+    const bool isChecked = handler.IsCheckedAlready(stage);
     handler.LoadLevelData(id, std::move(stage));
     const std::optional<LevelRefusal> refusal =
-        CheckLevel(*handler.GetLevelStageData(), *handler.GetLevelPlayerData(), LevelLimits::OfTheGame());
+        isChecked ? std::nullopt
+                  : CheckLevel(*handler.GetLevelStageData(), *handler.GetLevelPlayerData(),
+                               LevelLimits::OfTheGame());
     if (refusal) {
         engine::Log::Warning("Refused level {}: {}", id, refusal->detail);
         handler.Clear();

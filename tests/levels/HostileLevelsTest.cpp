@@ -63,6 +63,19 @@ TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeav
     EXPECT_FALSE(Remote().RefusalOf("9"));
 }
 
+TEST_F(HostileLevels, ADownloadedLevelWhoseStageIsReadFromItsFileIsCheckedAgainBeforeItIsPlayed) {
+    ASSERT_TRUE(Remote().SaveRemoteLevel("9", PlayableLevelPackage(), true));
+    const fs::path file = fs::path(Remote().GetLevelDirectoryPath("9")) / LevelFileName::kStage;
+    Json stage = Json::Parse(Files::ReadText(file).value());
+    stage.Set("BornPoint", Json::Members{{"x", -5000}, {"y", 2}});
+    Files::Replace(file, stage.Dump());
+    // Another arrival, after which the first level's stage can only be read from its file.
+    ASSERT_TRUE(Remote().SaveRemoteLevel("10", PlayableLevelPackage(), true));
+    Levels().PlayLevel(LevelType::Remote, "9", Make<LevelPlayLocalTrick>());
+    WaitForText("some of it lies off the stage");
+    EXPECT_FALSE(Levels().CurrentTrick || Levels().GetLevelHandler());
+}
+
 TEST_F(HostileLevels, ALevelWhoseStartEndOrRunnerCannotBePlacedIsRefusedWithAMessage) {
     for (const char* start : {R"({"x":1e39,"y":2})", R"({"x":"NaN","y":2})", R"({"x":-5000,"y":2})"}) {
         InstallWithStage(Ground(), "BornPoint", start);

@@ -195,6 +195,24 @@ TEST_F(LevelPlay, ALoadGivenUpWhileAGroupIsMadeLeavesNoneOfItsMembers) {
     EXPECT_EQ(MadeObjects(), before);
 }
 
+TEST_F(LevelPlay, TheGridTakesALargeLevelsObjectsAShareAFrame) {
+    HandMadeLevel level{.length = 1000};
+    for (int i = 0; i < 25'000; ++i) level.Put(kStone, 10 + i / 25, 2 + i % 25);
+    Install(level);
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    // The objects that hold their cells on the grid.
+    const auto located = [] { return GameApplication::Current().ObjectHolder()->GetGridObjectCount(); };
+    int before = located(), most = 0;
+    WaitUntil("the level has loaded", [&] {
+        const int now = located();
+        most = std::max(most, now - before);
+        before = now;
+        return Local().HasLoaded;
+    });
+    EXPECT_LE(most, static_cast<int>(LevelHandlerBase::LocatedPerFrame));
+    EXPECT_GE(located(), 25'000);
+}
+
 TEST_F(LevelPlay, ALevelCannotNameASpeedThatDoesNotExist) {
     Play({});
     Levels().SetCurrentSpeedLevel(999);

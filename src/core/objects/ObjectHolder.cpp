@@ -93,11 +93,6 @@ void ObjectHolder::UpdateLocation(Ptr<CoreObject> object, Vec3 position) {
     AddGridLocation(object);
 }
 
-void ObjectHolder::UpdateAllLocation() {
-    for (const Ptr<CoreObject>& object : CopyOfAll())
-        if (!object->IsDestroyed()) AddGridLocation(object);
-}
-
 std::span<const ObjectHolder::Slot> ObjectHolder::GetObjectAtRefGrid(Vec2 cell) const {
     const std::vector<Slot>* slots = _refGridLocation.Find(KeyOf(cell));
     return slots ? std::span(*slots) : std::span<const Slot>();

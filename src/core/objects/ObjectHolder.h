@@ -54,7 +54,6 @@ public:
     void UpdateLocation(Ptr<CoreObject> object);
     /// Moves an object whose old slots have been freed.
     void UpdateLocation(Ptr<CoreObject> object, Vec3 position);
-    void UpdateAllLocation();
 
     /// A live view of the taken slots, in the order they were taken.
     std::span<const Slot> GetObjectAtRefGrid(Vec2 cell) const;
@@ -89,6 +88,8 @@ public:
 
     /// A live view, in order of registration.
     auto GetAllObjects() const { return _objectsList.Values(); }
+    /// The same, as a list of its own.
+    Objects CopyOfAll() const;
     /// One entry for each taken slot.
     Objects GetAllGridObjects() const;
     /// How many objects hold a slot.
@@ -98,7 +99,6 @@ private:
     /// Frees the slots if `holder` has them, or if it is null.
     void FreeSlots(const List<Vec2>& cells, int layer, const CoreObject* holder);
     Objects ObjectsInRange(Vec2 from, Vec2 to) const;
-    Objects CopyOfAll() const;
     Vec3 CenterOf(Vec2 cell) const;
     Vec3 StagePointAt(Vec2 screenPoint) const;
     Vec2 CellAt(Vec2 screenPoint) const;

@@ -48,6 +48,9 @@ public:
     }
     /// How many times a stage's record has been read from its file.
     int StageReads() const { return _stageReads; }
+    /// Whether that record, as `ReadIntactLevel` gave it, has been checked whole against the game's limits
+    /// already, as another player's package is on its arrival. Asked once for each record.
+    virtual bool IsCheckedAlready(const Ptr<LevelStageData>& /*stage*/) const { return false; }
 
     /// False, with the old file left whole, if the level has no folder or the write fails.
     template <class T>

@@ -8,6 +8,8 @@ namespace Script {
 class LevelHandlerBase : public LevelFileHandler {
 public:
     static constexpr int AsyncLoadCount = 300;
+    /// Once all exist, the grid takes this many of them a frame.
+    static constexpr std::size_t LocatedPerFrame = 10'000;
 
     std::string LevelId;
     /// All objects of the latest load exist.

@@ -61,6 +61,7 @@ bool RemoteLevelHandler::SaveRemoteLevel(const std::string& id, std::span<const 
     }
     _readId = id;
     _read = std::get<LevelPackage>(read).stage;
+    _isReadChecked = true;
     return true;
 }
 
@@ -70,16 +71,22 @@ void RemoteLevelHandler::DeleteLevel(const std::string& id) {
 }
 
 Ptr<LevelStageData> RemoteLevelHandler::ReadIntactStage(const std::string& id) const {
-    if (id == _readId && _read) return std::exchange(_read, nullptr);
-    return LevelHandlerBase::ReadIntactStage(id);
+    if (id != _readId || !_read) return LevelHandlerBase::ReadIntactStage(id);
+    _checked = _isReadChecked ? _read : nullptr;
+    return std::exchange(_read, nullptr);
 }
 
 bool RemoteLevelHandler::IsStageIntact(const std::string& id) const {
     if (id != _readId || !_read) {
         _readId = id;
         _read = LevelHandlerBase::ReadIntactStage(id);
+        _isReadChecked = false;
     }
     return static_cast<bool>(_read);
+}
+
+bool RemoteLevelHandler::IsCheckedAlready(const Ptr<LevelStageData>& stage) const {
+    return stage && std::exchange(_checked, nullptr) == stage;
 }
 
 void RemoteLevelHandler::ModifyRemoteInfo(const std::string& id, const std::string& desc,

@@ -18,6 +18,7 @@ public:
                           Action<bool, const std::string&> result) const;
 
     void DeleteLevel(const std::string& id) override;
+    bool IsCheckedAlready(const Ptr<LevelStageData>& stage) const override;
 
 protected:
     void OnLoginSuccess() override;
@@ -32,6 +33,10 @@ private:
     /// arrival, or from its file at the first check. The play takes it, so that a large level is read once.
     mutable std::string _readId;
     mutable Ptr<LevelStageData> _read;
+    /// Whether `_read` is its package's, which was checked as it was read.
+    mutable bool _isReadChecked = false;
+    /// The package's record once the play has taken it.
+    mutable Ptr<LevelStageData> _checked;
 };
 
 } // namespace Script
