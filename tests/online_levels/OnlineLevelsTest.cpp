@@ -60,6 +60,16 @@ protected:
         ClickWhenShown("closeBtn");
     }
 
+    /// Posts a level by that name, finds it in the lists and plays it, as another player would.
+    void PlayPostedLevel(const std::string& name) {
+        PostLevel(*this, name);
+        Open(StartGamePanelButton::LevelLib);
+        WaitForText(name);
+        ClickWhenShown("ItemBtn");
+        ClickWhenShown("PlayBtn1");
+        ClickWhenShown("startGameBtn");
+    }
+
     Ptr<RemoteLevelInfo> Listed() {
         WaitFor("ItemBtn");
         return Find("ItemBtn")->Parent()->GetComponent<LevelItem>()->GetData();
@@ -152,12 +162,7 @@ TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNot
 }
 
 TEST_F(OnlineLevels, AnotherPlayersLevelIsReadOnceOnItsWayToPlay) {
-    PostLevel(*this, "Reeds");
-    Open(StartGamePanelButton::LevelLib);
-    WaitForText("Reeds");
-    ClickWhenShown("ItemBtn");
-    ClickWhenShown("PlayBtn1");
-    ClickWhenShown("startGameBtn");
+    PlayPostedLevel("Reeds");
     WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
     EXPECT_EQ(Levels().CurrentLevelType, LevelType::Remote);
     // Its package was read whole on arrival, and that reading serves every check and the play.
@@ -165,12 +170,7 @@ TEST_F(OnlineLevels, AnotherPlayersLevelIsReadOnceOnItsWayToPlay) {
 }
 
 TEST_F(OnlineLevels, BackOnTheCardOfANewBestLeavesEveryDeathAfterItAWayOn) {
-    PostLevel(*this, "Reeds");
-    Open(StartGamePanelButton::LevelLib);
-    WaitForText("Reeds");
-    ClickWhenShown("ItemBtn");
-    ClickWhenShown("PlayBtn1");
-    ClickWhenShown("startGameBtn");
+    PlayPostedLevel("Reeds");
     const auto runsAgain = [this](const std::string& after) {
         WaitUntil(after, [] { return Levels().IsLevelStarted && !Runner().IsDead(); }, 6);
         EXPECT_FALSE(IsShown("NewProcessPanel")) << after;
