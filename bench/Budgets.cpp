@@ -1,4 +1,5 @@
 #include "Budgets.h"
+#include "FullestStage.h"
 
 #include <fmt/format.h>
 
@@ -108,26 +109,53 @@ const std::vector<Budget>& Budgets() {
 
 /// The rows of the editor's fullest stages, each played as another player's download: each kind's start, peak
 /// while playing, opening in the editor, longest frame while loading, and start beyond its loading frames.
+/// The costliest level that the game reads from another player is held to the same budgets, and its peak to
+/// the highest of theirs.
 std::vector<Budget> FullestStageBudgets() {
     struct Row {
         const char* measure;
+        const char* ofTheCostliest;
         const char* figure;
         double limit;
         const char* unit;
     };
     constexpr std::array<Row, 5> kRows{
-        {{"Starting the editor's fullest stage", "start ms", 3000, "ms"},
-         {"Peak memory playing the editor's fullest stage", "peak MB", 300, "MB"},
-         {"Opening the editor's fullest stage in the editor", "editor ms", 3000, "ms"},
-         {"Longest frame while loading the editor's fullest stage", "loading frame ms", 100, "ms"},
-         {"Starting another player's fullest stage beyond its loading frames", "beyond loading ms", 1000,
+        {{"Starting the editor's fullest stage", "Starting the costliest level that the game reads",
+          "start ms", 3000, "ms"},
+         {"Peak memory playing the editor's fullest stage",
+          "Peak memory playing the costliest level that the game reads", "peak MB", 300, "MB"},
+         {"Opening the editor's fullest stage in the editor",
+          "Opening the costliest level that the game reads in the editor", "editor ms", 3000, "ms"},
+         {"Longest frame while loading the editor's fullest stage",
+          "Longest frame while loading the costliest level that the game reads", "loading frame ms", 100,
+          "ms"},
+         {"Starting another player's fullest stage beyond its loading frames",
+          "Starting another player's costliest level beyond its loading frames", "beyond loading ms", 1000,
           "ms"}}};
+    constexpr std::array kKinds{StageKind::Blocks, StageKind::Pictures, StageKind::Groups};
     std::vector<Budget> budgets;
-    for (const Row& row : kRows)
-        for (const char* kind : {"blocks", "pictures", "groups"})
-            budgets.push_back({fmt::format("{}: {}", row.measure, kind),
-                               ProcessFigure(fmt::format("fullest stage of {} {}", kind, row.figure)),
-                               row.limit, row.unit});
+    for (const Row& row : kRows) {
+        for (const StageKind kind : kKinds)
+            budgets.push_back({fmt::format("{}: {}", row.measure, NameOf(kind)),
+                               ProcessFigure(FigureOf(kind, row.figure)), row.limit, row.unit});
+        budgets.push_back({row.ofTheCostliest, ProcessFigure(FigureOf(StageKind::Costliest, row.figure)),
+                           row.limit, row.unit});
+    }
+    const auto peakAgainstTheFullest = [kKinds](const Runs& runs, const ProcessFigures& figures) -> Outcome {
+        const std::string peak = "peak MB";
+        const Outcome costliest = ProcessFigure(FigureOf(StageKind::Costliest, peak))(runs, figures);
+        if (!costliest.value) return costliest;
+        double highest = 0;
+        for (const StageKind kind : kKinds) {
+            const Outcome fullest = ProcessFigure(FigureOf(kind, peak))(runs, figures);
+            if (!fullest.value) return fullest;
+            highest = std::max(highest, *fullest.value);
+        }
+        return Outcome(*costliest.value / highest);
+    };
+    budgets.push_back({"Peak memory of the costliest level that the game reads against the editor's fullest "
+                       "stages",
+                       peakAgainstTheFullest, 1, "x"});
     return budgets;
 }
 

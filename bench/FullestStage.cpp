@@ -14,6 +14,7 @@
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "support/LevelsAtTheBounds.h"
 
 namespace bench {
 namespace {
@@ -24,6 +25,12 @@ using namespace Script;
 constexpr int kFirstColumn = 10, kFirstRow = 2;
 constexpr int kStone = EditingGame::kBlock, kGrass = 20, kText = 90, kBackText = 91;
 constexpr int kPictureSource = 702, kPictureCells = 4;
+/// The largest square picture that a level may hold.
+engine::Vec2i LargestPicture() {
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(LevelLimits::kPicturePixels)));
+    return {side, side};
+}
+
 /// The library frames a group of at most this many cells a side.
 constexpr int kGroupSide = 20;
 
@@ -118,8 +125,14 @@ std::string_view NameOf(StageKind kind) {
     case StageKind::Blocks: return "blocks";
     case StageKind::Pictures: return "pictures";
     case StageKind::Groups: return "groups";
+    case StageKind::Costliest: return "costliest";
     }
     return {};
+}
+
+std::string FigureOf(StageKind kind, std::string_view which) {
+    if (kind == StageKind::Costliest) return fmt::format("costliest level {}", which);
+    return fmt::format("fullest stage of {} {}", NameOf(kind), which);
 }
 
 int BuiltObjects() {
@@ -133,10 +146,18 @@ int BuiltObjects() {
 
 FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into) {
     EditingGame game;
+    List<ObjectSaveData> added;
     switch (kind) {
     case StageKind::Blocks: FillWithBlocks(); break;
     case StageKind::Pictures: FillWithPictures(); break;
     case StageKind::Groups: FillWithGroups(game); break;
+    case StageKind::Costliest: {
+        const std::filesystem::path picture = bounds::FlatPicture(into, LargestPicture());
+        bounds::ImportBackdrop(game, picture);
+        std::filesystem::remove(picture);
+        added = bounds::CostliestRecords();
+        break;
+    }
     }
     game.Run(1);
     if (!game.Levels().SaveLevel()) throw std::runtime_error("the editor could not save the level");
@@ -144,6 +165,15 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
     FullestStage stage{.folder = into / id,
                        .objects = ObjectManager::GetInstance()->GetEditObjectCount(),
                        .built = BuiltObjects()};
+    if (!added.empty()) {
+        LocalLevelHandler& own = *game.Levels().GetLocalLevelHandler();
+        const Ptr<LevelStageData> saved = own.GetLevelStageData(id);
+        saved->ObjectDataList.insert(saved->ObjectDataList.end(), added.begin(), added.end());
+        if (!own.SaveLevelFile(LevelFileName::kStage, id, saved))
+            throw std::runtime_error("the level's records could not be saved");
+        stage.objects += static_cast<int>(added.size());
+        stage.built += static_cast<int>(added.size());
+    }
     std::filesystem::copy(game.Levels().GetLocalLevelHandler()->GetLevelDirectoryPath(id), stage.folder,
                           std::filesystem::copy_options::recursive);
     return stage;

@@ -6,13 +6,17 @@
 
 namespace bench {
 
-/// What fills a stage to the editor's limits.
-enum class StageKind { Blocks, Pictures, Groups };
+/// What fills a stage to the editor's limits; and the costliest level that the game reads from another
+/// player, at every bound at once, which no editor makes.
+enum class StageKind { Blocks, Pictures, Groups, Costliest };
 
 std::string_view NameOf(StageKind kind);
 
+/// The name of one figure of that level among the process figures: "fullest stage of blocks peak MB".
+std::string FigureOf(StageKind kind, std::string_view which);
+
 /// A level of one kind that fills the stage as far as the editor lets a player fill it, made with the
-/// editor's own tools and saved as the editor saves it.
+/// editor's own tools and saved as the editor saves it. The costliest level adds its records to a saved one.
 struct FullestStage {
     /// The saved level's folder, copied out of the game that made it.
     std::filesystem::path folder;

@@ -228,6 +228,21 @@ void MeasureInAWindow(ProcessFigures& figures) {
             figures.values[names[4 + i]] = starts[i];
 }
 
+/// Runs the game's frames at its 60 a second on the real clock, as a player's computer does, each with the
+/// time that it took the one before, until `isDone` says so; it is told each frame's own time, after it.
+void RunPaced(GameDriver& game, const std::function<bool(double frameMs)>& isDone) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+    Clock::time_point last = Clock::now();
+    for (Clock::time_point due = last + period;;) {
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        game.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        if (isDone(std::chrono::duration<double, std::milli>(Clock::now() - now).count())) return;
+        due = std::max(due + period, Clock::now() - period / 2);
+    }
+}
+
 /// What a player waits for another player's level, on a game of its own.
 struct DownloadedStart {
     /// From Play to the running level.
@@ -294,22 +309,18 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& folder
     player.Click("startGameBtn");
     // The press's own frames are counted as one, which can only make the longest longer.
     start.longestLoadingFrameMs = since(play);
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-    Clock::time_point last = Clock::now();
-    bool isPlaying = false;
-    for (Clock::time_point due = last + period; !LevelDriver::Levels().IsLevelStarted;) {
+    bool isPlaying = false, wasLoading = true;
+    RunPaced(player, [&](double frameMs) {
+        if (wasLoading) start.longestLoadingFrameMs = std::max(start.longestLoadingFrameMs, frameMs);
+        wasLoading = !loaded;
+        if (LevelDriver::Levels().IsLevelStarted) return true;
         // The play starts once the server allows it; a refusal lets go of the way of playing.
         const bool hasTrick = static_cast<bool>(LevelDriver::Levels().CurrentTrick);
         if (isPlaying && !hasTrick) throw std::runtime_error("the game refused the level");
         isPlaying = isPlaying || hasTrick;
         if (since(play) > 300'000) throw std::runtime_error("the level never started");
-        std::this_thread::sleep_until(due);
-        const Clock::time_point now = Clock::now();
-        const bool wasLoading = !loaded;
-        player.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        if (wasLoading) start.longestLoadingFrameMs = std::max(start.longestLoadingFrameMs, since(now));
-        due = std::max(due + period, Clock::now() - period / 2);
-    }
+        return false;
+    });
     start.startMs = since(play);
     handler.LevelObjectLoadEvent -= onBatch;
     handler.LevelObjectLoadedEvent -= onLoaded;
@@ -332,7 +343,8 @@ constexpr std::array<const char*, 5> kFullestStageFigures{"start ms", "peak MB",
 /// pointer.
 void MeasureFullestStages(ProcessFigures& figures) {
     const engine::test::TempFolder made;
-    for (const StageKind kind : {StageKind::Blocks, StageKind::Pictures, StageKind::Groups}) {
+    for (const StageKind kind :
+         {StageKind::Blocks, StageKind::Pictures, StageKind::Groups, StageKind::Costliest}) {
         const std::string name(NameOf(kind));
         const std::filesystem::path into = made.Path() / name;
         std::filesystem::create_directories(into);
@@ -340,9 +352,7 @@ void MeasureFullestStages(ProcessFigures& figures) {
             const FullestStage stage = MakeFullestStage(kind, into);
             return std::vector{double(stage.objects), double(stage.built)};
         });
-        const auto figure = [&](const char* which) {
-            return fmt::format("fullest stage of {} {}", name, which);
-        };
+        const auto figure = [&](const char* which) { return FigureOf(kind, which); };
         const auto skip = [&](const std::string& reason) {
             for (const char* which : kFullestStageFigures)
                 if (!figures.values.contains(figure(which))) figures.skipped[figure(which)] = reason;
@@ -353,7 +363,7 @@ void MeasureFullestStages(ProcessFigures& figures) {
         }
         const std::filesystem::path folder = std::filesystem::directory_iterator(into)->path();
         const int built = static_cast<int>(counts[1]);
-        fmt::print("The fullest stage of {}: {} objects, {} built\n", name, counts[0], built);
+        fmt::print("{}: {} objects, {} built\n", FigureOf(kind, "made"), counts[0], built);
         using Clock = std::chrono::steady_clock;
         const auto since = [](Clock::time_point from) {
             return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
@@ -373,9 +383,10 @@ void MeasureFullestStages(ProcessFigures& figures) {
             LevelDriver::Levels().EditLevel(id);
             // Looking for the refusal's message walks the whole scene, so it is done only now and then.
             int frames = 0;
-            game.WaitUntil(
-                "the editor is open or has refused the level",
-                [&] { return opened || (++frames % 60 == 0 && game.IsShown("Alert")); }, 300);
+            RunPaced(game, [&](double) {
+                if (since(open) > 300'000) throw std::runtime_error("the editor never opened");
+                return opened || (++frames % 60 == 0 && game.IsShown("Alert"));
+            });
             const double took = since(open);
             LevelDriver::Levels().LevelEditInitedEvent -= note;
             if (!opened) throw std::runtime_error("the editor refused the level");

@@ -30,6 +30,7 @@
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/UIModule.h"
+#include "support/LevelsAtTheBounds.h"
 #include "support/OnlineSteps.h"
 #include "support/TempFolder.h"
 
@@ -37,29 +38,9 @@ namespace Script {
 namespace {
 
 using engine::Json;
+using namespace bounds;
 
-constexpr int kBlock = 1, kGrass = 20, kText = 90, kBackText = 91, kPortal = 70, kComposite = 720;
-/// The editor's stage: every column, and the rows above the ground.
-constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
-
-/// Places an object of one cell as a stroke of the pencil does.
-Ptr<EditObject> Put(int srcId, Vec2 cell) {
-    const Vec3 centre(cell + 0.5f, 0);
-    const Ptr<EditObject> object = EditAction::CreateObject(srcId, centre);
-    EditAction::MoveObject(object, centre);
-    return object;
-}
-
-/// Moves one object of the source over the cells in turn, and takes its record in each as the editor's save
-/// takes it. The object itself stays in the last.
-void Sweep(int srcId, const std::vector<Vec2>& cells, List<ObjectSaveData>& records) {
-    const Ptr<EditObject> object = Put(srcId, cells.front());
-    for (const Vec2& cell : cells) {
-        EditAction::MoveObject(object, Vec3(cell + 0.5f, 0));
-        records.push_back({object->GetSrcId(), object->GetDataString()});
-    }
-    records.pop_back();
-}
+constexpr int kGrass = 20, kBackText = 91, kPortal = 70, kComposite = 720;
 
 /// A square of each kind that can be grouped, one on each layer, with its lower left cell there.
 List<Ptr<EditObject>> PutSquares(Vec2 corner, int side) {
@@ -91,29 +72,6 @@ void PlaceAsGroup(EditingGame& game, const List<Ptr<EditObject>>& members, Vec2 
     GroupDraw tool(AddToTheLibrary(members));
     ASSERT_TRUE(tool.Create(game.OnScreen(where)));
     tool.Locate(game.OnScreen(where));
-}
-
-/// A picture of one colour, which packs into few bytes however large it is.
-std::filesystem::path FlatPicture(const std::filesystem::path& folder, engine::Vec2i size) {
-    const std::filesystem::path file = folder / "dusk.png";
-    engine::Files::Replace(file, engine::Picture(size, {40, 50, 90, 255}).EncodePng());
-    return file;
-}
-
-/// Through the background screen's import, saved and chosen for the level.
-void ImportBackdrop(EditingGame& game, const std::filesystem::path& file) {
-    UIEventDispatcher::GetInstance()->Dispatch(
-        UICoreEvent(UICoreEvent::OPEN, typeid(BackgroundSettingPanel)));
-    game.Run(0.5);
-    const Ref<BackgroundImportView> import =
-        UIEventDispatcher::GetInstance()->GetPanel<BackgroundSettingPanel>()->ImportView;
-    import->Show();
-    import->LoadByReadFile(file.string());
-    import->SaveBtn->onClick();
-    game.Click("Alert/ReturnBtn");
-    game.Levels().ChangeBackground(CustomBackgroundItem::kSourceId,
-                                   CustomBackgroundData::Read()->Datas.back());
-    game.Press(engine::Key::Escape);
 }
 
 /// What the built-in server answers to an upload of the package and its picture, as the upload screen sends
@@ -297,66 +255,6 @@ void DrawTheLargestCompositeUntilFull(EditingGame& game) {
     MultipleDraw library(BlockRecords{{kComposite, block->GetDataString()}});
     const int placed = DrawUntilFull(game, library, {20, 20}, {3, 0});
     EXPECT_EQ(placed, LevelLimits::kTextBytes / bytes - 1);
-}
-
-/// Records of objects at every bound of the reader at once, as no editor makes them: an object on each cell
-/// of the widest stage, of ten cells each, holding between them as many values as the objects may, and
-/// texts up to the level's bound in text blocks that each hold as much as one object may.
-List<ObjectSaveData> CostliestRecords() {
-    const LevelLimits limits = LevelLimits::OfTheGame();
-    std::vector<Vec2> cells;
-    for (int column = 0; column < kColumns; ++column)
-        for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
-    List<ObjectSaveData> records;
-    const std::size_t texts = static_cast<std::size_t>(limits.Objects()) - cells.size();
-    // Each sweep leaves its object where it ended, taken from the level once its records are.
-    for (const auto& [source, count] : {std::pair{kBlock, cells.size()}, {kText, texts}}) {
-        std::vector<Vec2> swept(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count));
-        swept.push_back(swept.back());
-        Sweep(source, swept, records);
-        for (const Ptr<EditObject>& object : ObjectsOf(source)) EditAction::RemoveObject(object);
-    }
-    std::vector<Json> objects;
-    std::int64_t values = 0, textBytes = 0;
-    const auto count = [](const Json& json) {
-        std::int64_t counted = 0;
-        std::vector<const Json*> open{&json};
-        while (!open.empty()) {
-            const Json& value = *open.back();
-            open.pop_back();
-            ++counted;
-            if (value.IsArray())
-                for (const Json& item : value.AsArray()) open.push_back(&item);
-            else if (value.IsObject())
-                for (const auto& member : value.AsObject()) open.push_back(&member.second);
-        }
-        return counted;
-    };
-    for (const ObjectSaveData& record : records) {
-        Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
-        object.Set("Length", 9);
-        values += count(object);
-        textBytes += limits.TextBytesOf(record.SrcId, object);
-    }
-    // Each pad of zeros is a value of its own beside its zeros.
-    std::int64_t left = limits.ObjectValues() - values - std::ssize(objects);
-    const std::int64_t share = left / std::ssize(objects);
-    std::int64_t moreText = LevelLimits::kTextBytes - textBytes;
-    for (std::size_t at = 0; at < objects.size(); ++at) {
-        const std::int64_t zeros = at + 1 < objects.size() ? share : left;
-        objects[at].Set("Pad", Json::Array(static_cast<std::size_t>(zeros), Json(0)));
-        left -= zeros;
-        if (records[at].SrcId != kText || moreText == 0) continue;
-        std::string text = objects[at]["BlockText"].AsString();
-        const std::int64_t added =
-            std::min(moreText, LevelLimits::kTextBytesOfAnObject - limits.TextBytesOf(kText, objects[at]));
-        text.append(static_cast<std::size_t>(added), 'a');
-        objects[at].Set("BlockText", text);
-        moreText -= added;
-    }
-    EXPECT_EQ(moreText, 0) << "the text blocks hold the level's texts";
-    for (std::size_t at = 0; at < objects.size(); ++at) records[at].ObjectData = objects[at].Dump();
-    return records;
 }
 
 /// Everything that a player can make with the editor and the imports, each at their limits.
