@@ -21,8 +21,8 @@ struct ProcessFigures {
     std::map<std::string, std::string> skipped;
 };
 
-/// Measures them in child processes, or only those of the editor's fullest stages. Call it before anything
-/// has started a thread.
+/// Measures them in child processes, or only those of the editor's fullest stages and of the costliest level
+/// that the game reads. Call it before anything has started a thread.
 ProcessFigures MeasureProcessFigures(bool fullestStagesOnly = false);
 
 /// Prints each figure beside its budget, and returns how many were missed. A figure whose benchmark was not

@@ -42,8 +42,8 @@ bool TakeFlag(int& argc, char** argv, std::string_view flag) {
 
 /// Runs the benchmarks, then judges every figure against its budget; the exit status is the number missed.
 /// `--benchmark_filter` narrows the runs, `--no_process_figures` skips the measures that start the game in
-/// processes of their own, and `--fullest_stages` measures and judges only the editor's fullest stages. A row
-/// left unmeasured is a miss.
+/// processes of their own, and `--fullest_stages` measures and judges only the editor's fullest stages and
+/// the costliest level that the game reads. A row left unmeasured is a miss.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool processFigures = !TakeFlag(argc, argv, "--no_process_figures");
