@@ -59,13 +59,16 @@ std::string TextOf(const Json& json) {
 } // namespace
 
 template <class T>
-void PlainCodec<T>::Read(T& value, const Json& json, ReadContext&) {
+void PlainCodec<T>::Read(T& value, const Json& json, [[maybe_unused]] ReadContext& context) {
     if constexpr (std::same_as<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::floating_point<T>) {
         value = static_cast<T>(json.AsDouble());
     } else if constexpr (std::derived_from<T, std::string>) {
-        value = json.IsNull() ? T() : T(TextOf(json));
+        if (json.IsString() && context.TakesTexts())
+            value = T(const_cast<Json&>(json).TakeString());
+        else
+            value = json.IsNull() ? T() : T(TextOf(json));
     } else if constexpr (std::same_as<T, Json>) {
         value = json;
     } else if constexpr (std::same_as<T, Bytes>) {

@@ -110,6 +110,7 @@ double Json::AsDouble() const {
 }
 
 const std::string& Json::AsString() const { return Expect<std::string>(_value, "a text"); }
+std::string Json::TakeString() { return std::move(Expect<std::string>(_value, "a text")); }
 const Json::Array& Json::AsArray() const { return Expect<Array>(_value, "an array"); }
 Json::Array& Json::AsArray() { return Expect<Array>(_value, "an array"); }
 const Json::Members& Json::AsObject() const { return Expect<Members>(_value, "an object"); }

@@ -59,6 +59,8 @@ public:
     std::int64_t AsInt() const;
     double AsDouble() const;
     const std::string& AsString() const;
+    /// Moves its text out, leaving it an empty text.
+    std::string TakeString();
     const Array& AsArray() const;
     Array& AsArray();
     const Members& AsObject() const;

@@ -109,6 +109,17 @@ T FromJson(const Json& json) {
     Codec<T>::Read(value, json, plain);
     return value;
 }
+/// The same from JSON that is given up: its texts move into the value.
+template <class T>
+T FromJson(Json&& json) {
+    class Taking : public ReadContext {
+        bool TakesTexts() const override { return true; }
+    };
+    T value{};
+    Taking taking;
+    Codec<T>::Read(value, json, taking);
+    return value;
+}
 template <class T>
 T FromJsonText(std::string_view text) {
     return FromJson<T>(Json::Parse(text));

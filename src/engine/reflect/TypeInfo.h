@@ -25,6 +25,9 @@ public:
         return nullptr;
     }
     virtual std::pair<Tracked*, const MethodInfo*> FindMethod(std::string_view /*call*/) { return {}; }
+    /// Whether the JSON is the reader's to give up: its texts move into what is read instead of being
+    /// copied, so that a large record is not held twice while it is read. Each text is read once.
+    virtual bool TakesTexts() const { return false; }
 };
 
 /// From each scene object and component of an original to its clone.

@@ -174,7 +174,7 @@ Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isReq
         Json json = Json::Parse(engine::AsText(entry->bytes), LevelLimits::kRecord);
         RequireFinite(json, name, TextsOfRecord<T>(json));
         if (!json.IsObject()) engine::Fail("expected an object");
-        return engine::FromJson<Ptr<T>>(json);
+        return engine::FromJson<Ptr<T>>(std::move(json));
     } catch (const engine::JsonTooLarge& error) {
         Refuse("level_refused_large", fmt::format("{}: {}", name, error.what()));
     } catch (const engine::Error& error) {

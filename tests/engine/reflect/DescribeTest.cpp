@@ -134,6 +134,35 @@ TEST(Records, AReaderBuildsNoMoreThanItsLimitsAllow) {
     if (test::AllocationsAreCounted()) EXPECT_LT(test::TakePeakBytesInUse(), 16 << 20);
 }
 
+TEST(Records, ReadFromJsonThatIsGivenUpHoldTheirTextsOnce) {
+    const std::string words(4 << 20, 'w');
+    const auto songs = [&] {
+        Json::Array list;
+        for (int i = 0; i < 2; ++i) list.push_back(Json::Members{{"title", words}, {"Id", i}});
+        return Json(std::move(list));
+    };
+    // What reading takes beyond what was in use before it.
+    const auto reading = [](const auto& read) {
+        test::TakePeakBytesInUse();
+        const std::ptrdiff_t before = test::BytesInUse();
+        const auto values = read();
+        return std::pair{values, test::TakePeakBytesInUse() - before};
+    };
+    const Json kept = songs();
+    const auto [copied, copying] = reading([&] { return FromJson<List<Ptr<Song>>>(kept); });
+    EXPECT_EQ(kept.AsArray()[1]["title"], words) << "a JSON that is kept keeps its texts";
+
+    Json given = songs();
+    const auto [taken, taking] = reading([&] { return FromJson<List<Ptr<Song>>>(std::move(given)); });
+    ASSERT_EQ(taken.size(), 2u);
+    for (const Ptr<Song>& song : taken) EXPECT_EQ(song->title, words);
+    EXPECT_EQ(taken[1]->id, 1);
+    if (test::AllocationsAreCounted()) {
+        EXPECT_GT(copying, 8 << 20);
+        EXPECT_LT(taking, 1 << 20);
+    }
+}
+
 struct Bell : Component {
     Ref<SceneObject> rope;
     List<Ref<Bell>> peers;
