@@ -1,3 +1,4 @@
+#include "core/application/GameApplication.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
 #include "levels/files/LevelPackage.h"
@@ -61,6 +62,27 @@ TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeav
     // A level whose reason is gone once it is taken.
     ASSERT_TRUE(Remote().SaveRemoteLevel("9", PlayableLevelPackage(), true));
     EXPECT_FALSE(Remote().RefusalOf("9"));
+}
+
+TEST_F(HostileLevels, ADownloadIsReadAsideFromTheFramesAndKeptOrRefusedAsAnArrivalIs) {
+    const HostilePackage hostile = HostilePackages().front();
+    const std::vector<std::pair<Bytes, std::string>> downloads{{PlayableLevelPackage(), ""},
+                                                               {hostile.bytes, hostile.term}};
+    for (const auto& [bytes, term] : downloads) {
+        std::optional<bool> taken;
+        GameApplication::Current().GetTaskExecutor()->StartTask(
+            Remote().SaveDownloadedLevel("9", bytes, [&](bool isTaken) { taken = isTaken; }));
+        // The frame that asked goes on without it, however small the level.
+        EXPECT_FALSE(taken) << term;
+        EXPECT_FALSE(Remote().IsLevelDirectoryExist("9")) << term;
+        WaitUntil("the download has been read", [&] { return taken.has_value(); });
+        EXPECT_EQ(*taken, term.empty()) << term;
+        EXPECT_EQ(Remote().IsLevelDirectoryExist("9"), term.empty()) << term;
+        const LevelRefusal* refusal = Remote().RefusalOf("9");
+        EXPECT_EQ(refusal ? refusal->term : "", term);
+        if (term.empty()) EXPECT_TRUE(Remote().IsLevelIntact("9"));
+        Remote().DeleteLevel("9");
+    }
 }
 
 TEST_F(HostileLevels, ADownloadedLevelWhoseStageIsReadFromItsFileIsCheckedAgainBeforeItIsPlayed) {

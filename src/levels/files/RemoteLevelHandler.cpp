@@ -6,6 +6,8 @@
 #include "net/protocol/NetManager.h"
 #include "shell/ui/PromptRotation.h"
 
+#include <future>
+
 namespace Script {
 
 namespace {
@@ -43,9 +45,26 @@ bool RemoteLevelHandler::Unpack(const LevelPackage& package, const std::string& 
 bool RemoteLevelHandler::SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data,
                                          bool isOverrideExisting) {
     if (!isOverrideExisting && IsLevelDirectoryExist(id)) return true;
+    return Keep(id, ReadLevelPackage(data, LevelLimits::OfTheGame()));
+}
+
+engine::Task RemoteLevelHandler::SaveDownloadedLevel(std::string id, Bytes data, Action<bool> done) {
+    // The reader asks nothing of the game but its limits, so it runs on a thread of its own, as the server's
+    // check of an upload does.
+    const auto reading = std::make_shared<std::future<std::variant<LevelPackage, LevelRefusal>>>(
+        std::async(std::launch::async, [data = std::move(data), limits = LevelLimits::OfTheGame()] {
+            return ReadLevelPackage(data, limits);
+        }));
+    // Never within the frame that asked, however soon the worker is done.
+    co_await engine::NextFrame();
+    co_await engine::Until(
+        [reading] { return reading->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    done(Keep(id, reading->get()));
+}
+
+bool RemoteLevelHandler::Keep(const std::string& id, std::variant<LevelPackage, LevelRefusal> read) {
     _refusals.Remove(id);
     const std::string folder = GetLevelDirectoryPath(id);
-    std::variant<LevelPackage, LevelRefusal> read = ReadLevelPackage(data, LevelLimits::OfTheGame());
     if (auto* refusal = std::get_if<LevelRefusal>(&read)) {
         engine::Log::Warning("Refused the package of level {}: {}", id, refusal->detail);
         _refusals.Add(id, std::move(*refusal));

@@ -3,6 +3,8 @@
 #include "levels/files/LevelHandlerBase.h"
 #include "levels/files/LevelPackage.h"
 
+#include "engine/scene/Task.h"
+
 namespace Script {
 
 /// The levels that have been downloaded.
@@ -11,6 +13,9 @@ public:
     /// Unpacks a level's package once it has read the whole of it as the game will. One that it refuses, or
     /// that cannot be written, leaves no folder, and the reason stays until the level is next saved.
     bool SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data, bool isOverrideExisting);
+    /// The same for a download, read and checked on a worker while the frames go on; in a later frame it
+    /// keeps the level, or its reason, and tells `done` whether it took it.
+    engine::Task SaveDownloadedLevel(std::string id, Bytes data, Action<bool> done);
     /// Why the package of that level was refused, if it was.
     const LevelRefusal* RefusalOf(const std::string& id) const { return _refusals.Find(id); }
     /// Changes an uploaded level on the server. A failure comes with a text for the player.
@@ -27,6 +32,8 @@ protected:
 
 private:
     bool Unpack(const LevelPackage& package, const std::string& folder) const;
+    /// Keeps the level as its package was read, or the reason it was refused.
+    bool Keep(const std::string& id, std::variant<LevelPackage, LevelRefusal> read);
 
     Map<std::string, LevelRefusal> _refusals;
     /// The stage's record of the level that is on its way to play, as it was read whole: from its package on

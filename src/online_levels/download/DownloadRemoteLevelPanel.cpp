@@ -1,5 +1,6 @@
 #include "online_levels/download/DownloadRemoteLevelPanel.h"
 
+#include "core/application/GameApplication.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "levels/LevelManager.h"
@@ -114,12 +115,21 @@ void DownloadRemoteLevelPanel::Fetch(const std::string& address, const std::stri
 }
 
 void DownloadRemoteLevelPanel::OnDownloadLevelComplete(const Level& level, const Bytes& package) {
+    if (package.empty()) {
+        LevelManager::GetInstance()->DownloadRemoteLevelFailed(std::to_string(level->id));
+        return OnDownloadedLevelKept(level, false);
+    }
+    // The dialog's lantern turns on while a large level is read.
+    GameApplication::Current().GetTaskExecutor()->StartTask(RemoteLevels().SaveDownloadedLevel(
+        std::to_string(level->id), package,
+        {this, [this, level](bool isUnpacked) { OnDownloadedLevelKept(level, isUnpacked); }}));
+}
+
+void DownloadRemoteLevelPanel::OnDownloadedLevelKept(const Level& level, bool isUnpacked) {
     const std::string id = std::to_string(level->id);
-    const bool isUnpacked = !package.empty() && RemoteLevels().SaveRemoteLevel(id, package, true);
     const bool isWhole = isUnpacked && ReadDownloadedLevel(*level);
     if (isUnpacked && !isWhole) RemoteLevels().DeleteLevel(id);
     if (isWhole) LevelManager::GetInstance()->DownloadRemoteLevelComplete(id);
-    if (package.empty()) LevelManager::GetInstance()->DownloadRemoteLevelFailed(id);
     if (level != Awaited()) return;
     if (isWhole)
         DownloadMusic();

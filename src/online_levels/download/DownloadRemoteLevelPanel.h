@@ -46,6 +46,8 @@ private:
     void Download();
     void DownloadLevelInfo(const std::string& address);
     void OnDownloadLevelComplete(const Level& level, const Bytes& package);
+    /// Once the package has been read and checked, aside from the frames.
+    void OnDownloadedLevelKept(const Level& level, bool isUnpacked);
     void DownloadMusic();
     void OnDownloadMusicFileComplete(const Level& level, const Bytes& music);
     /// A transfer that fails arrives as no bytes.
