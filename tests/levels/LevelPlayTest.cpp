@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "levels/play/LevelPlayUploadTrick.h"
+#include "objects/logic/looks/GroupBlock.h"
 #include "objects/model/records/BlockRecords.h"
 #include "physics/player/PlayerAnimation.h"
 #include "screens/revive/ReviveModule.h"
@@ -12,6 +13,7 @@ namespace Script {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 using LevelPlay = LevelGame;
 constexpr float kSpeed = 10;
@@ -193,6 +195,21 @@ TEST_F(LevelPlay, ALoadGivenUpWhileAGroupIsMadeLeavesNoneOfItsMembers) {
     Press(engine::Key::Escape);
     Frames(3);
     EXPECT_EQ(MadeObjects(), before);
+}
+
+TEST_F(LevelPlay, APlayLetsGoOfTheRecordsThatItsObjectsAreMadeOf) {
+    HandMadeLevel level{.length = 60};
+    PlaceBoxOfStones(level, 10, 20);
+    for (int i = 0; i < 400; ++i) level.Put(kStone, 35 + i / 16, 2 + i % 16);
+    Install(level);
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 401);
+    EXPECT_EQ(Local().GetLevelStageData()->ObjectDataList.Count(), 0);
+    const auto groups = ObjectManager::GetInstance()->GetObjectList<GroupBlock>();
+    ASSERT_EQ(groups.Count(), 1);
+    EXPECT_EQ(groups.Values().front()->Members().Count(), 400);
+    EXPECT_THAT(groups.Values().front()->Record<GroupBlockData>().BlockGroupData, IsEmpty());
 }
 
 TEST_F(LevelPlay, TheGridTakesALargeLevelsObjectsAShareAFrame) {
