@@ -54,7 +54,11 @@ void LevelManager::EditLevelLoadedComplete() {
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     _savedImageUses = CustomImageUses();
     engine::Guarded("Opening the level", LevelEditInitedEvent);
-    SaveAudioWaveData();
+    // The whole stage is written with its music's loudness, which takes long for a full one: only when that
+    // has changed.
+    if (GetLocalLevelHandler()->GetLevelStageData()->AudioWaveForm !=
+        AudioManager::GetInstance()->GetAudioData())
+        SaveAudioWaveData();
     PromptRotation::Hide();
 }
 

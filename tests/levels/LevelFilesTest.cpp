@@ -56,6 +56,23 @@ TEST_F(LevelFiles, ANewLevelIsWrittenInTheAgreedFormAndListedAfterARestart) {
     EXPECT_THAT(Levels().GetLevelFileList(), ElementsAre("Run"));
 }
 
+TEST_F(LevelFiles, ALevelOpenedAgainWithItsMusicUnchangedIsNotWrittenAgain) {
+    Levels().CreateLevel("Run", LevelMode::Parkour);
+    Await(Levels().LevelEditInitedEvent);
+    const std::string id = Levels().GetCurrentLevelId();
+    const fs::path stage = Local().GetLevelFile(id, LevelFileName::kStage);
+    const std::string written = Files::ReadText(stage).value();
+    Levels().QuitEditLevel();
+    const fs::file_time_type longAgo = fs::last_write_time(stage) - std::chrono::hours(1);
+    fs::last_write_time(stage, longAgo);
+
+    Levels().EditLevel(id);
+    Await(Levels().LevelEditInitedEvent);
+    Frames(2);
+    EXPECT_TRUE(fs::last_write_time(stage) == longAgo) << "the stage was written again";
+    EXPECT_EQ(Files::ReadText(stage), written);
+}
+
 TEST_F(LevelFiles, ALevelThatCannotBeWrittenIsNotOpened) {
     fs::remove(Local().GetRootPath());
     Files::Replace(Local().GetRootPath(), "in the way");

@@ -3,6 +3,8 @@
 #include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "levels/play/LevelPlayUploadTrick.h"
+#include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/triggers/TextBlocks.h"
 #include "objects/model/records/BlockRecords.h"
 #include "physics/player/PlayerAnimation.h"
 #include "screens/revive/ReviveModule.h"
@@ -12,6 +14,7 @@ namespace Script {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 using LevelPlay = LevelGame;
 constexpr float kSpeed = 10;
@@ -193,6 +196,48 @@ TEST_F(LevelPlay, ALoadGivenUpWhileAGroupIsMadeLeavesNoneOfItsMembers) {
     Press(engine::Key::Escape);
     Frames(3);
     EXPECT_EQ(MadeObjects(), before);
+}
+
+TEST_F(LevelPlay, APlayLetsGoOfTheRecordsThatItsObjectsAreMadeOf) {
+    HandMadeLevel level{.length = 60};
+    PlaceBoxOfStones(level, 10, 20);
+    for (int i = 0; i < 400; ++i) level.Put(kStone, 35 + i / 16, 2 + i % 16);
+    Install(level);
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 401);
+    EXPECT_EQ(Local().GetLevelStageData()->ObjectDataList.Count(), 0);
+    const auto groups = ObjectManager::GetInstance()->GetObjectList<GroupBlock>();
+    ASSERT_EQ(groups.Count(), 1);
+    EXPECT_EQ(groups.Values().front()->Members().Count(), 400);
+    EXPECT_THAT(groups.Values().front()->Record<GroupBlockData>().BlockGroupData, IsEmpty());
+}
+
+TEST_F(LevelPlay, TextsMadeForAPlayLeaveTheMarksOfTheirPlacesToTheEditor) {
+    constexpr int kText = 90, kBackText = 91;
+    HandMadeLevel level{.length = 30};
+    for (int column = 5; column < 15; ++column) level.Put(column % 2 ? kText : kBackText, column, 4);
+    Install(level);
+    const auto marked = [] {
+        int count = 0;
+        const auto texts = ObjectManager::GetInstance()->GetObjectList<TextBlock>();
+        for (const Ptr<TextBlock>& text : texts.Values())
+            count += text->GetContent()->Find("handle_icon") ? 1 : 0;
+        return count;
+    };
+    Levels().EditLevel("1");
+    Await(Levels().LevelEditInitedEvent);
+    EXPECT_EQ(marked(), 10);
+    Levels().PlayEditLevel(true);
+    Run(0.5);
+    Levels().PlayEditLevel(false);
+    Run(0.5);
+    EXPECT_EQ(marked(), 10) << "the editor's own run keeps them";
+    Levels().QuitEditLevel();
+
+    Play(level);
+    EXPECT_EQ(ObjectManager::GetInstance()->GetObjectList<TextBlock>().Count(), 10);
+    EXPECT_EQ(marked(), 0);
 }
 
 TEST_F(LevelPlay, TheGridTakesALargeLevelsObjectsAShareAFrame) {

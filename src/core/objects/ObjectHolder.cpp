@@ -58,7 +58,7 @@ void ObjectHolder::AddGridLocation(Ptr<CoreObject> object) {
     object->Locate();
     const int layer = object->GetLayerIndex();
     for (const Vec2& cell : object->GetLocation()) {
-        std::vector<Slot>& slots = _refGridLocation.GetOrAdd(KeyOf(cell));
+        std::vector<Slot>& slots = _refGridLocation[KeyOf(cell)];
         if (std::ranges::count(slots, layer, &Slot::layer) == 0) slots.push_back({layer, object});
     }
 }
@@ -74,12 +74,12 @@ void ObjectHolder::RemoveGridLocation(const List<Vec2>& cells, int layer) {
 
 void ObjectHolder::FreeSlots(const List<Vec2>& cells, int layer, const CoreObject* holder) {
     for (const Vec2& cell : cells) {
-        std::vector<Slot>* slots = _refGridLocation.Find(KeyOf(cell));
-        if (!slots) continue;
-        std::erase_if(*slots, [&](const Slot& slot) {
+        const auto slots = _refGridLocation.find(KeyOf(cell));
+        if (slots == _refGridLocation.end()) continue;
+        std::erase_if(slots->second, [&](const Slot& slot) {
             return slot.layer == layer && (!holder || slot.object == holder);
         });
-        if (slots->empty()) _refGridLocation.Remove(KeyOf(cell));
+        if (slots->second.empty()) _refGridLocation.erase(slots);
     }
 }
 
@@ -94,8 +94,8 @@ void ObjectHolder::UpdateLocation(Ptr<CoreObject> object, Vec3 position) {
 }
 
 std::span<const ObjectHolder::Slot> ObjectHolder::GetObjectAtRefGrid(Vec2 cell) const {
-    const std::vector<Slot>* slots = _refGridLocation.Find(KeyOf(cell));
-    return slots ? std::span(*slots) : std::span<const Slot>();
+    const auto slots = _refGridLocation.find(KeyOf(cell));
+    return slots != _refGridLocation.end() ? std::span(slots->second) : std::span<const Slot>();
 }
 
 Ptr<CoreObject> ObjectHolder::GetObjectAtRefGrid(Vec2 cell, int layer) const {
@@ -147,7 +147,7 @@ bool ObjectHolder::HasObjectAtScreenPoint(Vec2 screenPoint) const {
 
 ObjectHolder::Objects ObjectHolder::GetAllGridObjects() const {
     Objects all;
-    for (const std::vector<Slot>& slots : _refGridLocation.Values())
+    for (const auto& [cell, slots] : _refGridLocation)
         for (const Slot& slot : slots) all.push_back(slot.object);
     return all;
 }

@@ -3,6 +3,8 @@
 #include "core/application/GameApplicationManager.h"
 #include "core/objects/CoreObject.h"
 
+#include <unordered_map>
+
 namespace ZemCore {
 
 /// Knows the placed objects by id, and which of them holds each layer of each cell. The first to take a slot
@@ -104,7 +106,8 @@ private:
     Vec2 CellAt(Vec2 screenPoint) const;
 
     Map<int, Ptr<CoreObject>> _objectsList;
-    Map<std::uint64_t, std::vector<Slot>> _refGridLocation;
+    /// Without an order, which no query needs: a full stage has a cell for each of its many blocks.
+    std::unordered_map<std::uint64_t, std::vector<Slot>> _refGridLocation;
 };
 
 } // namespace ZemCore

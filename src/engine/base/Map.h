@@ -2,9 +2,12 @@
 
 #include "engine/base/Error.h"
 
+#include <cstdint>
+#include <functional>
 #include <list>
+#include <optional>
 #include <ranges>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -24,7 +27,8 @@ public:
     Map(Map&&) noexcept = default;
     Map& operator=(Map other) noexcept {
         _entries.swap(other._entries);
-        _index.swap(other._index);
+        _tags.swap(other._tags);
+        _places.swap(other._places);
         return *this;
     }
 
@@ -32,7 +36,7 @@ public:
     V& Add(const K& key, V value) {
         if (Contains(key)) FailKey("is already present", key);
         _entries.emplace_back(key, std::move(value));
-        _index.emplace(key, std::prev(_entries.end()));
+        Index(std::prev(_entries.end()));
         return _entries.back().second;
     }
     /// Keeps the present value, and answers false, if the key is present.
@@ -47,10 +51,10 @@ public:
         return value ? *value : Add(key, V());
     }
     bool Remove(const K& key) {
-        const auto found = _index.find(key);
-        if (found == _index.end()) return false;
-        const auto entry = found->second;
-        _index.erase(found);
+        const std::optional<std::size_t> slot = SlotOf(key);
+        if (!slot) return false;
+        const Place entry = _places[*slot];
+        Unindex(*slot);
         _entries.erase(entry);
         return true;
     }
@@ -65,7 +69,7 @@ public:
         const V* value = Find(key);
         return value ? *value : fallback;
     }
-    bool Contains(const K& key) const { return _index.contains(key); }
+    bool Contains(const K& key) const { return SlotOf(key).has_value(); }
     int Count() const { return static_cast<int>(_entries.size()); }
     bool empty() const { return _entries.empty(); }
 
@@ -77,9 +81,65 @@ public:
     auto Values() const { return std::views::values(_entries); }
 
 private:
+    using Place = typename Entries::iterator;
+
+    /// Where an entry is looked for first, and the tag that its slot carries: a free slot's tag is 0, and a
+    /// taken one's holds seven more bits of its entry's hash, so that most slots of other keys are passed
+    /// over without reading their entries.
+    struct Hashed {
+        std::size_t home;
+        std::uint8_t tag;
+    };
+    Hashed HashOf(const K& key) const {
+        // Spreads keys that differ in a few bits, as counted ids do, over the whole table.
+        std::uint64_t hash = std::hash<K>()(key);
+        hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdULL;
+        hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+        hash ^= hash >> 33;
+        return {static_cast<std::size_t>(hash) & (_tags.size() - 1),
+                static_cast<std::uint8_t>(0x80 | (hash >> 57))};
+    }
+    std::size_t Next(std::size_t slot) const { return (slot + 1) & (_tags.size() - 1); }
+
+    std::optional<std::size_t> SlotOf(const K& key) const {
+        if (_tags.empty()) return std::nullopt;
+        const auto [home, tag] = HashOf(key);
+        for (std::size_t slot = home; _tags[slot] != 0; slot = Next(slot))
+            if (_tags[slot] == tag && _places[slot]->first == key) return slot;
+        return std::nullopt;
+    }
+    /// Gives the entry a free slot, first making the table twice as large if it would be more than three
+    /// quarters full.
+    void Index(Place entry) {
+        if (4 * _entries.size() <= 3 * _tags.size()) return Take(entry);
+        const std::size_t slots = std::max<std::size_t>(8, 2 * _tags.size());
+        _tags.assign(slots, 0);
+        _places.assign(slots, Place());
+        for (Place place = _entries.begin(); place != _entries.end(); ++place) Take(place);
+    }
+    void Take(Place entry) {
+        const auto [home, tag] = HashOf(entry->first);
+        std::size_t slot = home;
+        while (_tags[slot] != 0) slot = Next(slot);
+        _tags[slot] = tag;
+        _places[slot] = entry;
+    }
+    /// Frees the slot, and moves back into it each entry after it that the gap would hide from its search.
+    void Unindex(std::size_t gap) {
+        _tags[gap] = 0;
+        for (std::size_t slot = Next(gap); _tags[slot] != 0; slot = Next(slot)) {
+            const std::size_t home = HashOf(_places[slot]->first).home;
+            // An entry stays where its home lies after the gap and up to its slot, going round the table.
+            if (gap < slot ? gap < home && home <= slot : gap < home || home <= slot) continue;
+            _tags[gap] = std::exchange(_tags[slot], 0);
+            _places[gap] = _places[slot];
+            gap = slot;
+        }
+    }
+
     V* Lookup(const K& key) const {
-        const auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &found->second->second;
+        const std::optional<std::size_t> slot = SlotOf(key);
+        return slot ? &_places[*slot]->second : nullptr;
     }
     V& Require(const K& key) const {
         V* value = Lookup(key);
@@ -94,7 +154,10 @@ private:
     }
 
     Entries _entries;
-    std::unordered_map<K, typename Entries::iterator> _index;
+    /// Open slots over the entries, a power of two of them, each entry in the first free one from its home
+    /// on: a slot costs far less than a node of its own would.
+    std::vector<std::uint8_t> _tags;
+    std::vector<Place> _places;
 };
 
 } // namespace engine

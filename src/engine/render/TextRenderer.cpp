@@ -1,7 +1,10 @@
 #include "engine/render/TextRenderer.h"
 
+#include "engine/base/Run.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/GlyphAtlas.h"
+
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -13,6 +16,53 @@ int PixelsPerEm(float worldSize) {
         if (worldSize * kPixelsPerUnit <= pixels) return pixels;
     return 128;
 }
+
+/// What a layout is made of.
+struct LayoutKey {
+    std::string text;
+    float size;
+    float wrapWidth;
+    Align align;
+    bool bold;
+    bool colorTags;
+
+    bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+    std::size_t operator()(const LayoutKey& key) const {
+        std::size_t hash = std::hash<std::string>()(key.text);
+        for (const std::size_t part :
+             {std::hash<float>()(key.size), std::hash<float>()(key.wrapWidth), std::size_t(key.align),
+              std::size_t(key.bold), std::size_t(key.colorTags)})
+            hash = hash * 31 + part;
+        return hash;
+    }
+};
+
+/// The layouts that renderers hold, so that the same words in many blocks of a level are set once and kept
+/// once. An entry lasts while a renderer holds its layout.
+class SharedLayouts {
+public:
+    std::shared_ptr<const TextLayout> Of(const LayoutKey& key, const TextStyle& style, Rect box) {
+        std::weak_ptr<const TextLayout>& entry = _layouts[key];
+        if (std::shared_ptr<const TextLayout> kept = entry.lock()) return kept;
+        auto made = std::make_shared<const TextLayout>(TextLayout::Of(key.text, style, box));
+        entry = made;
+        // Those that no renderer holds any more are dropped whenever the table has doubled.
+        if (_layouts.size() >= 2 * _keptAfterSweep) {
+            std::erase_if(_layouts, [](const auto& layout) { return layout.second.expired(); });
+            _keptAfterSweep = std::max<std::size_t>(_layouts.size(), kFewest);
+        }
+        return made;
+    }
+
+private:
+    static constexpr std::size_t kFewest = 64;
+
+    std::unordered_map<LayoutKey, std::weak_ptr<const TextLayout>, LayoutKeyHash> _layouts;
+    std::size_t _keptAfterSweep = kFewest;
+};
 
 } // namespace
 
@@ -55,7 +105,8 @@ const TextLayout& TextRenderer::GetLayout() const {
     if (!_layout) {
         const TextStyle style{
             .size = _size, .bold = _bold, .align = _align, .wrap = _wrapWidth > 0, .colorTags = _colorTags};
-        _layout = TextLayout::Of(_text, style, {-_wrapWidth * PointOf(_align).x, 0, _wrapWidth, 0});
+        _layout = RunState<SharedLayouts>().Of({_text, _size, _wrapWidth, _align, _bold, _colorTags}, style,
+                                               {-_wrapWidth * PointOf(_align).x, 0, _wrapWidth, 0});
     }
     return *_layout;
 }

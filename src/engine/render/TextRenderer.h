@@ -3,6 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/TextLayout.h"
 
+#include <memory>
+
 namespace engine {
 
 /// Draws a text in the world, aligned on its object's origin.
@@ -19,7 +21,7 @@ public:
     /// Which point of the text sits on the object's origin.
     void SetAlign(Align align);
 
-    /// In the object's own coordinates.
+    /// In the object's own coordinates. Renderers that show the same text in the same way share it.
     const TextLayout& GetLayout() const;
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;
@@ -33,7 +35,7 @@ private:
     Align _align = Align::Center;
     bool _bold = false;
     bool _colorTags = false;
-    mutable std::optional<TextLayout> _layout;
+    mutable std::shared_ptr<const TextLayout> _layout;
 };
 
 } // namespace engine

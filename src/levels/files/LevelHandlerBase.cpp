@@ -111,6 +111,7 @@ Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRec
         --room;
         if (releasesRecords) std::string().swap(entry.ObjectData);
     }
+    if (releasesRecords) List<ObjectSaveData>().swap(entries);
     LevelObjectLoadProgressEvent(1);
     co_await engine::EndOfFrame();
 

@@ -29,7 +29,7 @@ public:
     virtual void LoadLevelData(const std::string& id, Ptr<LevelStageData> stage);
     virtual void LoadLevelObject(const std::string& id);
     /// The same for a play, which is never saved from these records: each object's text is let go once the
-    /// object has been made of it.
+    /// object has been made of it, and the list of them after the last.
     void LoadLevelObjectToPlay(const std::string& id) {
         _releasesRecords = true;
         LoadLevelObject(id);

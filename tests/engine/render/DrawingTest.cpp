@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/gpu/Device.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
@@ -443,6 +444,27 @@ TEST_F(DrawingTest, ASceneOfEveryRendererDraws) {
         EXPECT_FALSE(std::ranges::equal(GetEngine().Capture().Pixels(), whole.Pixels())) << name;
         component.SetEnabled(true);
     }
+}
+
+TEST_F(DrawingTest, TextsShownAlikeShareOneLayoutAndAChangedOneGoesItsOwnWay) {
+    const auto text = [&](std::string_view fields) {
+        return Spawn(fmt::format(R"({{"components": {{"TextRenderer": {{{}}}}}}})", fields))
+            ->GetComponent<TextRenderer>();
+    };
+    const auto first = text(R"("text": "Reeds", "size": 0.7)"),
+               second = text(R"("text": "Reeds", "size": 0.7)");
+    EXPECT_EQ(&first->GetLayout(), &second->GetLayout());
+    // Set in another way, the same words are laid out apart.
+    EXPECT_NE(&text(R"("text": "Reeds", "size": 0.7, "bold": true)")->GetLayout(), &first->GetLayout());
+    EXPECT_NE(&text(R"("text": "Reeds", "size": 0.5)")->GetLayout(), &first->GetLayout());
+
+    const float wide = first->WorldBounds().Size().x;
+    second->SetText("Reeds and rushes");
+    EXPECT_GT(second->WorldBounds().Size().x, wide);
+    EXPECT_EQ(first->GetLayout().glyphs.Count(), 5);
+    EXPECT_FLOAT_EQ(first->WorldBounds().Size().x, wide);
+    second->SetText("Reeds");
+    EXPECT_EQ(&first->GetLayout(), &second->GetLayout());
 }
 
 TEST_F(DrawingTest, ARigMeasuresTheBonesItShowsWithoutAllocating) {

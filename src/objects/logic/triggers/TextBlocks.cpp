@@ -25,7 +25,13 @@ void TextBlock::ContentUpdated() {
         record.TextColor = _textMesh->color;
     }
     InitText();
-    ShowHandleIcon(*_content, false);
+    // A text made for a play, which never goes back to the editor, needs no mark of its place there: a level
+    // may hold tens of thousands of texts.
+    if (const Ref<SceneObject> icon = _content->Find("handle_icon");
+        icon && CurrentGameState() == GameStateDefine::GamePlay)
+        icon->DestroyNow();
+    else
+        ShowHandleIcon(*_content, false);
 }
 
 void TextBlock::InitText() const {
