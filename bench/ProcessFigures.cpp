@@ -247,7 +247,8 @@ void RunPaced(GameDriver& game, const std::function<bool(double frameMs)>& isDon
 struct DownloadedStart {
     /// From Play to the running level.
     double startMs = 0;
-    /// The longest frame from Play until every object of the level exists.
+    /// The longest frame from Play to the running level: the loading's, and those that put its objects on the
+    /// grid and start it, which a player sees as the loading screen's too.
     double longestLoadingFrameMs = 0;
     /// The start less its loading frames at the game's frame rate, and less the count before the run.
     double beyondLoadingMs = 0;
@@ -299,20 +300,16 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& folder
 
     LevelHandlerBase& handler = RemoteLevels();
     int batches = 0;
-    bool loaded = false;
     const Action<> onBatch = [&] { ++batches; };
-    const Action<> onLoaded = [&] { loaded = true; };
     handler.LevelObjectLoadEvent += onBatch;
-    handler.LevelObjectLoadedEvent += onLoaded;
     DownloadedStart start;
     const Clock::time_point play = Clock::now();
     player.Click("startGameBtn");
     // The press's own frames are counted as one, which can only make the longest longer.
     start.longestLoadingFrameMs = since(play);
-    bool isPlaying = false, wasLoading = true;
+    bool isPlaying = false;
     RunPaced(player, [&](double frameMs) {
-        if (wasLoading) start.longestLoadingFrameMs = std::max(start.longestLoadingFrameMs, frameMs);
-        wasLoading = !loaded;
+        start.longestLoadingFrameMs = std::max(start.longestLoadingFrameMs, frameMs);
         if (LevelDriver::Levels().IsLevelStarted) return true;
         // The play starts once the server allows it; a refusal lets go of the way of playing.
         const bool hasTrick = static_cast<bool>(LevelDriver::Levels().CurrentTrick);
@@ -323,7 +320,6 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& folder
     });
     start.startMs = since(play);
     handler.LevelObjectLoadEvent -= onBatch;
-    handler.LevelObjectLoadedEvent -= onLoaded;
     start.beyondLoadingMs =
         start.startMs - 1000.0 * batches / 60 - 1000.0 * LevelDriver::Levels().GetLevelStartDelay();
     if (BuiltObjects() != built)

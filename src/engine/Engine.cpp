@@ -22,6 +22,11 @@ namespace {
 constexpr int kHighestFrameCap = 60;
 constexpr int kOwnMappingBytes = 1 << 20;
 
+/// One heap for every thread, set as the program loads, before any thread has taken a heap of its own. What
+/// a worker makes and the frames let go of later, such as a downloaded level read aside, is then reused by
+/// the frames, instead of staying behind in the worker's heap beside what they take next.
+[[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+
 struct LoopState {
     bool quitting = false;
     std::string failure;
