@@ -229,6 +229,8 @@ private:
 
     void DoEditLevel(const std::string& id);
     void EditLevelLoadedComplete();
+    /// The loaded music's wave form into the level's stage; false when the stage holds it already.
+    bool TakeAudioWaveForm() const;
     void SaveAudioWaveData() const;
     void UpdateLevelInfo() const;
     void CreateLevelData() const;
@@ -260,6 +262,8 @@ private:
     /// The custom images that the level in the editor used when it was opened or last saved, which it uses
     /// again when it is left unsaved. None until the level has loaded: until then its record is as stored.
     std::optional<Map<int, int>> _savedImageUses;
+    /// The start of the level open in the editor, as its file holds it.
+    Vec2 _bornPointAsRead{};
 };
 
 } // namespace Script

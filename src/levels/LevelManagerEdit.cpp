@@ -40,6 +40,7 @@ void LevelManager::DoEditLevel(const std::string& id) {
 
     DropTrick();
     _savedImageUses.reset();
+    _bornPointAsRead = stage->BornPoint;
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;
     // Listeners ask for the level's mode, and must not be told that of the level before.
@@ -54,13 +55,24 @@ void LevelManager::EditLevelLoadedComplete() {
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     _savedImageUses = CustomImageUses();
     engine::Guarded("Opening the level", LevelEditInitedEvent);
-    SaveAudioWaveData();
+    // A large level takes long to write, and one opened again is mostly stored as it is now.
+    LocalLevelHandler& handler = *GetLocalLevelHandler();
+    if (TakeAudioWaveForm() || handler.GetLevelStageData()->BornPoint != _bornPointAsRead)
+        handler.SaveLevelStageData(GetCurrentLevelId(), handler.GetLevelStageData());
     PromptRotation::Hide();
 }
 
+bool LevelManager::TakeAudioWaveForm() const {
+    LevelStageData& stage = *GetLocalLevelHandler()->GetLevelStageData();
+    std::optional<List<float>> measured = AudioManager::GetInstance()->GetAudioData();
+    if (measured == stage.AudioWaveForm) return false;
+    stage.AudioWaveForm = std::move(measured);
+    return true;
+}
+
 void LevelManager::SaveAudioWaveData() const {
+    TakeAudioWaveForm();
     LocalLevelHandler& handler = *GetLocalLevelHandler();
-    handler.GetLevelStageData()->AudioWaveForm = AudioManager::GetInstance()->GetAudioData();
     handler.SaveLevelStageData(GetCurrentLevelId(), handler.GetLevelStageData());
 }
 

@@ -127,6 +127,37 @@ TEST_F(LevelFiles, APackageUnpacksWholeOrLeavesNoFolder) {
     EXPECT_FALSE(remote.IsLevelDirectoryExist("78"));
 }
 
+TEST_F(LevelFiles, OpeningALevelWritesItsStageOnlyWhenTheMusicsWaveFormIsNew) {
+    const fs::path stage = Install(HandMadeLevel().Put(kCoin, 5, 2)) / "data.qvd";
+    const auto open = [&] {
+        Levels().EditLevel("1");
+        Await(Levels().LevelEditInitedEvent);
+        Levels().QuitEditLevel();
+    };
+    const auto age = [&] {
+        const fs::file_time_type old = fs::last_write_time(stage) - std::chrono::hours(24);
+        fs::last_write_time(stage, old);
+        return old;
+    };
+    // The level's first opening measures its music; one opened again holds the same measure.
+    fs::file_time_type before = age();
+    open();
+    EXPECT_GT(fs::last_write_time(stage), before);
+    const std::optional<List<float>> measured = Local().GetLevelStageData("1")->AudioWaveForm;
+    ASSERT_TRUE(measured && !measured->empty());
+    before = age();
+    open();
+    EXPECT_EQ(fs::last_write_time(stage), before);
+
+    const std::string text = Files::ReadText(stage).value();
+    const std::size_t from = text.find("\"AudioWaveForm\":[") + 16, to = text.find(']', from);
+    Files::Replace(stage, text.substr(0, from) + "[0.5" + text.substr(to));
+    before = age();
+    open();
+    EXPECT_GT(fs::last_write_time(stage), before);
+    EXPECT_EQ(Local().GetLevelStageData("1")->AudioWaveForm, measured);
+}
+
 TEST_F(LevelFiles, ASaveThatFailsSaysSo) {
     const fs::path folder = Install(HandMadeLevel().Put(kCoin, 5, 2).Put(kMoonstone, 7, 2));
     Levels().EditLevel("1");
