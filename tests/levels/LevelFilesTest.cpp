@@ -26,6 +26,7 @@ protected:
 TEST_F(LevelFiles, ANewLevelIsWrittenInTheAgreedFormAndListedAfterARestart) {
     Levels().CreateLevel("Run", LevelMode::Parkour);
     Await(Levels().LevelEditInitedEvent);
+    WaitUntil("the music is measured", [] { return !Levels().IsMeasuringMusic(); });
     const std::string id = Levels().GetCurrentLevelId();
     const auto text = [&](const char* file) {
         return Files::ReadText(Local().GetLevelFile(id, file)).value();
@@ -127,12 +128,16 @@ TEST_F(LevelFiles, APackageUnpacksWholeOrLeavesNoFolder) {
     EXPECT_FALSE(remote.IsLevelDirectoryExist("78"));
 }
 
-TEST_F(LevelFiles, OpeningALevelWritesItsStageOnlyWhenTheMusicsWaveFormIsNew) {
+TEST_F(LevelFiles, OpeningALevelMeasuresItsMusicBesideTheGameAndWritesOnlyANewWaveForm) {
     const fs::path stage = Install(HandMadeLevel().Put(kCoin, 5, 2)) / "data.qvd";
     const auto open = [&] {
         Levels().EditLevel("1");
         Await(Levels().LevelEditInitedEvent);
+        // The frame in which the editor shows does not wait for the measure.
+        const bool measuring = Levels().IsMeasuringMusic();
+        WaitUntil("the music is measured", [] { return !Levels().IsMeasuringMusic(); });
         Levels().QuitEditLevel();
+        return measuring;
     };
     const auto age = [&] {
         const fs::file_time_type old = fs::last_write_time(stage) - std::chrono::hours(24);
@@ -141,7 +146,7 @@ TEST_F(LevelFiles, OpeningALevelWritesItsStageOnlyWhenTheMusicsWaveFormIsNew) {
     };
     // The level's first opening measures its music; one opened again holds the same measure.
     fs::file_time_type before = age();
-    open();
+    EXPECT_TRUE(open());
     EXPECT_GT(fs::last_write_time(stage), before);
     const std::optional<List<float>> measured = Local().GetLevelStageData("1")->AudioWaveForm;
     ASSERT_TRUE(measured && !measured->empty());
