@@ -45,9 +45,6 @@ float AndroidAudio::GetVolume() const {
 bool AndroidAudio::IsPlaying() const { return _mobileMusic->Player().IsPlaying(); }
 void AndroidAudio::SetLooping(bool loop) { _mobileMusic->Player().SetLooping(loop); }
 
-Ptr<AudioInfo> AndroidAudio::GetAudioInfo(int offset) {
-    const Ptr<engine::AudioClip>& track = _mobileMusic->Player().Track();
-    return track ? AudioInfo::Of(*track, offset) : nullptr;
-}
+Ptr<engine::AudioClip> AndroidAudio::GetLoadedClip() const { return _mobileMusic->Player().Track(); }
 
 } // namespace Script

@@ -27,7 +27,7 @@ public:
     void SetLooping(bool loop) override;
     float GetRms(int /*sampleCount*/) override { return 1; }
     void GetOutputData(std::span<float> /*samples*/, int /*channel*/) override {}
-    Ptr<AudioInfo> GetAudioInfo(int offset) override;
+    Ptr<engine::AudioClip> GetLoadedClip() const override;
 
 private:
     Ref<MobileMusic> _mobileMusic;

@@ -135,11 +135,15 @@ void AudioManager::GetOutputData(std::span<float> sample, int channel) const {
     _audio->GetOutputData(sample, channel);
 }
 
-std::optional<List<float>> AudioManager::GetAudioData() const {
-    if (!_audio) return {};
-    const Ptr<AudioInfo> sound = _audio->GetAudioInfo(0);
-    return sound ? AudioProcessor::PreProcessRawData(sound->Data, sound->Frequency, sound->Channels)
-                 : List<float>();
+std::optional<List<float>> AudioManager::GetAudioData() const { return MeasureAudioData().get(); }
+
+std::future<std::optional<List<float>>> AudioManager::MeasureAudioData() const {
+    std::optional<Ptr<engine::AudioClip>> track;
+    if (_audio) track = _audio->GetLoadedClip();
+    return std::async(std::launch::async, [track = std::move(track)]() -> std::optional<List<float>> {
+        if (!track) return std::nullopt;
+        return *track ? AudioProcessor::PreProcessRawData(**track) : List<float>();
+    });
 }
 
 } // namespace Script

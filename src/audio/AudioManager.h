@@ -4,6 +4,8 @@
 #include "audio/AudioInfoBase.h"
 #include "shell/game/ManagerBase.h"
 
+#include <future>
+
 namespace engine {
 class AudioClip;
 class AudioSource;
@@ -56,6 +58,8 @@ public:
     /// The loudness of the loaded track at each sixtieth of a second. Nothing without a player, and an empty
     /// list from one that gives no samples.
     std::optional<List<float>> GetAudioData() const;
+    /// The same, measured beside the game.
+    std::future<std::optional<List<float>>> MeasureAudioData() const;
     void ConvertMp3ToWav(const std::string& /*input*/, const std::string& /*output*/) {}
 
     /// Eight of these can sound at once; a ninth cuts off the oldest. A missing file plays nothing.

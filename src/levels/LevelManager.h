@@ -5,6 +5,8 @@
 #include "levels/play/LevelResults.h"
 #include "shell/game/ManagerBase.h"
 
+#include <future>
+
 namespace ZemCore {
 class CoreObject;
 class TimerDelay;
@@ -156,6 +158,8 @@ public:
     void HoldCustomImages() const;
     void ChangeBackground(int id, Ptr<BackgroundInfo> info);
     void SaveMusic(Ptr<AudioSavedInfo> record);
+    /// The music of the level open in the editor is being measured for its wave form.
+    bool IsMeasuringMusic() const { return _measuringMusic.IsRunning(); }
     void SetMusicTime(float start, float end, Ptr<AudioSavedInfo> record = {});
     /// Keeps the level's length and the stage's width up to date with an object's right edge.
     void SetColumnCount(int column, bool forceSet = false);
@@ -229,7 +233,11 @@ private:
 
     void DoEditLevel(const std::string& id);
     void EditLevelLoadedComplete();
-    void SaveAudioWaveData() const;
+    /// Into the level's stage; false when the stage holds it already.
+    bool TakeAudioWaveForm(std::optional<List<float>> measured) const;
+    /// Stores the wave form once it is measured, and writes the stage if that or its start has changed.
+    Task StoreAudioWaveForm(std::future<std::optional<List<float>>> measure);
+    void SaveAudioWaveData();
     void UpdateLevelInfo() const;
     void CreateLevelData() const;
     bool HandleLevelResource() const;
@@ -260,6 +268,9 @@ private:
     /// The custom images that the level in the editor used when it was opened or last saved, which it uses
     /// again when it is left unsaved. None until the level has loaded: until then its record is as stored.
     std::optional<Map<int, int>> _savedImageUses;
+    /// The start of the level open in the editor, as its file holds it.
+    Vec2 _bornPointAsRead{};
+    TaskHandle _measuringMusic;
 };
 
 } // namespace Script

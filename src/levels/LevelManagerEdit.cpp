@@ -39,7 +39,9 @@ void LevelManager::DoEditLevel(const std::string& id) {
     if (!stage) return Refuse("level_damaged");
 
     DropTrick();
+    _measuringMusic.Stop();
     _savedImageUses.reset();
+    _bornPointAsRead = stage->BornPoint;
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;
     // Listeners ask for the level's mode, and must not be told that of the level before.
@@ -54,21 +56,37 @@ void LevelManager::EditLevelLoadedComplete() {
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     _savedImageUses = CustomImageUses();
     engine::Guarded("Opening the level", LevelEditInitedEvent);
-    // The whole stage is written with its music's loudness, which takes long for a full one: only when that
-    // has changed.
-    if (GetLocalLevelHandler()->GetLevelStageData()->AudioWaveForm !=
-        AudioManager::GetInstance()->GetAudioData())
-        SaveAudioWaveData();
+    // A whole piece of music takes longer than a frame to measure, and a large level to write.
+    _measuringMusic = _gameApplication->GetTaskExecutor()->StartTask(
+        StoreAudioWaveForm(AudioManager::GetInstance()->MeasureAudioData()));
     PromptRotation::Hide();
 }
 
-void LevelManager::SaveAudioWaveData() const {
+Task LevelManager::StoreAudioWaveForm(std::future<std::optional<List<float>>> measure) {
+    while (measure.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await engine::NextFrame();
     LocalLevelHandler& handler = *GetLocalLevelHandler();
-    handler.GetLevelStageData()->AudioWaveForm = AudioManager::GetInstance()->GetAudioData();
+    // A level opened again is mostly stored as it is now.
+    if (TakeAudioWaveForm(measure.get()) || handler.GetLevelStageData()->BornPoint != _bornPointAsRead)
+        handler.SaveLevelStageData(GetCurrentLevelId(), handler.GetLevelStageData());
+}
+
+bool LevelManager::TakeAudioWaveForm(std::optional<List<float>> measured) const {
+    LevelStageData& stage = *GetLocalLevelHandler()->GetLevelStageData();
+    if (measured == stage.AudioWaveForm) return false;
+    stage.AudioWaveForm = std::move(measured);
+    return true;
+}
+
+void LevelManager::SaveAudioWaveData() {
+    _measuringMusic.Stop();
+    TakeAudioWaveForm(AudioManager::GetInstance()->GetAudioData());
+    LocalLevelHandler& handler = *GetLocalLevelHandler();
     handler.SaveLevelStageData(GetCurrentLevelId(), handler.GetLevelStageData());
 }
 
 void LevelManager::QuitEditLevel() {
+    _measuringMusic.Stop();
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     // What was placed and not saved goes with the edit, and so do the uses of its pictures.
     if (const auto saved = std::exchange(_savedImageUses, std::nullopt);

@@ -26,6 +26,7 @@ protected:
 TEST_F(LevelFiles, ANewLevelIsWrittenInTheAgreedFormAndListedAfterARestart) {
     Levels().CreateLevel("Run", LevelMode::Parkour);
     Await(Levels().LevelEditInitedEvent);
+    WaitUntil("the music is measured", [] { return !Levels().IsMeasuringMusic(); });
     const std::string id = Levels().GetCurrentLevelId();
     const auto text = [&](const char* file) {
         return Files::ReadText(Local().GetLevelFile(id, file)).value();
@@ -54,23 +55,6 @@ TEST_F(LevelFiles, ANewLevelIsWrittenInTheAgreedFormAndListedAfterARestart) {
     Restart();
     EnterAsGuest();
     EXPECT_THAT(Levels().GetLevelFileList(), ElementsAre("Run"));
-}
-
-TEST_F(LevelFiles, ALevelOpenedAgainWithItsMusicUnchangedIsNotWrittenAgain) {
-    Levels().CreateLevel("Run", LevelMode::Parkour);
-    Await(Levels().LevelEditInitedEvent);
-    const std::string id = Levels().GetCurrentLevelId();
-    const fs::path stage = Local().GetLevelFile(id, LevelFileName::kStage);
-    const std::string written = Files::ReadText(stage).value();
-    Levels().QuitEditLevel();
-    const fs::file_time_type longAgo = fs::last_write_time(stage) - std::chrono::hours(1);
-    fs::last_write_time(stage, longAgo);
-
-    Levels().EditLevel(id);
-    Await(Levels().LevelEditInitedEvent);
-    Frames(2);
-    EXPECT_TRUE(fs::last_write_time(stage) == longAgo) << "the stage was written again";
-    EXPECT_EQ(Files::ReadText(stage), written);
 }
 
 TEST_F(LevelFiles, ALevelThatCannotBeWrittenIsNotOpened) {
@@ -142,6 +126,41 @@ TEST_F(LevelFiles, APackageUnpacksWholeOrLeavesNoFolder) {
     package.resize(package.size() / 2);
     EXPECT_FALSE(remote.SaveRemoteLevel("78", package, false));
     EXPECT_FALSE(remote.IsLevelDirectoryExist("78"));
+}
+
+TEST_F(LevelFiles, OpeningALevelMeasuresItsMusicBesideTheGameAndWritesOnlyANewWaveForm) {
+    const fs::path stage = Install(HandMadeLevel().Put(kCoin, 5, 2)) / "data.qvd";
+    const auto open = [&] {
+        Levels().EditLevel("1");
+        Await(Levels().LevelEditInitedEvent);
+        // The frame in which the editor shows does not wait for the measure.
+        const bool measuring = Levels().IsMeasuringMusic();
+        WaitUntil("the music is measured", [] { return !Levels().IsMeasuringMusic(); });
+        Levels().QuitEditLevel();
+        return measuring;
+    };
+    const auto age = [&] {
+        const fs::file_time_type old = fs::last_write_time(stage) - std::chrono::hours(24);
+        fs::last_write_time(stage, old);
+        return old;
+    };
+    // The level's first opening measures its music; one opened again holds the same measure.
+    fs::file_time_type before = age();
+    EXPECT_TRUE(open());
+    EXPECT_GT(fs::last_write_time(stage), before);
+    const std::optional<List<float>> measured = Local().GetLevelStageData("1")->AudioWaveForm;
+    ASSERT_TRUE(measured && !measured->empty());
+    before = age();
+    open();
+    EXPECT_EQ(fs::last_write_time(stage), before);
+
+    const std::string text = Files::ReadText(stage).value();
+    const std::size_t from = text.find("\"AudioWaveForm\":[") + 16, to = text.find(']', from);
+    Files::Replace(stage, text.substr(0, from) + "[0.5" + text.substr(to));
+    before = age();
+    open();
+    EXPECT_GT(fs::last_write_time(stage), before);
+    EXPECT_EQ(Local().GetLevelStageData("1")->AudioWaveForm, measured);
 }
 
 TEST_F(LevelFiles, ASaveThatFailsSaysSo) {

@@ -83,8 +83,6 @@ float Audio::GetRms(int sampleCount) {
     return RootMeanSquare(samples);
 }
 
-Ptr<AudioInfo> Audio::GetAudioInfo(int offset) {
-    return _source->clip ? AudioInfo::Of(*_source->clip, offset) : nullptr;
-}
+Ptr<engine::AudioClip> Audio::GetLoadedClip() const { return _source->clip; }
 
 } // namespace ZemCore

@@ -34,7 +34,7 @@ public:
     void SetLooping(bool loop) override;
     /// Always the first channel.
     void GetOutputData(std::span<float> samples, int channel) override;
-    Ptr<AudioInfo> GetAudioInfo(int offset) override;
+    Ptr<engine::AudioClip> GetLoadedClip() const override;
 
 private:
     void InitModule() override;

@@ -15,6 +15,11 @@ Ptr<AudioInfo> AudioInfo::Of(const engine::AudioClip& clip, int firstFrame) {
     return info;
 }
 
+Ptr<AudioInfo> IAudioPlay::GetAudioInfo(int offset) {
+    const Ptr<engine::AudioClip> clip = GetLoadedClip();
+    return clip ? AudioInfo::Of(*clip, offset) : nullptr;
+}
+
 float RootMeanSquare(std::span<const float> samples) {
     if (samples.empty()) return 0;
     const float squares = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f);

@@ -50,7 +50,9 @@ public:
     virtual void SetLooping(bool loop) = 0;
     virtual void GetOutputData(std::span<float> samples, int channel) = 0;
     /// Empty if nothing is loaded.
-    virtual Ptr<AudioInfo> GetAudioInfo(int offset) = 0;
+    virtual Ptr<AudioInfo> GetAudioInfo(int offset);
+    /// The loaded track, which may be read on any thread; null if nothing is loaded.
+    virtual Ptr<engine::AudioClip> GetLoadedClip() const = 0;
 };
 
 } // namespace ZemCore
