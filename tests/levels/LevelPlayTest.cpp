@@ -1,11 +1,13 @@
 #include "core/application/GameApplication.h"
 #include "core/objects/ObjectHolder.h"
 #include "engine/base/Time.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "levels/play/LevelPlayUploadTrick.h"
 #include "objects/logic/looks/GroupBlock.h"
 #include "objects/logic/triggers/TextBlocks.h"
 #include "objects/model/records/BlockRecords.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "physics/player/PlayerAnimation.h"
 #include "screens/revive/ReviveModule.h"
 #include "support/LevelGame.h"
@@ -238,6 +240,50 @@ TEST_F(LevelPlay, TextsMadeForAPlayLeaveTheMarksOfTheirPlacesToTheEditor) {
     Play(level);
     EXPECT_EQ(ObjectManager::GetInstance()->GetObjectList<TextBlock>().Count(), 10);
     EXPECT_EQ(marked(), 0);
+}
+
+TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhole) {
+    constexpr int kShown = 2000;
+    // Letters of one byte and of three, so that characters and bytes differ.
+    std::string whole, shown;
+    for (int i = 0; i < kShown + 500; ++i) {
+        whole += i % 3 ? "a" : "月";
+        if (i + 1 == kShown) shown = whole;
+    }
+    HandMadeLevel level{.length = 30};
+    // A text, one behind everything and one that shows while the runner is in its area.
+    for (const int source : {90, 91, 92})
+        level.Place(source, Vec2(source - 80, 4.5f), fmt::format(R"({{"BlockText": "{}"}})", whole));
+    Install(level);
+    const auto texts = [&shown] {
+        List<std::string> found;
+        const auto blocks = ObjectManager::GetInstance()->GetObjectList<TextBlock>();
+        for (const Ptr<TextBlock>& text : blocks.Values()) {
+            found.push_back(text->Record<TextBlockData>().BlockText);
+            EXPECT_EQ(text->GetContent()->GetComponentInChildren<engine::TextRenderer>()->GetText(), shown);
+        }
+        return found;
+    };
+    const List<std::string> allWhole(3, whole);
+
+    Levels().EditLevel("1");
+    Await(Levels().LevelEditInitedEvent);
+    EXPECT_EQ(texts(), allWhole);
+    Levels().PlayEditLevel(true);
+    Run(0.5);
+    EXPECT_EQ(texts(), allWhole) << "the editor's own run goes back to the editor";
+    Levels().PlayEditLevel(false);
+    Run(0.5);
+    ASSERT_TRUE(Levels().SaveLevel());
+    Levels().QuitEditLevel();
+    const Ptr<LevelStageData> saved = Local().GetLevelStageData("1");
+    ASSERT_EQ(saved->ObjectDataList.Count(), 3);
+    for (const ObjectSaveData& record : saved->ObjectDataList)
+        EXPECT_EQ(engine::Json::Parse(record.ObjectData)["BlockText"].AsString(), whole);
+
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
+    EXPECT_EQ(texts(), List<std::string>(3, shown));
 }
 
 TEST_F(LevelPlay, TheGridTakesALargeLevelsObjectsAShareAFrame) {

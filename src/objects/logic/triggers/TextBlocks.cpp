@@ -14,21 +14,25 @@ namespace {
 constexpr float kCellsPerPoint = 0.0125f;
 /// Far beyond what the panel allows, for the sake of levels from elsewhere.
 constexpr int kMaxFontSize = 1000, kMaxCharacters = 2000;
+
+std::string ShownPart(std::string_view text) { return engine::unicode::Substring(text, 0, kMaxCharacters); }
 } // namespace
 
 void TextBlock::ContentUpdated() {
     Decoration::ContentUpdated();
     _textMesh = _content->GetComponentInChildren<engine::TextRenderer>();
+    // A text made for a play never goes back to the editor, and its record is never saved: it keeps only
+    // what it shows, and needs no mark of its place. A level may hold tens of thousands of texts.
+    const bool isPlay = CurrentGameState() == GameStateDefine::GamePlay;
     if (auto& record = Record<TextBlockData>(); record.BlockText.empty()) {
         record.BlockText = engine::Localization::Translate("text_block");
         record.FontSize = engine::RoundToInt(_textMesh->Size() / kCellsPerPoint);
         record.TextColor = _textMesh->color;
+    } else if (isPlay) {
+        record.BlockText = ShownPart(record.BlockText);
     }
     InitText();
-    // A text made for a play, which never goes back to the editor, needs no mark of its place there: a level
-    // may hold tens of thousands of texts.
-    if (const Ref<SceneObject> icon = _content->Find("handle_icon");
-        icon && CurrentGameState() == GameStateDefine::GamePlay)
+    if (const Ref<SceneObject> icon = _content->Find("handle_icon"); icon && isPlay)
         icon->DestroyNow();
     else
         ShowHandleIcon(*_content, false);
@@ -36,7 +40,7 @@ void TextBlock::ContentUpdated() {
 
 void TextBlock::InitText() const {
     const auto& record = Record<TextBlockData>();
-    _textMesh->SetText(engine::unicode::Substring(record.BlockText, 0, kMaxCharacters));
+    _textMesh->SetText(ShownPart(record.BlockText));
     _textMesh->color = record.TextColor;
     _textMesh->SetSize(static_cast<float>(engine::Clamp(record.FontSize, 1, kMaxFontSize)) * kCellsPerPoint);
     PlaceHandleIcon();
