@@ -1,4 +1,5 @@
 #include "core/application/GameApplication.h"
+#include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
 #include "levels/files/LevelPackage.h"
@@ -8,6 +9,11 @@
 #include "support/HostilePackages.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
+
+#include <sys/stat.h>
+
+#include <set>
+#include <thread>
 
 namespace Script {
 namespace {
@@ -83,6 +89,60 @@ TEST_F(HostileLevels, ADownloadIsReadAsideFromTheFramesAndKeptOrRefusedAsAnArriv
         if (term.empty()) EXPECT_TRUE(Remote().IsLevelIntact("9"));
         Remote().DeleteLevel("9");
     }
+}
+
+/// A file by its inode and the time at which it was last written, nothing for one that is missing.
+std::optional<std::pair<ino_t, std::int64_t>> Written(const fs::path& file) {
+    struct stat status{};
+    if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return std::pair(status.st_ino,
+                     std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec);
+}
+
+std::set<std::pair<ino_t, std::int64_t>> WrittenBelow(const fs::path& folder) {
+    std::set<std::pair<ino_t, std::int64_t>> files;
+    for (const fs::path& name : Files::Below(folder)) files.insert(Written(folder / name).value());
+    return files;
+}
+
+TEST_F(HostileLevels, ADownloadIsWrittenAsideFromTheFramesAndTheFrameThatKeepsItOnlyPutsItInPlace) {
+    const Bytes package = PlayableLevelPackage();
+    List<std::string> names;
+    for (const engine::Archive::Entry& entry : engine::Archive::Read(package)) names.push_back(entry.name);
+    const auto before = WrittenBelow(TempDir());
+    const auto isNew = [&](const fs::path& file) {
+        const auto written = Written(file);
+        return written && !before.contains(*written);
+    };
+    // A folder that was not there before, with every file of the level in it.
+    const auto isWrittenWhole = [&] {
+        return std::ranges::any_of(Files::Below(TempDir()), [&](const fs::path& file) {
+            return file.filename() == LevelFileName::kStage &&
+                   std::ranges::all_of(names, [&](const std::string& name) {
+                       return isNew(TempDir() / file.parent_path() / name);
+                   });
+        });
+    };
+
+    std::optional<bool> taken;
+    GameApplication::Current().GetTaskExecutor()->StartTask(
+        Remote().SaveDownloadedLevel("9", package, [&](bool isTaken) { taken = isTaken; }));
+    // With no frame run at all.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!isWrittenWhole() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(isWrittenWhole()) << "the level is written only in a frame";
+    const auto aside = WrittenBelow(TempDir());
+    EXPECT_FALSE(Remote().IsLevelDirectoryExist("9"));
+
+    WaitUntil("the download has been kept", [&] { return taken.has_value(); });
+    ASSERT_TRUE(*taken);
+    // The level's folder holds those very files, none of them written again.
+    const auto kept = WrittenBelow(Remote().GetLevelDirectoryPath("9"));
+    EXPECT_EQ(kept.size(), names.size());
+    for (const auto& file : kept) EXPECT_TRUE(aside.contains(file)) << "a file was written as it was kept";
+    EXPECT_TRUE(Remote().IsLevelIntact("9"));
+    EXPECT_EQ(Remote().GetLevelInfo("9")->RemoteId, "9");
 }
 
 TEST_F(HostileLevels, ADownloadedLevelWhoseStageIsReadFromItsFileIsCheckedAgainBeforeItIsPlayed) {

@@ -1,10 +1,15 @@
+#include "core/application/GameApplication.h"
 #include "editor/state/EditAction.h"
+#include "engine/files/Archive.h"
 #include "levels/LevelManager.h"
 #include "objects/model/EditObject.h"
 #include "objects/model/ObjectManager.h"
+#include "online_levels/download/DownloadedLevels.h"
 #include "support/GameDriver.h"
+#include "support/OnlineSteps.h"
 #include "support/TempFolder.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +106,44 @@ TEST(KilledWhileSaving, TheLevelReopensWholeWithTheOldOrTheNewObjects) {
         });
         ASSERT_TRUE(EndedWell(reader)) << "the level did not reopen whole after kill " << round;
     }
+}
+
+// A game ended while it writes another player's level leaves no level that it takes for downloaded.
+TEST(KilledWhileSaving, ADownloadCutShortIsNoDownloadedLevel) {
+    const engine::test::TempFolder folder;
+    const std::filesystem::path root = folder.Path();
+    // The game may write no file as large as the level's last one, and ends as it writes it, as a process
+    // does that goes past its bound of a file's size.
+    constexpr rlimit kLargestFile{4 << 20, 4 << 20}, kNoCore{0, 0};
+    List<engine::Archive::Entry> entries = engine::Archive::Read(PlayableLevelPackage());
+    entries.push_back({"image/wide.qvt", Bytes(2 * kLargestFile.rlim_cur)});
+    const Bytes package = engine::Archive::Pack(entries);
+
+    const pid_t downloader = InChild(-1, [&] {
+        GameDriver game(app::Options{.dataRoot = root});
+        game.EnterAsGuest();
+        setrlimit(RLIMIT_CORE, &kNoCore);
+        setrlimit(RLIMIT_FSIZE, &kLargestFile);
+        bool isKept = false;
+        GameApplication::Current().GetTaskExecutor()->StartTask(
+            RemoteLevels().SaveDownloadedLevel("9", package, [&](bool) { isKept = true; }));
+        game.WaitUntil("the download has been kept", [&] { return isKept; });
+    });
+    int status = 0;
+    waitpid(downloader, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the writing was not cut short";
+
+    const pid_t reader = InChild(-1, [&] {
+        GameDriver game(app::Options{.dataRoot = root});
+        game.EnterAsGuest();
+        RemoteLevelInfo level;
+        level.id = 9;
+        EXPECT_FALSE(ReadDownloadedLevel(level));
+        // Nor is what was written of it left on the disk.
+        for (const std::filesystem::path& file : engine::Files::Below(root))
+            EXPECT_NE(file.filename(), "wide.qvt") << file;
+    });
+    ASSERT_TRUE(EndedWell(reader));
 }
 
 } // namespace

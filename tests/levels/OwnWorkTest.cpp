@@ -11,6 +11,7 @@
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/files/LevelLimits.h"
@@ -381,7 +382,7 @@ TEST_P(OwnWorkRow, WhatAPlayerMakesAtTheEditorsLimitsIsSavedOpenedUploadedDownlo
 
 INSTANTIATE_TEST_SUITE_P(OwnWork, OwnWorkRow, testing::Range<std::size_t>(0, kOwnWorks));
 
-TEST(OwnWork, AGroupWhoseMembersTogetherPassAnObjectsBoundIsNotPlaced) {
+TEST(OwnWork, AGroupWhoseMembersTogetherPassAnObjectsBoundIsNeitherKeptNorPlaced) {
     if (kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
     EditingGame game(LevelMode::Parkour);
     const Ptr<ZemBlock> block = Put(kComposite, {10, 8}).Cast<ZemBlock>();
@@ -397,7 +398,25 @@ TEST(OwnWork, AGroupWhoseMembersTogetherPassAnObjectsBoundIsNotPlaced) {
         members.push_back(ObjectsOf(kComposite).back());
     }
     const std::size_t made = CountObjects();
-    GroupDraw tool(AddToTheLibrary(members));
+    const auto kept = [] {
+        return LocalStorageManager::GetInstance()
+            ->GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile)
+            ->GroupItemList.Count();
+    };
+    const int before = kept();
+    game.Run(2);
+    EditAction::SelectObject(members);
+    CustomLibraryHandle::Create();
+    EditAction::ClearSelect();
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("group_block_too_large")));
+    EXPECT_EQ(kept(), before) << "the library would keep a group that no level takes";
+
+    // Nor is such a group placed, as a library of an earlier game may hold it.
+    BlockRecords records;
+    for (const Ptr<EditObject>& member : members)
+        records.push_back({member->GetSrcId(), member->GetDataString()});
+    GroupDraw tool(records);
     game.Run(2);
     EXPECT_FALSE(tool.Create(game.OnScreen({40, 14})));
     game.Run(0.1);

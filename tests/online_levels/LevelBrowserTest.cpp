@@ -257,25 +257,33 @@ TEST_F(LevelBrowser, ATrackWhoseNameLeavesItsFolderMakesNoLevelWithTheSameMusic)
 
 /// Each is offered as a level, and must leave neither a level nor a file behind.
 TEST_F(LevelBrowser, ABadPackageGivesTheFailureLookAndLeavesNothing) {
-    const std::pair<const char*, Bytes> packages[] = {
-        {"Damaged", {1, 2, 3}},
-        {"Without record", engine::Archive::Pack({{"data.qvd", Text("{}")}})},
-        {"Bomb", engine::Archive::Pack({{"info.qvi", Bytes(130 << 20, ' ')}})},
-        {"Escaping", engine::Archive::Pack({{"info.qvi", Text("{}")}, {"../../escaped.qvi", Text("{}")}})},
+    const std::string damaged = "This level cannot be opened: its package is damaged.";
+    const struct {
+        const char* name;
+        Bytes package;
+        std::string said;
+    } packages[] = {
+        {"Damaged", {1, 2, 3}, damaged},
+        {"Without record", engine::Archive::Pack({{"data.qvd", Text("{}")}}), damaged},
+        // More than any level unpacks to: large, not damaged.
+        {"Bomb", engine::Archive::Pack({{"info.qvi", Bytes(130 << 20, ' ')}}),
+         "This level cannot be opened: it is larger than the editor allows."},
+        {"Escaping", engine::Archive::Pack({{"info.qvi", Text("{}")}, {"../../escaped.qvi", Text("{}")}}),
+         damaged},
     };
-    for (const auto& [name, package] : packages) {
+    for (const auto& [name, package, said] : packages) {
         PostLevel(*this, name);
         SpoilPackage(*this, name, package);
     }
     Open();
-    for (const auto& [name, package] : packages) {
+    for (const auto& [name, package, said] : packages) {
         SCOPED_TRACE(name);
         Search(name);
         WaitUntil("the level is found", [&] { return Shown() == List<std::string>{name}; });
         const Ptr<RemoteLevelInfo> level = Find("ItemBtn")->Parent()->GetComponent<LevelItem>()->GetData();
         ClickWhenAnswered(*this, "ItemBtn");
         ClickWhenAnswered(*this, "PlayBtn1");
-        WaitForText("This level cannot be opened: its package is damaged.");
+        WaitForText(said);
         Click("Alert/ReturnBtn");
         ClickWhenAnswered(*this, "ViewCloseBtn");
         const std::filesystem::path folder = RemoteLevels().GetLevelDirectoryPath(std::to_string(level->id));

@@ -155,8 +155,13 @@ std::vector<HostilePackage> HostilePackages() {
     };
     add("a text block of almost four megabytes", WithObjects(90, textBlock((4 << 20) - 1024)),
         "level_refused_large");
+    // Beyond what a package unpacks to, in bytes and in files.
     add("thirty-one text blocks of almost four megabytes", WithObjects(90, textBlock((4 << 20) - 1024), 31),
-        "level_refused_damaged");
+        "level_refused_large");
+    List<Archive::Entry> crowded = house;
+    for (int picture = 0; crowded.Count() <= LevelLimits::kArchive.entries; ++picture)
+        crowded.push_back({fmt::format("image/{}.qvt", picture), {}});
+    add("more files than a package holds", Archive::Pack(crowded), "level_refused_large");
     add("text blocks whose texts together pass the level's bound",
         WithObjects(90, textBlock(LevelLimits::kTextBytesOfAnObject),
                     LevelLimits::kTextBytes / LevelLimits::kTextBytesOfAnObject + 1),

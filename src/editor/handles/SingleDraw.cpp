@@ -113,20 +113,12 @@ GroupDraw::GroupDraw(BlockRecords members) : _originalString(std::move(members))
 }
 
 bool GroupDraw::HasRoom() const {
-    // The group's record holds its members' records as one text, which the reader takes within an object's
-    // bound.
-    if (!LevelLimits::HoldsGroup(engine::ToJsonText(_originalString).size())) {
+    const std::optional<LevelCost> cost = LevelRoom::CostOfGroup(_originalString);
+    if (!cost) {
         PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
         return false;
     }
-    const LevelLimits limits = LevelLimits::OfTheGame();
-    LevelCost cost{.objects = 1 + _originalString.Count()};
-    for (const auto& member : _originalString) {
-        const engine::Json record = engine::Json::Parse(member.Item2);
-        cost.cells += LevelRoom::CellsOf(engine::FromJson<Ptr<CommonObjectData>>(record)->Size());
-        cost.textBytes += limits.TextBytesOf(member.Item1, record);
-    }
-    return LevelRoom::HasRoomFor(cost);
+    return LevelRoom::HasRoomFor(*cost);
 }
 
 bool GroupDraw::Create(Vec2 point) {

@@ -5,6 +5,8 @@
 #include "core/stage/Stage.h"
 #include "editor/panels/LevelSnapshot.h"
 #include "editor/state/EditAction.h"
+#include "editor/state/LevelRoom.h"
+#include "levels/files/LevelLimits.h"
 #include "levels/stage/Background.h"
 #include "objects/model/EditObject.h"
 #include "objects/model/ObjectManager.h"
@@ -74,11 +76,14 @@ void CustomLibraryHandle::Create() {
     const auto library = storage.GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
     if (library->GroupItemList.Count() > kMaxGroups)
         return PromptText::ShowWithKey("group_block_count_overflow", PromptTextPosition::Up);
-
     const auto group = Make<GroupBlockUserDataItem>();
-    group->Thumb = storage.SaveUserImage(TakeThumbnail(members, others, box.Center(), side));
     for (const Ptr<EditObject>& member : members)
         group->BlockList.push_back({member->GetSrcId(), member->GetDataString()});
+    // A group that every placing would refuse.
+    if (!LevelRoom::CostOfGroup(group->BlockList))
+        return PromptText::ShowWithKey("group_block_too_large", PromptTextPosition::Up);
+
+    group->Thumb = storage.SaveUserImage(TakeThumbnail(members, others, box.Center(), side));
     library->GroupItemList.push_back(group);
     storage.SaveUserData(LocalStorageFileName::GroupBlockDataFile, library);
     PromptText::ShowWithKey("group_block_kept", PromptTextPosition::Down);

@@ -120,6 +120,21 @@ bool LevelRoom::Holds() {
     return IsWithinBounds(CostOfTheLevel(limits), limits);
 }
 
+std::optional<LevelCost> LevelRoom::CostOfGroup(const BlockRecords& members) {
+    // The group's record holds its members' records as one text, which the reader takes within an object's
+    // bound.
+    if (!LevelLimits::HoldsGroup(engine::ToJsonText(members).size())) return std::nullopt;
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    LevelCost cost{.objects = 1 + members.Count()};
+    for (const auto& [srcId, text] : members) {
+        const engine::Json record = engine::Json::Parse(text);
+        cost.cells += CellsOf(engine::FromJson<Ptr<CommonObjectData>>(record)->Size());
+        cost.textBytes += limits.TextBytesOf(srcId, record);
+    }
+    if (limits.Excess(cost)) return std::nullopt;
+    return cost;
+}
+
 int LevelRoom::ObjectsMadeWith(ObjectType kind) {
     return kind == ObjectType::Portal || kind == ObjectType::PortalWithKey ? 2 : 1;
 }

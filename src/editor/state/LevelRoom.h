@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "editor/state/StateParams.h"
 #include "objects/model/ObjectType.h"
 
 namespace Script {
@@ -24,6 +24,9 @@ public:
     static bool HasRoomForText(const EditObject& object, std::int64_t textBytes);
     /// Whether the level, with what has just been made in it and not yet placed, keeps within them.
     static bool Holds();
+    /// What placing a group of these members brings, itself and its members; nothing if no level takes such
+    /// a group, however empty: its record would hold more than an object's, or it costs more than a level.
+    static std::optional<LevelCost> CostOfGroup(const BlockRecords& members);
 
     /// The objects that placing one of that kind makes: a portal comes with its partner.
     static int ObjectsMadeWith(ObjectType kind);

@@ -39,7 +39,8 @@ void ExtractInBlocks(zip_t* zip, zip_int64_t index, std::uint64_t& room,
     std::array<std::uint8_t, 1 << 15> block;
     while (const zip_int64_t count = file ? zip_fread(file.get(), block.data(), block.size()) : -1) {
         if (count < 0) Fail("the archive is damaged");
-        if (std::cmp_greater(count, room)) Fail("the archive unpacks to more than is allowed");
+        if (std::cmp_greater(count, room))
+            throw ArchiveTooLarge("the archive unpacks to more than is allowed");
         room -= count;
         take(std::span(block).first(count));
     }
@@ -51,7 +52,7 @@ Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
     Bytes bytes;
     zip_stat_t stat;
     if (zip_stat_index(zip, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-        if (stat.size > room) Fail("the archive unpacks to more than is allowed");
+        if (stat.size > room) throw ArchiveTooLarge("the archive unpacks to more than is allowed");
         bytes.reserve(stat.size);
     }
     ExtractInBlocks(zip, index, room, [&](std::span<const std::uint8_t> block) {
@@ -63,7 +64,7 @@ Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
 /// The files of the archive, by index, each with the name that it has there, which stays in its folder.
 List<std::pair<zip_int64_t, std::string>> FilesOf(zip_t* zip, const ArchiveLimits& limits) {
     const zip_int64_t count = zip_get_num_entries(zip, 0);
-    if (count > limits.entries) Fail("the archive has more entries than are allowed");
+    if (count > limits.entries) throw ArchiveTooLarge("the archive has more entries than are allowed");
     List<std::pair<zip_int64_t, std::string>> files;
     for (zip_int64_t index = 0; index < count; ++index) {
         const std::string name = &Required(zip_get_name(zip, index, 0));

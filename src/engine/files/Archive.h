@@ -6,6 +6,12 @@
 
 namespace engine {
 
+/// Thrown for an archive that holds more, or more entries, than its limits allow.
+class ArchiveTooLarge : public Error {
+public:
+    using Error::Error;
+};
+
 struct ArchiveLimits {
     std::uint64_t totalBytes = 512 << 20;
     int entries = 20'000;
@@ -23,7 +29,8 @@ public:
     static Bytes Pack(const List<Entry>& entries);
     static Bytes PackFolder(const Path& folder);
 
-    /// Refuses an archive that is damaged, exceeds the limits, or has a name that would leave its folder.
+    /// Refuses an archive that is damaged, exceeds the limits (with `ArchiveTooLarge`), or has a name that
+    /// would leave its folder.
     static List<Entry> Read(std::span<const std::uint8_t> archive, ArchiveLimits limits = {});
     /// Unpacks each file a block at a time, holding none of it, and hands every block on with its file's
     /// name. Refuses what `Read` refuses.

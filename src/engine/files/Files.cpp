@@ -106,6 +106,29 @@ void Files::SyncAll(const Path& folder) {
     }
 }
 
+void Files::ReplaceFolder(const Path& folder, const Path& written) {
+    // Beside the new folder, where nothing takes it for the folder itself.
+    const Path old = Path(written) += ".old";
+    if (std::error_code ignored; !fs::is_directory(written, ignored))
+        Fail("cannot put {} in place: there is no folder {}", folder.string(), written.string());
+    try {
+        fs::remove_all(old);
+        fs::create_directories(folder.parent_path());
+        const bool isThere = fs::exists(folder);
+        if (isThere) fs::rename(folder, old);
+        try {
+            fs::rename(written, folder);
+        } catch (const fs::filesystem_error&) {
+            std::error_code ignored;
+            if (isThere) fs::rename(old, folder, ignored);
+            throw;
+        }
+        fs::remove_all(old);
+    } catch (const fs::filesystem_error& error) {
+        Fail("cannot put {} in place: {}", folder.string(), error.code().message());
+    }
+}
+
 void Files::Replace(const Path& file, std::string_view text, Access access) {
     Replace(file, AsBytes(text), access);
 }

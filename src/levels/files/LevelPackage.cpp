@@ -346,6 +346,8 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
     try {
         try {
             package.entries = engine::Archive::Read(bytes, LevelLimits::kArchive);
+        } catch (const engine::ArchiveTooLarge& error) {
+            Refuse("level_refused_large", error.what());
         } catch (const engine::Error& error) {
             Refuse("level_refused_damaged", error.what());
         }

@@ -4,8 +4,10 @@
 #include "engine/text/Localization.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetManager.h"
+#include "shell/config/GameConfigData.h"
 #include "shell/ui/PromptRotation.h"
 
+#include <filesystem>
 #include <future>
 
 namespace Script {
@@ -24,62 +26,96 @@ std::optional<std::string> RefusalIn(const Bytes& reply) {
     }
 }
 
-} // namespace
-
-void RemoteLevelHandler::OnLoginSuccess() {
-    LevelFileHandler::OnLoginSuccess();
-    EnterSubFolder("remote");
-}
-
-bool RemoteLevelHandler::Unpack(const LevelPackage& package, const std::string& folder) const {
+bool PutInPlace(const std::string& folder, const std::string& written) {
     try {
-        for (const engine::Archive::Entry& entry : package.entries)
-            engine::Files::Replace(engine::Files::Confine(folder, entry.name).value(), entry.bytes);
+        engine::Files::ReplaceFolder(folder, written);
         return true;
-    } catch (const std::exception& error) {
+    } catch (const engine::Error& error) {
         engine::Log::Warning("Cannot unpack a level: {}", error.what());
         return false;
     }
 }
 
+} // namespace
+
+void RemoteLevelHandler::OnLoginSuccess() {
+    LevelFileHandler::OnLoginSuccess();
+    // What a game closed midway left on its way in is no level.
+    _arriving = JoinPath(_root, "arriving");
+    std::error_code ignored;
+    std::filesystem::remove_all(_arriving, ignored);
+    EnterSubFolder("remote");
+}
+
+RemoteLevelHandler::Arrival RemoteLevelHandler::Receive(std::span<const std::uint8_t> data,
+                                                        const LevelLimits& limits, const std::string& id,
+                                                        const std::string& aside) {
+    Arrival arrival{ReadLevelPackage(data, limits)};
+    auto* package = std::get_if<LevelPackage>(&arrival.read);
+    if (!package || aside.empty()) return arrival;
+    try {
+        package->info->RemoteId = id;
+        const std::string info = engine::ToJsonText(package->info);
+        for (const engine::Archive::Entry& entry : package->entries) {
+            const std::span<const std::uint8_t> bytes =
+                entry.name == LevelFileName::kInfo ? engine::AsBytes(info) : entry.bytes;
+            engine::Files::ReplaceInPieces(
+                engine::Files::Confine(aside, entry.name).value(), [&](const auto& write) { write(bytes); },
+                engine::Files::Access::Usual, engine::Files::Durability::Later);
+        }
+        // One sync for all the files, before the folder takes the level's place.
+        engine::Files::SyncAll(aside);
+        arrival.written = aside;
+    } catch (const std::exception& error) {
+        engine::Log::Warning("Cannot unpack a level: {}", error.what());
+        std::error_code ignored;
+        std::filesystem::remove_all(aside, ignored);
+    }
+    // They are on the disk now, and would only be let go of in the frame.
+    package->entries = {};
+    return arrival;
+}
+
+std::string RemoteLevelHandler::Aside(const std::string& id) {
+    if (_arriving.empty() || GetLevelDirectoryPath(id).empty()) return "";
+    return JoinPath(_arriving, fmt::format("{}-{}", id, ++_arrivals));
+}
+
 bool RemoteLevelHandler::SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data,
                                          bool isOverrideExisting) {
     if (!isOverrideExisting && IsLevelDirectoryExist(id)) return true;
-    return Keep(id, ReadLevelPackage(data, LevelLimits::OfTheGame()));
+    return Keep(id, Receive(data, LevelLimits::OfTheGame(), id, Aside(id)));
 }
 
 engine::Task RemoteLevelHandler::SaveDownloadedLevel(std::string id, Bytes data, Action<bool> done) {
     // The reader asks nothing of the game but its limits, so it runs on a thread of its own, as the server's
-    // check of an upload does.
-    const auto reading = std::make_shared<std::future<std::variant<LevelPackage, LevelRefusal>>>(
-        std::async(std::launch::async, [data = std::move(data), limits = LevelLimits::OfTheGame()] {
-            return ReadLevelPackage(data, limits);
-        }));
+    // check of an upload does, and so does the writing of what it takes.
+    const auto receiving = std::make_shared<std::future<Arrival>>(
+        std::async(std::launch::async, [data = std::move(data), limits = LevelLimits::OfTheGame(), id,
+                                        aside = Aside(id)] { return Receive(data, limits, id, aside); }));
     // Never within the frame that asked, however soon the worker is done.
     co_await engine::NextFrame();
     co_await engine::Until(
-        [reading] { return reading->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    done(Keep(id, reading->get()));
+        [receiving] { return receiving->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    done(Keep(id, receiving->get()));
 }
 
-bool RemoteLevelHandler::Keep(const std::string& id, std::variant<LevelPackage, LevelRefusal> read) {
+bool RemoteLevelHandler::Keep(const std::string& id, Arrival arrival) {
     _refusals.Remove(id);
     const std::string folder = GetLevelDirectoryPath(id);
-    if (auto* refusal = std::get_if<LevelRefusal>(&read)) {
+    if (auto* refusal = std::get_if<LevelRefusal>(&arrival.read)) {
         engine::Log::Warning("Refused the package of level {}: {}", id, refusal->detail);
         _refusals.Add(id, std::move(*refusal));
     }
-    if (folder.empty() || _refusals.Contains(id) || !Unpack(std::get<LevelPackage>(read), folder)) {
+    if (folder.empty() || _refusals.Contains(id) || arrival.written.empty() ||
+        !PutInPlace(folder, arrival.written)) {
+        std::error_code ignored;
+        if (!arrival.written.empty()) std::filesystem::remove_all(arrival.written, ignored);
         DeleteLevel(id);
         return false;
     }
-    if (IsFileIntact<LevelInfo>(id, LevelFileName::kInfo)) {
-        const Ptr<LevelInfo> info = GetLevelInfo(id);
-        info->RemoteId = id;
-        SaveLevelFile(LevelFileName::kInfo, id, info);
-    }
     _readId = id;
-    _read = std::get<LevelPackage>(read).stage;
+    _read = std::get<LevelPackage>(arrival.read).stage;
     _isReadChecked = true;
     return true;
 }

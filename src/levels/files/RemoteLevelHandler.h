@@ -11,10 +11,12 @@ namespace Script {
 class RemoteLevelHandler : public LevelHandlerBase {
 public:
     /// Unpacks a level's package once it has read the whole of it as the game will. One that it refuses, or
-    /// that cannot be written, leaves no folder, and the reason stays until the level is next saved.
+    /// that cannot be written, leaves no folder, and the reason stays until the level is next saved. The
+    /// level is written beside its folder and put in its place whole, so that a game closed midway leaves
+    /// none.
     bool SaveRemoteLevel(const std::string& id, std::span<const std::uint8_t> data, bool isOverrideExisting);
-    /// The same for a download, read and checked on a worker while the frames go on; in a later frame it
-    /// keeps the level, or its reason, and tells `done` whether it took it.
+    /// The same for a download, read, checked and written on a worker while the frames go on; in a later
+    /// frame it puts the level in place, or keeps its reason, and tells `done` whether it took it.
     engine::Task SaveDownloadedLevel(std::string id, Bytes data, Action<bool> done);
     /// Why the package of that level was refused, if it was.
     const LevelRefusal* RefusalOf(const std::string& id) const { return _refusals.Find(id); }
@@ -31,9 +33,25 @@ protected:
     bool IsStageIntact(const std::string& id) const override;
 
 private:
-    bool Unpack(const LevelPackage& package, const std::string& folder) const;
-    /// Keeps the level as its package was read, or the reason it was refused.
-    bool Keep(const std::string& id, std::variant<LevelPackage, LevelRefusal> read);
+    /// A package on its way in: as it was read, and the folder into which its level was written whole.
+    struct Arrival {
+        std::variant<LevelPackage, LevelRefusal> read;
+        /// Empty if the package was refused or its level could not be written.
+        std::string written;
+    };
+    /// Reads the package and writes the level that it takes into the folder `aside`, if one is given, with
+    /// the level's id in its record. Usable on any thread.
+    static Arrival Receive(std::span<const std::uint8_t> data, const LevelLimits& limits,
+                           const std::string& id, const std::string& aside);
+    /// A new folder in which a package of that level may be written on its way in; none for an id that
+    /// names no level's folder.
+    std::string Aside(const std::string& id);
+    /// Puts the level in its place as it arrived, or keeps the reason it was refused.
+    bool Keep(const std::string& id, Arrival arrival);
+
+    /// Beside the root, so that nothing in it is taken for a level.
+    std::string _arriving;
+    int _arrivals = 0;
 
     Map<std::string, LevelRefusal> _refusals;
     /// The stage's record of the level that is on its way to play, as it was read whole: from its package on

@@ -34,6 +34,25 @@ TEST_F(Disk, AFileKeepsItsOldContentWhenTheDiskIsFull) {
     EXPECT_THAT(Files::Below(TempDir() / "levels"), ElementsAre("data"));
 }
 
+TEST_F(Disk, AFolderWrittenAsideTakesTheOldOnesPlaceWhole) {
+    const Path folder = TempDir() / "levels/9", written = TempDir() / "arriving/9-1";
+    Files::Replace(folder / "data", "old");
+    Files::Replace(folder / "image/only-in-the-old", "old");
+    Files::Replace(written / "data", "new");
+    Files::Replace(written / "image/thumb", "new");
+
+    Files::ReplaceFolder(folder, written);
+    EXPECT_THAT(Files::Below(folder), ElementsAre("data", "image/thumb"));
+    EXPECT_EQ(Files::ReadText(folder / "data"), "new");
+    EXPECT_THAT(Files::Below(TempDir() / "arriving"), IsEmpty()) << "nothing of either is left beside it";
+    // Into a place where there was none, and never from a folder that is not there.
+    Files::ReplaceFolder(TempDir() / "levels/10", folder);
+    EXPECT_EQ(Files::ReadText(TempDir() / "levels/10/data"), "new");
+    EXPECT_THAT([&] { Files::ReplaceFolder(TempDir() / "levels/10", folder); },
+                ThrowsMessage<Error>(HasSubstr("cannot put")));
+    EXPECT_EQ(Files::ReadText(TempDir() / "levels/10/data"), "new");
+}
+
 TEST(Names, FromOutsideStayInTheirFolder) {
     using namespace std::string_view_literals;
     for (const std::string_view name :
