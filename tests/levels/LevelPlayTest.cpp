@@ -10,7 +10,9 @@
 #include "objects/model/records/TriggerRecords.h"
 #include "physics/player/PlayerAnimation.h"
 #include "screens/revive/ReviveModule.h"
+#include "support/Allocations.h"
 #include "support/LevelGame.h"
+#include "support/ListedObjects.h"
 
 namespace Script {
 namespace {
@@ -302,6 +304,53 @@ TEST_F(LevelPlay, TheGridTakesALargeLevelsObjectsAShareAFrame) {
     });
     EXPECT_LE(most, static_cast<int>(LevelHandlerBase::LocatedPerFrame));
     EXPECT_GE(located(), 25'000);
+}
+
+/// The allocations from the end of the last loading frame, once every object is on the grid, to the frame in
+/// which the run starts, for a level of that many stones in 25 rows from the tenth column.
+std::ptrdiff_t AllocationsOfTheStart(LevelGame& game, int stones) {
+    HandMadeLevel level{.length = 20 + stones / 25};
+    for (int i = 0; i < stones; ++i) level.Put(LevelDriver::kStone, 10 + i / 25, 2 + i % 25);
+    game.Install(level);
+    std::size_t loaded = 0;
+    const Action<> noteLoaded = [&] { loaded = engine::test::AllocationCount(); };
+    LevelDriver::Local().LevelObjectLoadedEvent += noteLoaded;
+    LevelDriver::Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    game.WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
+    const std::size_t started = engine::test::AllocationCount();
+    LevelDriver::Local().LevelObjectLoadedEvent -= noteLoaded;
+    LevelDriver::Levels().QuitLevel();
+    game.WaitUntil("the level has gone", [] { return !ObjectManager::GetInstance()->IsAsyncDeleting(); });
+    return static_cast<std::ptrdiff_t>(started - loaded);
+}
+
+TEST_F(LevelPlay, TheStartAfterTheLastLoadingFrameDoesNothingForEachObject) {
+    if (!engine::test::AllocationsAreCounted())
+        GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
+    // What the start asks of the objects is kept as they come, and not found by looking at each of them.
+    const std::ptrdiff_t few = AllocationsOfTheStart(*this, 1'000),
+                         many = AllocationsOfTheStart(*this, 11'000);
+    EXPECT_LT(many - few, 1'000) << few << " for 1,000 stones, " << many << " for 11,000";
+}
+
+TEST_F(LevelPlay, EveryKindsListFollowsAPlayFromItsLoadingToItsClearing) {
+    constexpr int kTurret = 620, kBurr = 202;
+    HandMadeLevel level{.length = 80};
+    for (int i = 0; i < 40; ++i) level.Put(kStone, 50 + i / 4, 2 + i % 4);
+    PlaceBoxOfStones(level, 20, 5);
+    level.Place(kTurret, {24, 8}, R"({"cannonballId": 202})");
+    Play(level);
+    EXPECT_EQ(ListsAgainstAWalk(), "") << "started";
+    WaitUntil("a burr is launched",
+              [] { return ObjectManager::GetInstance()->GetCurrentObjectCountById(kBurr) > 0; });
+    EXPECT_EQ(ListsAgainstAWalk(), "") << "a turret's launch";
+    Levels().ReplayLevel();
+    Frames(2);
+    EXPECT_EQ(ListsAgainstAWalk(), "") << "replayed";
+    Levels().QuitLevel();
+    WaitUntil("the level has gone", [] { return !ObjectManager::GetInstance()->IsAsyncDeleting(); });
+    EXPECT_EQ(ListsAgainstAWalk(), "") << "cleared a few objects a frame";
+    EXPECT_TRUE(ObjectManager::GetInstance()->GetObjectListByType(ObjectType::Turret).empty());
 }
 
 TEST_F(LevelPlay, ALevelCannotNameASpeedThatDoesNotExist) {

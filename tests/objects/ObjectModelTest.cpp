@@ -1,8 +1,18 @@
 #include "core/objects/ObjectHolder.h"
 #include "editor/EditingGame.h"
+#include "editor/handles/SingleDraw.h"
+#include "editor/palette/CustomLibraryHandle.h"
+#include "objects/BuildingGame.h"
+#include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/portals/Portal.h"
+#include "objects/model/records/RoleRecords.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourceListData.h"
+#include "shell/storage/GroupBlockUserData.h"
+#include "shell/storage/LocalStorageFileName.h"
+#include "shell/storage/LocalStorageManager.h"
+#include "support/ListedObjects.h"
 
 namespace Script {
 namespace {
@@ -139,6 +149,65 @@ TEST_F(ObjectModel, AKindsListAskedForLateHoldsWhatCameBeforeAndFollowsEveryChan
     const auto after = Objects().CreateObject(kBlock, Vec3(20.5f, 8.5f, 0));
     EXPECT_EQ(listed(), std::vector{after->GetId()});
     EXPECT_EQ(Objects().GetCurrentObjectCountById(kBlock), 1);
+}
+
+class ListedObjects : public testing::Test, public BuildingGame {
+public:
+    using Driver::Run;
+
+    ListedObjects() : BuildingGame(LevelMode::Free) {}
+    static ObjectManager& Objects() { return *ObjectManager::GetInstance(); }
+};
+
+TEST_F(ListedObjects, EveryKindsListFollowsEachWayOfAddingAndRemovingInTheEditorAndItsRun) {
+    constexpr int kPortal = 70, kAmberPortal = 71, kAmberKey = 75, kTurret = 620, kBurr = 202, kCoin = 250;
+    const auto agree = [](std::string_view after) { EXPECT_EQ(ListsAgainstAWalk(), "") << after; };
+    for (int column = 20; column < 24; ++column) Put(kBlock, {column, 2});
+    Put(kPortal, {70, 2});
+    Put(kAmberPortal, {74, 2});
+    Put(kAmberKey, {78, 2});
+    Put(kTurret, {14, 9})->Record<TurretData>().cannonballId = kBurr;
+    agree("drawing, with the portals' partners");
+
+    // Framed into the library, and placed twice with the group tool.
+    List<Ptr<EditObject>> framed{Put(kCoin, {40, 2}), Put(kAmberKey, {41, 2}), Put(kPortal, {42, 4})};
+    EditAction::SelectObject(framed);
+    CustomLibraryHandle::Create();
+    EditAction::ClearSelect();
+    const BlockRecords box = LocalStorageManager::GetInstance()
+                                 ->GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile)
+                                 ->GroupItemList.back()
+                                 ->BlockList;
+    for (const float column : {50.0f, 60.0f}) {
+        GroupDraw tool(box);
+        ASSERT_TRUE(tool.Create(OnScreen({column, 4})));
+        tool.Locate(OnScreen({column, 4}));
+    }
+    agree("placing groups");
+    EXPECT_EQ(Objects().GetObjectList<GroupBlock>().Count(), 2);
+
+    EditAction::SelectObject(Objects().GetObjectList<GroupBlock>().Values().front());
+    Raise(CopyPasteEvent(CopyPasteEvent::CopyPaste));
+    EditAction::ClearAll();
+    agree("pasting a group");
+    EXPECT_EQ(Objects().GetObjectList<GroupBlock>().Count(), 3);
+
+    EditAction::RemoveObject(Objects().GetObjectList<Portal>().Values().front());
+    EditAction::RemoveObject(Objects().GetObjectList<GroupBlock>().Values().back());
+    List<Ptr<CoreObject>> erased(framed.begin(), framed.end());
+    EditAction::RemoveObjects(erased);
+    agree("erasing a portal with its partner, a group and the framed objects");
+
+    StartTest();
+    WalkTo(8);
+    WaitUntil("a burr is launched", [&] { return Objects().GetCurrentObjectCountById(kBurr) > 0; });
+    agree("a turret's launch in the editor's run");
+    StopTest();
+    agree("the end of the editor's run");
+
+    Objects().DestroyEditObject();
+    agree("clearing");
+    EXPECT_TRUE(Objects().GetObjectListByType(ObjectType::Portal).empty());
 }
 
 } // namespace

@@ -77,11 +77,23 @@ public:
     auto end() { return _entries.end(); }
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
-    auto Keys() const { return std::views::keys(_entries); }
-    auto Values() const { return std::views::values(_entries); }
+    auto Keys() const& { return std::views::keys(_entries); }
+    auto Values() const& { return std::views::values(_entries); }
+    /// A map that is going away hands its entries to the view, so that a loop over what a call returned
+    /// still has them; the map is left empty.
+    auto Keys() && { return std::views::keys(TakeEntries()); }
+    auto Values() && { return std::views::values(TakeEntries()); }
+    void Keys() const&& = delete;
+    void Values() const&& = delete;
 
 private:
     using Place = typename Entries::iterator;
+
+    Entries TakeEntries() {
+        Entries taken = std::move(_entries);
+        clear();
+        return taken;
+    }
 
     /// Where an entry is looked for first, and the tag that its slot carries: a free slot's tag is 0, and a
     /// taken one's holds seven more bits of its entry's hash, so that most slots of other keys are passed

@@ -100,8 +100,10 @@ private:
     Ref<EditorRenderer> FrameRenderer(bool shown);
 
     GameStateDefine _lastState = GameStateDefine::Empty;
-    /// The kind under which the manager lists it, while `_isListed`.
+    /// The kind under which the manager lists it, and its place in the manager's order of listing, while
+    /// `_isListed`.
     ObjectType _listedAs{};
+    std::int64_t _listedOrder = 0;
     TaskHandle _delayedRemoval;
     float _originalZ = 0;
     bool _isSelected = false;

@@ -107,15 +107,25 @@ Ptr<EditObject> ObjectManager::CreateObject(int srcId, Vec3 position) {
     return AddEditObject(type, Factory().CreateObject(type, srcId, position));
 }
 
-const ObjectManager::Objects<EditObject>& ObjectManager::GetObjectListByType(ObjectType type) {
-    if (const Objects<EditObject>* kept = _objectTypeDictionary.Find(type)) return *kept;
-    // A kind's list is kept from the first time it is asked for. Few kinds ever are, and a list of every
-    // kind would hold a large level's blocks once more.
-    Objects<EditObject>& kept = _objectTypeDictionary.Add(type, {});
-    for (const Ptr<EditObject>& object : _editObject.Values())
-        for (const Ptr<EditObject>& listed : WithMembers(object))
-            if (listed->_isListed && listed->_listedAs == type) kept.Add(listed->GetId(), listed);
-    return kept;
+const ObjectManager::Objects<EditObject>& ObjectManager::GetObjectListByType(ObjectType type) const {
+    static const Objects<EditObject> kNone;
+    const Objects<EditObject>* kept = _objectTypeDictionary.Find(type);
+    return kept ? *kept : kNone;
+}
+
+List<Ptr<EditObject>> ObjectManager::ListedThatAre(bool (*isOne)(const EditObject&), bool withMembers) const {
+    List<Ptr<EditObject>> found;
+    int kinds = 0;
+    for (const auto& [type, objects] : _objectTypeDictionary) {
+        if (objects.empty() || !isOne(*objects.begin()->second)) continue;
+        ++kinds;
+        for (const auto& [id, object] : objects)
+            if (withMembers || _editObject.Contains(id)) found.push_back(object);
+    }
+    // Each kind's list is in the order of listing already.
+    if (kinds > 1)
+        std::ranges::sort(found, {}, [](const Ptr<EditObject>& object) { return object->_listedOrder; });
+    return found;
 }
 
 Ptr<EditObject> ObjectManager::AddEditObject(ObjectType type, Ptr<EditObject> object) {
@@ -126,8 +136,8 @@ Ptr<EditObject> ObjectManager::AddEditObject(ObjectType type, Ptr<EditObject> ob
         if (std::exchange(listed->_isListed, true))
             engine::Fail("object {} is listed already", listed->GetId());
         listed->_listedAs = listed == object ? type : TypeOfSource(listed->GetSrcId());
-        if (Objects<EditObject>* kept = _objectTypeDictionary.Find(listed->_listedAs))
-            kept->Add(listed->GetId(), listed);
+        listed->_listedOrder = ++_listings;
+        _objectTypeDictionary.GetOrAdd(listed->_listedAs).Add(listed->GetId(), listed);
         ++_countBySource.GetOrAdd(listed->GetSrcId());
         std::apply([&](auto&... lists) { (ListIfItIsOne(lists, listed), ...); }, _sideLists);
     }

@@ -67,13 +67,22 @@ public:
     auto GetEditObjects() const { return _editObject.Values(); }
     int GetEditObjectCount() const { return _editObject.Count(); }
     int GetCurrentObjectCountById(int sourceId) const { return _countBySource.ValueOr(sourceId); }
-    /// Members of groups too, in the order in which they were listed.
-    const Objects<EditObject>& GetObjectListByType(ObjectType type);
+    /// Members of groups too, in the order in which they were listed. Every kind's list is kept as objects
+    /// come and go, so that asking costs nothing.
+    const Objects<EditObject>& GetObjectListByType(ObjectType type) const;
+    /// The registered objects that are a `T`, not the members of groups.
     template <class T>
     Objects<T> GetObjectList() const {
         Objects<T> found;
-        for (const auto& [id, object] : _editObject)
-            if (const Ptr<T> match = object.As<T>()) found.Add(id, match);
+        for (const Ptr<EditObject>& object : ListedThatAre(IsA<T>, false))
+            found.Add(object->GetId(), object.Cast<T>());
+        return found;
+    }
+    /// The same with the members of groups, each after its group, as if they had been placed alone.
+    template <class T>
+    List<Ptr<T>> GetObjectsWithMembers() const {
+        List<Ptr<T>> found;
+        for (const Ptr<EditObject>& object : ListedThatAre(IsA<T>, true)) found.push_back(object.Cast<T>());
         return found;
     }
     const Objects<IHorizontalTrigger>& GetHorizontalTriggers() const { return Listed<IHorizontalTrigger>(); }
@@ -96,6 +105,13 @@ protected:
 
 private:
     template <class T>
+    static bool IsA(const EditObject& object) {
+        return dynamic_cast<const T*>(&object) != nullptr;
+    }
+    /// The listed objects of the kinds whose objects pass `isOne`, in the order of listing. A kind's objects
+    /// are all of one class, so one of each kind is asked.
+    List<Ptr<EditObject>> ListedThatAre(bool (*isOne)(const EditObject&), bool withMembers) const;
+    template <class T>
     const Objects<T>& Listed() const {
         return std::get<Objects<T>>(_sideLists);
     }
@@ -115,8 +131,10 @@ private:
     Ptr<Player> _mainPlayer;
     Ptr<EditStartPoint> _editStartPoint;
     Objects<EditObject> _editObject;
-    /// Of the kinds that have been asked for.
+    /// Of every kind that has been listed since the game began: a kind's list is emptied, never dropped, so
+    /// that whoever holds it holds the kind's list still.
     Map<ObjectType, Objects<EditObject>> _objectTypeDictionary;
+    std::int64_t _listings = 0;
     Map<int, int> _countBySource;
     std::tuple<Objects<IRestorable>, Objects<IReviveRestore>, Objects<ICustomSkinBlock>,
                Objects<IHorizontalTrigger>, Objects<IWeaponPoint>, Objects<ILootable>>

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -68,6 +69,34 @@ TEST(Map, KeepsItsValuesInPlaceAndItsOrderWhileItGrows) {
     EXPECT_FALSE(moved.Contains(-1));
     moved.Add(-1, "again");
     EXPECT_EQ(moved.Count(), 1);
+}
+
+template <class M>
+constexpr bool HasValues = requires { std::declval<M>().Values(); };
+
+TEST(Map, ALoopOverTheKeysOrValuesOfAMapThatACallReturnedStillHasThem) {
+    const auto made = [] {
+        Map<int, std::shared_ptr<std::string>> map;
+        for (int i = 0; i < 100; ++i) map.Add(i, std::make_shared<std::string>(std::to_string(i)));
+        return map;
+    };
+    std::vector<std::string> values;
+    for (const auto& value : made().Values()) values.push_back(*value);
+    ASSERT_EQ(values.size(), 100u);
+    EXPECT_EQ(values[42], "42");
+    int keys = 0;
+    for (const int key : made().Keys()) keys += key;
+    EXPECT_EQ(keys, 99 * 100 / 2);
+
+    // One given up by name is left empty, and whole.
+    Map<int, std::shared_ptr<std::string>> named = made();
+    const auto taken = std::move(named).Values();
+    EXPECT_EQ(std::ranges::distance(taken), 100);
+    EXPECT_FALSE(named.Contains(42));
+    named.Add(42, {});
+    EXPECT_EQ(named.Count(), 1);
+    static_assert(HasValues<Map<int, int>&&> && HasValues<const Map<int, int>&>);
+    static_assert(!HasValues<const Map<int, int>&&>, "nothing that a constant map holds could be taken");
 }
 
 } // namespace

@@ -48,8 +48,7 @@ void PortalCategory::Rebuild() {
     _objectManager.ObjectRemovedEvent += {this, &PortalCategory::OnObjectRemoved};
     _objectManager.CreateObjectEvent += {this, &PortalCategory::OnObjectCreated};
 
-    List<Ptr<Portal>> portals;
-    for (const Ptr<EditObject>& object : _objectManager.GetEditObjects()) portals.Append(PortalsIn(object));
+    const List<Ptr<Portal>> portals = _objectManager.GetObjectsWithMembers<Portal>();
     for (const Ptr<Portal>& portal : portals) {
         _groupIndex = std::max(_groupIndex, std::min(portal->Pairing().GroupFlag, kHighestGroup));
         Label(Adopt(portal));
