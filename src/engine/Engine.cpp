@@ -95,7 +95,7 @@ void Engine::Frame(double realSeconds) {
     Animator::UpdateAll();
     Scene::RunHooks(Hook::Late);
 
-    Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build(), !_headless); });
+    Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build, !_headless); });
     Scene::ResumeEndOfFrameTasks();
     if (!_headless) Display::Present();
     Scene::FinishFrame();
@@ -121,7 +121,7 @@ void Engine::ReportWindowChanges() {
     if (std::exchange(_paused, paused) != paused) Guarded("pause", [&] { Paused()(paused); });
 }
 
-Picture Engine::Capture() { return Graphics::Capture(Ui::Build()); }
+Picture Engine::Capture() { return Graphics::Capture(Ui::Build); }
 
 void Engine::Quit() { RunState<LoopState>().quitting = true; }
 

@@ -40,7 +40,7 @@ void ShareImageHandlerObject::Handler(const std::string& path, const std::string
     Owner()->SetActive(true);
     Owner()->SetAsLastSibling();
     engine::Layout::Flush();
-    const engine::Picture shot = engine::Graphics::Capture(engine::Ui::Build());
+    const engine::Picture shot = engine::Graphics::Capture(engine::Ui::Build);
     Owner()->SetActive(false);
 
     const float scale = static_cast<float>(shot.Height()) / static_cast<float>(picture->Height());

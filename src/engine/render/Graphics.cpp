@@ -5,11 +5,11 @@
 
 namespace engine {
 
-void Graphics::RenderFrame(const DrawList& overlay, bool rasterise) {
+void Graphics::RenderFrame(const Overlay& overlay, bool rasterise) {
     Pipeline::Get().RunFrame(overlay, rasterise);
 }
 
-Picture Graphics::Capture(const DrawList& overlay) { return Pipeline::Get().Capture(overlay); }
+Picture Graphics::Capture(const Overlay& overlay) { return Pipeline::Get().Capture(overlay); }
 
 int Graphics::DrawCalls() { return Pipeline::Get().DrawCalls(); }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/DrawList.h"
 
+#include <functional>
+
 namespace engine {
 
 class Mesh;
@@ -9,11 +11,15 @@ class Mesh;
 /// The drawing of whole frames.
 class Graphics {
 public:
-    /// Runs the enabled cameras by depth, delivers the visibility hooks, and draws the overlay, which is in
-    /// screen pixels, on top. Without `rasterise` it does all of that but the drawing.
-    static void RenderFrame(const DrawList& overlay, bool rasterise);
+    /// What paints the overlay, which is in screen pixels. It paints before the cameras run and again after
+    /// them if a text that they drew brought glyphs that moved the glyph atlas's texture coordinates.
+    using Overlay = std::function<const DrawList&()>;
+
+    /// Runs the enabled cameras by depth, delivers the visibility hooks, and draws the overlay on top.
+    /// Without `rasterise` it does all of that but the drawing.
+    static void RenderFrame(const Overlay& overlay, bool rasterise);
     /// Draws the scene as it stands into an opaque picture of the display's size.
-    static Picture Capture(const DrawList& overlay);
+    static Picture Capture(const Overlay& overlay);
     /// How many batches the last frame or capture drew.
     static int DrawCalls();
     /// For a change of scene: in the next frame, the card lets go of each picture that the frame has not

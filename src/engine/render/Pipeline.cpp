@@ -7,6 +7,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -41,20 +42,22 @@ void DrawSky(const Sky& sky, const gpu::Surface& surface) {
 
 Pipeline& Pipeline::Get() { return RunState<Pipeline>(); }
 
-void Pipeline::RunFrame(const DrawList& overlay, bool rasterise) {
+void Pipeline::RunFrame(const Graphics::Overlay& overlay, bool rasterise) {
     const bool needsStandIn = rasterise && Display::IsHeadless();
     RunCameras(overlay, {rasterise, true, needsStandIn ? StandIn() : nullptr});
     _visibility.Deliver();
 }
 
-Picture Pipeline::Capture(const DrawList& overlay) {
+Picture Pipeline::Capture(const Graphics::Overlay& overlay) {
     RunCameras(overlay, {true, false, StandIn()});
     Picture picture = _standIn->ReadBack();
     for (Rgba& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
 }
 
-void Pipeline::RunCameras(const DrawList& overlay, Pass pass) {
+void Pipeline::RunCameras(const Graphics::Overlay& overlay, Pass pass) {
+    const DrawList* painted = &overlay();
+    const int generation = GlyphAtlas::Generation();
     gpu::Device* device = pass.rasterises ? &gpu::Device::Get() : nullptr;
     const gpu::Surface screen{pass.screen, Display::Size()};
     if (device) {
@@ -69,8 +72,10 @@ void Pipeline::RunCameras(const DrawList& overlay, Pass pass) {
     _pass = outer;
 
     if (!device) return;
+    // A text of the world that brought new glyphs may have moved those that the overlay was painted with.
+    if (GlyphAtlas::Generation() != generation) painted = &overlay();
     const Vec2 size = screen.size;
-    Guarded("the overlay", [&] { device->Draw(screen, overlay, glm::ortho(0.0f, size.x, 0.0f, size.y)); });
+    Guarded("the overlay", [&] { device->Draw(screen, *painted, glm::ortho(0.0f, size.x, 0.0f, size.y)); });
     _drawCalls = device->drawCalls;
 }
 
@@ -122,8 +127,13 @@ void Pipeline::Rasterise(Camera& camera, std::span<const RenderIndex::Hit> hits,
             if (camera.layerMask >> loose.layer & 1) addLoose(loose);
     std::ranges::sort(items, {}, &Item::key);
 
-    _list.Clear();
-    for (const Item& item : items) Guarded("a renderer", [&] { item.Draw(_list); });
+    // A text that brings glyphs enough to grow the atlas moves those of the texts drawn before it.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int generation = GlyphAtlas::Generation();
+        _list.Clear();
+        for (const Item& item : items) Guarded("a renderer", [&] { item.Draw(_list); });
+        if (GlyphAtlas::Generation() == generation) break;
+    }
 
     const gpu::Surface surface = SurfaceOf(camera.target);
     gpu::Device& device = gpu::Device::Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderIndex.h"
 #include "engine/render/VisibilityDispatcher.h"
@@ -24,8 +25,8 @@ public:
     static Pipeline& Get();
 
     /// A frame of the game, with its visibility hooks.
-    void RunFrame(const DrawList& overlay, bool rasterise);
-    Picture Capture(const DrawList& overlay);
+    void RunFrame(const Graphics::Overlay& overlay, bool rasterise);
+    Picture Capture(const Graphics::Overlay& overlay);
     void Render(Camera& camera);
 
     void AddForThisFrame(LooseDrawing drawing);
@@ -43,7 +44,7 @@ private:
         std::deque<LooseDrawing>* immediates = nullptr;
     };
 
-    void RunCameras(const DrawList& overlay, Pass pass);
+    void RunCameras(const Graphics::Overlay& overlay, Pass pass);
     /// The picture that stands in for the window when there is none, or when the window is captured.
     const Ptr<RenderTarget>& StandIn();
     gpu::Surface SurfaceOf(const Ptr<RenderTarget>& target);

@@ -18,13 +18,18 @@ constexpr int kWhiteSide = 4;
 constexpr int kMaxPixelsPerEm = 192;
 constexpr Rgba kWhite{255, 255, 255, 255};
 
+/// Apart from the atlas, so that asking it makes no atlas.
+struct AtlasGeneration {
+    int value = 0;
+};
+
 struct Atlas {
     Ptr<Texture> texture = Make<Texture>(Picture({kWidth, kFirstHeight}));
     /// With `uv` in the atlas's pixels, which stay put while it grows.
     std::unordered_map<std::uint64_t, GlyphAtlas::Glyph> glyphs;
     Vec2i cursor{kWhiteSide, 0};
     int shelfHeight = kWhiteSide;
-    int generation = 0;
+    int& generation = RunState<AtlasGeneration>().value;
 
     Atlas() { texture->Update(Picture({kWhiteSide, kWhiteSide}, kWhite), {}); }
 
@@ -85,6 +90,6 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t codePoint, bool bold, int pixelsPerE
 
 Ptr<Texture> GlyphAtlas::GetTexture() { return RunState<Atlas>().texture; }
 Vec2 GlyphAtlas::WhiteUv() { return kWhiteSide * 0.5f / RunState<Atlas>().Size(); }
-int GlyphAtlas::Generation() { return RunState<Atlas>().generation; }
+int GlyphAtlas::Generation() { return RunState<AtlasGeneration>().value; }
 
 } // namespace engine

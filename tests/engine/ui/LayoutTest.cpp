@@ -1,7 +1,11 @@
 #include "GalleryTest.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -79,6 +83,23 @@ TEST_F(Layouts, TextAndShapesLookTheSameOnceTheGlyphAtlasHasGrown) {
     EXPECT_GT(GlyphAtlas::Generation(), generation);
     const Picture after = GetEngine().Capture();
     EXPECT_TRUE(std::ranges::equal(after.Pixels(), before.Pixels()));
+}
+
+TEST_F(Layouts, TextAndShapesLookTheSameInTheFrameInWhichATextOfTheWorldGrowsTheAtlas) {
+    Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+    const Ref<TextRenderer> text =
+        Spawn(R"({"components": {"TextRenderer": {}}})")->GetComponent<TextRenderer>();
+    text->SetSize(3);
+    GetEngine().Capture();
+    const int height = GlyphAtlas::GetTexture()->Height();
+    // Ideographs drawn large in the world, after the overlay of the frame has been painted.
+    std::u32string ideographs;
+    for (char32_t ideograph = U'\u4E00'; ideograph < U'\u4E00' + 120; ++ideograph) ideographs += ideograph;
+    text->SetText(unicode::Encode(ideographs));
+    const Picture grown = GetEngine().Capture();
+    ASSERT_GT(GlyphAtlas::GetTexture()->Height(), height);
+    const Picture after = GetEngine().Capture();
+    EXPECT_TRUE(std::ranges::equal(grown.Pixels(), after.Pixels()));
 }
 
 } // namespace
