@@ -288,6 +288,47 @@ TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhol
     EXPECT_EQ(texts(), List<std::string>(3, shown));
 }
 
+TEST_F(LevelPlay, ARunPastManyLongTextsHoldsTheLayoutsOfThoseNearTheViewOnly) {
+    // Each different and as long as a text shows, one after another along the level.
+    constexpr int kTexts = 40, kApart = 8, kLines = 40;
+    HandMadeLevel level{.length = kTexts * kApart + 20};
+    for (int i = 0; i < kTexts; ++i) {
+        std::string words;
+        for (int line = 0; line < kLines; ++line)
+            words += fmt::format("{:02}{:02} reeds by the water 芦苇 rushes in the wind\\n", i, line);
+        level.Place(90, Vec2(12 + i * kApart, 6.5f),
+                    fmt::format(R"({{"BlockText": "{}", "FontSize": 8}})", words));
+    }
+    Play(level);
+    const auto blocks = ObjectManager::GetInstance()->GetObjectList<TextBlock>();
+    ASSERT_EQ(blocks.Count(), kTexts);
+    std::size_t glyphs = 0;
+    const auto renderers = [&] {
+        List<Ref<engine::TextRenderer>> found;
+        for (const Ptr<TextBlock>& text : blocks.Values())
+            found.push_back(text->GetContent()->GetComponentInChildren<engine::TextRenderer>());
+        return found;
+    }();
+    for (const Ref<engine::TextRenderer>& text : renderers)
+        glyphs += static_cast<std::size_t>(text->GetLayout()->glyphs.Count());
+    ASSERT_GT(glyphs, 2 * engine::TextRenderer::kRecentGlyphs);
+
+    int seen = 0;
+    while (Runner().GetPosition().x < static_cast<float>(kTexts * kApart)) {
+        Run(0.5);
+        GetEngine().Capture();
+        std::size_t inView = 0;
+        for (const Ref<engine::TextRenderer>& text : renderers)
+            if (text->IsVisible()) {
+                inView += static_cast<std::size_t>(text->GetLayout()->glyphs.Count());
+                ++seen;
+            }
+        ASSERT_LE(engine::TextRenderer::GlyphsLaidOut(), engine::TextRenderer::kRecentGlyphs + inView)
+            << Runner().GetPosition().x;
+    }
+    EXPECT_GT(seen, kTexts);
+}
+
 TEST_F(LevelPlay, TheGridTakesALargeLevelsObjectsAShareAFrame) {
     HandMadeLevel level{.length = 1000};
     for (int i = 0; i < 25'000; ++i) level.Put(kStone, 10 + i / 25, 2 + i % 25);

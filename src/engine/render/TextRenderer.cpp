@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <list>
 #include <unordered_map>
 
 namespace engine {
@@ -40,27 +41,70 @@ struct LayoutKeyHash {
     }
 };
 
-/// The layouts that renderers hold, so that the same words in many blocks of a level are set once and kept
-/// once. An entry lasts while a renderer holds its layout.
+/// The layouts in use, so that the same words in many blocks of a level are set once and kept once, and those
+/// laid out of late, so that a text that comes and goes is not set anew each time. An entry lasts while a
+/// renderer holds its layout or while it is among the recent ones, which hold at most
+/// `TextRenderer::kRecentGlyphs` between them: what is kept follows what is seen, not what the level holds.
 class SharedLayouts {
 public:
-    std::shared_ptr<const TextLayout> Of(const LayoutKey& key, const TextStyle& style, Rect box) {
-        std::weak_ptr<const TextLayout>& entry = _layouts[key];
-        if (std::shared_ptr<const TextLayout> kept = entry.lock()) return kept;
-        auto made = std::make_shared<const TextLayout>(TextLayout::Of(key.text, style, box));
-        entry = made;
-        // Those that no renderer holds any more are dropped whenever the table has doubled.
+    /// `held`, if it is given, is the key's layout, which a renderer lets go.
+    std::shared_ptr<const TextLayout> Of(const LayoutKey& key, const TextStyle& style, Rect box,
+                                         std::shared_ptr<const TextLayout> held = nullptr) {
+        Entry& entry = _layouts[key];
+        std::shared_ptr<const TextLayout> layout = entry.layout.lock();
+        if (!layout) {
+            layout = held ? std::move(held)
+                          : std::make_shared<const TextLayout>(TextLayout::Of(key.text, style, box));
+            entry.layout = layout;
+        }
+        KeepRecent(entry, layout);
+        // Those that nothing holds any more are dropped whenever the table has doubled.
         if (_layouts.size() >= 2 * _keptAfterSweep) {
-            std::erase_if(_layouts, [](const auto& layout) { return layout.second.expired(); });
+            std::erase_if(_layouts, [](const auto& kept) { return kept.second.layout.expired(); });
             _keptAfterSweep = std::max<std::size_t>(_layouts.size(), kFewest);
         }
-        return made;
+        return layout;
+    }
+
+    std::size_t GlyphsLaidOut() const {
+        std::size_t glyphs = 0;
+        for (const auto& [key, entry] : _layouts)
+            if (const std::shared_ptr<const TextLayout> layout = entry.layout.lock())
+                glyphs += static_cast<std::size_t>(layout->glyphs.Count());
+        return glyphs;
     }
 
 private:
     static constexpr std::size_t kFewest = 64;
 
-    std::unordered_map<LayoutKey, std::weak_ptr<const TextLayout>, LayoutKeyHash> _layouts;
+    struct Entry {
+        std::weak_ptr<const TextLayout> layout;
+        /// While it is among the recent ones.
+        std::shared_ptr<const TextLayout> recent;
+        std::list<Entry*>::iterator place;
+    };
+
+    void KeepRecent(Entry& entry, const std::shared_ptr<const TextLayout>& layout) {
+        if (entry.recent) {
+            _recent.splice(_recent.begin(), _recent, entry.place);
+            return;
+        }
+        entry.recent = layout;
+        entry.place = _recent.insert(_recent.begin(), &entry);
+        _recentGlyphs += static_cast<std::size_t>(layout->glyphs.Count());
+        // The newest stays, however long it is.
+        while (_recentGlyphs > TextRenderer::kRecentGlyphs && _recent.size() > 1) {
+            Entry& oldest = *_recent.back();
+            _recentGlyphs -= static_cast<std::size_t>(oldest.recent->glyphs.Count());
+            oldest.recent.reset();
+            _recent.pop_back();
+        }
+    }
+
+    std::unordered_map<LayoutKey, Entry, LayoutKeyHash> _layouts;
+    /// The newest first.
+    std::list<Entry*> _recent;
+    std::size_t _recentGlyphs = 0;
     std::size_t _keptAfterSweep = kFewest;
 };
 
@@ -96,23 +140,42 @@ void TextRenderer::SetAlign(Align align) {
     Invalidate();
 }
 
+std::size_t TextRenderer::GlyphsLaidOut() { return RunState<SharedLayouts>().GlyphsLaidOut(); }
+
 void TextRenderer::Invalidate() {
     _layout.reset();
+    _measured.reset();
     BoundsChanged();
 }
 
-const TextLayout& TextRenderer::GetLayout() const {
-    if (!_layout) {
-        const TextStyle style{
-            .size = _size, .bold = _bold, .align = _align, .wrap = _wrapWidth > 0, .colorTags = _colorTags};
-        _layout = RunState<SharedLayouts>().Of({_text, _size, _wrapWidth, _align, _bold, _colorTags}, style,
-                                               {-_wrapWidth * PointOf(_align).x, 0, _wrapWidth, 0});
-    }
-    return *_layout;
+std::shared_ptr<const TextLayout> TextRenderer::GetLayout() const {
+    return _layout ? _layout : Shared(nullptr);
+}
+
+std::shared_ptr<const TextLayout> TextRenderer::Shared(std::shared_ptr<const TextLayout> held) const {
+    const TextStyle style{
+        .size = _size, .bold = _bold, .align = _align, .wrap = _wrapWidth > 0, .colorTags = _colorTags};
+    return RunState<SharedLayouts>().Of({_text, _size, _wrapWidth, _align, _bold, _colorTags}, style,
+                                        {-_wrapWidth * PointOf(_align).x, 0, _wrapWidth, 0}, std::move(held));
+}
+
+void TextRenderer::LetGo() {
+    if (_layout) Shared(std::exchange(_layout, nullptr));
+}
+
+void TextRenderer::OnDisabled() {
+    Renderer::OnDisabled();
+    LetGo();
+}
+
+void TextRenderer::OnBecameInvisible() {
+    // Told of any renderer of the object.
+    if (!IsVisible()) LetGo();
 }
 
 Bounds TextRenderer::WorldBounds() const {
-    const Vec2 size = GetLayout().size;
+    if (!_measured) _measured = GetLayout()->size;
+    const Vec2 size = *_measured;
     return Bounds{{(0.5f - PointOf(_align)) * size, 0}, {size * 0.5f, 0}}.Transformed(
         Owner()->LocalToWorld());
 }
@@ -121,7 +184,10 @@ void TextRenderer::Draw(DrawList& list) {
     const Mat4 placement = Placement();
     const int pixelsPerEm = PixelsPerEm(_size * glm::length(Vec3(placement[1])));
     const Color tint = Tint();
-    for (const TextLayout::Glyph& glyph : GetLayout().glyphs) {
+    const std::shared_ptr<const TextLayout> layout = GetLayout();
+    // Kept while in view, so that what is on the screen is not set anew in each frame.
+    if (IsVisible()) _layout = layout;
+    for (const TextLayout::Glyph& glyph : layout->glyphs) {
         const GlyphAtlas::Glyph shape = GlyphAtlas::Find(glyph.codePoint, _bold, pixelsPerEm, glyph.chinese);
         if (shape.quad.width <= 0) continue;
         const Color shade = glyph.color ? glyph.color->WithAlpha(glyph.color->a * tint.a) : tint;

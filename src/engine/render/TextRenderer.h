@@ -21,13 +21,28 @@ public:
     /// Which point of the text sits on the object's origin.
     void SetAlign(Align align);
 
-    /// In the object's own coordinates. Renderers that show the same text in the same way share it.
-    const TextLayout& GetLayout() const;
+    /// How many glyphs the layouts of texts drawn of late may hold together, beside those in view.
+    static constexpr std::size_t kRecentGlyphs = 1 << 15;
+    /// Of the layouts that are kept, for those in view and those drawn of late.
+    static std::size_t GlyphsLaidOut();
+
+    /// In the object's own coordinates. Renderers that show the same text in the same way share it. A
+    /// renderer keeps it only while it is in view, and a text that comes back may be laid out again.
+    std::shared_ptr<const TextLayout> GetLayout() const;
+    /// Measured once, and kept without the layout.
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;
 
+protected:
+    void OnDisabled() override;
+    void OnBecameInvisible() override;
+
 private:
     void Invalidate();
+    /// From the shared layouts, laid out if they have none.
+    std::shared_ptr<const TextLayout> Shared(std::shared_ptr<const TextLayout> held) const;
+    /// Hands the layout back to those drawn of late.
+    void LetGo();
 
     std::string _text;
     float _size = 0.5f;
@@ -35,7 +50,8 @@ private:
     Align _align = Align::Center;
     bool _bold = false;
     bool _colorTags = false;
-    mutable std::shared_ptr<const TextLayout> _layout;
+    mutable std::optional<Vec2> _measured;
+    std::shared_ptr<const TextLayout> _layout;
 };
 
 } // namespace engine

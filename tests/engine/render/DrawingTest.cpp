@@ -453,18 +453,55 @@ TEST_F(DrawingTest, TextsShownAlikeShareOneLayoutAndAChangedOneGoesItsOwnWay) {
     };
     const auto first = text(R"("text": "Reeds", "size": 0.7)"),
                second = text(R"("text": "Reeds", "size": 0.7)");
-    EXPECT_EQ(&first->GetLayout(), &second->GetLayout());
+    EXPECT_EQ(first->GetLayout(), second->GetLayout());
     // Set in another way, the same words are laid out apart.
-    EXPECT_NE(&text(R"("text": "Reeds", "size": 0.7, "bold": true)")->GetLayout(), &first->GetLayout());
-    EXPECT_NE(&text(R"("text": "Reeds", "size": 0.5)")->GetLayout(), &first->GetLayout());
+    EXPECT_NE(text(R"("text": "Reeds", "size": 0.7, "bold": true)")->GetLayout(), first->GetLayout());
+    EXPECT_NE(text(R"("text": "Reeds", "size": 0.5)")->GetLayout(), first->GetLayout());
 
     const float wide = first->WorldBounds().Size().x;
     second->SetText("Reeds and rushes");
     EXPECT_GT(second->WorldBounds().Size().x, wide);
-    EXPECT_EQ(first->GetLayout().glyphs.Count(), 5);
+    EXPECT_EQ(first->GetLayout()->glyphs.Count(), 5);
     EXPECT_FLOAT_EQ(first->WorldBounds().Size().x, wide);
     second->SetText("Reeds");
-    EXPECT_EQ(&first->GetLayout(), &second->GetLayout());
+    EXPECT_EQ(first->GetLayout(), second->GetLayout());
+}
+
+TEST_F(DrawingTest, TextsHoldTheirLayoutsOnlyNearTheViewAndOneThatComesBackDrawsTheSame) {
+    // Far more than the recent ones may keep, each different, one in view at a time.
+    constexpr int kTexts = 70, kLines = 25;
+    constexpr float kApart = 40;
+    List<Ref<TextRenderer>> texts;
+    List<Bounds> measured;
+    for (int i = 0; i < kTexts; ++i) {
+        std::string words;
+        for (int line = 0; line < kLines; ++line)
+            words += fmt::format("{:02} reeds and rushes 芦苇 {:02} over the marsh\n", i, line);
+        const auto text =
+            Spawn(R"({"components": {"TextRenderer": {"size": 0.3}}})")->GetComponent<TextRenderer>();
+        text->Owner()->SetPosition({kApart * static_cast<float>(i), 0, 0});
+        text->SetText(words);
+        texts.push_back(text);
+        measured.push_back(text->WorldBounds());
+    }
+    ASSERT_GT(texts.front()->GetLayout()->glyphs.Count() * kTexts, 2 * TextRenderer::kRecentGlyphs);
+    const auto look = [&](int at) {
+        camera->Owner()->SetPosition({kApart * static_cast<float>(at), 0, -10});
+        Frames(2);
+        return GetEngine().Capture();
+    };
+    const Picture first = look(0);
+    for (int at = 0; at < kTexts; ++at) {
+        look(at);
+        ASSERT_TRUE(texts[at]->IsVisible());
+        ASSERT_LE(TextRenderer::GlyphsLaidOut(),
+                  TextRenderer::kRecentGlyphs +
+                      static_cast<std::size_t>(texts[at]->GetLayout()->glyphs.Count()))
+            << at;
+    }
+    for (int i = 0; i < kTexts; ++i) EXPECT_EQ(texts[i]->WorldBounds(), measured[i]) << i;
+    EXPECT_TRUE(std::ranges::equal(look(0).Pixels(), first.Pixels()));
+    SavePng(engine::test::PicturePath("hollowmere_text_back_in_view.png"));
 }
 
 TEST_F(DrawingTest, ARigMeasuresTheBonesItShowsWithoutAllocating) {
