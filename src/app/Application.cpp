@@ -44,6 +44,7 @@ Application::Application(const Options& options) {
     _engine.emplace(engine::EngineOptions{.title = "Hollowmere",
                                           .windowSize = options.windowSize,
                                           .headless = options.headless,
+                                          .drawsHeadless = options.drawsHeadless,
                                           .form = options.form,
                                           .dataRoot = dataRoot,
                                           .shareRoot = FindShareRoot()});

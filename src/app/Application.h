@@ -14,6 +14,8 @@ struct Options {
     engine::Form form = engine::Form::Desktop;
     engine::Vec2i windowSize{1280, 720};
     bool headless = false;
+    /// Headless, every frame is still drawn.
+    bool drawsHeadless = false;
     /// The time of the program's own server; its own clock if null.
     std::shared_ptr<local_server::ServerClock> serverClock;
 };

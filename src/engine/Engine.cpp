@@ -38,7 +38,8 @@ struct LoopState {
 
 } // namespace
 
-Engine::Engine(const EngineOptions& options) : _headless(options.headless) {
+Engine::Engine(const EngineOptions& options)
+    : _headless(options.headless), _draws(!options.headless || options.drawsHeadless) {
     // Pictures, sounds and the driver's textures come in blocks of megabytes. Taken from the heap, such a
     // block stays with the process once it is freed, and the heap only grows as screens come and go; in
     // mappings of their own, they are given back. Left to itself, the allocator moves its threshold up past
@@ -95,7 +96,7 @@ void Engine::Frame(double realSeconds) {
     Animator::UpdateAll();
     Scene::RunHooks(Hook::Late);
 
-    Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build, !_headless); });
+    Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build, _draws); });
     Scene::ResumeEndOfFrameTasks();
     if (!_headless) Display::Present();
     Scene::FinishFrame();

@@ -16,6 +16,8 @@ struct EngineOptions {
     Vec2i windowSize{1280, 720};
     /// No window and no sound device; nothing is rasterised until a picture is asked for.
     bool headless = false;
+    /// Headless, every frame is still drawn, into a picture of the window's size.
+    bool drawsHeadless = false;
     Form form = Form::Desktop;
     std::filesystem::path dataRoot;
     /// What the packer made: the bundle "resources" and the built-in files. Without it there are no
@@ -57,6 +59,7 @@ private:
     void ReportWindowChanges();
 
     bool _headless;
+    bool _draws;
     bool _focused = true;
     bool _paused = false;
 };

@@ -224,6 +224,10 @@ private:
 
     void DoLoadLevel(LevelType levelType, const std::string& id, const Ptr<LevelPlayTrickBase>& playTrick);
     void OnLevelLoaded();
+    /// Hides the loading screen and starts the count once the pictures that the level shows first are to
+    /// hand.
+    Task ShowLevelOnceDrawn();
+    void StopShowingLevel();
     /// Leaves a level that is still loading, as the player asked.
     void GiveUpLoading();
     void OnLevelStart();
@@ -271,6 +275,7 @@ private:
     /// The start of the level open in the editor, as its file holds it.
     Vec2 _bornPointAsRead{};
     TaskHandle _measuringMusic;
+    TaskHandle _showingLevel;
 };
 
 } // namespace Script

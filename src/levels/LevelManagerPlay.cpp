@@ -1,4 +1,5 @@
 #include "audio/AudioManager.h"
+#include "core/application/GameApplication.h"
 #include "core/timers/TimerDelay.h"
 #include "engine/render/Graphics.h"
 #include "levels/LevelManager.h"
@@ -64,11 +65,25 @@ void LevelManager::GiveUpLoading() {
 
 void LevelManager::OnLevelLoaded() {
     Open().LevelLoadedEvent -= {this, &LevelManager::OnLevelLoaded};
-    PromptRotation::Hide();
     AudioManager::GetInstance()->StopMainUIAudio();
     LevelPlayInitedEvent();
     engine::Graphics::LetGoOfTheLastScreen();
+    // The loading screen stays while the frames under it draw what the level shows first, their pictures
+    // decoded on workers, so that the level's first frame only hands them to the card.
+    engine::Graphics::DecodeAside(true);
+    _showingLevel = _gameApplication->GetTaskExecutor()->StartTask(ShowLevelOnceDrawn());
+}
+
+Task LevelManager::ShowLevelOnceDrawn() {
+    co_await engine::Until([] { return !engine::Graphics::AwaitsPictures(); });
+    engine::Graphics::DecodeAside(false);
+    PromptRotation::Hide();
     RestartStartDelay();
+}
+
+void LevelManager::StopShowingLevel() {
+    _showingLevel.Stop();
+    engine::Graphics::DecodeAside(false);
 }
 
 void LevelManager::OnLevelStart() {
@@ -158,6 +173,7 @@ void LevelManager::LiftPause() {
 }
 
 void LevelManager::QuitLevel() {
+    StopShowingLevel();
     LiftPause();
     StopStartDelay();
     IsLevelStarted = false;

@@ -1,6 +1,7 @@
 #include "core/application/GameApplication.h"
 #include "core/objects/ObjectHolder.h"
 #include "engine/base/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "levels/play/LevelPlayUploadTrick.h"
@@ -10,6 +11,7 @@
 #include "objects/model/records/TriggerRecords.h"
 #include "physics/player/PlayerAnimation.h"
 #include "screens/revive/ReviveModule.h"
+#include "shell/ui/PromptRotation.h"
 #include "support/Allocations.h"
 #include "support/LevelGame.h"
 #include "support/ListedObjects.h"
@@ -452,6 +454,66 @@ TEST_F(LevelPlay, TheProofsBannerHidesThePlayBehindIt) {
     Run(1);
     ASSERT_TRUE(IsShown("Banner"));
     EXPECT_EQ(Find("Banner")->GetComponent<engine::Image>()->GetColor().a, 1);
+}
+
+/// Every frame drawn, as in a window, with a level of ground, coins and spikes.
+class DrawnLevelPlay : public testing::Test, public LevelDriver {
+public:
+    using LevelDriver::Run;
+
+    DrawnLevelPlay() : LevelDriver(app::Options{.drawsHeadless = true}) {
+        HandMadeLevel level{.length = 40};
+        for (int column = 0; column < 40; ++column) level.Put(kStone, column, 1);
+        for (int column = 6; column < 30; column += 6)
+            level.Put(kCoin, column, 3).Put(kSpikes, column + 2, 2);
+        Install(level);
+        Levels().LevelPlayInitedEvent += _noteLoaded;
+    }
+    ~DrawnLevelPlay() override { Levels().LevelPlayInitedEvent -= _noteLoaded; }
+
+    void StartLevel() { Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>()); }
+    /// Whether the level's objects and music are loaded.
+    bool HasLoaded() const { return _loaded; }
+
+private:
+    bool _loaded = false;
+    Action<> _noteLoaded = [this] { _loaded = true; };
+};
+
+TEST_F(DrawnLevelPlay, TheLevelsFirstFrameOnlyHandsOverPicturesDecodedBehindTheLoadingScreen) {
+    StartLevel();
+    int covered = 0, decoded = -1;
+    WaitUntil("the level shows", [&] {
+        if (!HasLoaded()) return false;
+        if (PromptRotation::IsShow()) return ++covered, false;
+        decoded = engine::Graphics::PicturesDecoded();
+        return true;
+    });
+    EXPECT_EQ(decoded, 0) << "decoded as the level's first frame drew them";
+    EXPECT_GT(covered, 0) << "the loading screen waited for no picture";
+    // The count runs in full from there, its words with it.
+    const float shown = engine::Time::Now();
+    float started = 0, countGone = 0;
+    bool counting = false;
+    WaitUntil("the level has started and its count has gone", [&] {
+        if (IsShown("Go")) counting = true;
+        if (counting && !countGone && !IsShown("Go")) countGone = engine::Time::Now();
+        if (!started && Levels().IsLevelStarted) started = engine::Time::Now();
+        return started && countGone;
+    });
+    EXPECT_NEAR(started - shown, Levels().GetLevelStartDelay(), 0.05f);
+    EXPECT_NEAR(countGone, started, 0.05f);
+}
+
+TEST_F(DrawnLevelPlay, BackWhileTheLoadingScreenWaitsForPicturesLeavesTheLevel) {
+    StartLevel();
+    WaitUntil("the level has loaded", [this] { return HasLoaded(); });
+    ASSERT_TRUE(PromptRotation::IsShow());
+    Press(engine::Key::Escape);
+    Run(3);
+    EXPECT_FALSE(PromptRotation::IsShow());
+    EXPECT_FALSE(Levels().IsLevelStarted) << "a level left while it loaded started after all";
+    EXPECT_FALSE(engine::Graphics::AwaitsPictures());
 }
 
 } // namespace

@@ -17,6 +17,12 @@ void Graphics::LetGoOfTheLastScreen() {
     if (gpu::Device* device = gpu::Device::IfOpen()) device->LetGoOfTheLastScreen();
 }
 
+void Graphics::DecodeAside(bool on) { Pipeline::Get().DecodeAside(on); }
+
+bool Graphics::AwaitsPictures() { return Pipeline::Get().AwaitsPictures(); }
+
+int Graphics::PicturesDecoded() { return Pipeline::Get().PicturesDecoded(); }
+
 void Graphics::DrawMesh(Ptr<Mesh> mesh, const Mat4& placement, Ptr<Material> material, int layer) {
     if (mesh)
         Pipeline::Get().AddForThisFrame({mesh, placement, material ? material : Material::Default(), layer});

@@ -27,6 +27,16 @@ public:
     /// screen's pictures are not held while the next one's are made.
     static void LetGoOfTheLastScreen();
 
+    /// For a screen that covers the scene while it is made: while on, each frame leaves out what would draw a
+    /// picture whose file is not decoded yet, and has that decoded on a worker, so that the frame that shows
+    /// the scene hands the card pixels only. Turned off, it lets go of what was decoded and not drawn.
+    static void DecodeAside(bool on);
+    /// Whether a frame is yet to draw, since `DecodeAside` was turned on, all that it was given; never while
+    /// frames are not drawn.
+    static bool AwaitsPictures();
+    /// How many pictures the last frame decoded as it drew them.
+    static int PicturesDecoded();
+
     /// Draws a mesh that belongs to no scene object, in this frame only.
     static void DrawMesh(Ptr<Mesh> mesh, const Mat4& placement, Ptr<Material> material, int layer = 0);
 };

@@ -44,12 +44,21 @@ Pipeline& Pipeline::Get() { return RunState<Pipeline>(); }
 
 void Pipeline::RunFrame(const Graphics::Overlay& overlay, bool rasterise) {
     const bool needsStandIn = rasterise && Display::IsHeadless();
-    RunCameras(overlay, {rasterise, true, needsStandIn ? StandIn() : nullptr});
+    RunCameras(overlay, {rasterise, true, _decodesAside, needsStandIn ? StandIn() : nullptr});
+    _drawnLast = rasterise;
+    _awaitsPictures = _decodesAside && rasterise && gpu::Device::Get().batchesLeftOut > 0;
     _visibility.Deliver();
 }
 
+void Pipeline::DecodeAside(bool on) {
+    _decodesAside = on;
+    _awaitsPictures = on && _drawnLast;
+    gpu::Device* device = gpu::Device::IfOpen();
+    if (device && !on) device->LetGoOfDecodedAside();
+}
+
 Picture Pipeline::Capture(const Graphics::Overlay& overlay) {
-    RunCameras(overlay, {true, false, StandIn()});
+    RunCameras(overlay, {true, false, false, StandIn()});
     Picture picture = _standIn->ReadBack();
     for (Rgba& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
@@ -62,6 +71,7 @@ void Pipeline::RunCameras(const Graphics::Overlay& overlay, Pass pass) {
     const gpu::Surface screen{pass.screen, Display::Size()};
     if (device) {
         device->StartFrame();
+        device->decodesAside = pass.decodesAside;
         device->drawCalls = 0;
         device->Clear(screen, Color::Black());
     }
@@ -77,6 +87,7 @@ void Pipeline::RunCameras(const Graphics::Overlay& overlay, Pass pass) {
     const Vec2 size = screen.size;
     Guarded("the overlay", [&] { device->Draw(screen, *painted, glm::ortho(0.0f, size.x, 0.0f, size.y)); });
     _drawCalls = device->drawCalls;
+    _picturesDecoded = device->picturesDecoded;
 }
 
 void Pipeline::Render(Camera& camera) {

@@ -33,12 +33,16 @@ public:
     /// An empty drawing for the camera whose hooks are running; none unless that camera is being rasterised.
     LooseDrawing* AddForThisCamera(Ptr<Material> material);
     int DrawCalls() const { return _drawCalls; }
+    void DecodeAside(bool on);
+    bool AwaitsPictures() const { return _awaitsPictures; }
+    int PicturesDecoded() const { return _picturesDecoded; }
 
 private:
     /// What the cameras that now run are doing.
     struct Pass {
         bool rasterises = true;
         bool decidesVisibility = false;
+        bool decodesAside = false;
         /// Stands in for the window.
         Ptr<RenderTarget> screen;
         std::deque<LooseDrawing>* immediates = nullptr;
@@ -59,6 +63,11 @@ private:
     std::vector<LooseDrawing> _frameDrawings;
     int _frameOfDrawings = -1;
     int _drawCalls = 0;
+    int _picturesDecoded = 0;
+    bool _decodesAside = false;
+    bool _awaitsPictures = false;
+    /// Whether the last frame was drawn.
+    bool _drawnLast = false;
 };
 
 } // namespace engine

@@ -95,6 +95,11 @@ Ptr<Texture> Texture::FromEntry(const Bytes& entry) {
 
 Picture Texture::DecodeFile() const {
     if (_decoded) return *std::exchange(_decoded, std::nullopt);
+    if (_decoding.valid()) return _decoding.get();
+    return ReadFile();
+}
+
+Picture Texture::ReadFile() const {
     if (!_banded) return Picture::Decode(_file);
     const List<std::span<const std::uint8_t>> bands = BandsOf(_file);
     Picture picture(_size);
@@ -106,6 +111,12 @@ Picture Texture::DecodeFile() const {
     if (!bands.empty()) picture.DecodeInto(bands[0], 0);
     for (std::future<void>& band : others) band.get();
     return picture;
+}
+
+void Texture::DecodeAside() const {
+    if (IsBeingDecodedAside() || _file.empty()) return;
+    // What the file holds does not change while the worker reads it: a new picture first waits for it.
+    _decoding = std::async(std::launch::async, [this] { return ReadFile(); });
 }
 
 void Texture::SetRepeat(bool repeat) {
@@ -125,6 +136,7 @@ void Texture::Update(const Picture& patch, Vec2i corner) {
 void Texture::SetPicture(Picture picture) {
     _size = picture.Size();
     _picture = std::move(picture);
+    DropDecodedAside();
     _file.clear();
     _decoded.reset();
     _banded = false;

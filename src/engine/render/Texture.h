@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Picture.h"
 
+#include <future>
 #include <memory>
 
 namespace engine {
@@ -56,8 +57,21 @@ protected:
 private:
     friend class gpu::Device;
 
-    /// The pixels of its file.
+    /// The pixels of its file, decoded here unless they are to hand.
     Picture DecodeFile() const;
+    /// Decodes its file.
+    Picture ReadFile() const;
+    /// Whether its file's pixels are to hand, decoded already or by a worker that is done.
+    bool IsDecodedAside() const {
+        return _decoded || (_decoding.valid() &&
+                            _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    }
+    /// Whether its file's pixels are to hand or on their way from a worker.
+    bool IsBeingDecodedAside() const { return _decoded || _decoding.valid(); }
+    /// Starts decoding its file on a worker, for `DecodeFile` to take.
+    void DecodeAside() const;
+    /// Drops what a worker decoded for `DecodeAside`, once it is done.
+    void DropDecodedAside() const { _decoding = {}; }
 
     Vec2i _size;
     Sampling _sampling;
@@ -70,6 +84,8 @@ private:
     /// The rows, from x up to y, that the graphics card has yet to see.
     Vec2i _staleRows{};
     mutable std::shared_ptr<gpu::TextureSlot> _slot;
+    /// The file's pixels on their way from a worker. Last, so that the worker is done before the file goes.
+    mutable std::future<Picture> _decoding;
 };
 
 /// A texture that a camera draws into. It starts clear.

@@ -4,6 +4,7 @@
 #include "levels/LevelManager.h"
 #include "levels/play/LevelPlayUploadTrick.h"
 #include "screens/tutorial/TutorialModule.h"
+#include "shell/ui/PromptRotation.h"
 
 namespace Script {
 
@@ -73,6 +74,8 @@ void ReadyUI::PlayShow() {
 
 Task ReadyUI::ReadySequence() {
     ShowOnly(playObjs, 0);
+    // The count is the player's from the moment that the level shows, as the start's delay is.
+    co_await engine::Until([] { return !PromptRotation::IsShow(); });
     co_await engine::Seconds(readyToGoTime);
     ShowOnly(playObjs, 1);
     co_await engine::Seconds(goToStartTime);

@@ -95,7 +95,13 @@ void Device::Draw(const Surface& surface, const DrawList& list, const Mat4& toCl
     }
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture && batch.texture == surface.target) continue;
-        Prepare(batch, toClip, std::ranges::find(_sampled, batch.texture.Get(), &Sampled::texture)->halvings);
+        const Halvings halvings =
+            std::ranges::find(_sampled, batch.texture.Get(), &Sampled::texture)->halvings;
+        if (decodesAside && !HasItsPictures(batch, halvings)) {
+            ++batchesLeftOut;
+            continue;
+        }
+        Prepare(batch, toClip, halvings);
         if (IsOpaque(list, batch)) SetBlend(Blend::Replace);
         SetClip(batch.clip, surface.size);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,

@@ -69,7 +69,17 @@ public:
     /// frame after it of every picture that it did not draw.
     void LetGoOfTheLastScreen() { _screenChange = _frame + 1; }
 
+    /// Lets go of the pixels that workers decoded for batches left out, and not drawn since.
+    void LetGoOfDecodedAside();
+
     int drawCalls = 0;
+    /// While set, each drawing leaves out what would sample a picture whose file is not decoded yet, and has
+    /// that decoded on a worker, for a frame to come.
+    bool decodesAside = false;
+    /// In the frame: the batches left out for pictures that were being decoded aside, and the pictures that
+    /// were decoded here as they were drawn.
+    int batchesLeftOut = 0;
+    int picturesDecoded = 0;
 
 private:
     void Bind(const Surface& surface);
@@ -85,6 +95,10 @@ private:
     /// `halvings` are the copies that the drawing samples; by default, all of them.
     void BindTexture(Texture& texture, int unit, std::optional<Halvings> halvings = {});
     const TextureSlot& SlotOf(const Texture& texture, Halvings halvings);
+    /// Whether making the copies that a drawing samples takes the pixels of the texture's file.
+    bool TakesItsFile(const Texture& texture, Halvings halvings) const;
+    /// Whether the pictures that the batch samples are to hand; if not, those that are not are being decoded.
+    bool HasItsPictures(const DrawList::Batch& batch, Halvings halvings);
     /// Gives the held copies coarser ones down to `coarsest`, made on the card from its finest copy, which
     /// measures `finestSize`. Leaves the new texture bound.
     void AddCoarserCopies(TextureSlot& slot, Vec2i finestSize, int coarsest);
@@ -108,6 +122,10 @@ private:
     int _screenChange = -1;
     /// Of pictures, which can be made again; not of targets.
     std::vector<std::weak_ptr<TextureSlot>> _pictures;
+    /// The pictures given to workers since they were last let go of.
+    std::vector<Ptr<Texture>> _aside;
+    /// The pixels of those that this frame has handed to the card.
+    int _handedOverAside = 0;
 };
 
 } // namespace engine::gpu

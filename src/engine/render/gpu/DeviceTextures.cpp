@@ -110,6 +110,18 @@ void FinishDeleted() { glFinish(); }
 /// Slack in the count of halvings, so that rounding never leaves out a copy that the card would pick.
 constexpr float kHalvingSlack = 0.02f;
 
+/// Pictures decoded aside at once; each may take a few threads of its own.
+constexpr int kDecodedAsideAtOnce = 4;
+/// The pixels of pictures decoded aside that a frame hands to the card, beyond the first picture.
+constexpr int kHandedOverAside = 4 << 20;
+
+/// The copies that a drawing of those copies makes of a picture, which keeps reduced copies or not.
+Halvings CopiesMade(bool reduced, Halvings needed) {
+    needed.finest = std::clamp(needed.finest, 0, kReductions);
+    needed.coarsest = std::clamp(needed.coarsest, needed.finest, kReductions);
+    return reduced ? needed : Halvings{};
+}
+
 void Unpremultiply(Picture& picture) {
     for (Rgba& pixel : picture.Pixels()) {
         if (pixel.a == 0 || pixel.a == 255) continue;
@@ -127,9 +139,7 @@ TextureSlot::~TextureSlot() {
 }
 
 const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
-    needed.finest = std::clamp(needed.finest, 0, kReductions);
-    needed.coarsest = std::clamp(needed.coarsest, needed.finest, kReductions);
-    if (!texture._sampling.reduced) needed = {};
+    needed = CopiesMade(texture._sampling.reduced, needed);
     if (texture._slot && texture._slot->texture && !texture._slot->device.expired()) {
         TextureSlot& held = *texture._slot;
         if (held.halvings.Holds(needed)) return held;
@@ -170,7 +180,10 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
     } else {
         // A picture of its own is read where it lies; one kept as a file is decoded once, and dropped after.
         std::optional<Picture> decoded;
-        if (!texture._file.empty()) decoded = texture.DecodeFile();
+        if (!texture._file.empty()) {
+            if (!texture.IsBeingDecodedAside()) ++picturesDecoded;
+            decoded = texture.DecodeFile();
+        }
         const Picture* picture = decoded ? &*decoded : &texture._picture;
         const Vec2i fits = glm::clamp(picture->Size(), 1, _maxTextureSide);
         if (fits != picture->Size()) picture = &decoded.emplace(picture->Scaled(fits));
@@ -194,6 +207,43 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
     }
     Describe(texture._sampling, slot.halvings);
     return slot;
+}
+
+bool Device::TakesItsFile(const Texture& texture, Halvings needed) const {
+    if (texture._file.empty()) return false;
+    const TextureSlot* held = texture._slot.get();
+    // A held copy serves, or is reduced on the card, unless the drawing needs finer ones.
+    return !held || !held->texture || held->device.expired() ||
+           held->halvings.finest > CopiesMade(texture._sampling.reduced, needed).finest;
+}
+
+bool Device::HasItsPictures(const DrawList::Batch& batch, Halvings halvings) {
+    bool toHand = true;
+    const auto ask = [&](const Ptr<Texture>& texture, Halvings needed) {
+        if (!texture || !TakesItsFile(*texture, needed)) return;
+        // Pixels decoded already are handed over a share a frame.
+        if (texture->IsDecodedAside() && _handedOverAside < kHandedOverAside) {
+            _handedOverAside += texture->Width() * texture->Height();
+            return;
+        }
+        toHand = false;
+        const auto underWay = [](const Ptr<Texture>& given) {
+            return given->IsBeingDecodedAside() && !given->IsDecodedAside();
+        };
+        if (texture->IsBeingDecodedAside() || std::ranges::count_if(_aside, underWay) >= kDecodedAsideAtOnce)
+            return;
+        texture->DecodeAside();
+        _aside.push_back(texture);
+    };
+    ask(batch.texture, halvings);
+    if (batch.material)
+        for (const auto& [name, texture] : batch.material->textures) ask(texture, kEveryCopy);
+    return toHand;
+}
+
+void Device::LetGoOfDecodedAside() {
+    for (const Ptr<Texture>& texture : _aside) texture->DropDecodedAside();
+    _aside.clear();
 }
 
 void Device::AddCoarserCopies(TextureSlot& slot, Vec2i finestSize, int coarsest) {
@@ -293,6 +343,9 @@ unsigned Device::FramebufferOf(const RenderTarget& target) { return SlotOf(targe
 
 void Device::StartFrame() {
     ++_frame;
+    batchesLeftOut = 0;
+    picturesDecoded = 0;
+    _handedOverAside = 0;
     ReleaseIdle(_frame == _screenChange + 1 ? 1 : kLongIdle);
 }
 
