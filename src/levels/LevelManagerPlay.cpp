@@ -69,7 +69,9 @@ void LevelManager::OnLevelLoaded() {
     LevelPlayInitedEvent();
     engine::Graphics::LetGoOfTheLastScreen();
     // The loading screen stays while the frames under it draw what the level shows first, their pictures
-    // decoded on workers, so that the level's first frame only hands them to the card.
+    // decoded on workers, so that the level's first frame only hands them to the card. What the level opens
+    // with, as its first lesson, waits behind it.
+    PromptRotation::ComeForward();
     engine::Graphics::DecodeAside(true);
     _showingLevel = _gameApplication->GetTaskExecutor()->StartTask(ShowLevelOnceDrawn());
 }

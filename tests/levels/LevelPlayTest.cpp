@@ -516,5 +516,19 @@ TEST_F(DrawnLevelPlay, BackWhileTheLoadingScreenWaitsForPicturesLeavesTheLevel) 
     EXPECT_FALSE(engine::Graphics::AwaitsPictures());
 }
 
+TEST(DrawnFirstLesson, ShowsBehindTheLoadingScreenUntilItGoes) {
+    GameDriver game(app::Options{.drawsHeadless = true});
+    game.Click("GuestLoginBtn");
+    game.WaitFor("StartGamePanel");
+    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Hide();
+    LevelDriver::Install(HandMadeLevel{.length = 40}.Put(LevelDriver::kStone, 3, 1));
+    LevelDriver::Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    game.WaitFor("TutorialPanel");
+    ASSERT_TRUE(PromptRotation::IsShow());
+    EXPECT_FALSE(game.IsWithinReach("TutorialPanel/HotArea")) << "in front of the loading screen";
+    game.WaitUntil("the loading screen goes", [] { return !PromptRotation::IsShow(); });
+    EXPECT_TRUE(game.IsWithinReach("TutorialPanel/HotArea"));
+}
+
 } // namespace
 } // namespace Script

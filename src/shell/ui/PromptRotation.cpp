@@ -85,6 +85,10 @@ void PromptRotation::Hide() {
     spinner->LoadPrompt->Hide();
 }
 
+void PromptRotation::ComeForward() {
+    if (IsShow()) Spinner()->Owner()->SetAsLastSibling();
+}
+
 void PromptRotation::SetWayBack(Action<> back) {
     if (const Ref<PromptRotation> spinner = Spinner()) spinner->_back = std::move(back);
 }

@@ -32,6 +32,8 @@ public:
     /// Hides again after that much game time, if it was not showing already.
     static void Show(float duration);
     static void Hide();
+    /// In front of what has shown since it did, if it shows.
+    static void ComeForward();
     /// What the back key does while the spinner shows: nothing unless a long wait offers a way out. Hiding
     /// forgets it.
     static void SetWayBack(Action<> back);
