@@ -12,6 +12,7 @@ namespace {
 
 struct Store {
     Store() {
+        if (file.empty()) return;
         try {
             const Json stored = Json::Parse(Files::ReadText(file).value_or("{}"));
             if (stored.IsObject()) values = stored;
@@ -20,14 +21,17 @@ struct Store {
         }
     }
 
-    void Save() const { Files::TryReplace(file, values.Dump()); }
+    void Save() const {
+        if (!file.empty()) Files::TryReplace(file, values.Dump());
+    }
     void Set(std::string_view key, Json value) {
         if (values[key] == value) return;
         values.Set(key, std::move(value));
         Save();
     }
 
-    Path file = Platform::DataRoot() / "preferences.json";
+    /// None outside a game, which has no data root: nothing is read then, and nothing written.
+    Path file = Platform::DataRoot().empty() ? Path() : Platform::DataRoot() / "preferences.json";
     Json values = Json::Members();
 };
 

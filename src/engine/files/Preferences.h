@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Small named values that outlast the run, kept in the data root. A change is written at once.
+/// Small named values that outlast the run, kept in the data root. A change is written at once. Where no data
+/// root is set, as outside a game, they last only as long as the run.
 /// A value that is missing, or of another kind, reads as the fallback.
 class Preferences {
 public:

@@ -1,10 +1,13 @@
 #include "engine/assets/Bundle.h"
+#include "engine/base/Run.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Compression.h"
 #include "engine/files/Preferences.h"
 #include "engine/files/ProtectedStore.h"
+#include "engine/text/Localization.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 #include <sys/resource.h>
 
@@ -152,6 +155,25 @@ TEST_F(Disk, PreferencesAndSecretsOutlastARestart) {
     Files::Replace(TempDir() / "preferences.json", "{garbage");
     Restart();
     EXPECT_FALSE(Preferences::Has("volume"));
+}
+
+TEST_F(Disk, TheLanguageIsKeptInThePreferencesOfTheDataRoot) {
+    Localization::SetLanguage("zh");
+    EXPECT_THAT(Files::ReadText(TempDir() / "preferences.json").value_or(""), HasSubstr("zh-Hans"));
+    Restart();
+    EXPECT_EQ(Localization::LanguageCode(), "zh");
+}
+
+TEST(Preferences, AreWrittenNowhereOutsideAGame) {
+    const test::TempFolder folder;
+    const Path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    Localization::SetLanguage("zh");
+    Preferences::SetFloat("volume", 0.3f);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f) << "they last as long as the run";
+    EXPECT_THAT(Files::Below(folder.Path()), IsEmpty());
+    EndRun();
 }
 
 TEST_F(Disk, ABundleThatIsCutShortDoesNotOpen) {
