@@ -1,11 +1,14 @@
 #include "editor/properties/lights/CustomBlockPanel.h"
 #include "editor/properties/lights/SuperContinuousBlockPanel.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "objects/BuildingGame.h"
 #include "objects/model/records/BlockRecords.h"
 #include "shell/ui/UIModule.h"
 #include "support/LevelGame.h"
+#include "support/TempFolder.h"
 
 namespace Script {
 namespace {
@@ -121,6 +124,30 @@ TEST(PhoneLights, AGroupThatFollowsTheMusicShrinksAndTheColourSheetTakesThePanel
     game.Run(0.5);
     game.Press(engine::Key::Escape);
     EXPECT_FALSE(panelShown());
+}
+
+TEST(PhoneLights, TheSwitchsTitleFollowsALanguageChosenWhileItsPanelIsOpen) {
+    BuildingGame game(LevelMode::Parkour, engine::Form::Phone);
+    const auto controller = game.Put(kSwitch, {6, 7});
+    const auto title = [&](const char* language) {
+        engine::Localization::SetLanguage(language);
+        RequireModule<UIModule>().ShowEditPanel(ObjectType::SuperContinuousBlockController,
+                                                controller.As<IPanelEditableObject>());
+        game.Run(0.5);
+        return game.Find("MobileSuperContinuousBlockPanel/title")->GetComponent<engine::Text>()->GetText();
+    };
+    const std::string chinese = title("zh");
+    game.Press(engine::Key::Escape);
+    ASSERT_NE(title("en"), chinese);
+
+    engine::Localization::SetLanguage("zh");
+    game.Frames();
+    EXPECT_EQ(game.Find("MobileSuperContinuousBlockPanel/title")->GetComponent<engine::Text>()->GetText(),
+              chinese);
+    game.SavePng(engine::test::PicturePath("hollowmere_phone_switch_title_zh.png"));
+    game.Press(engine::Key::Escape);
+    EXPECT_FALSE(game.IsShown("MobileSuperContinuousBlockPanel"));
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_F(Lights, AShapeTakesItsPanelsValuesBlinksAndTurnsInPlayAndRestsAfterwards) {

@@ -454,5 +454,25 @@ TEST(EditorModes, TheEditorSaysWhichKindOfLevelItIs) {
     }
 }
 
+TEST(EditorModes, TheKindOfLevelFollowsALanguageChosenWhileTheEditorIsOpen) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        engine::Localization::SetLanguage("en");
+        GameDriver game(app::Options{.form = form});
+        game.EnterAsGuest().CreateLevel("Marsh run");
+        ASSERT_TRUE(game.ShowsText("Runner level"));
+        for (const auto& [language, said, unsaid] :
+             {std::tuple("zh", "跑酷关卡", "Runner level"), {"en", "Runner level", "跑酷关卡"}}) {
+            engine::Localization::SetLanguage(language);
+            game.Run(0.5);
+            EXPECT_TRUE(game.ShowsText(said)) << said;
+            EXPECT_FALSE(game.ShowsText(unsaid)) << unsaid;
+            game.SavePng(engine::test::PicturePath(
+                fmt::format("hollowmere_editor_level_kind_{}_{}.png",
+                            form == engine::Form::Phone ? "phone" : "desktop", language)));
+        }
+    }
+}
+
 } // namespace
 } // namespace Script

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "online_levels/HouseTexts.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -112,8 +113,8 @@ void FollowView::OnFollows(Ptr<FollowCallbackMessage> page) { Fill(*page, false)
 
 void FollowView::OnFans(Ptr<FollowCallbackMessage> page) {
     Fill(*page, true);
-    fansNum->SetText(
-        engine::Localization::Translate("account_follow_fans_num", {"0", std::to_string(page->totalNum)}));
+    ShowTerm(*fansNum, "account_follow_fans_num",
+             engine::Localization::ValuesOf({"0", std::to_string(page->totalNum)}));
 }
 
 void FollowView::OnFollowChanged(std::int64_t accId, bool isFollow) {

@@ -18,6 +18,7 @@
 #include "online_levels/lists/LevelLists.h"
 #include "shell/game/events/AccountEvents.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -98,8 +99,8 @@ void OtherProfileView::UpdatePlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
         lvText->SetText(std::to_string(role->level));
         ShowPortrait(*icon, role->icon);
         // The creator level reads as it does on the creator's own screens.
-        makerLevel->SetText(engine::Localization::Translate("producer_level_badge",
-                                                            {"level", std::to_string(role->devLevel)}));
+        ShowTerm(*makerLevel, "producer_level_badge",
+                 engine::Localization::ValuesOf({"level", std::to_string(role->devLevel)}));
         ResourceModule::SetProducerHeadIconByLevel(role->isContractor == 1 ? -1 : role->devLevel, makerIcon);
         signedImg->SetActive(role->isContractor == 1);
     }

@@ -17,6 +17,7 @@
 #include "shell/config/tables/ItemConfigData.h"
 #include "shell/config/tables/LoginRewardConfigData.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -51,8 +52,8 @@ void LoginItem::SetData(Ptr<LoginRewardData> row) {
     data = std::move(row);
     if (!data) return;
     if (Title)
-        Title->SetText(engine::Localization::Translate("activity_day", {"day", std::to_string(data->Days)}));
-    if (Name) Name->SetText(engine::Localization::Translate(data->RewardName));
+        ShowTerm(*Title, "activity_day", engine::Localization::ValuesOf({"day", std::to_string(data->Days)}));
+    if (Name) ShowTerm(*Name, data->RewardName);
     if (Icon) ShowItemIcon(*Icon, data->IconPath);
 }
 

@@ -206,8 +206,8 @@ void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     PlayerTotalLikeNum->SetText(std::to_string(reply->votingNum));
     LevelTotalLikeNum->SetText(std::to_string(reply->levelVotingNum));
     TotalFollowNum->SetText(std::to_string(reply->favoritesNum));
-    LevelNum->SetText(
-        engine::Localization::Translate("producer_level_badge", {"level", std::to_string(reply->level)}));
+    ShowTerm(*LevelNum, "producer_level_badge",
+             engine::Localization::ValuesOf({"level", std::to_string(reply->level)}));
     const Ptr<ProducerLevelConfigItem> row = RowOf(reply->level);
     if (!row) {
         engine::Log::Warning("the producer table has no level {}", reply->level);
@@ -345,8 +345,8 @@ void RewardPreviewView::Build() {
         badge->SetActive(true);
         badge->SetName(fmt::format("Badge{}", level));
         const Ref<SceneObject> icon = badge->Find("Image");
-        SetText(icon->Find("Image"), "Text",
-                engine::Localization::Translate("producer_level_badge", {"level", std::to_string(level)}));
+        ShowTerm(*icon->Find("Image")->Find("Text")->GetComponent<engine::Text>(), "producer_level_badge",
+                 engine::Localization::ValuesOf({"level", std::to_string(level)}));
         if (const Ptr<ProducerLevelConfigItem> row = RowOf(level))
             ShowRankIcon(*icon->GetComponent<engine::Image>(), row->BuilderRank);
         if (level == cur && signedRow) {

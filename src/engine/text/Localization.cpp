@@ -29,6 +29,12 @@ const Language* FirstChoice() {
     return &Localization::kLanguages[0];
 }
 
+std::optional<std::string> ValueIn(const List<std::string>& namesAndValues, const std::string& name) {
+    for (int i = 0; i + 1 < namesAndValues.Count(); i += 2)
+        if (namesAndValues[i] == name) return namesAndValues[i + 1];
+    return std::nullopt;
+}
+
 struct State {
     const Language* current = FirstChoice();
     Event<> changed;
@@ -76,11 +82,18 @@ std::optional<std::string> Localization::Find(std::string_view term) {
 std::string Localization::Translate(std::string_view term) { return Find(term).value_or(std::string(term)); }
 
 std::string Localization::Translate(std::string_view term, const List<std::string>& parameters) {
-    return Fill(Translate(term), [&](const std::string& name) -> std::optional<std::string> {
-        for (int i = 0; i + 1 < parameters.Count(); i += 2)
-            if (parameters[i] == name) return parameters[i + 1];
-        return std::nullopt;
-    });
+    return Fill(Translate(term), [&](const std::string& name) { return ValueIn(parameters, name); });
+}
+
+Localization::Lookup Localization::ValuesOf(List<std::string> namesAndValues) {
+    return [list = std::move(namesAndValues)](const std::string& name) { return ValueIn(list, name); };
+}
+
+Localization::Lookup Localization::TermsOf(List<std::string> namesAndTerms) {
+    return [list = std::move(namesAndTerms)](const std::string& name) {
+        const std::optional<std::string> term = ValueIn(list, name);
+        return term ? std::optional(Translate(*term)) : std::nullopt;
+    };
 }
 
 std::string Localization::Fill(std::string_view text, const Lookup& lookup) {

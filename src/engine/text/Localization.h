@@ -41,6 +41,11 @@ public:
     using Lookup = std::function<std::optional<std::string>(const std::string& name)>;
     /// A placeholder without a value stays as it is, and values are not searched for placeholders.
     static std::string Fill(std::string_view text, const Lookup& lookup);
+    /// The values of a list of name, value, name, value...
+    static Lookup ValuesOf(List<std::string> namesAndValues);
+    /// The same for a list of name, term, name, term...: each value is its term in the language of the
+    /// moment.
+    static Lookup TermsOf(List<std::string> namesAndTerms);
 };
 
 } // namespace engine

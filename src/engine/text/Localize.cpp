@@ -15,9 +15,10 @@ const std::string& Localize::Term() const {
     return !_touchTerm.empty() && Platform::Form() == Form::Phone ? _touchTerm : _term;
 }
 
-void Localize::SetTerm(std::string term) {
+void Localize::SetTerm(std::string term, Localization::Lookup values) {
     _term = std::move(term);
     _touchTerm.clear();
+    _values = std::move(values);
     Show();
 }
 
@@ -40,6 +41,7 @@ void Localize::Show() {
     const Ref<IParameterProvider> provider = Owner()->GetComponent<IParameterProvider>();
     _language = Localization::LanguageCode();
     _shown = Localization::Fill(Localization::Translate(term), [&](const std::string& name) {
+        if (_values) return _values(name);
         return provider ? provider->GetParameterValue(name) : std::nullopt;
     });
     display->SetText(_shown);

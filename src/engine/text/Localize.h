@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
 
 namespace engine {
 
@@ -26,8 +27,10 @@ public:
 
     /// The term that it shows: in the phone form its touch term, where it has one.
     const std::string& Term() const;
-    /// Shows the term at once, also while hidden. An empty term leaves the text alone.
-    void SetTerm(std::string term);
+    /// Shows the term at once, also while hidden. An empty term leaves the text alone. The values of its
+    /// placeholders come from the lookup, if one is given, each time the text is made (so that a value that
+    /// is itself a term follows the language too); else from the object's `IParameterProvider`.
+    void SetTerm(std::string term, Localization::Lookup values = {});
 
 protected:
     void OnEnabled() override;
@@ -40,6 +43,7 @@ private:
     std::string _term;
     /// Words the text for a finger in place of a pointer: "tap" where the term says "click".
     std::string _touchTerm;
+    Localization::Lookup _values;
     /// What it last wrote; at first the empty text of a label that only a term fills.
     std::string _shown;
     std::string _language;

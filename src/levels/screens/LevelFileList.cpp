@@ -20,6 +20,7 @@
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 #include "shell/ui/WebPage.h"
 
 namespace Script {
@@ -153,8 +154,8 @@ void LevelFileList::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     RequireModule<AccountModule>().OnProducerLevelSuccess -= {this, &LevelFileList::ProcessMessage};
     ResourceModule::SetProducerHeadIconByLevel(reply->isContractor == 1 ? -1 : reply->level,
                                                ProducerHeadIcon);
-    ProducerLevelNum->SetText(
-        engine::Localization::Translate("producer_level_badge", {"level", std::to_string(reply->level)}));
+    ShowTerm(*ProducerLevelNum, "producer_level_badge",
+             engine::Localization::ValuesOf({"level", std::to_string(reply->level)}));
     ReportProducerProgress(reply, *_panelController);
 }
 

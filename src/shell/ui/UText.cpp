@@ -18,8 +18,8 @@ std::optional<std::string> UText::GetParameterValue(const std::string& name) con
     return value ? std::optional(*value) : std::nullopt;
 }
 
-void ShowTerm(engine::Text& label, std::string term) {
-    label.Owner()->GetOrAddComponent<engine::Localize>()->SetTerm(std::move(term));
+void ShowTerm(engine::Text& label, std::string term, engine::Localization::Lookup values) {
+    label.Owner()->GetOrAddComponent<engine::Localize>()->SetTerm(std::move(term), std::move(values));
 }
 
 } // namespace Script

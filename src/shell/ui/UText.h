@@ -20,7 +20,8 @@ private:
     Map<std::string, std::string> _paramsDictionary;
 };
 
-/// Gives a plain label a term, whose text then follows the language as a layout's term does.
-void ShowTerm(engine::Text& label, std::string term);
+/// Gives a plain label a term, whose text then follows the language as a layout's term does, and so do the
+/// values that the lookup gives for its placeholders (see `engine::Localization::TermsOf`).
+void ShowTerm(engine::Text& label, std::string term, engine::Localization::Lookup values = {});
 
 } // namespace Script

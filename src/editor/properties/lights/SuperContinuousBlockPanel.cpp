@@ -8,6 +8,7 @@
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/SuperContinuousControllerConfigData.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -215,8 +216,7 @@ void MobileSuperContinuousBlockPanel::OfferSources(const SuperContinuousBlockCon
             controller.GetSrcId());
     _sourceId = row ? row->BlockSrcID : 0;
     if (row)
-        title->SetText(Localization::Translate("超级连续块{0}变色设置",
-                                               {"0", Localization::Translate(row->ControllerName)}));
+        ShowTerm(*title, "超级连续块{0}变色设置", Localization::TermsOf({"0", row->ControllerName}));
     else
         engine::Log::Error("No find this controller, id -> {}", controller.GetSrcId());
 }
