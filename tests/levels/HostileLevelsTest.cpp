@@ -101,7 +101,9 @@ std::optional<std::pair<ino_t, std::int64_t>> Written(const fs::path& file) {
 
 std::set<std::pair<ino_t, std::int64_t>> WrittenBelow(const fs::path& folder) {
     std::set<std::pair<ino_t, std::int64_t>> files;
-    for (const fs::path& name : Files::Below(folder)) files.insert(Written(folder / name).value());
+    // Files that go as they are listed are not counted.
+    for (const fs::path& name : Files::Below(folder))
+        if (const auto written = Written(folder / name)) files.insert(*written);
     return files;
 }
 
@@ -143,6 +145,32 @@ TEST_F(HostileLevels, ADownloadIsWrittenAsideFromTheFramesAndTheFrameThatKeepsIt
     for (const auto& file : kept) EXPECT_TRUE(aside.contains(file)) << "a file was written as it was kept";
     EXPECT_TRUE(Remote().IsLevelIntact("9"));
     EXPECT_EQ(Remote().GetLevelInfo("9")->RemoteId, "9");
+}
+
+TEST_F(HostileLevels, ADownloadThatReplacesALevelOnlyRenamesInTheFrameThatKeepsIt) {
+    List<engine::Archive::Entry> entries = engine::Archive::Read(PlayableLevelPackage());
+    for (int i = 0; i < 200; ++i) entries.push_back({fmt::format("image/old-{}.qvt", i), Bytes(100, 7)});
+    ASSERT_TRUE(Remote().SaveRemoteLevel("9", engine::Archive::Pack(entries), true));
+    const auto old = WrittenBelow(Remote().GetLevelDirectoryPath("9"));
+    const auto isOldThere = [&](bool whole) {
+        const auto now = WrittenBelow(TempDir());
+        const auto there = std::ranges::count_if(old, [&](const auto& file) { return now.contains(file); });
+        return whole ? there == std::ssize(old) : there > 0;
+    };
+
+    std::optional<bool> taken;
+    bool isOldWholeAsItIsKept = false;
+    GameApplication::Current().GetTaskExecutor()->StartTask(
+        Remote().SaveDownloadedLevel("9", PlayableLevelPackage(), [&](bool isTaken) {
+            taken = isTaken;
+            isOldWholeAsItIsKept = isOldThere(true);
+        }));
+    WaitUntil("the download has been kept", [&] { return taken.has_value(); });
+    ASSERT_TRUE(*taken);
+    EXPECT_TRUE(isOldWholeAsItIsKept) << "the frame that kept the download removed files of the old level";
+    EXPECT_EQ(Files::Below(Remote().GetLevelDirectoryPath("9")).size(), 4) << "the folder is the new level's";
+    WaitUntil("the old level has been removed", [&] { return !isOldThere(false); });
+    EXPECT_TRUE(Remote().IsLevelIntact("9"));
 }
 
 TEST_F(HostileLevels, ADownloadedLevelWhoseStageIsReadFromItsFileIsCheckedAgainBeforeItIsPlayed) {

@@ -108,6 +108,13 @@ TEST(KilledWhileSaving, TheLevelReopensWholeWithTheOldOrTheNewObjects) {
     }
 }
 
+/// Whether the game has the downloaded level that these tests write, whole.
+bool HasLevelNine() {
+    RemoteLevelInfo level;
+    level.id = 9;
+    return static_cast<bool>(ReadDownloadedLevel(level));
+}
+
 // A game ended while it writes another player's level leaves no level that it takes for downloaded.
 TEST(KilledWhileSaving, ADownloadCutShortIsNoDownloadedLevel) {
     const engine::test::TempFolder folder;
@@ -136,12 +143,53 @@ TEST(KilledWhileSaving, ADownloadCutShortIsNoDownloadedLevel) {
     const pid_t reader = InChild(-1, [&] {
         GameDriver game(app::Options{.dataRoot = root});
         game.EnterAsGuest();
-        RemoteLevelInfo level;
-        level.id = 9;
-        EXPECT_FALSE(ReadDownloadedLevel(level));
+        EXPECT_FALSE(HasLevelNine());
         // Nor is what was written of it left on the disk.
         for (const std::filesystem::path& file : engine::Files::Below(root))
             EXPECT_NE(file.filename(), "wide.qvt") << file;
+    });
+    ASSERT_TRUE(EndedWell(reader));
+}
+
+// A game ended right after a download has taken the place of an older level leaves, at the next login, the
+// new level whole and nothing of the old one.
+TEST(KilledWhileSaving, ALevelThatADownloadReplacedIsGoneAtTheNextLogin) {
+    const engine::test::TempFolder folder;
+    const std::filesystem::path root = folder.Path();
+    List<engine::Archive::Entry> entries = engine::Archive::Read(PlayableLevelPackage());
+    const std::size_t newFiles = entries.size();
+    entries.push_back({"image/only-in-the-old.qvt", Bytes(1000, 7)});
+    const Bytes older = engine::Archive::Pack(entries);
+    const auto isOldLeft = [&] {
+        return std::ranges::any_of(engine::Files::Below(root), [](const std::filesystem::path& file) {
+            return file.filename() == "only-in-the-old.qvt";
+        });
+    };
+
+    const pid_t downloader = InChild(-1, [&] {
+        GameDriver game(app::Options{.dataRoot = root});
+        game.EnterAsGuest();
+        ASSERT_TRUE(RemoteLevels().SaveRemoteLevel("9", older, true));
+        bool isKept = false;
+        GameApplication::Current().GetTaskExecutor()->StartTask(
+            RemoteLevels().SaveDownloadedLevel("9", PlayableLevelPackage(), [&](bool taken) {
+                // At once, in the frame that put it in place.
+                if (taken) kill(getpid(), SIGKILL);
+                isKept = true;
+            }));
+        game.WaitUntil("the download has been kept", [&] { return isKept; });
+    });
+    int status = 0;
+    waitpid(downloader, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the download was not kept";
+    ASSERT_TRUE(isOldLeft()) << "the old level was gone before the game ended";
+
+    const pid_t reader = InChild(-1, [&] {
+        GameDriver game(app::Options{.dataRoot = root});
+        game.EnterAsGuest();
+        EXPECT_TRUE(HasLevelNine());
+        EXPECT_EQ(engine::Files::Below(RemoteLevels().GetLevelDirectoryPath("9")).size(), newFiles);
+        EXPECT_FALSE(isOldLeft());
     });
     ASSERT_TRUE(EndedWell(reader));
 }

@@ -106,7 +106,7 @@ void Files::SyncAll(const Path& folder) {
     }
 }
 
-void Files::ReplaceFolder(const Path& folder, const Path& written) {
+std::optional<Path> Files::ReplaceFolder(const Path& folder, const Path& written) {
     // Beside the new folder, where nothing takes it for the folder itself.
     const Path old = Path(written) += ".old";
     if (std::error_code ignored; !fs::is_directory(written, ignored))
@@ -123,7 +123,7 @@ void Files::ReplaceFolder(const Path& folder, const Path& written) {
             if (isThere) fs::rename(old, folder, ignored);
             throw;
         }
-        fs::remove_all(old);
+        return isThere ? std::optional(old) : std::nullopt;
     } catch (const fs::filesystem_error& error) {
         Fail("cannot put {} in place: {}", folder.string(), error.code().message());
     }

@@ -36,10 +36,11 @@ public:
                                 Durability durability = Durability::Now);
     /// Makes every file written on the folder's file system durable, as one sync.
     static void SyncAll(const Path& folder);
-    /// Puts a folder that was written whole elsewhere on the same file system in the place of `folder`, whose
-    /// old content, if any, is removed: whatever stops it midway leaves the old folder, the new one or none,
-    /// never a mix. Throws, with the reason, if it cannot.
-    static void ReplaceFolder(const Path& folder, const Path& written);
+    /// Puts a folder that was written whole elsewhere on the same file system in the place of `folder`, by
+    /// renames alone: whatever stops it midway leaves the old folder, the new one or none, never a mix. The
+    /// old content, if any, is moved beside `written`, and where is returned: it is the caller's to remove,
+    /// which for many files takes long. Throws, with the reason, if it cannot.
+    [[nodiscard]] static std::optional<Path> ReplaceFolder(const Path& folder, const Path& written);
     /// The same, but a failure is logged as a warning and answered with false.
     static bool TryReplace(const Path& file, std::span<const std::uint8_t> bytes,
                            Access access = Access::Usual);

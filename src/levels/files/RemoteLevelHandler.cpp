@@ -1,5 +1,6 @@
 #include "levels/files/RemoteLevelHandler.h"
 
+#include "core/application/GameApplication.h"
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
 #include "net/protocol/NetError.h"
@@ -26,9 +27,23 @@ std::optional<std::string> RefusalIn(const Bytes& reply) {
     }
 }
 
-bool PutInPlace(const std::string& folder, const std::string& written) {
+} // namespace
+
+void RemoteLevelHandler::OnLoginSuccess() {
+    LevelFileHandler::OnLoginSuccess();
+    // What a game closed midway left on its way in or out is no level; what this one is still removing, it
+    // finishes first.
+    _leaving.clear();
+    _arriving = JoinPath(_root, "arriving");
+    std::error_code ignored;
+    std::filesystem::remove_all(_arriving, ignored);
+    EnterSubFolder("remote");
+}
+
+bool RemoteLevelHandler::PutInPlace(const std::string& folder, const std::string& written) {
     try {
-        engine::Files::ReplaceFolder(folder, written);
+        if (const std::optional<engine::Path> old = engine::Files::ReplaceFolder(folder, written))
+            GameApplication::Current().GetTaskExecutor()->StartTask(LetGo(old->string()));
         return true;
     } catch (const engine::Error& error) {
         engine::Log::Warning("Cannot unpack a level: {}", error.what());
@@ -36,15 +51,16 @@ bool PutInPlace(const std::string& folder, const std::string& written) {
     }
 }
 
-} // namespace
-
-void RemoteLevelHandler::OnLoginSuccess() {
-    LevelFileHandler::OnLoginSuccess();
-    // What a game closed midway left on its way in is no level.
-    _arriving = JoinPath(_root, "arriving");
-    std::error_code ignored;
-    std::filesystem::remove_all(_arriving, ignored);
-    EnterSubFolder("remote");
+engine::Task RemoteLevelHandler::LetGo(std::string old) {
+    // Not before the frame that put the level in place is over: that frame only renames.
+    co_await engine::NextFrame();
+    std::erase_if(_leaving, [](const std::future<void>& removal) {
+        return removal.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    _leaving.push_back(std::async(std::launch::async, [old = std::move(old)] {
+        std::error_code ignored;
+        std::filesystem::remove_all(old, ignored);
+    }));
 }
 
 RemoteLevelHandler::Arrival RemoteLevelHandler::Receive(std::span<const std::uint8_t> data,

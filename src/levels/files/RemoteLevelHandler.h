@@ -5,6 +5,8 @@
 
 #include "engine/scene/Task.h"
 
+#include <future>
+
 namespace Script {
 
 /// The levels that have been downloaded.
@@ -48,10 +50,17 @@ private:
     std::string Aside(const std::string& id);
     /// Puts the level in its place as it arrived, or keeps the reason it was refused.
     bool Keep(const std::string& id, Arrival arrival);
+    /// Moves the level written whole into its folder, and the level it replaces out of the way, to be
+    /// removed on a worker. False, with a warning, if it cannot.
+    bool PutInPlace(const std::string& folder, const std::string& written);
+    /// Removes, on a worker, a level that another took the place of: it may hold thousands of files.
+    engine::Task LetGo(std::string old);
 
     /// Beside the root, so that nothing in it is taken for a level.
     std::string _arriving;
     int _arrivals = 0;
+    /// The removals under way of levels that others took the place of; their folders are in `_arriving`.
+    std::vector<std::future<void>> _leaving;
 
     Map<std::string, LevelRefusal> _refusals;
     /// The stage's record of the level that is on its way to play, as it was read whole: from its package on

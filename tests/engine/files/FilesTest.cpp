@@ -44,14 +44,18 @@ TEST_F(Disk, AFolderWrittenAsideTakesTheOldOnesPlaceWhole) {
     Files::Replace(written / "data", "new");
     Files::Replace(written / "image/thumb", "new");
 
-    Files::ReplaceFolder(folder, written);
+    const std::optional<Path> old = Files::ReplaceFolder(folder, written);
     EXPECT_THAT(Files::Below(folder), ElementsAre("data", "image/thumb"));
     EXPECT_EQ(Files::ReadText(folder / "data"), "new");
-    EXPECT_THAT(Files::Below(TempDir() / "arriving"), IsEmpty()) << "nothing of either is left beside it";
+    // The old one whole beside where the new one was written, for the caller to remove.
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->parent_path(), TempDir() / "arriving");
+    EXPECT_THAT(Files::Below(TempDir() / "arriving"),
+                ElementsAre(old->filename() / "data", old->filename() / "image/only-in-the-old"));
     // Into a place where there was none, and never from a folder that is not there.
-    Files::ReplaceFolder(TempDir() / "levels/10", folder);
+    EXPECT_FALSE(Files::ReplaceFolder(TempDir() / "levels/10", folder));
     EXPECT_EQ(Files::ReadText(TempDir() / "levels/10/data"), "new");
-    EXPECT_THAT([&] { Files::ReplaceFolder(TempDir() / "levels/10", folder); },
+    EXPECT_THAT([&] { (void)Files::ReplaceFolder(TempDir() / "levels/10", folder); },
                 ThrowsMessage<Error>(HasSubstr("cannot put")));
     EXPECT_EQ(Files::ReadText(TempDir() / "levels/10/data"), "new");
 }
