@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -15,7 +16,11 @@ using MessageHook = void (*)(const char* file, int line, const char* function, i
                              ...);
 using SetMessageHook = int (*)(MessageHook hook);
 
+/// Set from the game's thread, read on the library's.
+constinit std::atomic<bool> isQuiet = false;
+
 void Note(const char* /*file*/, int /*line*/, const char* function, int /*error*/, const char* format, ...) {
+    if (isQuiet) return;
     char text[512];
     va_list values;
     va_start(values, format);
@@ -36,5 +41,7 @@ void RouteSoundLibraryMessages() {
     }();
     (void)routed;
 }
+
+void QuietSoundLibrary(bool quiet) { isQuiet = quiet; }
 
 } // namespace engine

@@ -42,6 +42,8 @@ private:
 } // namespace
 
 struct Mixer::State {
+    /// Whether the window library's sound is started, which it may be with no device.
+    bool isStarted = false;
     SDL_AudioDeviceID device = 0;
     bool isLive = false;
     std::vector<Ptr<Voice>> voices;
@@ -50,9 +52,9 @@ struct Mixer::State {
     std::vector<std::shared_ptr<Playhead>> playheads;
 
     ~State() {
-        if (!device) return;
-        SDL_CloseAudioDevice(device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (device) SDL_CloseAudioDevice(device);
+        if (isStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        QuietSoundLibrary(false);
     }
 
     static void Mix(void* state, Uint8* bytes, int size) {
@@ -80,12 +82,17 @@ void Mixer::Open(bool useDevice) {
                                .callback = State::Mix,
                                .userdata = &state};
     RouteSoundLibraryMessages();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        state.device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (state.device)
+    QuietSoundLibrary(false);
+    if (!state.isStarted) state.isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (state.isStarted) state.device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (state.device) {
         SDL_PauseAudioDevice(state.device, 0);
-    else
-        Log::Warning("No sound device, the game runs silent: {}", SDL_GetError());
+        return;
+    }
+    Log::Warning("No sound device, the game runs silent: {}", SDL_GetError());
+    // Said once: the library goes on looking for a device, and would tell the log each time why it finds
+    // none.
+    QuietSoundLibrary(true);
 }
 
 bool Mixer::HasDevice() { return RunState<State>().device != 0; }

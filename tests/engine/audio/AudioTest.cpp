@@ -21,6 +21,14 @@ constexpr int kOgg = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
 constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 constexpr int kRate = 22050;
 
+/// The sound library's hook for its messages, through which a test speaks as the library does. Null on a
+/// machine without the library.
+using LibraryHook = void (*)(const char*, int, const char*, int, const char*, ...);
+LibraryHook* SoundLibraryHook() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    return library ? static_cast<LibraryHook*>(dlsym(library, "snd_lib_error")) : nullptr;
+}
+
 float Rms(std::span<const float> samples) {
     float sum = 0;
     for (const float sample : samples) sum += sample * sample;
@@ -126,6 +134,33 @@ TEST_F(Audio, TheDeviceSteersTheClockWhichNeverRunsBackwards) {
     EXPECT_EQ(voice->Position(), 1);
 }
 
+TEST_F(Audio, WithNoSoundDeviceTheLogSaysSoOnceAndThenNothingOfItUntilADeviceIsOpened) {
+    LibraryHook* hook = SoundLibraryHook();
+    if (!hook) GTEST_SKIP() << "this machine has no sound library";
+    // What the library says each time it looks for a card and finds none, every few seconds.
+    const auto look = [&] { (*hook)("confmisc.c", 855, "parse_card", -19, "cannot find card '%s'", "0"); };
+    const auto count = [&](std::string_view text) {
+        std::size_t found = 0;
+        for (std::size_t at = LogText().find(text); at != std::string::npos;
+             at = LogText().find(text, at + 1))
+            ++found;
+        return found;
+    };
+
+    setenv("SDL_AUDIODRIVER", "no such driver", 1);
+    Mixer::Open(true);
+    ASSERT_FALSE(Mixer::HasDevice());
+    for (int i = 0; i < 3; ++i) look();
+    EXPECT_EQ(count("No sound device"), 1);
+    EXPECT_EQ(count("cannot find card"), 0);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer::Open(true);
+    ASSERT_TRUE(Mixer::HasDevice());
+    look();
+    EXPECT_EQ(count("Sound library, parse_card: cannot find card '0'"), 1);
+}
+
 TEST_F(Audio, ASourceFallsSilentWithItsObject) {
     const Ref<AudioSource> source = SceneObject::Create("source")->AddComponent<AudioSource>();
     source->clip = AudioClip::FromSamples(std::vector(8000, 0.5f), 1, 8000);
@@ -158,11 +193,8 @@ namespace engine::test {
 namespace {
 
 TEST(SoundLibrary, ItsOwnMessagesGoToTheLogAndNotToTheTerminal) {
-    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!library) GTEST_SKIP() << "this machine has no sound library";
-    using Hook = void (*)(const char*, int, const char*, int, const char*, ...);
-    const auto* hook = static_cast<Hook*>(dlsym(library, "snd_lib_error"));
-    ASSERT_TRUE(hook);
+    LibraryHook* hook = SoundLibraryHook();
+    if (!hook) GTEST_SKIP() << "this machine has no sound library";
 
     RouteSoundLibraryMessages();
     std::string heard;
