@@ -1,10 +1,12 @@
 #include "account/profile/OtherPlayerPanel.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/GameSetting.h"
 #include "support/GameDriver.h"
 #include "support/OnlineSteps.h"
+#include "support/TempFolder.h"
 
 namespace Script {
 namespace {
@@ -95,6 +97,29 @@ TEST_F(LanguageSwitch, ReachesTheSignatureOfTheHouseInAFollowList) {
     game.SavePng(engine::test::PicturePath("hollowmere_language_follow_list_zh.png"));
     EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Levels from the makers of the game.")));
     EXPECT_FALSE(game.ShowsText("Levels from the makers of the game."));
+}
+
+TEST(PhoneLanguageSwitch, ReachesTheVersionUnderTheSettingsWhileTheyAreOpen) {
+    Localization::SetLanguage("en");
+    GameDriver game(app::Options{.form = engine::Form::Phone});
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    game.WaitFor("MobileGameSettingPanel/VersionText");
+    const auto version = [&] {
+        return game.Find("MobileGameSettingPanel/VersionText")->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_THAT(version(), testing::StartsWith("Version "));
+    game.Find("languageDropdown")
+        ->GetComponent<engine::Dropdown>()
+        ->SetValue(1 - GameSetting::LanguageIndex());
+    game.Run(0.5);
+    ASSERT_EQ(Localization::LanguageCode(), "zh");
+    EXPECT_THAT(version(), testing::StartsWith("版本 "));
+    game.SavePng(engine::test::PicturePath("hollowmere_language_phone_settings_zh.png"));
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("MobileGameSettingPanel"));
+    Localization::SetLanguage("en");
 }
 
 } // namespace

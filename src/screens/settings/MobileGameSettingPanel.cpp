@@ -7,6 +7,7 @@
 #include "shell/game/GameSetting.h"
 #include "shell/game/GameVersion.h"
 #include "shell/ui/EditorPanelController.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -19,15 +20,10 @@ void MobileGameSettingPanel::Describe(engine::Type<MobileGameSettingPanel>& type
 
 void MobileGameSettingPanel::OnInited() {
     DeviceSettingScreen::OnInited();
-    ShowVersion();
-    engine::Localization::LanguageChanged() += {this, &MobileGameSettingPanel::ShowVersion};
+    ShowTerm(*VersionText, "settings_version",
+             engine::Localization::ValuesOf({"version", GameVersion::LocalVersion().ToString()}));
     controlBtn->onClick += {this, [this] { _panelController->ShowPanel<AttackModePanelController>(); }};
     CleanBtn->onClick += {this, &MobileGameSettingPanel::ShowCleaning};
-}
-
-void MobileGameSettingPanel::ShowVersion() {
-    VersionText->SetText(engine::Localization::Translate(
-        "settings_version", {"version", GameVersion::LocalVersion().ToString()}));
 }
 
 void MobileGameSettingPanel::ResolutionChange(int index) { GameSetting::SetResolutionIndex(index); }

@@ -20,10 +20,6 @@ public:
 
 protected:
     void OnInited() override;
-
-private:
-    /// The version, in the language of the moment.
-    void ShowVersion();
 };
 
 } // namespace Script
