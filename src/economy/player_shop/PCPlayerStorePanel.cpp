@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "shell/game/GameManager.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -34,7 +35,7 @@ void PCPlayerStorePanel::CreateToggle(const std::string& toggleName, int id) {
     tab->OnClick = {this, &PCPlayerStorePanel::OnToggleClick};
     tab->SetPageId(id);
     for (const Ref<engine::Text>& text : tab->Owner()->GetComponentsInChildren<engine::Text>())
-        text->SetText(engine::Localization::Translate(toggleName));
+        ShowTerm(*text, toggleName);
     toggles.Set(id, tab);
 }
 

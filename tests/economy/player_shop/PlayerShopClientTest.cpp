@@ -378,5 +378,19 @@ TEST_F(ShopClient, TheDesktopStoreChoosesItsFirstTabAtEachLogin) {
     EXPECT_FALSE(store->Tab(PCPlayerStorePanel::FAVOURITES)->IsOn());
 }
 
+TEST_F(ShopClient, TheDesktopStoresTabsTakeALanguageChosenAfterTheyWereMade) {
+    RequireModule<UIModule>().GetPanelController()->ShowPanel<PCPlayerStorePanel>();
+    ASSERT_TRUE(game.ShowsText("Player shop"));
+    engine::Localization::SetLanguage("zh");
+    game.Frames();
+    for (const char* tab : {"玩家商店", "我的商店", "收藏"}) EXPECT_TRUE(game.ShowsText(tab)) << tab;
+    EXPECT_FALSE(game.ShowsText("Player shop"));
+    game.SavePng(engine::test::PicturePath("hollowmere_player_shop_store_desktop_zh.png"));
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("PCPlayerStorePanel"));
+    engine::Localization::SetLanguage("en");
+}
+
 } // namespace
 } // namespace Script
