@@ -8,6 +8,7 @@
 #include "shell/config/GameConfigData.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -33,8 +34,10 @@ void ContactPanel::OnInited() {
 void ContactPanel::OnShow() {
     const GameConfigInfo& settings = GameConfigData::DefaultInfo();
     Owner()->SetAsLastSibling();
-    groupNumber->SetText(settings.GroupNumber.empty() ? engine::Localization::Translate("contact_no_group")
-                                                      : settings.GroupNumber);
+    if (settings.GroupNumber.empty())
+        ShowTerm(*groupNumber, "contact_no_group");
+    else
+        groupNumber->SetText(settings.GroupNumber);
     copyBtn->SetInteractable(!settings.GroupNumber.empty());
     link->SetInteractable(!settings.GroupLink.empty());
 }

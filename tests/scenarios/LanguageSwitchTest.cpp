@@ -2,6 +2,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "levels/screens/LevelFileListItem.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/GameSetting.h"
 #include "support/GameDriver.h"
@@ -97,6 +98,23 @@ TEST_F(LanguageSwitch, ReachesTheSignatureOfTheHouseInAFollowList) {
     game.SavePng(engine::test::PicturePath("hollowmere_language_follow_list_zh.png"));
     EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Levels from the makers of the game.")));
     EXPECT_FALSE(game.ShowsText("Levels from the makers of the game."));
+}
+
+TEST_F(LanguageSwitch, ReachesTheRowsOfOwnLevelsWhileTheListIsOpen) {
+    game.CreateLevel("Marsh run");
+    game.Click("ReturnBtn");
+    game.WaitFor("LevelFileList");
+    const auto upload = [&] {
+        for (const Ref<LevelFileListItem>& row :
+             game.Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+            if (row->LevelNameTxt->GetText() == "Marsh run") return row->UploadBtnText->GetText();
+        return std::string("no row");
+    };
+    ASSERT_EQ(upload(), "Upload");
+    Localization::SetLanguage("zh");
+    game.Frames();
+    EXPECT_EQ(upload(), "上传");
+    game.SavePng(engine::test::PicturePath("hollowmere_language_own_levels_zh.png"));
 }
 
 TEST(PhoneLanguageSwitch, ReachesTheVersionUnderTheSettingsWhileTheyAreOpen) {

@@ -164,7 +164,7 @@ void CodeRegisterPanel::OnCodeRefused(const std::string& text) {
 }
 
 Task CodeRegisterPanel::ShowReceiveCode() {
-    ReceiveCodeText->SetText(Localization::Translate("验证码已发送，请查收"));
+    ShowTerm(*ReceiveCodeText, "验证码已发送，请查收");
     Place(*ReceiveCodeText, Line::Code);
     co_await engine::Seconds(kNoteSeconds);
     ReceiveCodeText->Owner()->SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "net/resources/ResourceModule.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -53,8 +54,7 @@ const ChooseItemPanel::Item* ChooseItemPanel::ItemWithId(int id) const {
 }
 
 void ChooseItemPanel::OnShow() {
-    title->SetText(
-        Localization::Translate(_data.overwriteTitle.empty() ? "choose_title" : _data.overwriteTitle));
+    ShowTerm(*title, _data.overwriteTitle.empty() ? "choose_title" : _data.overwriteTitle);
     _choose.clear();
     for (const int id : _data.chooseItems)
         if (ItemWithId(id) && _choose.Count() < _data.maxChoose) _choose.push_back(id);
@@ -84,8 +84,8 @@ void ChooseItemPanel::OnGridClick(int id) {
 
 void ChooseItemPanel::Refresh(const Item* described) {
     for (const Ref<ChooseItemGrid>& grid : _grids) grid->maskGo->SetActive(_choose.Contains(grid->itemId));
-    itemName->SetText(described ? Localization::Translate(described->overwriteName) : "");
-    itemDesc->SetText(described ? Localization::Translate(described->overwriteDesc) : "");
+    ShowTerm(*itemName, described ? described->overwriteName : "");
+    ShowTerm(*itemDesc, described ? described->overwriteDesc : "");
     okBtn->SetInteractable(_choose.Count() >= _data.minChoose && _choose.Count() <= _data.maxChoose);
 }
 

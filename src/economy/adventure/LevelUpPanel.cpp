@@ -11,6 +11,7 @@
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/PlayerLevelConfigData.h"
 #include "shell/game/events/EconomyEvents.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -43,7 +44,7 @@ void LevelUpPanel::OnAdventureLevel(const CoreEvent& event) {
     if (!levelUp) return;
     _levelUpData = levelUp->Data;
     const int growth = MaxStaminaAt(_levelUpData.NewLevel) - MaxStaminaAt(_levelUpData.OldLevel);
-    RewardItemNum->SetText(engine::Localization::Translate("精力上限+{0}", {"0", std::to_string(growth)}));
+    ShowTerm(*RewardItemNum, "精力上限+{0}", engine::Localization::ValuesOf({"0", std::to_string(growth)}));
     LevelText->SetText(std::to_string(_levelUpData.NewLevel));
     UiEvents().DispatchEvent(RewardEvent());
     Show();

@@ -23,6 +23,7 @@
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -118,7 +119,7 @@ void PlayerShopSellSetting::Clear() {
     NameText->SetTextSilently("");
     PriceText->SetTextSilently("");
     CoinToggle->SetIsOnSilently(true);
-    priceTips->SetText(engine::Localization::Translate(kCoinHint));
+    ShowTerm(*priceTips, kCoinHint);
     lockToggle->SetIsOnSilently(true);
     DiamondToggle->SetIsOnSilently(false);
     NoneImage->Owner()->SetActive(true);
@@ -145,11 +146,11 @@ void PlayerShopSellSetting::OnDescChanged(const std::string& text) {
 }
 
 void PlayerShopSellSetting::OnCoinType(bool isOn) {
-    if (isOn) priceTips->SetText(engine::Localization::Translate(kCoinHint));
+    if (isOn) ShowTerm(*priceTips, kCoinHint);
 }
 
 void PlayerShopSellSetting::OnDiamondType(bool isOn) {
-    if (isOn) priceTips->SetText(engine::Localization::Translate(kDiamondHint));
+    if (isOn) ShowTerm(*priceTips, kDiamondHint);
 }
 
 void PlayerShopSellSetting::ShowAddButton() {

@@ -14,6 +14,7 @@
 #include "screens/SelectLevelModePanel.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 #include <fmt/chrono.h>
 
@@ -81,9 +82,7 @@ bool LevelFileListItem::CanBeUpload() const {
 
 void LevelFileListItem::UpdateBtnText() {
     const bool isProven = CanBeUpload(), isUploaded = isProven && !_levelInfo->RemoteId.empty();
-    UploadBtnText->SetText(engine::Localization::Translate(isUploaded ? "已上传"
-                                                           : isProven ? "可上传"
-                                                                      : "上传"));
+    ShowTerm(*UploadBtnText, isUploaded ? "已上传" : isProven ? "可上传" : "上传");
     uploadBtn->SetInteractable(!isUploaded);
 }
 

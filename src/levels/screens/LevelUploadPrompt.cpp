@@ -9,6 +9,7 @@
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourceListData.h"
 #include "shell/game/GameManager.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -41,10 +42,10 @@ void LevelUploadPrompt::Show(const std::string& levelId) {
         }
     }
     AllRevivePoint->SetActive(hasCheckPoints);
-    PassLevelText->SetText(engine::Localization::Translate(
-        hasStars ? (hasCheckPoints ? "从起点出发，搜集所有星星并穿过所有复活点通关"
-                                   : "从起始点出发，搜集所有星星并通关")
-                 : (hasCheckPoints ? "从起始点出发通关，碰到所有复活点" : "从起始点出发通关")));
+    ShowTerm(*PassLevelText,
+             hasStars ? (hasCheckPoints ? "从起点出发，搜集所有星星并穿过所有复活点通关"
+                                        : "从起始点出发，搜集所有星星并通关")
+                      : (hasCheckPoints ? "从起始点出发通关，碰到所有复活点" : "从起始点出发通关"));
 }
 
 void LevelUploadPrompt::OnOk() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "shell/game/GameManager.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -55,8 +56,8 @@ void AuthorCard::Show(const RemoteLevelInfo& level) {
 
 void AuthorCard::OnOtherPlayerSuccess(Ptr<GetOtherPlayerCallbackMessage> player) {
     if (!player || player->accId != _authorId) return;
-    fansText->SetText(
-        engine::Localization::Translate("online_fans", {"count", std::to_string(player->fans)}));
+    ShowTerm(*fansText, "online_fans",
+             engine::Localization::ValuesOf({"count", std::to_string(player->fans)}));
     SetFollowState(player->accId, player->has == 1);
 }
 

@@ -28,6 +28,7 @@
 #include "shell/ui/UISound.h"
 
 #include "online_levels/HouseTexts.h"
+#include "shell/ui/UText.h"
 #include <filesystem>
 
 namespace Script {
@@ -191,7 +192,7 @@ void LevelDetailInfo::ShowCounts() {
     ProcessText->SetText(fmt::format("{}%", percent));
     GameNumText->SetText(std::to_string(_info->GetTotalGame()));
     PassNumText->SetText(Localization::Translate("online_complete") + std::to_string(_info->GetTotalPass()));
-    TimeText->SetText(Localization::Translate(LengthTerm(_info->continueTime)));
+    ShowTerm(*TimeText, LengthTerm(_info->continueTime));
     CoinGo->SetActive(_info->interest == 1);
     if (_info->interest == 1) CoinText->SetText(fmt::format("{:.0f}", CoinsLeft(*_info, progress)));
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -37,7 +38,10 @@ void LevelDifficultyItem::SetDifficulty(LevelDifficulty difficulty) {
     m_LevelDifficulty = difficulty;
     const bool isKnown = difficulty > LevelDifficulty::None && difficulty < LevelDifficulty::Count;
     const Look& look = kLooks[isKnown ? static_cast<std::size_t>(difficulty) - 1 : 0];
-    Text->SetText(difficulty == LevelDifficulty::None ? "" : engine::Localization::Translate(look.term));
+    if (difficulty == LevelDifficulty::None)
+        Text->SetText("");
+    else
+        ShowTerm(*Text, look.term);
     Text->Owner()->Parent()->SetActive(difficulty != LevelDifficulty::None);
     Icon->SetColor({look.red / 255, look.green / 255, look.blue / 255, 1});
 }

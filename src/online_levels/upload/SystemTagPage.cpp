@@ -13,6 +13,7 @@
 #include "shell/game/RestrictWordFilterModule.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptText.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -81,8 +82,8 @@ void SystemTagPage::OnToggle(const std::string& name, bool isOn) {
 
 void SystemTagPage::ShowChoice() {
     for (const auto& [name, toggle] : configToggles) toggle->SetIsOnSilently(_chosen.Contains(name));
-    tagSeleteNum->SetText(
-        engine::Localization::Translate("upload_tags_chosen", {"count", std::to_string(_chosen.Count())}));
+    ShowTerm(*tagSeleteNum, "upload_tags_chosen",
+             engine::Localization::ValuesOf({"count", std::to_string(_chosen.Count())}));
 }
 
 void SystemTagPage::SetUpSuggestion() {

@@ -20,6 +20,7 @@
 #include "shell/game/events/PanelEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -187,7 +188,7 @@ void UploadLevelPanel::OnLevelUploaded(const Bytes& reply) {
     LevelManager& levels = *LevelManager::GetInstance();
     _levelInfo->RemoteId = *id;
     levels.SaveInfo(_levelInfo);
-    txtLevelID->SetText(Localization::Translate("upload_level_id", {"ID", *id}));
+    ShowTerm(*txtLevelID, "upload_level_id", Localization::ValuesOf({"ID", *id}));
     objLoadingPanel->SetActive(false);
     objSuccessPanel->SetActive(true);
     PlayUISound(UIAudioEvent::UPLOADSUCESSFUL);

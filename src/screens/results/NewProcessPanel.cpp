@@ -25,6 +25,7 @@
 #include "shell/game/events/PlayEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -170,7 +171,7 @@ void NewProcessPanel::ShowTitle() {
     TitleGo3->SetActive(!isBest && !isShort);
     const int missing =
         engine::FloorToInt(static_cast<float>(LevelLength() * (_oldProcess - _newProcess)) * 0.01f);
-    TitleText2->SetText(Localization::Translate("还有  {0}  米创造新纪录", {"0", std::to_string(missing)}));
+    ShowTerm(*TitleText2, "还有  {0}  米创造新纪录", Localization::ValuesOf({"0", std::to_string(missing)}));
 }
 
 void NewProcessPanel::ShowReviveOffer() {
@@ -186,8 +187,8 @@ void NewProcessPanel::ShowReviveOffer() {
     if (const Ptr<ReviveCheckPoint> point = Revives().GetLastTriggeredPoint()) {
         const int percent =
             engine::ToInt(point->GetWorldPosition().x / static_cast<float>(LevelLength()) * 100);
-        ReviveTitleText->SetText(
-            Localization::Translate("从上一个复活点（{0}%）复活吗？", {"0", std::to_string(percent)}));
+        ShowTerm(*ReviveTitleText, "从上一个复活点（{0}%）复活吗？",
+                 Localization::ValuesOf({"0", std::to_string(percent)}));
     }
     if (canRevive) StartTask(CountDown());
 }

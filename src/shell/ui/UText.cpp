@@ -19,6 +19,7 @@ std::optional<std::string> UText::GetParameterValue(const std::string& name) con
 }
 
 void ShowTerm(engine::Text& label, std::string term, engine::Localization::Lookup values) {
+    if (term.empty()) return label.SetText("");
     label.Owner()->GetOrAddComponent<engine::Localize>()->SetTerm(std::move(term), std::move(values));
 }
 

@@ -21,7 +21,8 @@ private:
 };
 
 /// Gives a plain label a term, whose text then follows the language as a layout's term does, and so do the
-/// values that the lookup gives for its placeholders (see `engine::Localization::TermsOf`).
+/// values that the lookup gives for its placeholders (see `engine::Localization::TermsOf`). No term empties
+/// it.
 void ShowTerm(engine::Text& label, std::string term, engine::Localization::Lookup values = {});
 
 } // namespace Script

@@ -12,6 +12,7 @@
 #include "net/resources/Fetch.h"
 #include "net/resources/LoadingManagerBase.h"
 #include "shell/config/GameConfigData.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -133,7 +134,7 @@ void MobileUpdatePanel::ShowDownloading(bool downloading) {
 }
 
 void MobileUpdatePanel::ShowFailure() {
-    contextText->SetText(Localization::Translate("update_failed"));
+    ShowTerm(*contextText, "update_failed");
     ShowDownloading(false);
 }
 
