@@ -224,9 +224,13 @@ private:
 
     void DoLoadLevel(LevelType levelType, const std::string& id, const Ptr<LevelPlayTrickBase>& playTrick);
     void OnLevelLoaded();
-    /// Hides the loading screen and starts the count once the pictures that the level shows first are to
-    /// hand.
-    Task ShowLevelOnceDrawn();
+    /// For a level that is made under the loading screen: until it shows, the frames decode aside the
+    /// pictures that they draw for the first time.
+    void MakeBehindTheLoadingScreen();
+    /// Once the level is made: hides the loading screen, and then runs `then`, as soon as a frame under it
+    /// has drawn everything that the level shows first. What the level opens with waits behind it.
+    void ShowLevelOnceDrawn(Action<> then);
+    Task AwaitLevelDrawn(Action<> then);
     void StopShowingLevel();
     /// Leaves a level that is still loading, as the player asked.
     void GiveUpLoading();

@@ -31,8 +31,8 @@ public:
     /// picture whose file is not decoded yet, and has that decoded on a worker, so that the frame that shows
     /// the scene hands the card pixels only. Turned off, it lets go of what was decoded and not drawn.
     static void DecodeAside(bool on);
-    /// Whether a frame is yet to draw, since `DecodeAside` was turned on, all that it was given; never while
-    /// frames are not drawn.
+    /// Whether a frame is yet to draw, since `DecodeAside` was last turned on, all that it was given; never
+    /// while frames are not drawn.
     static bool AwaitsPictures();
     /// How many pictures the last frame decoded as it drew them.
     static int PicturesDecoded();
