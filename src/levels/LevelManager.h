@@ -225,7 +225,7 @@ private:
     void DoLoadLevel(LevelType levelType, const std::string& id, const Ptr<LevelPlayTrickBase>& playTrick);
     void OnLevelLoaded();
     /// For a level that is made under the loading screen: until it shows, the frames decode aside the
-    /// pictures that they draw for the first time.
+    /// pictures that they draw for the first time, and nothing under the loading screen shows through it.
     void MakeBehindTheLoadingScreen();
     /// Once the level is made: hides the loading screen, and then runs `then`, as soon as a frame under it
     /// has drawn everything that the level shows first. What the level opens with waits behind it.

@@ -72,7 +72,10 @@ void LevelManager::OnLevelLoaded() {
     ShowLevelOnceDrawn({this, &LevelManager::RestartStartDelay});
 }
 
-void LevelManager::MakeBehindTheLoadingScreen() { engine::Graphics::DecodeAside(true); }
+void LevelManager::MakeBehindTheLoadingScreen() {
+    PromptRotation::HideWhatIsBehind();
+    engine::Graphics::DecodeAside(true);
+}
 
 void LevelManager::ShowLevelOnceDrawn(Action<> then) {
     // The level's camera and what it opens with, as its first lesson, are in place only now: a frame is still
