@@ -230,7 +230,10 @@ private:
     /// Once the level is made: hides the loading screen, and then runs `then`, as soon as a frame under it
     /// has drawn everything that the level shows first. What the level opens with waits behind it.
     void ShowLevelOnceDrawn(Action<> then);
-    Task AwaitLevelDrawn(Action<> then);
+    /// Decodes aside what the frames draw for the first time until one has drawn everything, and then runs
+    /// `then`; without the loading screen over the level, the window keeps the last whole frame meanwhile.
+    void AwaitLevelDrawn(bool covered, Action<> then);
+    Task AwaitingLevelDrawn(Action<> then);
     void StopShowingLevel();
     /// Leaves a level that is still loading, as the player asked.
     void GiveUpLoading();

@@ -101,6 +101,9 @@ void LevelManager::QuitEditLevel() {
 
 void LevelManager::PlayEditLevel(bool startOrStop) {
     if (!startOrStop) LiftPause();
+    // Nothing covers the change between the editor and its run, and the run may show what the editor does
+    // not, or the editor what it let go of during a long run.
+    AwaitLevelDrawn(false, {});
     LevelEditPlayEvent(startOrStop);
     if (!startOrStop) return;
     DropTrick();

@@ -82,15 +82,21 @@ void LevelManager::ShowLevelOnceDrawn(Action<> then) {
     // to draw them, their pictures decoded on workers, so that the level's first frame only hands them to the
     // card.
     PromptRotation::ComeForward();
-    engine::Graphics::DecodeAside(true);
-    _showingLevel.Stop();
-    _showingLevel = _gameApplication->GetTaskExecutor()->StartTask(AwaitLevelDrawn(std::move(then)));
+    AwaitLevelDrawn(true, [then] {
+        PromptRotation::Hide();
+        if (then) then();
+    });
 }
 
-Task LevelManager::AwaitLevelDrawn(Action<> then) {
+void LevelManager::AwaitLevelDrawn(bool covered, Action<> then) {
+    engine::Graphics::DecodeAside(true, covered);
+    _showingLevel.Stop();
+    _showingLevel = _gameApplication->GetTaskExecutor()->StartTask(AwaitingLevelDrawn(std::move(then)));
+}
+
+Task LevelManager::AwaitingLevelDrawn(Action<> then) {
     co_await engine::Until([] { return !engine::Graphics::AwaitsPictures(); });
     engine::Graphics::DecodeAside(false);
-    PromptRotation::Hide();
     if (then) then();
 }
 

@@ -65,6 +65,33 @@ TEST_P(BehindTheLoadingScreen, NoFrameFromThePressToTheLevelsFirstDecodesHereAnd
     EXPECT_EQ(lanternLetGo, 0) << "frames of the loading screen without its lantern on the card";
 }
 
+/// The pictures that the main thread decodes from the click until a frame has drawn everything, and the
+/// frames that were shown with pictures left out.
+std::pair<int, int> DecodedHereAndShownPartly(GameDriver& game, std::string_view button) {
+    game.Click(button);
+    int decodedHere = 0, shownPartly = 0;
+    game.WaitUntil("a whole frame", [&] {
+        decodedHere += engine::Graphics::PicturesDecoded();
+        if (engine::Graphics::AwaitsPictures() && !engine::Graphics::WithholdsFrame()) ++shownPartly;
+        return !engine::Graphics::AwaitsPictures();
+    });
+    return {decodedHere, shownPartly};
+}
+
+TEST(DrawnEditorRun, NeitherTheRunNorTheReturnAfterALongOneDecodesHereOrShowsAFrameWithPicturesLeftOut) {
+    GameDriver game(app::Options{.drawsHeadless = true});
+    game.EnterAsGuest();
+    HandMadeLevel ground{.length = 200};
+    for (int column = 0; column < ground.length; ++column) ground.Put(LevelDriver::kStone, column, 1);
+    LevelDriver::Install(ground);
+    game.ClickOnLevel("Run", "editBtn").WaitForEditor();
+    EXPECT_EQ(DecodedHereAndShownPartly(game, "EditorRunBtn"), std::pair(0, 0)) << "the run";
+    // Long enough for the card to let go of the editor's pictures.
+    game.Run(11);
+    ASSERT_FALSE(game.IsShown("SaveLevelBtn")) << "the run ended by itself";
+    EXPECT_EQ(DecodedHereAndShownPartly(game, "EditorRunBtn"), std::pair(0, 0)) << "the return";
+}
+
 INSTANTIATE_TEST_SUITE_P(, BehindTheLoadingScreen, testing::ValuesIn(kOpenings),
                          [](const testing::TestParamInfo<Opening>& info) { return info.param.name; });
 
