@@ -98,7 +98,7 @@ void Engine::Frame(double realSeconds) {
 
     Guarded("drawing", [this] { Graphics::RenderFrame(Ui::Build, _draws); });
     Scene::ResumeEndOfFrameTasks();
-    if (!_headless) Display::Present();
+    if (!_headless && !Graphics::WithholdsFrame()) Display::Present();
     Scene::FinishFrame();
 }
 

@@ -224,9 +224,16 @@ private:
 
     void DoLoadLevel(LevelType levelType, const std::string& id, const Ptr<LevelPlayTrickBase>& playTrick);
     void OnLevelLoaded();
-    /// Hides the loading screen and starts the count once the pictures that the level shows first are to
-    /// hand.
-    Task ShowLevelOnceDrawn();
+    /// For a level that is made under the loading screen: until it shows, the frames decode aside the
+    /// pictures that they draw for the first time, and nothing under the loading screen shows through it.
+    void MakeBehindTheLoadingScreen();
+    /// Once the level is made: hides the loading screen, and then runs `then`, as soon as a frame under it
+    /// has drawn everything that the level shows first. What the level opens with waits behind it.
+    void ShowLevelOnceDrawn(Action<> then);
+    /// Decodes aside what the frames draw for the first time until one has drawn everything, and then runs
+    /// `then`; without the loading screen over the level, the window keeps the last whole frame meanwhile.
+    void AwaitLevelDrawn(bool covered, Action<> then);
+    Task AwaitingLevelDrawn(Action<> then);
     void StopShowingLevel();
     /// Leaves a level that is still loading, as the player asked.
     void GiveUpLoading();

@@ -49,6 +49,7 @@ void LevelManager::DoEditLevel(const std::string& id) {
     LevelEditEvent();
     handler.LoadLevelObject(id);
     SetEditPoint(handler.GetLevelEditData()->EditBornPoint);
+    MakeBehindTheLoadingScreen();
     RequireModule<StageModule>().StageInitedEvent += {this, &LevelManager::EditLevelLoadedComplete};
 }
 
@@ -59,7 +60,7 @@ void LevelManager::EditLevelLoadedComplete() {
     // A whole piece of music takes longer than a frame to measure, and a large level to write.
     _measuringMusic = _gameApplication->GetTaskExecutor()->StartTask(
         StoreAudioWaveForm(AudioManager::GetInstance()->MeasureAudioData()));
-    PromptRotation::Hide();
+    ShowLevelOnceDrawn({});
 }
 
 Task LevelManager::StoreAudioWaveForm(std::future<std::optional<List<float>>> measure) {
@@ -86,6 +87,7 @@ void LevelManager::SaveAudioWaveData() {
 }
 
 void LevelManager::QuitEditLevel() {
+    StopShowingLevel();
     _measuringMusic.Stop();
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     // What was placed and not saved goes with the edit, and so do the uses of its pictures.
@@ -99,6 +101,9 @@ void LevelManager::QuitEditLevel() {
 
 void LevelManager::PlayEditLevel(bool startOrStop) {
     if (!startOrStop) LiftPause();
+    // Nothing covers the change between the editor and its run, and the run may show what the editor does
+    // not, or the editor what it let go of during a long run.
+    AwaitLevelDrawn(false, {});
     LevelEditPlayEvent(startOrStop);
     if (!startOrStop) return;
     DropTrick();

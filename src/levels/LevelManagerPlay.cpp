@@ -51,6 +51,7 @@ void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
     LevelPlayEvent();
     // The screens on the way in are hidden now, and a level's pictures are many.
     engine::Graphics::LetGoOfTheLastScreen();
+    MakeBehindTheLoadingScreen();
     handler.LevelLoadedEvent += {this, &LevelManager::OnLevelLoaded};
     handler.LoadLevelObjectToPlay(id);
     PromptRotation::SetWayBack({this, &LevelManager::GiveUpLoading});
@@ -68,19 +69,35 @@ void LevelManager::OnLevelLoaded() {
     AudioManager::GetInstance()->StopMainUIAudio();
     LevelPlayInitedEvent();
     engine::Graphics::LetGoOfTheLastScreen();
-    // The loading screen stays while the frames under it draw what the level shows first, their pictures
-    // decoded on workers, so that the level's first frame only hands them to the card. What the level opens
-    // with, as its first lesson, waits behind it.
-    PromptRotation::ComeForward();
-    engine::Graphics::DecodeAside(true);
-    _showingLevel = _gameApplication->GetTaskExecutor()->StartTask(ShowLevelOnceDrawn());
+    ShowLevelOnceDrawn({this, &LevelManager::RestartStartDelay});
 }
 
-Task LevelManager::ShowLevelOnceDrawn() {
+void LevelManager::MakeBehindTheLoadingScreen() {
+    PromptRotation::HideWhatIsBehind();
+    engine::Graphics::DecodeAside(true);
+}
+
+void LevelManager::ShowLevelOnceDrawn(Action<> then) {
+    // The level's camera and what it opens with, as its first lesson, are in place only now: a frame is still
+    // to draw them, their pictures decoded on workers, so that the level's first frame only hands them to the
+    // card.
+    PromptRotation::ComeForward();
+    AwaitLevelDrawn(true, [then] {
+        PromptRotation::Hide();
+        if (then) then();
+    });
+}
+
+void LevelManager::AwaitLevelDrawn(bool covered, Action<> then) {
+    engine::Graphics::DecodeAside(true, covered);
+    _showingLevel.Stop();
+    _showingLevel = _gameApplication->GetTaskExecutor()->StartTask(AwaitingLevelDrawn(std::move(then)));
+}
+
+Task LevelManager::AwaitingLevelDrawn(Action<> then) {
     co_await engine::Until([] { return !engine::Graphics::AwaitsPictures(); });
     engine::Graphics::DecodeAside(false);
-    PromptRotation::Hide();
-    RestartStartDelay();
+    if (then) then();
 }
 
 void LevelManager::StopShowingLevel() {

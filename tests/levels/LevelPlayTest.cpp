@@ -483,14 +483,17 @@ private:
 TEST_F(DrawnLevelPlay, TheLevelsFirstFrameOnlyHandsOverPicturesDecodedBehindTheLoadingScreen) {
     StartLevel();
     int covered = 0, decoded = -1;
+    bool countedBehind = false;
     WaitUntil("the level shows", [&] {
         if (!HasLoaded()) return false;
+        countedBehind |= PromptRotation::IsShow() && IsShown("Ready");
         if (PromptRotation::IsShow()) return ++covered, false;
         decoded = engine::Graphics::PicturesDecoded();
         return true;
     });
     EXPECT_EQ(decoded, 0) << "decoded as the level's first frame drew them";
     EXPECT_GT(covered, 0) << "the loading screen waited for no picture";
+    EXPECT_FALSE(countedBehind) << "the count began behind the loading screen";
     // The count runs in full from there, its words with it.
     const float shown = engine::Time::Now();
     float started = 0, countGone = 0;
@@ -526,6 +529,15 @@ TEST(DrawnFirstLesson, ShowsBehindTheLoadingScreenUntilItGoes) {
     game.WaitFor("TutorialPanel");
     ASSERT_TRUE(PromptRotation::IsShow());
     EXPECT_FALSE(game.IsWithinReach("TutorialPanel/HotArea")) << "in front of the loading screen";
+    // Nor does it show through: above the lantern and below the tip, the loading screen is all of one colour.
+    const engine::Picture frame = game.GetEngine().Capture();
+    int through = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            if ((y < frame.Height() * 5 / 18 || y > frame.Height() * 13 / 18) &&
+                frame.At(x, y) != frame.At(0, 0))
+                ++through;
+    EXPECT_EQ(through, 0) << "pixels of the level under the loading screen";
     game.WaitUntil("the loading screen goes", [] { return !PromptRotation::IsShow(); });
     EXPECT_TRUE(game.IsWithinReach("TutorialPanel/HotArea"));
 }

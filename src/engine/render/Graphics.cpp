@@ -17,9 +17,11 @@ void Graphics::LetGoOfTheLastScreen() {
     if (gpu::Device* device = gpu::Device::IfOpen()) device->LetGoOfTheLastScreen();
 }
 
-void Graphics::DecodeAside(bool on) { Pipeline::Get().DecodeAside(on); }
+void Graphics::DecodeAside(bool on, bool covered) { Pipeline::Get().DecodeAside(on, covered); }
 
 bool Graphics::AwaitsPictures() { return Pipeline::Get().AwaitsPictures(); }
+
+bool Graphics::WithholdsFrame() { return Pipeline::Get().WithholdsFrame(); }
 
 int Graphics::PicturesDecoded() { return Pipeline::Get().PicturesDecoded(); }
 

@@ -29,11 +29,15 @@ public:
 
     /// For a screen that covers the scene while it is made: while on, each frame leaves out what would draw a
     /// picture whose file is not decoded yet, and has that decoded on a worker, so that the frame that shows
-    /// the scene hands the card pixels only. Turned off, it lets go of what was decoded and not drawn.
-    static void DecodeAside(bool on);
-    /// Whether a frame is yet to draw, since `DecodeAside` was turned on, all that it was given; never while
-    /// frames are not drawn.
+    /// the scene hands the card pixels only. Turned off, it lets go of what was decoded and not drawn. With
+    /// nothing to cover the scene, a frame that leaves a picture out is not shown: the window keeps the last
+    /// whole one.
+    static void DecodeAside(bool on, bool covered = true);
+    /// Whether a frame is yet to draw, since `DecodeAside` was last turned on, all that it was given; never
+    /// while frames are not drawn.
     static bool AwaitsPictures();
+    /// Whether the last frame is not to be shown, as it left out pictures that nothing covers.
+    static bool WithholdsFrame();
     /// How many pictures the last frame decoded as it drew them.
     static int PicturesDecoded();
 

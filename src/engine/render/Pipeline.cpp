@@ -50,8 +50,9 @@ void Pipeline::RunFrame(const Graphics::Overlay& overlay, bool rasterise) {
     _visibility.Deliver();
 }
 
-void Pipeline::DecodeAside(bool on) {
+void Pipeline::DecodeAside(bool on, bool covered) {
     _decodesAside = on;
+    _covered = covered;
     _awaitsPictures = on && _drawnLast;
     gpu::Device* device = gpu::Device::IfOpen();
     if (device && !on) device->LetGoOfDecodedAside();

@@ -33,8 +33,9 @@ public:
     /// An empty drawing for the camera whose hooks are running; none unless that camera is being rasterised.
     LooseDrawing* AddForThisCamera(Ptr<Material> material);
     int DrawCalls() const { return _drawCalls; }
-    void DecodeAside(bool on);
+    void DecodeAside(bool on, bool covered);
     bool AwaitsPictures() const { return _awaitsPictures; }
+    bool WithholdsFrame() const { return _awaitsPictures && !_covered; }
     int PicturesDecoded() const { return _picturesDecoded; }
 
 private:
@@ -65,6 +66,8 @@ private:
     int _drawCalls = 0;
     int _picturesDecoded = 0;
     bool _decodesAside = false;
+    /// Whether something covers the scene while it decodes aside.
+    bool _covered = true;
     bool _awaitsPictures = false;
     /// Whether the last frame was drawn.
     bool _drawnLast = false;

@@ -80,6 +80,8 @@ void PromptRotation::Hide() {
     spinner->_pending.Stop();
     spinner->_back = {};
     spinner->_isShow = false;
+    if (const std::optional<Color> dim = std::exchange(spinner->_dim, std::nullopt))
+        spinner->Dim().SetColor(*dim);
     spinner->Owner()->SetActive(false);
     if (spinner->_delay) spinner->_delay->Stop();
     spinner->LoadPrompt->Hide();
@@ -88,6 +90,15 @@ void PromptRotation::Hide() {
 void PromptRotation::ComeForward() {
     if (IsShow()) Spinner()->Owner()->SetAsLastSibling();
 }
+
+void PromptRotation::HideWhatIsBehind() {
+    const Ref<PromptRotation> spinner = Spinner();
+    if (!IsShow() || spinner->_dim) return;
+    spinner->_dim = spinner->Dim().GetColor();
+    spinner->Dim().SetColor(spinner->_dim->WithAlpha(1));
+}
+
+engine::Image& PromptRotation::Dim() { return *Owner()->GetComponent<engine::Image>(); }
 
 void PromptRotation::SetWayBack(Action<> back) {
     if (const Ref<PromptRotation> spinner = Spinner()) spinner->_back = std::move(back);

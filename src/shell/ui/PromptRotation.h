@@ -34,6 +34,8 @@ public:
     static void Hide();
     /// In front of what has shown since it did, if it shows.
     static void ComeForward();
+    /// Until it is hidden, nothing under it shows through its dim, if it shows.
+    static void HideWhatIsBehind();
     /// What the back key does while the spinner shows: nothing unless a long wait offers a way out. Hiding
     /// forgets it.
     static void SetWayBack(Action<> back);
@@ -50,7 +52,10 @@ protected:
 
 private:
     Task RunDelayed(Action<> work);
+    engine::Image& Dim();
 
+    /// Its dim's own colour, while nothing shows through it.
+    std::optional<Color> _dim;
     int _index = 0;
     float _currentTime = 0;
     bool _isShow = false;

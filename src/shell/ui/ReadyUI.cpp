@@ -73,9 +73,11 @@ void ReadyUI::PlayShow() {
 }
 
 Task ReadyUI::ReadySequence() {
-    ShowOnly(playObjs, 0);
-    // The count is the player's from the moment that the level shows, as the start's delay is.
+    // The count is the player's from the moment that the level shows, as the start's delay is, its words
+    // with it.
+    ShowOnly(playObjs, -1);
     co_await engine::Until([] { return !PromptRotation::IsShow(); });
+    ShowOnly(playObjs, 0);
     co_await engine::Seconds(readyToGoTime);
     ShowOnly(playObjs, 1);
     co_await engine::Seconds(goToStartTime);

@@ -1,0 +1,99 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/gpu/Device.h"
+#include "engine/ui/Image.h"
+#include "shell/ui/PromptRotation.h"
+#include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
+
+namespace Script {
+namespace {
+
+/// A way to a level that opens it behind the loading screen: the steps up to the press, and the press.
+struct Opening {
+    std::string name;
+    std::function<void(GameDriver&)> reach;
+    std::function<void(GameDriver&)> press;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
+
+void InstallOwnLevel(GameDriver& game) {
+    game.EnterAsGuest();
+    LevelDriver::Install(HandMadeLevel{.length = 40}.Put(LevelDriver::kStone, 3, 1));
+    game.OpenOwnLevels();
+}
+
+const Opening kOpenings[] = {
+    {"TheAdventure", [](GameDriver& game) { game.OpenAdventureMap(); },
+     [](GameDriver& game) { game.Click("Level1/playObj"); }},
+    {"OwnLevels", InstallOwnLevel, [](GameDriver& game) { game.ClickOnLevel("Run", "playBtn"); }},
+    {"OnlineLevels",
+     [](GameDriver& game) {
+         game.EnterAsGuest();
+         OpenFirstHouseLevel(game);
+         ClickWhenAnswered(game, "PlayBtn1");
+     },
+     [](GameDriver& game) { ClickWhenAnswered(game, "startGameBtn"); }},
+    {"TheEditor", InstallOwnLevel, [](GameDriver& game) { game.ClickOnLevel("Run", "editBtn"); }},
+};
+
+/// Drawn as in a window.
+class BehindTheLoadingScreen : public testing::TestWithParam<Opening> {
+protected:
+    GameDriver game{app::Options{.drawsHeadless = true}};
+};
+
+TEST_P(BehindTheLoadingScreen, NoFrameFromThePressToTheLevelsFirstDecodesHereAndTheLanternStaysOnTheCard) {
+    GetParam().reach(game);
+    GetParam().press(game);
+    // A level of the adventure or another player's waits for the server's leave first.
+    game.WaitUntil("the loading screen", [] { return PromptRotation::IsShow(); });
+    const Ptr<engine::Texture> lantern = SharedElement<PromptRotation>()->Icon->GetSprite()->texture;
+    // From the press's own frame.
+    int frames = 0, decodedHere = 0, lanternLetGo = 0;
+    bool shown = false;
+    game.WaitUntil("the level's first frame", [&] {
+        if (shown) return true;
+        ++frames;
+        decodedHere += engine::Graphics::PicturesDecoded();
+        if (PromptRotation::IsShow() && engine::gpu::Device::Get().HeldCopies(*lantern) == 0) ++lanternLetGo;
+        shown = !PromptRotation::IsShow();
+        return false;
+    });
+    EXPECT_EQ(decodedHere, 0) << "pictures decoded on the main thread in " << frames << " frames";
+    EXPECT_EQ(lanternLetGo, 0) << "frames of the loading screen without its lantern on the card";
+}
+
+/// The pictures that the main thread decodes from the click until a frame has drawn everything, and the
+/// frames that were shown with pictures left out.
+std::pair<int, int> DecodedHereAndShownPartly(GameDriver& game, std::string_view button) {
+    game.Click(button);
+    int decodedHere = 0, shownPartly = 0;
+    game.WaitUntil("a whole frame", [&] {
+        decodedHere += engine::Graphics::PicturesDecoded();
+        if (engine::Graphics::AwaitsPictures() && !engine::Graphics::WithholdsFrame()) ++shownPartly;
+        return !engine::Graphics::AwaitsPictures();
+    });
+    return {decodedHere, shownPartly};
+}
+
+TEST(DrawnEditorRun, NeitherTheRunNorTheReturnAfterALongOneDecodesHereOrShowsAFrameWithPicturesLeftOut) {
+    GameDriver game(app::Options{.drawsHeadless = true});
+    game.EnterAsGuest();
+    HandMadeLevel ground{.length = 200};
+    for (int column = 0; column < ground.length; ++column) ground.Put(LevelDriver::kStone, column, 1);
+    LevelDriver::Install(ground);
+    game.ClickOnLevel("Run", "editBtn").WaitForEditor();
+    EXPECT_EQ(DecodedHereAndShownPartly(game, "EditorRunBtn"), std::pair(0, 0)) << "the run";
+    // Long enough for the card to let go of the editor's pictures.
+    game.Run(11);
+    ASSERT_FALSE(game.IsShown("SaveLevelBtn")) << "the run ended by itself";
+    EXPECT_EQ(DecodedHereAndShownPartly(game, "EditorRunBtn"), std::pair(0, 0)) << "the return";
+}
+
+INSTANTIATE_TEST_SUITE_P(, BehindTheLoadingScreen, testing::ValuesIn(kOpenings),
+                         [](const testing::TestParamInfo<Opening>& info) { return info.param.name; });
+
+} // namespace
+} // namespace Script
