@@ -54,6 +54,12 @@ public:
 protected:
     explicit Texture(Vec2i size);
 
+public:
+    /// For art that a wait shows the moment that it begins, when the frames are busiest: once on the card it
+    /// stays there, and a frame that decodes pictures aside never leaves it out.
+    void KeepReady() const { _keptReady = true; }
+    bool IsKeptReady() const { return _keptReady; }
+
 private:
     friend class gpu::Device;
 
@@ -81,6 +87,7 @@ private:
     mutable std::optional<Picture> _decoded;
     /// Whether the file holds bands of rows, each a PNG of its own.
     bool _banded = false;
+    mutable bool _keptReady = false;
     /// The rows, from x up to y, that the graphics card has yet to see.
     Vec2i _staleRows{};
     mutable std::shared_ptr<gpu::TextureSlot> _slot;

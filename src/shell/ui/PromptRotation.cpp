@@ -22,6 +22,9 @@ void PromptRotation::Describe(engine::Type<PromptRotation>& type) {
 
 void PromptRotation::OnCreated() {
     SharedElement<PromptRotation>() = this;
+    // The lantern turns at the very start of every wait, however busy its frames.
+    for (const Ptr<engine::Sprite>& sprite : SpriteList)
+        if (sprite && sprite->texture) sprite->texture->KeepReady();
     Hide();
 }
 

@@ -207,6 +207,23 @@ TEST_F(DrawingTest, AChangeOfScreenLetsTheLastScreensPicturesGoAsTheNextOnesCome
     EXPECT_EQ(ColorAt({0, 0}), kGreen);
 }
 
+TEST_F(DrawingTest, ArtKeptReadyIsDrawnInAFrameThatDecodesAsideAndOutlastsAChangeOfScreen) {
+    const gpu::Device& device = gpu::Device::Get();
+    const auto [lantern, lanternPicture] = Square(kRed);
+    lanternPicture->KeepReady();
+    Graphics::DecodeAside(true);
+    EXPECT_EQ(ColorAt({0, 0}), kRed) << "left out of the frame, to be decoded aside";
+    Graphics::DecodeAside(false);
+
+    lantern->SetActive(false);
+    GetEngine().Capture();
+    GetEngine().Capture();
+    const auto [next, nextPicture] = Square(kBlue);
+    Graphics::LetGoOfTheLastScreen();
+    EXPECT_EQ(ColorAt({0, 0}), kBlue);
+    EXPECT_EQ(device.HeldCopies(*lanternPicture), 1) << "let go as the next screen's pictures came";
+}
+
 TEST_F(DrawingTest, APictureFromAFileKeepsOnlyTheFileBesideTheCardsCopy) {
     if (!AllocationsAreCounted()) GTEST_SKIP() << "the sanitizer's own allocator counts nothing here";
     Picture picture({512, 512});

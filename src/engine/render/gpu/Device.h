@@ -38,6 +38,8 @@ struct TextureSlot {
     bool opaque = false;
     /// The last frame that drew it.
     int drawnIn = 0;
+    /// Never let go for being unseen.
+    bool kept = false;
     /// The copies held, as counts of halvings of the picture: those finer than `finest` are left out until a
     /// frame draws the picture large enough to show them, and those coarser than `coarsest` until one draws
     /// it small enough.

@@ -9,7 +9,7 @@ namespace {
 constexpr int kReductions = 2;
 constexpr Halvings kEveryCopy{0, kReductions};
 /// A picture that was not drawn in this frame or the last gives way to a new one: what one screen showed is
-/// let go as the next is drawn. Anything else goes after about ten seconds unseen.
+/// let go as the next is drawn. Anything else goes after about ten seconds unseen, but for art kept ready.
 constexpr int kIdleBeforeANewPicture = 1;
 constexpr int kLongIdle = 600;
 
@@ -161,6 +161,7 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
     TextureSlot& slot = *(texture._slot = std::make_shared<TextureSlot>());
     slot.device = weak_from_this();
     slot.drawnIn = _frame;
+    slot.kept = texture.IsKeptReady();
     if (!isTarget) _pictures.push_back(texture._slot);
     glGenTextures(1, &slot.texture);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
@@ -220,7 +221,8 @@ bool Device::TakesItsFile(const Texture& texture, Halvings needed) const {
 bool Device::HasItsPictures(const DrawList::Batch& batch, Halvings halvings) {
     bool toHand = true;
     const auto ask = [&](const Ptr<Texture>& texture, Halvings needed) {
-        if (!texture || !TakesItsFile(*texture, needed)) return;
+        // Art kept ready is drawn in any case, from a worker's pixels if they are on their way.
+        if (!texture || texture->IsKeptReady() || !TakesItsFile(*texture, needed)) return;
         // Pixels decoded already are handed over a share a frame.
         if (texture->IsDecodedAside() && _handedOverAside < kHandedOverAside) {
             _handedOverAside += texture->Width() * texture->Height();
@@ -353,7 +355,7 @@ void Device::ReleaseIdle(int frames) {
     std::erase_if(_pictures, [&](const std::weak_ptr<TextureSlot>& held) {
         const std::shared_ptr<TextureSlot> slot = held.lock();
         if (!slot || !slot->texture) return true;
-        if (_frame - slot->drawnIn <= frames) return false;
+        if (slot->kept || _frame - slot->drawnIn <= frames) return false;
         glDeleteTextures(1, &slot->texture);
         slot->texture = 0;
         return true;
