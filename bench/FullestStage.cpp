@@ -146,18 +146,17 @@ int BuiltObjects() {
 
 FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into) {
     EditingGame game;
+    // The largest backdrop that the editor's import takes is within any player's reach, whatever the stage
+    // holds.
+    const std::filesystem::path picture = bounds::FlatPicture(into, LargestPicture());
+    bounds::ImportBackdrop(game, picture);
+    std::filesystem::remove(picture);
     List<ObjectSaveData> added;
     switch (kind) {
     case StageKind::Blocks: FillWithBlocks(); break;
     case StageKind::Pictures: FillWithPictures(); break;
     case StageKind::Groups: FillWithGroups(game); break;
-    case StageKind::Costliest: {
-        const std::filesystem::path picture = bounds::FlatPicture(into, LargestPicture());
-        bounds::ImportBackdrop(game, picture);
-        std::filesystem::remove(picture);
-        added = bounds::CostliestRecords();
-        break;
-    }
+    case StageKind::Costliest: added = bounds::CostliestRecords(); break;
     }
     game.Run(1);
     if (!game.Levels().SaveLevel()) throw std::runtime_error("the editor could not save the level");

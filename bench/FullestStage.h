@@ -16,7 +16,8 @@ std::string_view NameOf(StageKind kind);
 std::string FigureOf(StageKind kind, std::string_view which);
 
 /// A level of one kind that fills the stage as far as the editor lets a player fill it, made with the
-/// editor's own tools and saved as the editor saves it. The costliest level adds its records to a saved one.
+/// editor's own tools and saved as the editor saves it, with the largest backdrop that the editor's import
+/// takes. The costliest level adds its records to a saved one.
 struct FullestStage {
     /// The saved level's folder, copied out of the game that made it.
     std::filesystem::path folder;

@@ -154,6 +154,22 @@ std::ptrdiff_t MadeObjects() {
     return std::ranges::distance(GameApplication::Current().ObjectHolder()->GetAllObjects());
 }
 
+/// Starts the load, and waits until the local level's objects have all been made: the most made in a frame.
+std::ptrdiff_t MostMadeInAFrame(LevelDriver& game, const std::function<void()>& start) {
+    const auto loaded = std::make_shared<bool>();
+    const Action<> listener = [loaded] { *loaded = true; };
+    LevelDriver::Local().LevelObjectLoadedEvent += listener;
+    start();
+    std::ptrdiff_t before = MadeObjects(), most = 0;
+    game.WaitUntil("the level has loaded", [&] {
+        most = std::max(most, MadeObjects() - before);
+        before = MadeObjects();
+        return *loaded;
+    });
+    LevelDriver::Local().LevelObjectLoadedEvent -= listener;
+    return most;
+}
+
 TEST_F(LevelPlay, AGroupsMembersCountAmongTheThreeHundredObjectsOfALoadingFrame) {
     // Four groups of a box of 20 x 20 stones each, and a few stones alone: each group is more than a frame's
     // share, and all of them together are many frames' worth.
@@ -169,18 +185,7 @@ TEST_F(LevelPlay, AGroupsMembersCountAmongTheThreeHundredObjectsOfALoadingFrame)
         {"opened in the editor", [] { Levels().EditLevel("1"); }}};
     for (const auto& [way, start] : ways) {
         SCOPED_TRACE(way);
-        const auto loaded = std::make_shared<bool>();
-        const Action<> listener = [loaded] { *loaded = true; };
-        Local().LevelObjectLoadedEvent += listener;
-        start();
-        std::ptrdiff_t before = MadeObjects(), most = 0;
-        WaitUntil("the level has loaded", [&] {
-            most = std::max(most, MadeObjects() - before);
-            before = MadeObjects();
-            return *loaded;
-        });
-        Local().LevelObjectLoadedEvent -= listener;
-        EXPECT_LE(most, LevelHandlerBase::AsyncLoadCount);
+        EXPECT_LE(MostMadeInAFrame(*this, start), LevelHandlerBase::AsyncLoadCount);
         EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), kGroups + kAlone);
         EXPECT_EQ(ObjectManager::GetInstance()->GetCurrentObjectCountById(kStone),
                   kGroups * kSide * kSide + kAlone);
@@ -189,6 +194,25 @@ TEST_F(LevelPlay, AGroupsMembersCountAmongTheThreeHundredObjectsOfALoadingFrame)
             Levels().QuitLevel();
         }
     }
+}
+
+TEST_F(LevelPlay, ALoadingFrameReadsNoMoreRecordsThanItsShareOfObjectsWhateverTheirTexts) {
+    // Text blocks that each hold a long text, all of which would fit in one frame's count of objects.
+    constexpr int kText = 90, kTexts = 30;
+    const std::string words(64 << 10, 'w');
+    HandMadeLevel level{.length = kTexts + 20};
+    for (int i = 0; i < kTexts; ++i)
+        level.Place(kText, Vec2(5 + i, 4.5f), fmt::format(R"({{"BlockText": "{}"}})", words));
+    Install(level);
+    const std::ptrdiff_t most = MostMadeInAFrame(
+        *this, [] { Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>()); });
+    EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), kTexts);
+    // A frame's records together, beside the one that goes past its share.
+    const std::size_t recordBytes = words.size() + 100;
+    EXPECT_LE(static_cast<std::size_t>(most - 1) * recordBytes,
+              LevelHandlerBase::AsyncLoadCount * LevelHandlerBase::RecordBytesOfAnObject);
+    WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
+    Levels().QuitLevel();
 }
 
 TEST_F(LevelPlay, ALoadGivenUpWhileAGroupIsMadeLeavesNoneOfItsMembers) {

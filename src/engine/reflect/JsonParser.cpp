@@ -197,9 +197,14 @@ private:
     }
     std::string String() {
         if (!Take('"')) Malformed("expected a string");
-        std::string out;
         const char* const text = _text.data();
         const std::size_t size = _text.size();
+        // Room for the string as it is written, which its escapes only shorten: grown piece by piece, it
+        // would keep room for up to twice its length for as long as the value is kept.
+        std::size_t written = _at;
+        while (written < size && text[written] != '"') written += text[written] == '\\' ? 2 : 1;
+        std::string out;
+        out.reserve(std::min(written, size) - _at);
         while (true) {
             const std::size_t plain = _at;
             while (_at < size && kPlain[static_cast<unsigned char>(text[_at])]) ++_at;

@@ -74,6 +74,8 @@ Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRec
             room = AsyncLoadCount;
         }
         ObjectSaveData& entry = entries[created];
+        // A group's members take their shares as they are made.
+        int spent = 1;
         List<GroupBlock::MemberRecord> stored;
         Ptr<GroupBlockData> group;
         bool unreadable = false;
@@ -107,8 +109,10 @@ Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRec
         } else if (!unreadable) {
             engine::Guarded("Loading an object",
                             [&] { objects.CreateObject(entry.SrcId, entry.ObjectData); });
+            spent += static_cast<int>(
+                std::min<std::size_t>(entry.ObjectData.size() / RecordBytesOfAnObject, AsyncLoadCount));
         }
-        --room;
+        room = std::max(room - spent, 0);
         if (releasesRecords) std::string().swap(entry.ObjectData);
     }
     if (releasesRecords) List<ObjectSaveData>().swap(entries);

@@ -163,6 +163,16 @@ TEST(Records, ReadFromJsonThatIsGivenUpHoldTheirTextsOnce) {
     }
 }
 
+TEST(Records, ATextReadKeepsNoMoreRoomThanItWasWrittenIn) {
+    // A record held as a text within another, as a level holds its objects' records: its quotes are escaped.
+    std::string record;
+    for (int piece = 0; piece < 15'625; ++piece) record += "\"column\"";
+    const std::string written = Json(record).Dump();
+    const Json read = Json::Parse(written);
+    ASSERT_EQ(read.AsString(), record);
+    EXPECT_LE(read.AsString().capacity(), written.size());
+}
+
 struct Bell : Component {
     Ref<SceneObject> rope;
     List<Ref<Bell>> peers;
