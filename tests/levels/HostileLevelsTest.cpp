@@ -249,17 +249,18 @@ TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
 
 TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNot) {
     const LevelLimits limits = LevelLimits::OfTheGame();
-    // The editor's largest pictures, on every layer of every cell of the widest stage, half of them in groups
-    // of a box's worth on each layer.
+    // The editor's largest pictures, covering together every cell that a level's objects may, half of them
+    // in groups of a box's worth on each layer that players place on.
     const std::string picture = R"({"SrcId":702,"ImageSize":{"x":4,"y":4}})";
-    const std::int64_t pictures = limits.Cells() / 16, perGroup = 5 * 5 * limits.layers;
-    ASSERT_EQ(pictures % (2 * perGroup), 0);
+    const std::int64_t pictures = limits.Cells() / 16, perGroup = 5 * 5 * limits.PlacingLayers();
+    ASSERT_EQ(limits.Cells() % 16, 0);
     const Json::Array members(perGroup, Json::Members{{"Item1", 702}, {"Item2", picture}});
     const std::string group =
         Json(Json::Members{{"SrcId", 9999}, {"BlockGroupData", Json(members).Dump()}}).Dump();
+    const std::int64_t groups = pictures / 2 / perGroup;
     LevelStageData stage;
-    stage.ObjectDataList.resize(pictures / 2, {.SrcId = 702, .ObjectData = picture});
-    stage.ObjectDataList.resize(pictures / 2 + pictures / 2 / perGroup, {.SrcId = 9999, .ObjectData = group});
+    stage.ObjectDataList.resize(pictures - groups * perGroup, {.SrcId = 702, .ObjectData = picture});
+    stage.ObjectDataList.resize(stage.ObjectDataList.size() + groups, {.SrcId = 9999, .ObjectData = group});
     const LevelPlayerData runner;
     const std::optional<LevelRefusal> taken = CheckLevel(stage, runner, limits);
     EXPECT_FALSE(taken) << taken->detail;

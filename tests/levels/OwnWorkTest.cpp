@@ -515,7 +515,8 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
                      record.Set("Pad", std::move(pad));
                  }),
          "values"},
-        {"a cell", changed(0, [](Json& record) { record.Set("Length", 10); }), "cells"},
+        {"a cell", changed(0, [](Json& record) { record.Set("Length", record["Length"].AsInt() + 1); }),
+         "cells"},
         {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
         {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
         {"an object", oneMore, "objects"},

@@ -166,6 +166,19 @@ std::vector<HostilePackage> HostilePackages() {
         WithObjects(90, textBlock(LevelLimits::kTextBytesOfAnObject),
                     LevelLimits::kTextBytes / LevelLimits::kTextBytesOfAnObject + 1),
         "level_refused_large");
+    // Pieces of composite blocks written shorter than the editor writes any, each of which the game builds.
+    const auto composite = [](std::int64_t pieces) {
+        const Json::Array texts(static_cast<std::size_t>(pieces), Json("{}"));
+        return Json(Json::Members{{"SrcId", 720}, {"json", Json(texts).Dump()}}).Dump();
+    };
+    const std::int64_t mostPieces = LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece;
+    add("a composite block of more short pieces than an object holds",
+        WithObjects(720, composite(mostPieces + 1)), "level_refused_large");
+    add("composite blocks whose short pieces together pass the level's bound for texts",
+        WithObjects(
+            720, composite(mostPieces),
+            static_cast<int>(LevelLimits::kTextBytes / (mostPieces * LevelLimits::kTextBytesOfAPiece)) + 1),
+        "level_refused_large");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
         "level_refused_large");

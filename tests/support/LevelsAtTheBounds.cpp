@@ -86,9 +86,16 @@ List<ObjectSaveData> CostliestRecords() {
         }
         return counted;
     };
+    // The blocks are long enough to cover together every cell that a level's objects may.
+    const Vec2 textSize = limits.sourceSizes.ValueOr(kText, Vec2(1));
+    const std::int64_t blocks = std::ssize(cells),
+                       blockCells =
+                           limits.Cells() - static_cast<std::int64_t>(texts * textSize.x * textSize.y);
+    std::int64_t block = 0;
     for (const ObjectSaveData& record : records) {
         Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
-        object.Set("Length", 9);
+        if (record.SrcId == kBlock)
+            object.Set("Length", blockCells / blocks + (block++ < blockCells % blocks ? 1 : 0) - 1);
         values += count(object);
         textBytes += limits.TextBytesOf(record.SrcId, object);
     }

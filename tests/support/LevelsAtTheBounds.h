@@ -34,9 +34,9 @@ std::filesystem::path FlatPicture(const std::filesystem::path& folder, engine::V
 void ImportBackdrop(EditingGame& game, const std::filesystem::path& file);
 
 /// Records of objects at every bound of the reader at once, as no editor makes them: an object on each cell
-/// of the widest stage, of ten cells each, holding between them as many values as the objects may, and
-/// texts up to the level's bound in text blocks that each hold as much as one object may. The objects that
-/// it sweeps are taken from the level again.
+/// that players place on, long enough between them to cover every cell that a level's objects may, holding
+/// between them as many values as the objects may, and texts up to the level's bound in text blocks that each
+/// hold as much as one object may. The objects that it sweeps are taken from the level again.
 List<ObjectSaveData> CostliestRecords();
 
 } // namespace bounds

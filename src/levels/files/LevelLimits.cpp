@@ -18,6 +18,11 @@ using TextFields = std::set<const engine::FieldInfo*>;
 /// Found by reading a word into each field of a record of each kind: a text takes it, a number does not.
 struct ObjectTextFields {
     std::shared_ptr<const TextFields> fields = Find();
+    const engine::FieldInfo* pieces = PiecesField();
+
+    static const engine::FieldInfo* PiecesField() {
+        return ObjectFactory::RecordTypeOf(ObjectType::ZemBlock)->FindField("json");
+    }
 
     static std::shared_ptr<const TextFields> Find() {
         auto fields = std::make_shared<TextFields>();
@@ -65,6 +70,21 @@ std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
     return std::nullopt;
 }
 
+std::int64_t LevelLimits::TextBytesOf(const engine::FieldInfo& field, std::string_view text) const {
+    const auto bytes = std::ssize(text);
+    if (&field != piecesField || text.empty()) return bytes;
+    Json pieces;
+    try {
+        pieces = Json::Parse(text, kObject);
+    } catch (const engine::JsonTooLarge&) {
+        throw;
+    } catch (const engine::Error&) {
+        // The game builds no piece of a list that it cannot read.
+        return bytes;
+    }
+    return pieces.IsArray() ? std::max(bytes, std::ssize(pieces.AsArray()) * kTextBytesOfAPiece) : bytes;
+}
+
 std::int64_t LevelLimits::TextBytesOf(const engine::TypeInfo& record, const void* object) const {
     // The game's texts are few beside a record's fields, and a record's fields lie side by side.
     const std::less<const engine::FieldInfo*> before;
@@ -75,7 +95,7 @@ std::int64_t LevelLimits::TextBytesOf(const engine::TypeInfo& record, const void
         for (const engine::FieldInfo* field : *textFields)
             if (!before(field, first) && before(field, end))
                 if (const Json text = field->write(object); text.IsString())
-                    bytes += std::ssize(text.AsString());
+                    bytes += TextBytesOf(*field, text.AsString());
     return bytes;
 }
 
@@ -84,7 +104,8 @@ std::int64_t LevelLimits::TextBytesOf(int srcId, const Json& record) const {
     std::int64_t bytes = 0;
     if (type && record.IsObject())
         for (const auto& [member, value] : record.AsObject())
-            if (value.IsString() && IsText(*type, member)) bytes += std::ssize(value.AsString());
+            if (value.IsString() && IsText(*type, member))
+                bytes += TextBytesOf(*type->FindField(member), value.AsString());
     return bytes;
 }
 
@@ -103,8 +124,10 @@ LevelLimits LevelLimits::OfTheGame() {
     const auto stage = tables.GetConfigData<StageConfigData>(ConfigDataName::StageData);
     LevelLimits limits{.columns = stage->MaxColumn,
                        .rows = stage->Row,
+                       .groundRows = stage->GroundLineRow,
                        .layers = stage->LayerDatas.Count(),
-                       .textFields = engine::RunState<ObjectTextFields>().fields};
+                       .textFields = engine::RunState<ObjectTextFields>().fields,
+                       .piecesField = engine::RunState<ObjectTextFields>().pieces};
     for (const auto& source :
          tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData)->ObjectResourceItemDatas)
         limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
@@ -118,11 +141,14 @@ LevelLimits LevelLimits::FromTables(std::string_view stageTable, std::string_vie
                                     std::string_view sourceTable) {
     const Json stage = Json::Parse(stageTable);
     const Json* layers = stage.Find("LayerDatas");
-    LevelLimits limits{.columns = static_cast<int>(stage["MaxColumn"].AsInt()),
-                       .rows = static_cast<int>(stage["Row"].AsInt()),
-                       .layers = layers ? static_cast<int>(layers->AsArray().size())
-                                        : StageConfigData().LayerDatas.Count(),
-                       .textFields = ObjectTextFields::Find()};
+    const Json* ground = stage.Find("GroundLineRow");
+    LevelLimits limits{
+        .columns = static_cast<int>(stage["MaxColumn"].AsInt()),
+        .rows = static_cast<int>(stage["Row"].AsInt()),
+        .groundRows = ground ? static_cast<int>(ground->AsInt()) : StageConfigData().GroundLineRow,
+        .layers = layers ? static_cast<int>(layers->AsArray().size()) : StageConfigData().LayerDatas.Count(),
+        .textFields = ObjectTextFields::Find(),
+        .piecesField = ObjectTextFields::PiecesField()};
     const Json resources = Json::Parse(resourceTable);
     for (const Json& row : resources["ObjectResourceItemDatas"].AsArray()) {
         const auto source = engine::FromJson<Ptr<ObjectResourceItemData>>(row);

@@ -56,6 +56,10 @@ struct LevelLimits {
     /// The texts of all objects together: room for each object of the widest stage to be a text block of the
     /// longest that the panel takes, 48 characters of four bytes.
     static constexpr std::int64_t kTextBytes = 24 << 20;
+    /// What each piece of a composite block takes of the texts at the least, however short it is written:
+    /// the bytes in which the editor writes the piece that a new block starts with. The game builds every
+    /// piece, so a piece written shorter costs the player's game as much.
+    static constexpr std::int64_t kTextBytesOfAPiece = 577;
     /// Whether a group whose members' records make a text of that length is read, with room for its own.
     static bool HoldsGroup(std::size_t membersText) { return membersText + (64 << 10) <= kObject.textBytes; }
     /// The pixels of one of a level's pictures, its backdrop among them, which the start decodes whole: a
@@ -65,6 +69,8 @@ struct LevelLimits {
 
     int columns = 3000;
     int rows = 32;
+    /// The rows of the ground, below those that players place on.
+    int groundRows = 2;
     /// The stage's layers, in each of which a cell holds one object.
     int layers = 5;
     /// In cells, by source id, for the kinds whose size is their source's.
@@ -73,13 +79,20 @@ struct LevelLimits {
     engine::Map<int, ObjectType> sourceKinds;
     /// The fields of object records that the game reads as texts, which may say anything, "NaN" too.
     std::shared_ptr<const std::set<const engine::FieldInfo*>> textFields;
+    /// The field of a composite block's pieces, a list of texts, among them.
+    const engine::FieldInfo* piecesField = nullptr;
 
     /// One object in each cell of the widest stage.
     int Objects() const { return columns * rows; }
-    /// The cells that a level's objects and group members cover together: each layer of each cell of the
-    /// widest stage taken by an object, and once more by a group, which gathers members of every layer into
-    /// its own.
-    std::int64_t Cells() const { return std::int64_t{Objects()} * layers * 2; }
+    /// The cells that players place on: every column of the widest stage, above the ground.
+    std::int64_t PlacingCells() const { return std::int64_t{columns} * (rows - groundRows); }
+    /// The layers that players' objects take: all but the top one, which is the start's alone.
+    int PlacingLayers() const { return layers - 1; }
+    /// The cells that a level's objects and group members cover together, as far as the editor's placing
+    /// takes them: each of those layers of each of those cells holds one object, which a placing replaces,
+    /// and a group takes its own layer's cells for members of every layer, over which the other layers
+    /// hold objects again.
+    std::int64_t Cells() const { return PlacingCells() * (2 * PlacingLayers() - 1); }
     /// All objects' records together: the richest record for each object, the record itself counted as one,
     /// and each covered cell.
     std::int64_t ObjectValues() const {
@@ -87,6 +100,9 @@ struct LevelLimits {
     }
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
+    /// What a text of that field takes of the texts: its bytes, or for pieces, no fewer than
+    /// `kTextBytesOfAPiece` for each. Throws `engine::JsonTooLarge` for more pieces than an object holds.
+    std::int64_t TextBytesOf(const engine::FieldInfo& field, std::string_view text) const;
     /// The bytes of the texts of a record of that type, as `IsText` finds them.
     std::int64_t TextBytesOf(const engine::TypeInfo& record, const void* object) const;
     /// The same of a record as it is stored, for an object of that source.

@@ -244,8 +244,7 @@ private:
             Check();
             return AddMembers(sized.BlockGroupData);
         }
-        std::int64_t textBytes = 0;
-        for (const Json* text : texts) textBytes += std::ssize(text->AsString());
+        const std::int64_t textBytes = _limits.TextBytesOf(srcId, record);
         if (textBytes > LevelLimits::kTextBytesOfAnObject)
             Refuse("level_refused_large",
                    fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId, textBytes,
