@@ -4,6 +4,7 @@
 #include "engine/reflect/Json.h"
 #include "levels/files/LevelPackage.h"
 #include "levels/files/RemoteLevelHandler.h"
+#include "objects/model/records/BlockRecords.h"
 #include "shell/ui/PromptRotation.h"
 #include "support/Allocations.h"
 #include "support/HostilePackages.h"
@@ -42,6 +43,19 @@ protected:
         WaitForText(message);
         EXPECT_FALSE(Levels().CurrentTrick || Levels().GetLevelHandler());
         Click("Alert/ReturnBtn");
+    }
+
+    /// The stage is taken as it is, and refused as too large with a coin more, saying why.
+    static void ExpectTakenButNotACoinMore(LevelStageData& stage, std::string_view why) {
+        const LevelLimits limits = LevelLimits::OfTheGame();
+        const LevelPlayerData runner;
+        const std::optional<LevelRefusal> taken = CheckLevel(stage, runner, limits);
+        EXPECT_FALSE(taken) << taken->detail;
+        stage.ObjectDataList.push_back({.SrcId = kCoin, .ObjectData = R"({"SrcId":250})"});
+        const std::optional<LevelRefusal> refusal = CheckLevel(stage, runner, limits);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->term, "level_refused_large");
+        EXPECT_THAT(refusal->detail, testing::HasSubstr(why));
     }
 
     static HandMadeLevel Ground() {
@@ -261,14 +275,42 @@ TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNo
     LevelStageData stage;
     stage.ObjectDataList.resize(pictures - groups * perGroup, {.SrcId = 702, .ObjectData = picture});
     stage.ObjectDataList.resize(stage.ObjectDataList.size() + groups, {.SrcId = 9999, .ObjectData = group});
-    const LevelPlayerData runner;
-    const std::optional<LevelRefusal> taken = CheckLevel(stage, runner, limits);
-    EXPECT_FALSE(taken) << taken->detail;
+    ExpectTakenButNotACoinMore(stage, "cells");
+}
 
-    stage.ObjectDataList.push_back({.SrcId = kCoin, .ObjectData = R"({"SrcId":250})"});
-    const std::optional<LevelRefusal> refusal = CheckLevel(stage, runner, limits);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->term, "level_refused_large");
+TEST_F(HostileLevels, TheObjectsRecordsAreCountedAsTheStageStoresThemAndNoMoreAreTaken) {
+    // A text of quotes is escaped in its record and again in the stage's: four bytes each.
+    const auto padded = [](std::string_view pad) {
+        return Json(Json::Members{{"SrcId", 702}, {"Pad", std::string(pad)}, {"Said", "\"\\\n"}}).Dump();
+    };
+    LevelStageData stage;
+    stage.ObjectDataList = {
+        {.SrcId = 702, .ObjectData = padded("\"\"\x01")},
+        {.SrcId = GroupBlockData::kSrcId,
+         .ObjectData =
+             Json(Json::Members{
+                      {"BlockGroupData",
+                       Json(Json::Array{Json::Members{{"Item1", 702}, {"Item2", padded("\"")}}}).Dump()}})
+                 .Dump()}};
+    std::int64_t stored = -1; // The list's last entry has no comma after it.
+    for (const ObjectSaveData& object : stage.ObjectDataList)
+        stored += LevelLimits::StoredBytesOf(object.SrcId, object.ObjectData);
+    EXPECT_EQ(std::ssize(engine::ToJsonText(stage)),
+              std::ssize(engine::ToJsonText(LevelStageData())) + stored);
+    const std::string record = padded(""), quoted = padded("\"\"\\\x01");
+    EXPECT_EQ(LevelLimits::StoredBytesOf(702, quoted) - LevelLimits::StoredBytesOf(702, record),
+              LevelLimits::StoredBytesOfAText("\"\"\\\x01") - LevelLimits::StoredBytesOfAText(""));
+
+    // Within every other bound, as the editor's own pictures are.
+    const std::string quotes(1 << 20, '"');
+    const std::int64_t heavy = LevelLimits::StoredBytesOf(702, padded(quotes));
+    stage.ObjectDataList.assign(LevelLimits::kStoredBytes / heavy,
+                                {.SrcId = 702, .ObjectData = padded(quotes)});
+    const std::int64_t left = LevelLimits::kStoredBytes - std::ssize(stage.ObjectDataList) * heavy;
+    const std::int64_t frame = LevelLimits::StoredBytesOf(702, padded(""));
+    ASSERT_GE(left, frame);
+    stage.ObjectDataList.push_back({.SrcId = 702, .ObjectData = padded(std::string(left - frame, 'a'))});
+    ExpectTakenButNotACoinMore(stage, "as they are stored");
 }
 
 TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {

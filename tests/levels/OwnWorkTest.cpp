@@ -8,6 +8,7 @@
 #include "editor/handles/MultipleDraw.h"
 #include "editor/handles/SingleDraw.h"
 #include "editor/palette/CustomLibraryHandle.h"
+#include "editor/state/LevelRoom.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
@@ -214,15 +215,18 @@ int DrawUntilFull(EditingGame& game, IDrawBlock& tool, Vec2 first, Vec2 step) {
     return placed;
 }
 
-/// Frames the library's largest group and places it with the group tool until the room check stops it.
-void PlaceTheLargestGroupUntilFull(EditingGame& game) {
+/// Frames the library's largest group and places it with the group tool until the room check stops it. Says
+/// how many it placed, and how many the level's bound on objects would take.
+std::pair<int, int> PlaceTheLargestGroupUntilFull(EditingGame& game) {
     const List<Ptr<EditObject>> members = PutSquares({10, 4}, 20);
     for (const Ptr<EditObject>& member : members)
         if (member->GetSrcId() == kText || member->GetSrcId() == kBackText)
             Say(member, "A long way over the marsh, the lantern still burns");
     GroupDraw tool(AddToTheLibrary(members));
     const int placed = DrawUntilFull(game, tool, {40, 14}, {21, 0});
-    EXPECT_EQ(placed, (LevelLimits::OfTheGame().Objects() - members.Count()) / (members.Count() + 1));
+    const int each = static_cast<int>(members.Count()) + 1;
+    const int before = static_cast<int>(CountObjects()) - placed * each;
+    return {placed, (LevelLimits::OfTheGame().Objects() - before) / each};
 }
 
 /// Duplicates the composite block's piece in its editor until the block holds as much as an object may.
@@ -243,10 +247,26 @@ void FillWithPieces(EditingGame& game, const Ptr<ZemBlock>& block) {
     EXPECT_GT(block->GetInnerCount(), 100);
 }
 
-/// A composite block that holds as much as an object may, drawn from the library until the level holds all
-/// the text that it may.
-void DrawTheLargestCompositeUntilFull(EditingGame& game) {
-    const Ptr<ZemBlock> block = Put(kComposite, {10, 8}).Cast<ZemBlock>();
+/// The bytes of the texts of the objects, as their records say; a group's are its members'.
+std::int64_t TextsOf(const std::ranges::input_range auto& objects, const LevelLimits& limits) {
+    std::int64_t texts = 0;
+    for (const Ptr<EditObject>& object : objects)
+        if (const auto group = object.As<GroupBlock>())
+            texts += TextsOf(group->Members(), limits);
+        else
+            texts += limits.TextBytesOf(object->GetSrcId(), Json::Parse(object->GetDataString()));
+    return texts;
+}
+
+std::int64_t TextsOfTheLevel() {
+    return TextsOf(ObjectManager::GetInstance()->GetEditObjects(), LevelLimits::OfTheGame());
+}
+
+/// A composite block that holds as much as an object may, there, drawn from the library along the row until
+/// the level is full. Says how many it drew, and how many the level's bound on texts would take.
+std::pair<int, int> DrawTheLargestCompositeUntilFull(EditingGame& game, Vec2 first = {10, 8},
+                                                     float row = 20) {
+    const Ptr<ZemBlock> block = Put(kComposite, first).Cast<ZemBlock>();
     FillWithPieces(game, block);
     const std::int64_t bytes = std::ssize(block->Record<ZemBlockData>().json);
     EXPECT_LE(bytes, LevelLimits::kTextBytesOfAnObject);
@@ -254,8 +274,9 @@ void DrawTheLargestCompositeUntilFull(EditingGame& game) {
     game.Run(2);
 
     MultipleDraw library(BlockRecords{{kComposite, block->GetDataString()}});
-    const int placed = DrawUntilFull(game, library, {20, 20}, {3, 0});
-    EXPECT_EQ(placed, LevelLimits::kTextBytes / bytes - 1);
+    const std::int64_t texts = TextsOfTheLevel();
+    const int placed = DrawUntilFull(game, library, {20, row}, {3, 0});
+    return {placed, static_cast<int>((LevelLimits::kTextBytes - texts) / bytes)};
 }
 
 /// Everything that a player can make with the editor and the imports, each at their limits.
@@ -292,11 +313,32 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
         {.what = "the largest backdrop that the import takes",
          .make = [scratch](EditingGame& game) { ImportBackdrop(game, FlatPicture(scratch, {4096, 4096})); }},
         {.what = "the largest group of the library, placed as often as the level takes it",
-         .make = PlaceTheLargestGroupUntilFull,
+         .make =
+             [](EditingGame& game) {
+                 const auto [placed, objectsTake] = PlaceTheLargestGroupUntilFull(game);
+                 EXPECT_EQ(placed, objectsTake);
+             },
+         .isFull = true},
+        {.what = "composite blocks holding the level's texts, and the largest group of the library placed as "
+                 "often as the level then takes it",
+         .make =
+             [](EditingGame& game) {
+                 const auto [groups, objectsTake] = PlaceTheLargestGroupUntilFull(game);
+                 EXPECT_EQ(groups, objectsTake);
+                 // Above the groups, until their records, as the stage's record stores them, fill the level
+                 // before its texts do.
+                 const auto [drawn, textsTake] = DrawTheLargestCompositeUntilFull(game, {6, 27}, 27);
+                 EXPECT_GT(drawn, 0);
+                 EXPECT_LT(drawn, textsTake);
+             },
          .isFull = true},
         {.what = "a composite block of as many pieces as it takes, drawn from the library until the level is "
                  "full",
-         .make = DrawTheLargestCompositeUntilFull,
+         .make =
+             [](EditingGame& game) {
+                 const auto [drawn, textsTake] = DrawTheLargestCompositeUntilFull(game);
+                 EXPECT_EQ(drawn, textsTake);
+             },
          .isFull = true},
         {.what =
              "the costliest level that the reader takes, at each of its bounds, with the largest backdrop",
@@ -328,7 +370,7 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
 }
 
 /// How many things a player can make that the table holds, a test of its own each.
-constexpr std::size_t kOwnWorks = 13;
+constexpr std::size_t kOwnWorks = 14;
 
 /// One row of the table: each is a test of its own, with a test's time to itself.
 class OwnWorkRow : public testing::TestWithParam<std::size_t> {};
@@ -431,15 +473,6 @@ TEST(OwnWork, AGroupWhoseMembersTogetherPassAnObjectsBoundIsNeitherKeptNorPlaced
     EXPECT_EQ(CountObjects(), made);
 }
 
-/// The bytes of the texts of the open level's objects, as their records say.
-std::int64_t TextsOfTheLevel() {
-    const LevelLimits limits = LevelLimits::OfTheGame();
-    std::int64_t texts = 0;
-    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
-        texts += limits.TextBytesOf(object->GetSrcId(), Json::Parse(object->GetDataString()));
-    return texts;
-}
-
 TEST(OwnWork, WordsThatWouldPassTheLevelsBoundForTextsAreNeitherDrawnNorTyped) {
     if (kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
     EditingGame game(LevelMode::Parkour);
@@ -519,6 +552,14 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
          "cells"},
         {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
         {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
+        {"a byte of the records as they are stored",
+         changed(costliest.size() - 1,
+                 [](Json& record) {
+                     Json::Array pad = record["Pad"].AsArray();
+                     pad.back() = Json(pad.back().AsInt() == 0 ? 10 : pad.back().AsInt() * 10);
+                     record.Set("Pad", std::move(pad));
+                 }),
+         "as they are stored"},
         {"an object", oneMore, "objects"},
     };
     for (const auto& [what, objects, refusal] : rows) {

@@ -116,6 +116,22 @@ List<ObjectSaveData> CostliestRecords() {
         moreText -= added;
     }
     if (moreText != 0) throw std::logic_error("the text blocks do not hold the level's texts");
+    // The records as they are stored reach their bound too, with pads of longer numbers: a zero of a pad
+    // made a one and nine zeros takes nine bytes more.
+    std::int64_t moreStored = LevelLimits::kStoredBytes;
+    for (std::size_t at = 0; at < objects.size(); ++at)
+        moreStored -= LevelLimits::StoredBytesOf(records[at].SrcId, objects[at].Dump());
+    if (moreStored < 0) throw std::logic_error("the records take more than they may as they are stored");
+    for (std::size_t at = 0; at < objects.size() && moreStored > 0; ++at) {
+        Json::Array pad = objects[at]["Pad"].AsArray();
+        for (std::size_t zero = 0; zero < pad.size() && moreStored > 0; ++zero) {
+            std::int64_t number = 1;
+            for (int digit = 0; digit < 9 && moreStored > 0; ++digit, --moreStored) number *= 10;
+            pad[zero] = Json(number);
+        }
+        objects[at].Set("Pad", std::move(pad));
+    }
+    if (moreStored != 0) throw std::logic_error("the pads do not hold the records' bytes");
     for (std::size_t at = 0; at < objects.size(); ++at) records[at].ObjectData = objects[at].Dump();
     return records;
 }

@@ -112,9 +112,8 @@ void ZemBlockPanel::Duplicate() {
 
 bool ZemBlockPanel::HasRoomFor(const PieceData& piece) const {
     // The pieces reach the record when the panel is saved, and the level holds the record's text until then.
-    const std::int64_t growth =
-        std::ssize(_block->PiecesText(&piece)) - std::ssize(_block->Record<ZemBlockData>().json);
-    return LevelRoom::HasRoomForText(*_block, growth);
+    return LevelRoom::HasRoomForText(*_block, _block->Record<ZemBlockData>().json,
+                                     _block->PiecesText(&piece));
 }
 
 void ZemBlockPanel::Delete() {

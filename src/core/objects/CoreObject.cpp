@@ -141,7 +141,8 @@ void CoreObject::Locate() {
     CalculateLocation();
     OnLocated();
     _isLocated = true;
-    NotePlacesChanged();
+    // Placing changes nothing of the record but where it is, which the record says.
+    NotePlacesChanged(GetId());
     LocatedEvent(this);
 }
 
@@ -167,7 +168,8 @@ void CoreObject::CalculateLocationList() {
 
 void CoreObject::CalculateLocation() {
     CalculateLocationList();
-    NotePlacesChanged();
+    // The record's cells follow from where it is and its size, which say whether it is still as read.
+    NotePlacesChanged(GetId());
     const Vec2 center = GetCenterPoint();
     _objectData->LocationRelativeCenter = _objectData->LocationPoints;
     for (Vec2& cell : _objectData->LocationRelativeCenter) cell -= center;
@@ -175,7 +177,7 @@ void CoreObject::CalculateLocation() {
 
 void CoreObject::InitLocation() {
     CalculateLocationList();
-    NotePlacesChanged();
+    NotePlacesChanged(GetId());
     const Vec2 half = GetHalfSize();
     _objectData->LocationRelativeCenter = CellsOfBlock({}, _objectData->Size());
     for (Vec2& cell : _objectData->LocationRelativeCenter) cell -= half;
@@ -186,7 +188,20 @@ Rect CoreObject::GetViewRect() const {
     return {origin.x, origin.y, size.x, size.y};
 }
 
-std::string CoreObject::GetDataString() {
+std::optional<std::size_t> CoreObject::WrittenSizeAsRead() const {
+    if (_asRead && !(*_asRead == AsReadOf(*_objectData, _asRead->writtenSize))) _asRead.reset();
+    return _asRead ? std::optional(_asRead->writtenSize) : std::nullopt;
+}
+
+void CoreObject::NoteReadFrom(std::string_view text) {
+    _asRead = AsReadOf(*_objectData, engine::Json::WrittenSize(text));
+}
+
+CoreObject::AsRead CoreObject::AsReadOf(const CoreObjectData& record, std::size_t writtenSize) {
+    return {writtenSize, record.Position, record.Size(), record.LocationPoints.size()};
+}
+
+std::string CoreObject::GetDataString() const {
     _objectData->OnBeforeSerialize();
     return engine::ToJsonText(_objectData);
 }

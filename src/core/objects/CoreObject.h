@@ -30,7 +30,11 @@ public:
         bool all = true;
     };
     static ChangedPlaces& PlacesChanged();
-    void NotePlacesChanged() const { NotePlacesChanged(GetId()); }
+    /// Notes too that its record may no longer be as it was read.
+    void NotePlacesChanged() const {
+        _asRead.reset();
+        NotePlacesChanged(GetId());
+    }
     static void NotePlacesChanged(int id);
     static void NoteAllPlacesChanged() { PlacesChanged() = {}; }
     bool IsDestroyed() const { return _isDestroyed; }
@@ -98,7 +102,12 @@ public:
 
     const Ptr<CoreObjectData>& GetData() const { return _objectData; }
     /// The record as JSON.
-    virtual std::string GetDataString();
+    std::string GetDataString() const;
+    /// What the record took written as a text where it was read from, while it stays as it was read and where
+    /// it was: what `GetDataString` would write it in, known without writing it.
+    std::optional<std::size_t> WrittenSizeAsRead() const;
+    /// Says that the record was read from that text.
+    void NoteReadFrom(std::string_view text);
     /// Empty if the settings are no `T`.
     template <class T>
     Ptr<T> GetConfigData() const {
@@ -147,6 +156,17 @@ protected:
     bool _isDestroyed = false;
     bool _isLifted = false;
     bool _isMultipleLift = false;
+
+private:
+    /// With what the record's size depends on beside what it says.
+    struct AsRead {
+        std::size_t writtenSize = 0;
+        Vec3 position, size;
+        std::size_t cells = 0;
+        bool operator==(const AsRead&) const = default;
+    };
+    static AsRead AsReadOf(const CoreObjectData& record, std::size_t writtenSize);
+    mutable std::optional<AsRead> _asRead;
 };
 
 } // namespace ZemCore

@@ -115,9 +115,8 @@ void TextBlockSettingPanel::UpdateData() {
 
 bool TextBlockSettingPanel::HasRoomFor(const std::string& typed) {
     const std::string kept = Record().SingleLine ? typed : Wrapped(typed);
-    const std::int64_t growth = std::ssize(kept) - std::ssize(Record().BlockText);
     const auto* object = dynamic_cast<const EditObject*>(_editObject.Get());
-    if (growth <= 0 || !object || LevelRoom::HasRoomForText(*object, growth)) return true;
+    if (!object || LevelRoom::HasRoomForText(*object, Record().BlockText, kept)) return true;
     textInputField->SetTextSilently(Shown());
     return false;
 }

@@ -15,20 +15,30 @@ namespace {
 
 /// The level's cost as the reader counts it: a group counts as one object beside its members, and covers
 /// only their cells; an object that is not placed yet covers the box of its size. An object's records hold
-/// as many values as the limits reckon with for its cells, so only the reader counts them.
-void Add(LevelCost& cost, const EditObject& object, const LevelLimits& limits) {
+/// as many values as the limits reckon with for its cells, so only the reader counts them. A group's record
+/// stores its members' records.
+void AddObject(LevelCost& cost, const EditObject& object, const LevelLimits& limits) {
     ++cost.objects;
     // This runs over every object of the level at each check, so only a group's source is cast.
     const auto* group =
         object.GetSrcId() == GroupBlockData::kSrcId ? dynamic_cast<const GroupBlock*>(&object) : nullptr;
     if (group) {
-        for (const Ptr<EditObject>& member : group->Members()) Add(cost, *member, limits);
+        for (const Ptr<EditObject>& member : group->Members()) AddObject(cost, *member, limits);
         return;
     }
     cost.cells += object.IsLocated() ? std::max<std::int64_t>(object.GetLocation().Count(), 1)
                                      : LevelRoom::CellsOf(object.GetSize());
     if (const engine::TypeInfo* record = limits.RecordTypeOf(object.GetSrcId()))
         cost.textBytes += limits.TextBytesOf(*record, dynamic_cast<const void*>(object.GetData().Get()));
+}
+
+/// An object of the level's own, with its record as the save stores it. Writing every record of a level
+/// opened at its bounds would hold up the first check for most of a second.
+void Add(LevelCost& cost, const EditObject& object, const LevelLimits& limits) {
+    AddObject(cost, object, limits);
+    const std::optional<std::size_t> asRead = object.WrittenSizeAsRead();
+    cost.storedBytes += asRead ? LevelLimits::StoredBytesOf(object.GetSrcId(), *asRead)
+                               : LevelLimits::StoredBytesOf(object.GetSrcId(), object.GetDataString());
 }
 
 /// A copy of the first portal of a pair is given a partner of its own once it is placed.
@@ -105,14 +115,18 @@ bool LevelRoom::HasRoomFor(const List<Ptr<EditObject>>& objects) {
     return HasRoomFor(CostOfCopies(objects, LevelLimits::OfTheGame()));
 }
 
-bool LevelRoom::HasRoomForText(const EditObject& object, std::int64_t textBytes) {
+bool LevelRoom::HasRoomForText(const EditObject& object, std::string_view was, std::string_view becomes) {
+    const LevelCost growth{.textBytes = std::ssize(becomes) - std::ssize(was),
+                           .storedBytes = LevelLimits::StoredBytesOfAText(becomes) -
+                                          LevelLimits::StoredBytesOfAText(was)};
+    if (growth.textBytes <= 0 && growth.storedBytes <= 0) return true;
     const LevelLimits limits = LevelLimits::OfTheGame();
     const LevelCost now = CostOf(object, limits);
-    if (now.textBytes + textBytes > LevelLimits::kTextBytesOfAnObject) {
+    if (now.textBytes + growth.textBytes > LevelLimits::kTextBytesOfAnObject) {
         PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
         return false;
     }
-    return HasRoomFor(LevelCost{.textBytes = textBytes});
+    return HasRoomFor(growth);
 }
 
 bool LevelRoom::Holds() {
@@ -123,9 +137,15 @@ bool LevelRoom::Holds() {
 std::optional<LevelCost> LevelRoom::CostOfGroup(const BlockRecords& members) {
     // The group's record holds its members' records as one text, which the reader takes within an object's
     // bound.
-    if (!LevelLimits::HoldsGroup(engine::ToJsonText(members).size())) return std::nullopt;
+    // Its record as the group tool makes it, before it is placed: its place takes a few bytes more, which the
+    // next check counts.
+    const auto record = Make<GroupBlockData>();
+    record->BlockGroupData = engine::ToJsonText(members);
+    if (!LevelLimits::HoldsGroup(record->BlockGroupData.size())) return std::nullopt;
     const LevelLimits limits = LevelLimits::OfTheGame();
-    LevelCost cost{.objects = 1 + members.Count()};
+    LevelCost cost{.objects = 1 + members.Count(),
+                   .storedBytes = LevelLimits::StoredBytesOf(
+                       GroupBlockData::kSrcId, engine::ToJsonText(Ptr<CoreObjectData>(record)))};
     for (const auto& [srcId, text] : members) {
         const engine::Json record = engine::Json::Parse(text);
         cost.cells += CellsOf(engine::FromJson<Ptr<CommonObjectData>>(record)->Size());

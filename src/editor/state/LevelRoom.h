@@ -20,8 +20,8 @@ public:
     static bool HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced = nullptr);
     /// Whether it takes copies of these, and what placing them brings.
     static bool HasRoomFor(const List<Ptr<EditObject>>& objects);
-    /// Whether the object's texts may grow by that many bytes, within its own bound and the level's.
-    static bool HasRoomForText(const EditObject& object, std::int64_t textBytes);
+    /// Whether a text of the object's record may become another, within the object's bound and the level's.
+    static bool HasRoomForText(const EditObject& object, std::string_view was, std::string_view becomes);
     /// Whether the level, with what has just been made in it and not yet placed, keeps within them.
     static bool Holds();
     /// What placing a group of these members brings, itself and its members; nothing if no level takes such

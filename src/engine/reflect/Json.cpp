@@ -19,14 +19,17 @@ auto& Expect(Variant& value, const char* kind) {
     return *found;
 }
 
+constexpr std::string_view kSpecial = "\"\\\b\f\n\r\t";
+constexpr std::string_view kEscapes = "\"\\bfnrt";
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20; }
+
 void AppendText(std::string& out, std::string_view text) {
-    constexpr std::string_view kSpecial = "\"\\\b\f\n\r\t";
-    constexpr std::string_view kEscapes = "\"\\bfnrt";
     out += '"';
     for (const char c : text) {
         if (const std::size_t special = kSpecial.find(c); special != kSpecial.npos)
             out += {'\\', kEscapes[special]};
-        else if (static_cast<unsigned char>(c) < 0x20)
+        else if (IsControl(c))
             out += fmt::format("\\u{:04x}", static_cast<int>(c));
         else
             out += c;
@@ -46,6 +49,12 @@ void AppendReal(std::string& out, T value) {
 }
 
 } // namespace
+
+std::size_t Json::WrittenSize(std::string_view text) {
+    std::size_t size = 2;
+    for (const char c : text) size += kSpecial.find(c) != kSpecial.npos ? 2 : IsControl(c) ? 6 : 1;
+    return size;
+}
 
 void Json::AppendTo(std::string& out) const {
     if (IsArray()) {

@@ -46,6 +46,8 @@ public:
     static Json Parse(std::string_view text, JsonLimits limits = {});
     /// Compact.
     std::string Dump() const;
+    /// The bytes that `Dump` writes for that text, its quotes included, without writing it.
+    static std::size_t WrittenSize(std::string_view text);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsBool() const { return std::holds_alternative<bool>(_value); }

@@ -103,12 +103,17 @@ Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRec
                 room = AsyncLoadCount;
             }
             group->MadeMembers = std::exchange(made.list, {});
-            engine::Guarded("Loading an object", [&] { objects.CreateObject(entry.SrcId, group); });
+            engine::Guarded("Loading an object", [&] {
+                if (const Ptr<EditObject> made = objects.CreateObject(entry.SrcId, group))
+                    made->NoteReadFrom(entry.ObjectData);
+            });
             // What a group that could not be built has left.
             if (group->MadeMembers) made.list = *std::exchange(group->MadeMembers, std::nullopt);
         } else if (!unreadable) {
-            engine::Guarded("Loading an object",
-                            [&] { objects.CreateObject(entry.SrcId, entry.ObjectData); });
+            engine::Guarded("Loading an object", [&] {
+                if (const Ptr<EditObject> made = objects.CreateObject(entry.SrcId, entry.ObjectData))
+                    made->NoteReadFrom(entry.ObjectData);
+            });
             spent += static_cast<int>(
                 std::min<std::size_t>(entry.ObjectData.size() / RecordBytesOfAnObject, AsyncLoadCount));
         }

@@ -48,6 +48,7 @@ LevelCost& LevelCost::operator+=(const LevelCost& other) {
     cells += other.cells;
     values += other.values;
     textBytes += other.textBytes;
+    storedBytes += other.storedBytes;
     return *this;
 }
 
@@ -56,6 +57,7 @@ LevelCost& LevelCost::operator-=(const LevelCost& other) {
     cells -= other.cells;
     values -= other.values;
     textBytes -= other.textBytes;
+    storedBytes -= other.storedBytes;
     return *this;
 }
 
@@ -67,6 +69,8 @@ std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
         return fmt::format("the objects hold more than {} values", ObjectValues());
     if (cost.textBytes > kTextBytes)
         return fmt::format("the objects' texts take more than {} bytes together", kTextBytes);
+    if (cost.storedBytes > kStoredBytes)
+        return fmt::format("the objects' records take more than {} bytes as they are stored", kStoredBytes);
     return std::nullopt;
 }
 
@@ -107,6 +111,22 @@ std::int64_t LevelLimits::TextBytesOf(int srcId, const Json& record) const {
             if (value.IsString() && IsText(*type, member))
                 bytes += TextBytesOf(*type->FindField(member), value.AsString());
     return bytes;
+}
+
+std::int64_t LevelLimits::StoredBytesOf(int srcId, std::string_view record) {
+    return StoredBytesOf(srcId, Json::WrittenSize(record));
+}
+
+std::int64_t LevelLimits::StoredBytesOf(int srcId, std::size_t writtenSize) {
+    // An entry of the stage's list, and the comma after it.
+    return static_cast<std::int64_t>(fmt::formatted_size(R"({{"SrcId":{},"ObjectData":}},)", srcId) +
+                                     writtenSize);
+}
+
+std::int64_t LevelLimits::StoredBytesOfAText(std::string_view text) {
+    // Each character is written on its own, so the text's share is what its written form takes once more,
+    // less the quotes of the record's.
+    return static_cast<std::int64_t>(Json::WrittenSize(Json(std::string(text)).Dump()) - 2);
 }
 
 const engine::TypeInfo* LevelLimits::RecordTypeOf(int srcId) const {

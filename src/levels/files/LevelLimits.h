@@ -27,6 +27,9 @@ struct LevelCost {
     /// The bytes of the texts that players write into objects: a text block's words, a composite block's
     /// pieces.
     std::int64_t textBytes = 0;
+    /// The bytes of the objects' records as the stage's record keeps them, where each is a text, written as
+    /// a text is, and a group's members' records a text within its own.
+    std::int64_t storedBytes = 0;
 
     LevelCost& operator+=(const LevelCost& other);
     LevelCost& operator-=(const LevelCost& other);
@@ -37,6 +40,13 @@ struct LevelLimits {
     /// A package is at most 5 MiB, and records shrink well: the editor's largest level, the library's largest
     /// group placed as often as the level takes it, unpacks to 71 MB, and one at every count below to 85.
     static constexpr engine::ArchiveLimits kArchive{.totalBytes = 96 << 20, .entries = 4000};
+    /// What a package holds beside its objects' records: the level's other records, its two thumbnails and
+    /// its backdrop, a picture of at most 1 MiB.
+    static constexpr std::int64_t kBesideTheObjects = 8 << 20;
+    /// The objects' records as they are stored, what the package unpacks to less what it holds beside them.
+    /// The editor's largest level of groups stores 71 MB of them; a record's texts, escaped once in it and
+    /// again in the stage's record, may take four times their bytes there and more.
+    static constexpr std::int64_t kStoredBytes = kArchive.totalBytes - kBesideTheObjects;
     /// A stored record: every object's kind and text, the taps and the loudness of the track. The stage's
     /// record of the fullest stage holds its objects' records as text, 28 MB of them for blocks on each of
     /// its cells, so a record's text is bounded by what a package unpacks to.
@@ -107,6 +117,13 @@ struct LevelLimits {
     std::int64_t TextBytesOf(const engine::TypeInfo& record, const void* object) const;
     /// The same of a record as it is stored, for an object of that source.
     std::int64_t TextBytesOf(int srcId, const engine::Json& record) const;
+    /// What an object's record takes in the stage's record: written as a text, beside its source.
+    static std::int64_t StoredBytesOf(int srcId, std::string_view record);
+    /// The same of a record that takes that many bytes written as a text, its quotes included.
+    static std::int64_t StoredBytesOf(int srcId, std::size_t writtenSize);
+    /// What a text of a member of an object's record takes of the record's stored bytes: it is written as a
+    /// text in the record, which is written as one in the stage's record.
+    static std::int64_t StoredBytesOfAText(std::string_view text);
     /// How a record of that source is read: null for a source that the game does not have.
     const engine::TypeInfo* RecordTypeOf(int srcId) const;
     /// Whether the game reads that member of such a record as a text. Usable on any thread.

@@ -223,6 +223,7 @@ public:
 
     void Add(int srcId, const std::string& record) {
         try {
+            _cost.storedBytes += LevelLimits::StoredBytesOf(srcId, record);
             AddRecord(srcId, record);
         } catch (const engine::JsonTooLarge& error) {
             Refuse("level_refused_large", fmt::format("an object of kind {}: {}", srcId, error.what()));

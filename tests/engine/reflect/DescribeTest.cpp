@@ -47,6 +47,9 @@ TEST(Records, AreWrittenExactlyAndReadLeniently) {
               R"({"Id":9007199254740993,"tempo":0.1,"bars":4,"title":"","at":{"x":0.0,"y":1.0e+20},)"
               R"("moods":{"Wild":[1,0],"Calm":[]},"next":{"Id":2}})");
     EXPECT_EQ(Json("\"\\\n\x01沼").Dump(), R"("\"\\\n\u0001沼")");
+    // What a text takes written is known without writing it.
+    for (const std::string text : {"", "\"\\\n\x01沼", "\b\f\r\t\x1f\x7f/", R"({"a":"\"b\""})"})
+        EXPECT_EQ(Json::WrittenSize(text), Json(text).Dump().size()) << Json(text).Dump();
 }
 
 TEST(Records, BadJsonGivesAClearError) {
