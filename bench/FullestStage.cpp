@@ -1,5 +1,6 @@
 #include "FullestStage.h"
 
+#include "core/objects/ObjectHolder.h"
 #include "editor/EditingGame.h"
 #include "editor/handles/SingleDraw.h"
 #include "editor/palette/CustomLibraryHandle.h"
@@ -33,6 +34,9 @@ engine::Vec2i LargestPicture() {
 
 /// The library frames a group of at most this many cells a side.
 constexpr int kGroupSide = 20;
+/// Where the composite blocks that hold a level's texts go: above the groups, and beyond the grass of the
+/// blocks.
+constexpr Vec2 kFirstComposite(400, kFirstRow + kGroupSide + 4), kCompositeStep(3, 0);
 
 /// The editor's stage, as wide and high as the editor's limits make it.
 struct Extent {
@@ -55,13 +59,22 @@ bool Draw(int source, Vec2 cell) {
 }
 
 /// A block in each cell of the stage, then grass and texts over them, as far as the editor lets a player
-/// go.
+/// go. The level's texts are in the composite blocks drawn before.
 void FillWithBlocks() {
     const Extent stage = StageExtent();
     for (const int source : {kStone, kGrass, kText, kBackText})
         for (int column = kFirstColumn; column < stage.columns; ++column)
             for (int row = kFirstRow; row < kFirstRow + stage.rows; ++row)
                 if (!Draw(source, Vec2(column, row))) return;
+}
+
+bool HoldsAComposite(Vec2 corner, int side) {
+    const ObjectHolder& holder = *GameApplication::Current().ObjectHolder();
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y)
+            for (const ObjectHolder::Slot& slot : holder.GetObjectAtRefGrid(corner + Vec2(x, y)))
+                if (slot.object->GetSrcId() == bounds::kComposite) return true;
+    return false;
 }
 
 /// Each of the player's own picture, of the largest size that the palette offers.
@@ -79,6 +92,8 @@ void FillWithPictures() {
     for (int column = kFirstColumn; column + kPictureCells <= stage.columns; column += kPictureCells)
         for (int row = kFirstRow; row + kPictureCells <= kFirstRow + stage.rows; row += kPictureCells) {
             const Vec2 corner(column, row);
+            // The composite blocks drawn before keep their cells.
+            if (HoldsAComposite(corner, kPictureCells)) continue;
             const Ptr<EditObject> object = EditAction::CreateObject(kPictureSource, Vec3(corner, 0));
             if (!object) throw std::runtime_error(fmt::format("the editor put no picture at {}", corner.x));
             object.Cast<ICustomSkinBlock>()->SetCustomData(picture, Vec2(kPictureCells));
@@ -146,18 +161,32 @@ int BuiltObjects() {
 
 FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into) {
     EditingGame game;
-    // The largest backdrop that the editor's import takes is within any player's reach, whatever the stage
-    // holds.
+    // A level's every text is within any player's reach, whatever the stage holds, in the editor's composite
+    // blocks, which build a piece for each of their texts' few hundred bytes: drawn before the blocks, which
+    // fill the level's objects, and after the pictures and the groups, whose own texts the level's take in.
+    const auto drawTheTexts = [&] {
+        bounds::DrawFullCompositesUntilFull(game, kFirstComposite, kCompositeStep);
+    };
+    List<ObjectSaveData> added;
+    switch (kind) {
+    case StageKind::Blocks:
+        drawTheTexts();
+        FillWithBlocks();
+        break;
+    case StageKind::Pictures:
+        FillWithPictures();
+        drawTheTexts();
+        break;
+    case StageKind::Groups:
+        FillWithGroups(game);
+        drawTheTexts();
+        break;
+    case StageKind::Costliest: added = bounds::CostliestRecords(bounds::Texts::InPieces); break;
+    }
+    // So is the largest backdrop that the editor's import takes.
     const std::filesystem::path picture = bounds::FlatPicture(into, LargestPicture());
     bounds::ImportBackdrop(game, picture);
     std::filesystem::remove(picture);
-    List<ObjectSaveData> added;
-    switch (kind) {
-    case StageKind::Blocks: FillWithBlocks(); break;
-    case StageKind::Pictures: FillWithPictures(); break;
-    case StageKind::Groups: FillWithGroups(game); break;
-    case StageKind::Costliest: added = bounds::CostliestRecords(); break;
-    }
     game.Run(1);
     if (!game.Levels().SaveLevel()) throw std::runtime_error("the editor could not save the level");
     const std::string id = game.Levels().GetCurrentLevelId();
@@ -173,6 +202,17 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
         stage.objects += static_cast<int>(added.size());
         stage.built += static_cast<int>(added.size());
     }
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const auto textsOf = [&](const Ptr<EditObject>& object) {
+        return limits.TextBytesOf(object->GetSrcId(), engine::Json::Parse(object->GetDataString()));
+    };
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (const Ptr<GroupBlock> group = object.As<GroupBlock>())
+            for (const Ptr<EditObject>& member : group->Members()) stage.textBytes += textsOf(member);
+        else
+            stage.textBytes += textsOf(object);
+    for (const ObjectSaveData& record : added)
+        stage.textBytes += limits.TextBytesOf(record.SrcId, engine::Json::Parse(record.ObjectData));
     std::filesystem::copy(game.Levels().GetLocalLevelHandler()->GetLevelDirectoryPath(id), stage.folder,
                           std::filesystem::copy_options::recursive);
     return stage;

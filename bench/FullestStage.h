@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,7 +8,7 @@
 namespace bench {
 
 /// What fills a stage to the editor's limits; and the costliest level that the game reads from another
-/// player, at every bound at once, which no editor makes.
+/// player, at the reader's bounds with its texts in pieces, which no editor makes.
 enum class StageKind { Blocks, Pictures, Groups, Costliest };
 
 std::string_view NameOf(StageKind kind);
@@ -16,14 +17,16 @@ std::string_view NameOf(StageKind kind);
 std::string FigureOf(StageKind kind, std::string_view which);
 
 /// A level of one kind that fills the stage as far as the editor lets a player fill it, made with the
-/// editor's own tools and saved as the editor saves it, with the largest backdrop that the editor's import
-/// takes. The costliest level adds its records to a saved one.
+/// editor's own tools and saved as the editor saves it, with as much text as a level holds and the largest
+/// backdrop that the editor's import takes. The costliest level adds its records to a saved one.
 struct FullestStage {
     /// The saved level's folder, copied out of the game that made it.
     std::filesystem::path folder;
     /// The objects of its list, and what they are made of once built: a group's members count as its own.
     int objects = 0;
     int built = 0;
+    /// The bytes of the texts that its objects hold, as the reader counts them.
+    std::int64_t textBytes = 0;
 };
 
 /// Makes it in a new game, and copies its folder into `into`.

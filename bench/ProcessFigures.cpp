@@ -346,7 +346,7 @@ void MeasureFullestStages(ProcessFigures& figures) {
         std::filesystem::create_directories(into);
         const std::vector<double> counts = InChild([&] {
             const FullestStage stage = MakeFullestStage(kind, into);
-            return std::vector{double(stage.objects), double(stage.built)};
+            return std::vector{double(stage.objects), double(stage.built), double(stage.textBytes)};
         });
         const auto figure = [&](const char* which) { return FigureOf(kind, which); };
         const auto skip = [&](const std::string& reason) {
@@ -359,7 +359,8 @@ void MeasureFullestStages(ProcessFigures& figures) {
         }
         const std::filesystem::path folder = std::filesystem::directory_iterator(into)->path();
         const int built = static_cast<int>(counts[1]);
-        fmt::print("{}: {} objects, {} built\n", FigureOf(kind, "made"), counts[0], built);
+        fmt::print("{}: {} objects, {} built, {} bytes of text\n", FigureOf(kind, "made"), counts[0], built,
+                   counts[2]);
         using Clock = std::chrono::steady_clock;
         const auto since = [](Clock::time_point from) {
             return std::chrono::duration<double, std::milli>(Clock::now() - from).count();

@@ -42,7 +42,7 @@ namespace {
 using engine::Json;
 using namespace bounds;
 
-constexpr int kGrass = 20, kBackText = 91, kPortal = 70, kComposite = 720;
+constexpr int kGrass = 20, kBackText = 91, kPortal = 70;
 
 /// A square of each kind that can be grouped, one on each layer, with its lower left cell there.
 List<Ptr<EditObject>> PutSquares(Vec2 corner, int side) {
@@ -229,24 +229,6 @@ std::pair<int, int> PlaceTheLargestGroupUntilFull(EditingGame& game) {
     return {placed, (LevelLimits::OfTheGame().Objects() - before) / each};
 }
 
-/// Duplicates the composite block's piece in its editor until the block holds as much as an object may.
-void FillWithPieces(EditingGame& game, const Ptr<ZemBlock>& block) {
-    RequireModule<UIModule>().ShowEditPanel(ObjectType::ZemBlock, block.Get());
-    game.Run(0.5);
-    const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
-    game.ClickAt(area.Center());
-    const Ref<engine::Button> duplicate = game.Find("DuplicateBtn")->GetComponent<engine::Button>();
-    // Far more than a block takes.
-    for (int tries = 0, before = 0; tries < 2000 && block->GetInnerCount() != before; ++tries) {
-        before = block->GetInnerCount();
-        duplicate->onClick();
-    }
-    game.Run(0.1);
-    EXPECT_TRUE(game.ShowsText("This level is full"));
-    game.Click("ZemBlockPanel/SaveBtn");
-    EXPECT_GT(block->GetInnerCount(), 100);
-}
-
 /// The bytes of the texts of the objects, as their records say; a group's are its members'.
 std::int64_t TextsOf(const std::ranges::input_range auto& objects, const LevelLimits& limits) {
     std::int64_t texts = 0;
@@ -264,19 +246,51 @@ std::int64_t TextsOfTheLevel() {
 
 /// A composite block that holds as much as an object may, there, drawn from the library along the row until
 /// the level is full. Says how many it drew, and how many the level's bound on texts would take.
-std::pair<int, int> DrawTheLargestCompositeUntilFull(EditingGame& game, Vec2 first = {10, 8},
-                                                     float row = 20) {
-    const Ptr<ZemBlock> block = Put(kComposite, first).Cast<ZemBlock>();
-    FillWithPieces(game, block);
+std::pair<int, int> DrawTheLargestCompositeUntilFull(EditingGame& game, Vec2 first = {10, 8}) {
+    const int drawn = DrawFullCompositesUntilFull(game, first, {3, 0});
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    const Ptr<ZemBlock> block = ObjectsOf(kComposite).front().Cast<ZemBlock>();
+    EXPECT_GT(block->GetInnerCount(), 100);
     const std::int64_t bytes = std::ssize(block->Record<ZemBlockData>().json);
     EXPECT_LE(bytes, LevelLimits::kTextBytesOfAnObject);
     EXPECT_GT(bytes, LevelLimits::kTextBytesOfAnObject * 9 / 10);
-    game.Run(2);
+    const std::int64_t before = TextsOfTheLevel() - drawn * bytes;
+    return {drawn, static_cast<int>((LevelLimits::kTextBytes - before) / bytes)};
+}
 
-    MultipleDraw library(BlockRecords{{kComposite, block->GetDataString()}});
-    const std::int64_t texts = TextsOfTheLevel();
-    const int placed = DrawUntilFull(game, library, {20, row}, {3, 0});
-    return {placed, static_cast<int>((LevelLimits::kTextBytes - texts) / bytes)};
+/// The records of the open level as the stage's record stores them, written as the editor's save writes them.
+std::int64_t StoredOfTheLevel() {
+    std::int64_t stored = 0;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        stored += LevelLimits::StoredBytesOf(object->GetSrcId(), object->GetDataString());
+    return stored;
+}
+
+/// In a level whose records, as they are stored, are made a byte short of their bound by a text block's
+/// words, a quote typed into another text block, which takes four bytes there, is refused.
+void TypeAQuoteIntoALevelThatStoresAllItMay(EditingGame& game) {
+    const List<Ptr<EditObject>> texts = ObjectsOf(kText);
+    ASSERT_GE(texts.size(), 2);
+    const Ptr<EditObject> sign = texts[0], filler = texts[1];
+    Say(sign, "Marsh");
+    sign->NotePlacesChanged();
+    const std::int64_t room = LevelLimits::kStoredBytes - 1 - StoredOfTheLevel();
+    ASSERT_GE(room, 0);
+    // A quote is written as two characters in the record and as four in the stage's record.
+    std::string& words = filler->Record<TextBlockData>().BlockText;
+    words += std::string(static_cast<std::size_t>(room / 4), '"') + std::string(room % 4, 'a');
+    filler->NotePlacesChanged();
+    ASSERT_EQ(StoredOfTheLevel(), LevelLimits::kStoredBytes - 1);
+
+    const std::string said = sign->Record<TextBlockData>().BlockText;
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::TextBlock, sign.Cast<IPanelEditableObject>().Get());
+    game.Run(2);
+    game.TypeInto("textInputField", said + "\"");
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    game.Click("TextPanel/closeBtn");
+    EXPECT_NE(sign->Record<TextBlockData>().BlockText, said + "\"");
+    EXPECT_LE(StoredOfTheLevel(), LevelLimits::kStoredBytes);
 }
 
 /// Everything that a player can make with the editor and the imports, each at their limits.
@@ -327,9 +341,10 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
                  EXPECT_EQ(groups, objectsTake);
                  // Above the groups, until their records, as the stage's record stores them, fill the level
                  // before its texts do.
-                 const auto [drawn, textsTake] = DrawTheLargestCompositeUntilFull(game, {6, 27}, 27);
+                 const auto [drawn, textsTake] = DrawTheLargestCompositeUntilFull(game, {6, 27});
                  EXPECT_GT(drawn, 0);
                  EXPECT_LT(drawn, textsTake);
+                 TypeAQuoteIntoALevelThatStoresAllItMay(game);
              },
          .isFull = true},
         {.what = "a composite block of as many pieces as it takes, drawn from the library until the level is "
@@ -428,7 +443,7 @@ TEST(OwnWork, AGroupWhoseMembersTogetherPassAnObjectsBoundIsNeitherKeptNorPlaced
     if (kIsSanitized) GTEST_SKIP() << "the fullest stages are left to the optimised build";
     EditingGame game(LevelMode::Parkour);
     const Ptr<ZemBlock> block = Put(kComposite, {10, 8}).Cast<ZemBlock>();
-    FillWithPieces(game, block);
+    EXPECT_GT(FillWithPieces(game, block), 100);
     const std::string record = block->GetDataString();
     List<Ptr<EditObject>> members{block};
     MultipleDraw library(BlockRecords{{kComposite, record}});
@@ -531,6 +546,11 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         return objects;
     };
     const auto longer = [](Json& record) { record.Set("BlockText", record["BlockText"].AsString() + "a"); };
+    const auto aByteMoreStored = [](Json& record) {
+        Json::Array pad = record["Pad"].AsArray();
+        pad.back() = Json(pad.back().AsInt() == 0 ? 10 : pad.back().AsInt() * 10);
+        record.Set("Pad", std::move(pad));
+    };
     List<ObjectSaveData> oneMore = costliest;
     oneMore.push_back(costliest.front());
     const std::size_t firstText = static_cast<std::size_t>(kColumns * kRows);
@@ -552,24 +572,32 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
          "cells"},
         {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
         {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
-        {"a byte of the records as they are stored",
-         changed(costliest.size() - 1,
-                 [](Json& record) {
-                     Json::Array pad = record["Pad"].AsArray();
-                     pad.back() = Json(pad.back().AsInt() == 0 ? 10 : pad.back().AsInt() * 10);
-                     record.Set("Pad", std::move(pad));
-                 }),
+        {"a byte of the records as they are stored", changed(costliest.size() - 1, aByteMoreStored),
          "as they are stored"},
         {"an object", oneMore, "objects"},
     };
-    for (const auto& [what, objects, refusal] : rows) {
-        SCOPED_TRACE(what);
+    const auto expect = [&](const List<ObjectSaveData>& objects, const std::string& refusal) {
         const std::optional<std::string> refused = CheckUploadedLevel(WithObjects(objects), limits).refusal;
         if (refusal.empty())
             EXPECT_FALSE(refused) << *refused;
         else
             EXPECT_THAT(refused.value_or(""), testing::HasSubstr(refusal));
+    };
+    for (const auto& [what, objects, refusal] : rows) {
+        SCOPED_TRACE(what);
+        expect(objects, refusal);
     }
+
+    // With its texts in pieces, which the records' bound on what they take as they are stored leaves short
+    // of the values' bound.
+    List<ObjectSaveData> inPieces = CostliestRecords(Texts::InPieces);
+    ASSERT_NE(std::ranges::find(inPieces, kComposite, &ObjectSaveData::SrcId), inPieces.end());
+    expect(inPieces, "");
+    Json last = Json::Parse(inPieces.back().ObjectData);
+    aByteMoreStored(last);
+    inPieces.back().ObjectData = last.Dump();
+    SCOPED_TRACE("in pieces, a byte of the records as they are stored");
+    expect(inPieces, "as they are stored");
 }
 
 TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {

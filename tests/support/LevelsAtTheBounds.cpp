@@ -7,10 +7,15 @@
 #include "core/events/UICoreEvent.h"
 #include "core/events/UIEventDispatcher.h"
 #include "editor/EditingGame.h"
+#include "editor/handles/MultipleDraw.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/files/LevelLimits.h"
+#include "objects/logic/looks/ZemBlock.h"
+#include "objects/model/records/BlockRecords.h"
+#include "shell/ui/UIModule.h"
 
 namespace Script::bounds {
 
@@ -53,15 +58,56 @@ void ImportBackdrop(EditingGame& game, const std::filesystem::path& file) {
     game.Press(engine::Key::Escape);
 }
 
-List<ObjectSaveData> CostliestRecords() {
+int FillWithPieces(EditingGame& game, const Ptr<ZemBlock>& block) {
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::ZemBlock, block.Get());
+    game.Run(0.5);
+    const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+    game.ClickAt(area.Center());
+    const Ref<engine::Button> duplicate = game.Find("DuplicateBtn")->GetComponent<engine::Button>();
+    // Far more than a block takes.
+    for (int tries = 0, before = 0; tries < 2000 && block->GetInnerCount() != before; ++tries) {
+        before = block->GetInnerCount();
+        duplicate->onClick();
+    }
+    game.Run(0.1);
+    if (!game.ShowsText("This level is full"))
+        throw std::logic_error(
+            fmt::format("the composite block took every piece: {}", block->GetInnerCount()));
+    game.Click("ZemBlockPanel/SaveBtn");
+    return block->GetInnerCount();
+}
+
+int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step) {
+    const Ptr<ZemBlock> block = Put(kComposite, first).Cast<ZemBlock>();
+    FillWithPieces(game, block);
+    game.Run(2);
+    MultipleDraw library(BlockRecords{{kComposite, block->GetDataString()}});
+    int drawn = 0;
+    for (Vec2 where = first + step; library.Create(game.OnScreen(where)); where += step, ++drawn)
+        library.Locate(game.OnScreen(where));
+    game.Run(0.1);
+    if (!game.ShowsText("This level is full")) throw std::logic_error("the level took every copy");
+    return drawn;
+}
+
+List<ObjectSaveData> CostliestRecords(Texts texts) {
     const LevelLimits limits = LevelLimits::OfTheGame();
     std::vector<Vec2> cells;
     for (int column = 0; column < kColumns; ++column)
         for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
     List<ObjectSaveData> records;
-    const std::size_t texts = static_cast<std::size_t>(limits.Objects()) - cells.size();
+    // Pieces are held by as few blocks as hold the level's texts.
+    const std::int64_t mostPieces = LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece,
+                       ofABlock = mostPieces * LevelLimits::kTextBytesOfAPiece;
+    const std::size_t composites =
+        texts == Texts::InPieces
+            ? static_cast<std::size_t>((LevelLimits::kTextBytes + ofABlock - 1) / ofABlock)
+            : 0;
+    const std::size_t others = static_cast<std::size_t>(limits.Objects()) - cells.size() - composites;
     // Each sweep leaves its object where it ended, taken from the level once its records are.
-    for (const auto& [source, count] : {std::pair{kBlock, cells.size()}, {kText, texts}}) {
+    for (const auto& [source, count] :
+         {std::pair{kBlock, cells.size()}, {kComposite, composites}, {kText, others}}) {
+        if (count == 0) continue;
         std::vector<Vec2> swept(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count));
         swept.push_back(swept.back());
         Sweep(source, swept, records);
@@ -87,38 +133,61 @@ List<ObjectSaveData> CostliestRecords() {
         return counted;
     };
     // The blocks are long enough to cover together every cell that a level's objects may.
-    const Vec2 textSize = limits.sourceSizes.ValueOr(kText, Vec2(1));
-    const std::int64_t blocks = std::ssize(cells),
-                       blockCells =
-                           limits.Cells() - static_cast<std::int64_t>(texts * textSize.x * textSize.y);
+    std::int64_t otherCells = 0;
+    for (const ObjectSaveData& record : records)
+        if (record.SrcId != kBlock) {
+            const Vec2 size = limits.sourceSizes.ValueOr(record.SrcId, Vec2(1));
+            otherCells += static_cast<std::int64_t>(size.x * size.y);
+        }
+    const std::int64_t blocks = std::ssize(cells), blockCells = limits.Cells() - otherCells;
     std::int64_t block = 0;
     for (const ObjectSaveData& record : records) {
         Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
         if (record.SrcId == kBlock)
             object.Set("Length", blockCells / blocks + (block++ < blockCells % blocks ? 1 : 0) - 1);
-        values += count(object);
         textBytes += limits.TextBytesOf(record.SrcId, object);
     }
-    // Each pad of zeros is a value of its own beside its zeros.
-    std::int64_t left = limits.ObjectValues() - values - std::ssize(objects);
-    const std::int64_t share = left / std::ssize(objects);
     std::int64_t moreText = LevelLimits::kTextBytes - textBytes;
+    for (std::size_t at = 0; at < objects.size() && moreText > 0; ++at) {
+        Json& object = objects[at];
+        const std::int64_t before = limits.TextBytesOf(records[at].SrcId, object);
+        if (records[at].SrcId == kComposite) {
+            // The piece that a new block starts with, as many times as the block and the level take it.
+            Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
+            const auto more =
+                std::min(mostPieces - std::ssize(pieces), (moreText - 1) / LevelLimits::kTextBytesOfAPiece);
+            pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
+            object.Set("json", Json(pieces).Dump());
+        } else if (records[at].SrcId == kText) {
+            std::string text = object["BlockText"].AsString();
+            text.append(
+                static_cast<std::size_t>(std::min(moreText, LevelLimits::kTextBytesOfAnObject - before)),
+                'a');
+            object.Set("BlockText", text);
+        }
+        moreText -= limits.TextBytesOf(records[at].SrcId, object) - before;
+    }
+    if (moreText != 0) throw std::logic_error("the objects do not hold the level's texts");
+    // Pads of zeros, each a value of its own beside its zeros, as many as the objects may hold or as the
+    // records may take as they are stored: a zero and its comma are two bytes, a pad's name and brackets
+    // some ten in the stage's record.
+    std::int64_t moreStored = LevelLimits::kStoredBytes;
+    for (const Json& object : objects) values += count(object);
+    for (std::size_t at = 0; at < objects.size(); ++at)
+        moreStored -= LevelLimits::StoredBytesOf(records[at].SrcId, objects[at].Dump());
+    constexpr std::int64_t kBytesOfAPad = 16, kBytesOfAZero = 2;
+    std::int64_t left = std::min(limits.ObjectValues() - values - std::ssize(objects),
+                                 (moreStored - kBytesOfAPad * std::ssize(objects)) / kBytesOfAZero);
+    if (left < 0) throw std::logic_error("the records leave no room for pads");
+    const std::int64_t share = left / std::ssize(objects);
     for (std::size_t at = 0; at < objects.size(); ++at) {
         const std::int64_t zeros = at + 1 < objects.size() ? share : left;
         objects[at].Set("Pad", Json::Array(static_cast<std::size_t>(zeros), Json(0)));
         left -= zeros;
-        if (records[at].SrcId != kText || moreText == 0) continue;
-        std::string text = objects[at]["BlockText"].AsString();
-        const std::int64_t added =
-            std::min(moreText, LevelLimits::kTextBytesOfAnObject - limits.TextBytesOf(kText, objects[at]));
-        text.append(static_cast<std::size_t>(added), 'a');
-        objects[at].Set("BlockText", text);
-        moreText -= added;
     }
-    if (moreText != 0) throw std::logic_error("the text blocks do not hold the level's texts");
     // The records as they are stored reach their bound too, with pads of longer numbers: a zero of a pad
     // made a one and nine zeros takes nine bytes more.
-    std::int64_t moreStored = LevelLimits::kStoredBytes;
+    moreStored = LevelLimits::kStoredBytes;
     for (std::size_t at = 0; at < objects.size(); ++at)
         moreStored -= LevelLimits::StoredBytesOf(records[at].SrcId, objects[at].Dump());
     if (moreStored < 0) throw std::logic_error("the records take more than they may as they are stored");

@@ -12,11 +12,12 @@ namespace Script {
 
 class EditObject;
 class EditingGame;
+class ZemBlock;
 
 /// Levels at the game's bounds, made in a game with a level open in the editor.
 namespace bounds {
 
-constexpr int kBlock = 1, kText = 90;
+constexpr int kBlock = 1, kText = 90, kComposite = 720;
 /// The editor's stage: every column, and the rows above the ground.
 constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
 
@@ -33,11 +34,25 @@ std::filesystem::path FlatPicture(const std::filesystem::path& folder, engine::V
 /// Through the background screen's import, saved and chosen for the level.
 void ImportBackdrop(EditingGame& game, const std::filesystem::path& file);
 
-/// Records of objects at every bound of the reader at once, as no editor makes them: an object on each cell
-/// that players place on, long enough between them to cover every cell that a level's objects may, holding
-/// between them as many values as the objects may, and texts up to the level's bound in text blocks that each
-/// hold as much as one object may. The objects that it sweeps are taken from the level again.
-List<ObjectSaveData> CostliestRecords();
+/// Duplicates a piece of the composite block in its editor until the editor says that the level is full,
+/// then saves the block. Says how many pieces it holds.
+int FillWithPieces(EditingGame& game, const Ptr<ZemBlock>& block);
+
+/// A composite block at that cell that holds as many pieces as the editor lets it, then copies of it drawn
+/// from the library a step apart until the editor says that the level is full. Says how many copies it drew
+/// beside the first.
+int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step);
+
+/// What holds the level's texts: text blocks, each as full as an object may be, or the pieces of composite
+/// blocks, each of which the game builds.
+enum class Texts { InTextBlocks, InPieces };
+
+/// Records of objects at the reader's bounds, as no editor makes them: an object on each cell that players
+/// place on, long enough between them to cover every cell that a level's objects may, texts up to the
+/// level's bound, and between them as many values as the objects may hold, as far as the records may take
+/// as they are stored, which they take to the bound. The objects that it sweeps are taken from the level
+/// again.
+List<ObjectSaveData> CostliestRecords(Texts texts = Texts::InTextBlocks);
 
 } // namespace bounds
 } // namespace Script
