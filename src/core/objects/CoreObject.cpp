@@ -127,6 +127,16 @@ CoreObject::ChangedPlaces& CoreObject::PlacesChanged() {
     return changes;
 }
 
+void CoreObject::NotePlacesChanged() const {
+    if (!RecordsAsRead().empty()) RecordsAsRead().erase(GetId());
+    NotePlacesChanged(GetId());
+}
+
+void CoreObject::NoteAllPlacesChanged() {
+    PlacesChanged() = {};
+    RecordsAsRead().clear();
+}
+
 void CoreObject::NotePlacesChanged(int id) {
     // A played level's objects are noted too, with nothing to take them in.
     constexpr std::size_t kMostNoted = 1 << 16;
@@ -189,12 +199,21 @@ Rect CoreObject::GetViewRect() const {
 }
 
 std::optional<std::size_t> CoreObject::WrittenSizeAsRead() const {
-    if (_asRead && !(*_asRead == AsReadOf(*_objectData, _asRead->writtenSize))) _asRead.reset();
-    return _asRead ? std::optional(_asRead->writtenSize) : std::nullopt;
+    std::unordered_map<int, AsRead>& read = RecordsAsRead();
+    const auto found = read.find(GetId());
+    if (found == read.end()) return std::nullopt;
+    if (found->second == AsReadOf(*_objectData, found->second.writtenSize)) return found->second.writtenSize;
+    read.erase(found);
+    return std::nullopt;
 }
 
 void CoreObject::NoteReadFrom(std::string_view text) {
-    _asRead = AsReadOf(*_objectData, engine::Json::WrittenSize(text));
+    RecordsAsRead().insert_or_assign(GetId(), AsReadOf(*_objectData, engine::Json::WrittenSize(text)));
+}
+
+std::unordered_map<int, CoreObject::AsRead>& CoreObject::RecordsAsRead() {
+    static std::unordered_map<int, AsRead> read;
+    return read;
 }
 
 CoreObject::AsRead CoreObject::AsReadOf(const CoreObjectData& record, std::size_t writtenSize) {

@@ -2,6 +2,8 @@
 
 #include "core/objects/CoreObjectData.h"
 
+#include <unordered_map>
+
 namespace ZemCore {
 
 class GameApplication;
@@ -31,12 +33,9 @@ public:
     };
     static ChangedPlaces& PlacesChanged();
     /// Notes too that its record may no longer be as it was read.
-    void NotePlacesChanged() const {
-        _asRead.reset();
-        NotePlacesChanged(GetId());
-    }
+    void NotePlacesChanged() const;
     static void NotePlacesChanged(int id);
-    static void NoteAllPlacesChanged() { PlacesChanged() = {}; }
+    static void NoteAllPlacesChanged();
     bool IsDestroyed() const { return _isDestroyed; }
     bool IsLifted() const { return _isLifted; }
     bool IsMultipleLift() const { return _isMultipleLift; }
@@ -106,7 +105,8 @@ public:
     /// What the record took written as a text where it was read from, while it stays as it was read and where
     /// it was: what `GetDataString` would write it in, known without writing it.
     std::optional<std::size_t> WrittenSizeAsRead() const;
-    /// Says that the record was read from that text.
+    /// Says that the record was read from that text, for a level read to be edited: a played one has no use
+    /// for it.
     void NoteReadFrom(std::string_view text);
     /// Empty if the settings are no `T`.
     template <class T>
@@ -166,7 +166,8 @@ private:
         bool operator==(const AsRead&) const = default;
     };
     static AsRead AsReadOf(const CoreObjectData& record, std::size_t writtenSize);
-    mutable std::optional<AsRead> _asRead;
+    /// By object id, beside the objects, which a played level makes without them.
+    static std::unordered_map<int, AsRead>& RecordsAsRead();
 };
 
 } // namespace ZemCore

@@ -104,15 +104,15 @@ Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRec
             }
             group->MadeMembers = std::exchange(made.list, {});
             engine::Guarded("Loading an object", [&] {
-                if (const Ptr<EditObject> made = objects.CreateObject(entry.SrcId, group))
-                    made->NoteReadFrom(entry.ObjectData);
+                const Ptr<EditObject> made = objects.CreateObject(entry.SrcId, group);
+                if (made && !releasesRecords) made->NoteReadFrom(entry.ObjectData);
             });
             // What a group that could not be built has left.
             if (group->MadeMembers) made.list = *std::exchange(group->MadeMembers, std::nullopt);
         } else if (!unreadable) {
             engine::Guarded("Loading an object", [&] {
-                if (const Ptr<EditObject> made = objects.CreateObject(entry.SrcId, entry.ObjectData))
-                    made->NoteReadFrom(entry.ObjectData);
+                const Ptr<EditObject> made = objects.CreateObject(entry.SrcId, entry.ObjectData);
+                if (made && !releasesRecords) made->NoteReadFrom(entry.ObjectData);
             });
             spent += static_cast<int>(
                 std::min<std::size_t>(entry.ObjectData.size() / RecordBytesOfAnObject, AsyncLoadCount));
