@@ -38,7 +38,7 @@ struct LevelCost {
 /// How much of a level the game takes from another player. The editor makes nothing beyond them.
 struct LevelLimits {
     /// A package is at most 5 MiB, and records shrink well: the editor's largest level, the library's largest
-    /// group placed as often as the level takes it, unpacks to 71 MB, and one at every count below to 85.
+    /// group placed as often as the level takes it, unpacks to 71 MB, and one at every bound below to 93.
     static constexpr engine::ArchiveLimits kArchive{.totalBytes = 96 << 20, .entries = 4000};
     /// What a package holds beside its objects' records: the level's other records, its two thumbnails and
     /// its backdrop, a picture of at most 1 MiB.
