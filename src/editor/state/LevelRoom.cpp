@@ -135,10 +135,8 @@ bool LevelRoom::Holds() {
 }
 
 std::optional<LevelCost> LevelRoom::CostOfGroup(const BlockRecords& members) {
-    // The group's record holds its members' records as one text, which the reader takes within an object's
-    // bound.
-    // Its record as the group tool makes it, before it is placed: its place takes a few bytes more, which the
-    // next check counts.
+    // Its record as the group tool makes it, which holds its members' records as one text that the reader
+    // takes within an object's bound. Placed, its place takes a few bytes more, which the next check counts.
     const auto record = Make<GroupBlockData>();
     record->BlockGroupData = engine::ToJsonText(members);
     if (!LevelLimits::HoldsGroup(record->BlockGroupData.size())) return std::nullopt;
