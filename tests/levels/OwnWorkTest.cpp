@@ -258,6 +258,18 @@ std::pair<int, int> DrawTheLargestCompositeUntilFull(EditingGame& game, Vec2 fir
     return {drawn, static_cast<int>((LevelLimits::kTextBytes - before) / bytes)};
 }
 
+/// Types the words into the text block's panel as a player does, and expects the level to have no room for
+/// them: the editor says so and the block does not keep them.
+void TypeAndExpectTheLevelFull(EditingGame& game, const Ptr<EditObject>& sign, const std::string& typed) {
+    RequireModule<UIModule>().ShowEditPanel(ObjectType::TextBlock, sign.Cast<IPanelEditableObject>().Get());
+    game.Run(2);
+    game.TypeInto("textInputField", typed);
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    game.Click("TextPanel/closeBtn");
+    EXPECT_NE(sign->Record<TextBlockData>().BlockText, typed);
+}
+
 /// The records of the open level as the stage's record stores them, written as the editor's save writes them.
 std::int64_t StoredOfTheLevel() {
     std::int64_t stored = 0;
@@ -282,14 +294,7 @@ void TypeAQuoteIntoALevelThatStoresAllItMay(EditingGame& game) {
     filler->NotePlacesChanged();
     ASSERT_EQ(StoredOfTheLevel(), LevelLimits::kStoredBytes - 1);
 
-    const std::string said = sign->Record<TextBlockData>().BlockText;
-    RequireModule<UIModule>().ShowEditPanel(ObjectType::TextBlock, sign.Cast<IPanelEditableObject>().Get());
-    game.Run(2);
-    game.TypeInto("textInputField", said + "\"");
-    game.Run(0.1);
-    EXPECT_TRUE(game.ShowsText("This level is full"));
-    game.Click("TextPanel/closeBtn");
-    EXPECT_NE(sign->Record<TextBlockData>().BlockText, said + "\"");
+    TypeAndExpectTheLevelFull(game, sign, "Marsh\"");
     EXPECT_LE(StoredOfTheLevel(), LevelLimits::kStoredBytes);
 }
 
@@ -507,15 +512,8 @@ TEST(OwnWork, WordsThatWouldPassTheLevelsBoundForTextsAreNeitherDrawnNorTyped) {
     EXPECT_TRUE(game.ShowsText("This level is full"));
     EXPECT_EQ(CountObjects(), made);
 
-    const std::string words = sign->Record<TextBlockData>().BlockText;
-    RequireModule<UIModule>().ShowEditPanel(ObjectType::TextBlock, sign.Cast<IPanelEditableObject>().Get());
-    game.Run(2);
-    game.TypeInto("textInputField", words + " over the marsh");
-    game.Run(0.1);
-    EXPECT_TRUE(game.ShowsText("This level is full"));
-    game.Click("TextPanel/closeBtn");
+    TypeAndExpectTheLevelFull(game, sign, sign->Record<TextBlockData>().BlockText + " over the marsh");
     EXPECT_LE(TextsOfTheLevel(), LevelLimits::kTextBytes) << "what the field kept of the typing";
-    EXPECT_NE(sign->Record<TextBlockData>().BlockText, words + " over the marsh");
 }
 
 /// The house's level with these objects on its stage.
