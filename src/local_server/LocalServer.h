@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,12 +19,22 @@ class ServerClock {
 public:
     /// Milliseconds since 1970-01-01 00:00 UTC.
     std::int64_t NowMs() const {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + _offsetMs.load();
+        const std::int64_t held = _heldMs.load();
+        return (held == kMoving ? SystemMs() : held) + _offsetMs.load();
     }
     void Advance(std::chrono::milliseconds by) { _offsetMs += by.count(); }
+    /// Stands still from now on but for `Advance`, so that what counts within a window of time counts the
+    /// same however slowly the calls come.
+    void Hold() { _heldMs = SystemMs(); }
 
 private:
+    static constexpr std::int64_t kMoving = std::numeric_limits<std::int64_t>::min();
+    static std::int64_t SystemMs() {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+
+    std::atomic<std::int64_t> _heldMs{kMoving};
     std::atomic<std::int64_t> _offsetMs{0};
 };
 

@@ -126,7 +126,13 @@ protected:
 
     engine::test::TempFolder folder;
     engine::test::LogWatch log;
-    std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
+    /// Held still, and moved on only by a test: what the server counts within a window of time (accounts
+    /// made, failed logins) then counts the same on a machine slow enough to take longer than the window.
+    std::shared_ptr<ServerClock> clock = [] {
+        auto held = std::make_shared<ServerClock>();
+        held->Hold();
+        return held;
+    }();
     std::optional<LocalServer> server;
     std::string session;
 };
