@@ -268,22 +268,28 @@ void Upload(LevelDriver& game, const std::string& name, const engine::Bytes& pac
     if (*code != 0) throw std::runtime_error(fmt::format("the server refused the upload ({})", *code));
 }
 
-/// The level in that folder, uploaded by one player and found, downloaded and played by another, each on a
-/// device of its own; the frames from Play on are paced at the game's 60 a second, as a player's are.
-DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& folder, int built) {
+/// The name under which the fullest stages are uploaded.
+constexpr std::string_view kStageName = "Fullest stage";
+
+/// The level in that folder, uploaded by one player to a server that keeps its database in `database`.
+void UploadFromADeviceOfItsOwn(const std::filesystem::path& database, const std::filesystem::path& folder) {
+    const SharedServer server(database);
+    LevelDriver maker(server.Device());
+    const std::optional<engine::Bytes> package = LevelDriver::Local().GetLevelBytes(InstallLevel(folder));
+    if (!package) throw std::runtime_error("the level has no package");
+    Upload(maker, std::string(kStageName), *package);
+}
+
+/// The level uploaded to the server of that database, found, downloaded and played by another player on a
+/// device of its own, in a process that neither made it nor checked its upload; the frames from Play on are
+/// paced at the game's 60 a second, as a player's are.
+DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& database, int built) {
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point from) {
         return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
     };
-    const SharedServer server;
-    const std::string name = "Fullest stage";
-    {
-        LevelDriver maker(server.Device());
-        const std::optional<engine::Bytes> package = LevelDriver::Local().GetLevelBytes(InstallLevel(folder));
-        if (!package) throw std::runtime_error("the level has no package");
-        Upload(maker, name, *package);
-    }
-
+    const SharedServer server(database);
+    const std::string name(kStageName);
     LevelDriver player(server.Device());
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
     ClickWhenAnswered(player, "LevelLibBtn");
@@ -365,8 +371,15 @@ void MeasureFullestStages(ProcessFigures& figures) {
         const auto since = [](Clock::time_point from) {
             return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
         };
-        const std::vector<double> played = InChild([&] {
-            const DownloadedStart start = PlayAsAnotherPlayersDownload(folder, built);
+        // The server's database outlives each of the games, each in a process of its own.
+        const std::filesystem::path database = made.Path() / (name + " server");
+        std::filesystem::create_directories(database);
+        const std::vector<double> uploaded = InChild([&] {
+            UploadFromADeviceOfItsOwn(database, folder);
+            return std::vector{1.0};
+        });
+        const std::vector<double> played = uploaded.empty() ? std::vector<double>() : InChild([&] {
+            const DownloadedStart start = PlayAsAnotherPlayersDownload(database, built);
             return std::vector{start.startMs, start.peakMegabytes, start.longestLoadingFrameMs,
                                start.beyondLoadingMs};
         });
@@ -398,7 +411,10 @@ void MeasureFullestStages(ProcessFigures& figures) {
             figures.values[figure("beyond loading ms")] = played[3];
         }
         if (edited.size() == 1) figures.values[figure("editor ms")] = edited[0];
-        if (played.empty()) skip("another player's download of it did not start whole");
+        if (uploaded.empty())
+            skip("the server did not take its upload");
+        else if (played.empty())
+            skip("another player's download of it did not start whole");
         if (edited.empty()) skip("the editor did not open it whole");
     }
 }

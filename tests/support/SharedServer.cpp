@@ -7,10 +7,11 @@
 #include "shell/config/GameConfigInfo.h"
 #include "shell/game/GameVersion.h"
 
-SharedServer::SharedServer()
-    : server({folder.Path(), app::FindShareRoot() / "builtin", Script::ClientVersion::Version,
+SharedServer::SharedServer(const std::filesystem::path& kept)
+    : root(kept.empty() ? folder.Path() : kept),
+      server({root, app::FindShareRoot() / "builtin", Script::ClientVersion::Version,
               std::make_shared<local_server::ServerClock>(),
               app::LevelPackageCheck(app::FindShareRoot() / "builtin"), app::LevelPackageLimits()}) {
-    engine::Files::Replace(folder.Path() / "servers.json",
+    engine::Files::Replace(root / "servers.json",
                            engine::ToJsonText(Script::GameConfigInfo::ForOrigin(server.Address())));
 }

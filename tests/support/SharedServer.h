@@ -10,15 +10,18 @@
 /// One local server for several players, each of whom plays on a device with a data root of its own.
 class SharedServer {
 public:
-    SharedServer();
+    SharedServer() : SharedServer(std::filesystem::path()) {}
+    /// On the database that a server before it kept in that folder, in this process or another.
+    explicit SharedServer(const std::filesystem::path& kept);
 
     /// A device that reaches this server, in that form.
     app::Options Device(engine::Form form = engine::Form::Desktop) const {
-        return {.serversFile = folder.Path() / "servers.json", .form = form};
+        return {.serversFile = root / "servers.json", .form = form};
     }
 
-    /// Where the server keeps its database.
     engine::test::TempFolder folder;
+    /// Where the server keeps its database: the folder above, unless it was given one.
+    std::filesystem::path root;
     local_server::LocalServer server;
 };
 
