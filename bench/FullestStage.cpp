@@ -10,12 +10,15 @@
 #include "levels/files/LevelLimits.h"
 #include "levels/files/LocalLevelHandler.h"
 #include "objects/logic/looks/GroupBlock.h"
+#include "objects/logic/looks/ZemBlock.h"
 #include "objects/model/ObjectInterfaces.h"
 #include "objects/model/records/BlockRecords.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "support/LevelsAtTheBounds.h"
+
+#include <climits>
 
 namespace bench {
 namespace {
@@ -34,8 +37,8 @@ engine::Vec2i LargestPicture() {
 
 /// The library frames a group of at most this many cells a side.
 constexpr int kGroupSide = 20;
-/// Where the composite blocks that hold a level's texts go: above the groups, and beyond the grass of the
-/// blocks.
+/// Where the composite blocks that hold a level's texts go on the stages of groups and pictures: above the
+/// groups.
 constexpr Vec2 kFirstComposite(400, kFirstRow + kGroupSide + 4), kCompositeStep(3, 0);
 
 /// The editor's stage, as wide and high as the editor's limits make it.
@@ -58,23 +61,55 @@ bool Draw(int source, Vec2 cell) {
     return true;
 }
 
-/// A block in each cell of the stage, then grass and texts over them, as far as the editor lets a player
-/// go. The level's texts are in the composite blocks drawn before.
-void FillWithBlocks() {
-    const Extent stage = StageExtent();
-    for (const int source : {kStone, kGrass, kText, kBackText})
-        for (int column = kFirstColumn; column < stage.columns; ++column)
-            for (int row = kFirstRow; row < kFirstRow + stage.rows; ++row)
-                if (!Draw(source, Vec2(column, row))) return;
-}
-
-bool HoldsAComposite(Vec2 corner, int side) {
+/// A composite block on the square of cells from that corner, or null.
+Ptr<ZemBlock> CompositeAt(Vec2 corner, int side = 1) {
     const ObjectHolder& holder = *GameApplication::Current().ObjectHolder();
     for (int x = 0; x < side; ++x)
         for (int y = 0; y < side; ++y)
             for (const ObjectHolder::Slot& slot : holder.GetObjectAtRefGrid(corner + Vec2(x, y)))
-                if (slot.object->GetSrcId() == bounds::kComposite) return true;
+                if (slot.object->GetSrcId() == bounds::kComposite) return slot.object.Cast<ZemBlock>();
+    return nullptr;
+}
+
+bool HoldsAComposite(Vec2 corner, int side) { return static_cast<bool>(CompositeAt(corner, side)); }
+
+/// The stage's cells that players place on, a column after another from the first.
+std::vector<Vec2> TheCells() {
+    const Extent stage = StageExtent();
+    std::vector<Vec2> cells;
+    for (int column = kFirstColumn; column < stage.columns; ++column)
+        for (int row = kFirstRow; row < kFirstRow + stage.rows; ++row) cells.emplace_back(column, row);
+    return cells;
+}
+
+/// Draws objects of that source on the stage's cells in turn, but those of the composite blocks' layer that
+/// one holds, until there are that many or the editor refuses one; says whether it refused.
+bool DrawOnTheCells(int source, int most = INT_MAX) {
+    const bool besideComposites = source == kGrass;
+    int drawn = 0;
+    for (const Vec2& cell : TheCells()) {
+        if (drawn == most) return false;
+        if (besideComposites && CompositeAt(cell)) continue;
+        if (!Draw(source, cell)) return true;
+        ++drawn;
+    }
     return false;
+}
+
+/// As many text blocks, each with the panel's own words, as the costliest level that the game reads holds
+/// beside a block on each cell and the composite blocks that hold the level's texts: a text block costs the
+/// player's game more than grass does, and the editor lets a player draw them in its place.
+void DrawTheTextBlocks() {
+    const Extent stage = StageExtent();
+    const int cells = (stage.columns - kFirstColumn) * stage.rows;
+    DrawOnTheCells(kText, LevelLimits::OfTheGame().Objects() - cells - bounds::CompositesThatHoldTheTexts());
+}
+
+/// A block in each cell of the stage, then grass and texts over them, as far as the editor lets a player
+/// go, beside the text blocks and the composite blocks drawn before.
+void FillWithBlocks() {
+    for (const int source : {kStone, kGrass, kText, kBackText})
+        if (DrawOnTheCells(source)) return;
 }
 
 /// Each of the player's own picture, of the largest size that the palette offers.
@@ -164,22 +199,32 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
     // A level's every text is within any player's reach, whatever the stage holds, in the editor's composite
     // blocks, which build a piece for each of their texts' few hundred bytes: drawn before the blocks, which
     // fill the level's objects, and after the pictures and the groups, whose own texts the level's take in.
-    const auto drawTheTexts = [&] {
-        bounds::DrawFullCompositesUntilFull(game, kFirstComposite, kCompositeStep);
+    const auto drawTheTexts = [&](std::span<const Vec2> cells) {
+        const int copies = bounds::DrawFullCompositesUntilFull(game, cells);
+        // What is left, less than a copy takes, goes to one more block, filled piece by piece.
+        const auto last = static_cast<std::size_t>(copies) + 1;
+        if (last < cells.size() && Draw(bounds::kComposite, cells[last]))
+            bounds::FillWithPieces(game, CompositeAt(cells[last]));
     };
+    // Where the groups and the pictures leave room for them; the blocks' stage has them on its first cells,
+    // in the player's first view, as the costliest level that the game reads has them.
+    std::vector<Vec2> beyond;
+    for (Vec2 where = kFirstComposite; where.x < StageExtent().columns; where += kCompositeStep)
+        beyond.push_back(where);
     List<ObjectSaveData> added;
     switch (kind) {
     case StageKind::Blocks:
-        drawTheTexts();
+        DrawTheTextBlocks();
+        drawTheTexts(TheCells());
         FillWithBlocks();
         break;
     case StageKind::Pictures:
         FillWithPictures();
-        drawTheTexts();
+        drawTheTexts(beyond);
         break;
     case StageKind::Groups:
         FillWithGroups(game);
-        drawTheTexts();
+        drawTheTexts(beyond);
         break;
     case StageKind::Costliest: added = bounds::CostliestRecords(bounds::Texts::InPieces); break;
     }

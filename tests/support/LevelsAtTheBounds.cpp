@@ -77,17 +77,34 @@ int FillWithPieces(EditingGame& game, const Ptr<ZemBlock>& block) {
     return block->GetInnerCount();
 }
 
-int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step) {
-    const Ptr<ZemBlock> block = Put(kComposite, first).Cast<ZemBlock>();
+int DrawFullCompositesUntilFull(EditingGame& game, std::span<const Vec2> cells) {
+    const Ptr<ZemBlock> block = Put(kComposite, cells.front()).Cast<ZemBlock>();
     FillWithPieces(game, block);
     game.Run(2);
     MultipleDraw library(BlockRecords{{kComposite, block->GetDataString()}});
     int drawn = 0;
-    for (Vec2 where = first + step; library.Create(game.OnScreen(where)); where += step, ++drawn)
+    for (const Vec2& where : cells.subspan(1)) {
+        if (!library.Create(game.OnScreen(where))) break;
         library.Locate(game.OnScreen(where));
+        ++drawn;
+    }
     game.Run(0.1);
     if (!game.ShowsText("This level is full")) throw std::logic_error("the level took every copy");
     return drawn;
+}
+
+int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step) {
+    std::vector<Vec2> line;
+    for (int at = 0; at < kColumns; ++at) line.push_back(first + static_cast<float>(at) * step);
+    return DrawFullCompositesUntilFull(game, line);
+}
+
+/// The pieces of a composite block as full as an object's texts may be.
+constexpr std::int64_t kMostPieces = LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece;
+
+int CompositesThatHoldTheTexts() {
+    constexpr std::int64_t ofABlock = kMostPieces * LevelLimits::kTextBytesOfAPiece;
+    return static_cast<int>((LevelLimits::kTextBytes + ofABlock - 1) / ofABlock);
 }
 
 List<ObjectSaveData> CostliestRecords(Texts texts) {
@@ -97,12 +114,8 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
         for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
     List<ObjectSaveData> records;
     // Pieces are held by as few blocks as hold the level's texts.
-    const std::int64_t mostPieces = LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece,
-                       ofABlock = mostPieces * LevelLimits::kTextBytesOfAPiece;
     const std::size_t composites =
-        texts == Texts::InPieces
-            ? static_cast<std::size_t>((LevelLimits::kTextBytes + ofABlock - 1) / ofABlock)
-            : 0;
+        texts == Texts::InPieces ? static_cast<std::size_t>(CompositesThatHoldTheTexts()) : 0;
     const std::size_t others = static_cast<std::size_t>(limits.Objects()) - cells.size() - composites;
     // Each sweep leaves its object where it ended, taken from the level once its records are.
     for (const auto& [source, count] :
@@ -155,7 +168,7 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
             // The piece that a new block starts with, as many times as the block and the level take it.
             Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
             const auto more =
-                std::min(mostPieces - std::ssize(pieces), (moreText - 1) / LevelLimits::kTextBytesOfAPiece);
+                std::min(kMostPieces - std::ssize(pieces), (moreText - 1) / LevelLimits::kTextBytesOfAPiece);
             pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
             object.Set("json", Json(pieces).Dump());
         } else if (records[at].SrcId == kText) {

@@ -6,6 +6,7 @@
 #include "levels/files/LevelRecords.h"
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 namespace Script {
@@ -42,10 +43,15 @@ int FillWithPieces(EditingGame& game, const Ptr<ZemBlock>& block);
 /// from the library a step apart until the editor says that the level is full. Says how many copies it drew
 /// beside the first.
 int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step);
+/// The same on those cells in turn, the first holding the block that the others copy.
+int DrawFullCompositesUntilFull(EditingGame& game, std::span<const Vec2> cells);
 
 /// What holds the level's texts: text blocks, each as full as an object may be, or the pieces of composite
 /// blocks, each of which the game builds.
 enum class Texts { InTextBlocks, InPieces };
+
+/// The fewest composite blocks that hold all of a level's texts as pieces, each block as full as it may be.
+int CompositesThatHoldTheTexts();
 
 /// Records of objects at the reader's bounds, as no editor makes them: an object on each cell that players
 /// place on, long enough between them to cover every cell that a level's objects may, texts up to the
