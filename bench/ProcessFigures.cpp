@@ -59,6 +59,8 @@ double CpuMilliseconds() {
 std::vector<double> InChild(const std::function<std::vector<double>()>& measure) {
     int ends[2];
     if (pipe(ends) != 0) return {};
+    // What is printed and not yet written would be written again by a child that flushes it.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) return {};
     if (child == 0) {
@@ -340,13 +342,21 @@ constexpr std::array<const char*, 5> kFullestStageFigures{"start ms", "peak MB",
                                                           "loading frame ms", "beyond loading ms"};
 
 /// The editor's fullest stage of each kind, made and saved in a game of its own, then played as another
-/// player's download and opened in the editor by games that start on it: from Play to the running level, its
-/// frames on the way and the peak while it runs, and from the editor's call to an editor that takes the
-/// pointer.
+/// player's download and opened in the editor by games that start on it, each drawing every frame in a window
+/// as a player's computer does: from Play to the running level, its frames on the way and the peak while it
+/// runs, and from the editor's call to an editor that takes the pointer.
 void MeasureFullestStages(ProcessFigures& figures) {
+    constexpr std::array kKinds{StageKind::Blocks, StageKind::Pictures, StageKind::Groups,
+                                StageKind::Costliest};
+    const ScratchDisplay display;
+    if (!display.IsOpen()) {
+        for (const StageKind kind : kKinds)
+            for (const char* which : kFullestStageFigures)
+                figures.skipped[FigureOf(kind, which)] = display.Problem();
+        return;
+    }
     const engine::test::TempFolder made;
-    for (const StageKind kind :
-         {StageKind::Blocks, StageKind::Pictures, StageKind::Groups, StageKind::Costliest}) {
+    for (const StageKind kind : kKinds) {
         const std::string name(NameOf(kind));
         const std::filesystem::path into = made.Path() / name;
         std::filesystem::create_directories(into);
@@ -379,11 +389,13 @@ void MeasureFullestStages(ProcessFigures& figures) {
             return std::vector{1.0};
         });
         const std::vector<double> played = uploaded.empty() ? std::vector<double>() : InChild([&] {
+            DrawInAWindow(display.Name());
             const DownloadedStart start = PlayAsAnotherPlayersDownload(database, built);
             return std::vector{start.startMs, start.peakMegabytes, start.longestLoadingFrameMs,
                                start.beyondLoadingMs};
         });
         const std::vector<double> edited = InChild([&] {
+            DrawInAWindow(display.Name());
             LevelDriver game;
             const std::string id = InstallLevel(folder);
             const Clock::time_point open = Clock::now();

@@ -79,9 +79,10 @@ void LevelManager::MakeBehindTheLoadingScreen() {
 
 void LevelManager::ShowLevelOnceDrawn(Action<> then) {
     // The level's camera and what it opens with, as its first lesson, are in place only now: a frame is still
-    // to draw them, their pictures decoded on workers, so that the level's first frame only hands them to the
-    // card.
+    // to draw them behind the loading screen, their pictures decoded on workers, so that the level's first
+    // frame only hands them to the card.
     PromptRotation::ComeForward();
+    PromptRotation::DrawWhatIsBehind();
     AwaitLevelDrawn(true, [then] {
         PromptRotation::Hide();
         if (then) then();

@@ -543,6 +543,21 @@ TEST_F(DrawnLevelPlay, BackWhileTheLoadingScreenWaitsForPicturesLeavesTheLevel) 
     EXPECT_FALSE(engine::Graphics::AwaitsPictures());
 }
 
+TEST_F(DrawnLevelPlay, BackWhileTheLevelIsMadeBehindTheLoadingScreenDrawsTheSceneAgain) {
+    HandMadeLevel level{.length = 60};
+    for (int i = 0; i < 900; ++i) level.Put(kStone, 3 + i / 18, 1 + i % 18);
+    Install(level);
+    const std::ptrdiff_t before = MadeObjects();
+    StartLevel();
+    WaitUntil("the level's objects are being made", [&] { return MadeObjects() > before; });
+    ASSERT_FALSE(HasLoaded());
+    EXPECT_EQ(engine::Graphics::SceneDrawCalls(), 0) << "drawn behind the loading screen";
+    Press(engine::Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(PromptRotation::IsShow());
+    EXPECT_GT(engine::Graphics::SceneDrawCalls(), 0) << "the scene of the screen left to";
+}
+
 TEST(DrawnFirstLesson, ShowsBehindTheLoadingScreenUntilItGoes) {
     GameDriver game(app::Options{.drawsHeadless = true});
     game.Click("GuestLoginBtn");

@@ -18,9 +18,13 @@ struct Opening {
 
 void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
 
+/// Made in more loading frames than one, and all in the first view.
 void InstallOwnLevel(GameDriver& game) {
     game.EnterAsGuest();
-    LevelDriver::Install(HandMadeLevel{.length = 40}.Put(LevelDriver::kStone, 3, 1));
+    HandMadeLevel level{.length = 40};
+    for (int column = 3; column < level.length; ++column)
+        for (int row = 1; row < 20; ++row) level.Put(LevelDriver::kStone, column, row);
+    LevelDriver::Install(level);
     game.OpenOwnLevels();
 }
 
@@ -63,6 +67,34 @@ TEST_P(BehindTheLoadingScreen, NoFrameFromThePressToTheLevelsFirstDecodesHereAnd
     });
     EXPECT_EQ(decodedHere, 0) << "pictures decoded on the main thread in " << frames << " frames";
     EXPECT_EQ(lanternLetGo, 0) << "frames of the loading screen without its lantern on the card";
+}
+
+TEST_P(BehindTheLoadingScreen, NothingOfTheSceneIsDrawnWhileTheLevelIsMadeAndItsFirstFrameDrawsIt) {
+    LevelManager& levels = LevelDriver::Levels();
+    bool making = false, isMade = false;
+    const Action<> begin = [&] { making = true; }, made = [&] { making = false, isMade = true; };
+    levels.LevelPlayEvent += begin;
+    levels.LevelEditEvent += begin;
+    levels.LevelPlayInitedEvent += made;
+    levels.LevelEditInitedEvent += made;
+    GetParam().reach(game);
+    GetParam().press(game);
+    int framesMaking = 0, drawnWhileMaking = 0;
+    game.WaitUntil("the level's first frame", [&] {
+        if (making) {
+            ++framesMaking;
+            drawnWhileMaking += engine::Graphics::SceneDrawCalls() > 0 ? 1 : 0;
+        }
+        return isMade && !PromptRotation::IsShow();
+    });
+    levels.LevelPlayEvent -= begin;
+    levels.LevelEditEvent -= begin;
+    levels.LevelPlayInitedEvent -= made;
+    levels.LevelEditInitedEvent -= made;
+    ASSERT_GT(framesMaking, 0) << "the level was made within the frame of its press";
+    EXPECT_EQ(drawnWhileMaking, 0) << "frames of " << framesMaking
+                                   << " that drew the scene behind the loading screen";
+    EXPECT_GT(engine::Graphics::SceneDrawCalls(), 0) << "the level's first frame";
 }
 
 /// The pictures that the main thread decodes from the click until a frame has drawn everything, and the

@@ -25,6 +25,10 @@ bool Graphics::WithholdsFrame() { return Pipeline::Get().WithholdsFrame(); }
 
 int Graphics::PicturesDecoded() { return Pipeline::Get().PicturesDecoded(); }
 
+void Graphics::HideScene(bool hidden) { Pipeline::Get().HideScene(hidden); }
+
+int Graphics::SceneDrawCalls() { return Pipeline::Get().SceneDrawCalls(); }
+
 void Graphics::DrawMesh(Ptr<Mesh> mesh, const Mat4& placement, Ptr<Material> material, int layer) {
     if (mesh)
         Pipeline::Get().AddForThisFrame({mesh, placement, material ? material : Material::Default(), layer});

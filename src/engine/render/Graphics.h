@@ -40,6 +40,12 @@ public:
     static bool WithholdsFrame();
     /// How many pictures the last frame decoded as it drew them.
     static int PicturesDecoded();
+    /// For a screen that hides the whole scene, as one that is opaque from edge to edge: while on, the
+    /// cameras still find what is in view and tell it so, but only the overlay is drawn. A capture draws the
+    /// scene all the same.
+    static void HideScene(bool hidden);
+    /// How many of the last frame's batches drew the scene, beside the overlay's.
+    static int SceneDrawCalls();
 
     /// Draws a mesh that belongs to no scene object, in this frame only.
     static void DrawMesh(Ptr<Mesh> mesh, const Mat4& placement, Ptr<Material> material, int layer = 0);

@@ -44,7 +44,7 @@ Pipeline& Pipeline::Get() { return RunState<Pipeline>(); }
 
 void Pipeline::RunFrame(const Graphics::Overlay& overlay, bool rasterise) {
     const bool needsStandIn = rasterise && Display::IsHeadless();
-    RunCameras(overlay, {rasterise, true, _decodesAside, needsStandIn ? StandIn() : nullptr});
+    RunCameras(overlay, {rasterise, true, _decodesAside, needsStandIn ? StandIn() : nullptr}, !_sceneHidden);
     _drawnLast = rasterise;
     _awaitsPictures = _decodesAside && rasterise && gpu::Device::Get().batchesLeftOut > 0;
     _visibility.Deliver();
@@ -59,13 +59,13 @@ void Pipeline::DecodeAside(bool on, bool covered) {
 }
 
 Picture Pipeline::Capture(const Graphics::Overlay& overlay) {
-    RunCameras(overlay, {true, false, false, StandIn()});
+    RunCameras(overlay, {true, false, false, StandIn()}, true);
     Picture picture = _standIn->ReadBack();
     for (Rgba& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
 }
 
-void Pipeline::RunCameras(const Graphics::Overlay& overlay, Pass pass) {
+void Pipeline::RunCameras(const Graphics::Overlay& overlay, Pass pass, bool drawsScene) {
     const DrawList* painted = &overlay();
     const int generation = GlyphAtlas::Generation();
     gpu::Device* device = pass.rasterises ? &gpu::Device::Get() : nullptr;
@@ -78,10 +78,12 @@ void Pipeline::RunCameras(const Graphics::Overlay& overlay, Pass pass) {
     }
 
     const Pass outer = std::exchange(_pass, std::move(pass));
+    _pass.rasterises = _pass.rasterises && drawsScene;
     for (const Ref<Camera>& camera : Camera::All())
         if (camera) Guarded("a camera", [&] { Render(*camera); });
     _pass = outer;
 
+    _sceneDrawCalls = device ? device->drawCalls : 0;
     if (!device) return;
     // A text of the world that brought new glyphs may have moved those that the overlay was painted with.
     if (GlyphAtlas::Generation() != generation) painted = &overlay();

@@ -37,6 +37,8 @@ public:
     bool AwaitsPictures() const { return _awaitsPictures; }
     bool WithholdsFrame() const { return _awaitsPictures && !_covered; }
     int PicturesDecoded() const { return _picturesDecoded; }
+    void HideScene(bool hidden) { _sceneHidden = hidden; }
+    int SceneDrawCalls() const { return _sceneDrawCalls; }
 
 private:
     /// What the cameras that now run are doing.
@@ -49,7 +51,8 @@ private:
         std::deque<LooseDrawing>* immediates = nullptr;
     };
 
-    void RunCameras(const Graphics::Overlay& overlay, Pass pass);
+    /// The cameras, drawn unless the scene is not, and the overlay, drawn if the pass rasterises.
+    void RunCameras(const Graphics::Overlay& overlay, Pass pass, bool drawsScene);
     /// The picture that stands in for the window when there is none, or when the window is captured.
     const Ptr<RenderTarget>& StandIn();
     gpu::Surface SurfaceOf(const Ptr<RenderTarget>& target);
@@ -64,10 +67,12 @@ private:
     std::vector<LooseDrawing> _frameDrawings;
     int _frameOfDrawings = -1;
     int _drawCalls = 0;
+    int _sceneDrawCalls = 0;
     int _picturesDecoded = 0;
     bool _decodesAside = false;
     /// Whether something covers the scene while it decodes aside.
     bool _covered = true;
+    bool _sceneHidden = false;
     bool _awaitsPictures = false;
     /// Whether the last frame was drawn.
     bool _drawnLast = false;

@@ -1,6 +1,7 @@
 #include "shell/ui/PromptRotation.h"
 
 #include "core/timers/TimerDelay.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "net/resources/LoadPrompt.h"
@@ -83,8 +84,10 @@ void PromptRotation::Hide() {
     spinner->_pending.Stop();
     spinner->_back = {};
     spinner->_isShow = false;
-    if (const std::optional<Color> dim = std::exchange(spinner->_dim, std::nullopt))
+    if (const std::optional<Color> dim = std::exchange(spinner->_dim, std::nullopt)) {
         spinner->Dim().SetColor(*dim);
+        engine::Graphics::HideScene(false);
+    }
     spinner->Owner()->SetActive(false);
     if (spinner->_delay) spinner->_delay->Stop();
     spinner->LoadPrompt->Hide();
@@ -99,7 +102,10 @@ void PromptRotation::HideWhatIsBehind() {
     if (!IsShow() || spinner->_dim) return;
     spinner->_dim = spinner->Dim().GetColor();
     spinner->Dim().SetColor(spinner->_dim->WithAlpha(1));
+    engine::Graphics::HideScene(true);
 }
+
+void PromptRotation::DrawWhatIsBehind() { engine::Graphics::HideScene(false); }
 
 engine::Image& PromptRotation::Dim() { return *Owner()->GetComponent<engine::Image>(); }
 

@@ -34,8 +34,12 @@ public:
     static void Hide();
     /// In front of what has shown since it did, if it shows.
     static void ComeForward();
-    /// Until it is hidden, nothing under it shows through its dim, if it shows.
+    /// Until it is hidden, nothing under it shows through its dim, if it shows, and so the scene is not
+    /// drawn.
     static void HideWhatIsBehind();
+    /// The scene is drawn again behind the dim, which still hides it: for the frames that make ready what the
+    /// scene is to show when the spinner goes.
+    static void DrawWhatIsBehind();
     /// What the back key does while the spinner shows: nothing unless a long wait offers a way out. Hiding
     /// forgets it.
     static void SetWayBack(Action<> back);
