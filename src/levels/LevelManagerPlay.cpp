@@ -1,11 +1,13 @@
 #include "audio/AudioManager.h"
 #include "core/application/GameApplication.h"
+#include "core/stage/Stage.h"
 #include "core/timers/TimerDelay.h"
 #include "engine/render/Graphics.h"
 #include "levels/LevelManager.h"
 #include "levels/files/LevelPackage.h"
 #include "levels/play/LevelPlayTrickBase.h"
 #include "levels/play/LevelTime.h"
+#include "levels/stage/Background.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/ObjectManager.h"
 #include "screens/revive/ReviveModule.h"
@@ -68,6 +70,9 @@ void LevelManager::OnLevelLoaded() {
     Open().LevelLoadedEvent -= {this, &LevelManager::OnLevelLoaded};
     AudioManager::GetInstance()->StopMainUIAudio();
     LevelPlayInitedEvent();
+    // The count is the player's from the moment that the level shows, however long its first frames take
+    // behind the loading screen: it starts again then.
+    StopStartDelay();
     engine::Graphics::LetGoOfTheLastScreen();
     ShowLevelOnceDrawn({this, &LevelManager::RestartStartDelay});
 }
@@ -96,6 +101,16 @@ void LevelManager::AwaitLevelDrawn(bool covered, Action<> then) {
 }
 
 Task LevelManager::AwaitingLevelDrawn(Action<> then) {
+    // A backdrop is part of the first view: once it is laid, a frame is still to hand it to the card.
+    const auto backdropLaid = [this] {
+        const Ptr<Background>& backdrop =
+            _gameApplication->AppStage()->GetContainer<ForeBackgroundContainer>()->GetBackground();
+        return !backdrop || backdrop->IsLaid();
+    };
+    if (!backdropLaid()) {
+        co_await engine::Until(backdropLaid);
+        co_await engine::NextFrame();
+    }
     co_await engine::Until([] { return !engine::Graphics::AwaitsPictures(); });
     engine::Graphics::DecodeAside(false);
     if (then) then();

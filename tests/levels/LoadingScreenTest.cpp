@@ -1,10 +1,17 @@
+#include "core/application/GameApplication.h"
+#include "core/stage/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/gpu/Device.h"
 #include "engine/ui/Image.h"
+#include "levels/files/LevelLimits.h"
+#include "levels/stage/Background.h"
 #include "shell/ui/PromptRotation.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
+
+#include <thread>
 
 namespace Script {
 namespace {
@@ -125,6 +132,84 @@ TEST(DrawnEditorRun, NeitherTheRunNorTheReturnAfterALongOneDecodesHereOrShowsAFr
 }
 
 INSTANTIATE_TEST_SUITE_P(, BehindTheLoadingScreen, testing::ValuesIn(kOpenings),
+                         [](const testing::TestParamInfo<Opening>& info) { return info.param.name; });
+
+/// One's own level, with a backdrop of as many pixels as the editor's import takes: it is more than a frame
+/// hands to the card, and its worker is done only after the level is made.
+void InstallLevelWithTheLargestBackdrop(GameDriver& game) {
+    game.EnterAsGuest();
+    HandMadeLevel level;
+    const auto side = static_cast<int>(std::sqrt(static_cast<double>(LevelLimits::kPicturePixels)));
+    level.backdrop = engine::Picture({side, side}, {40, 50, 90, 255}).EncodePng();
+    LevelDriver::Install(level);
+    game.OpenOwnLevels();
+}
+
+const Opening kOpeningsOfTheLargestBackdrop[] = {
+    {"Play", InstallLevelWithTheLargestBackdrop,
+     [](GameDriver& game) { game.ClickOnLevel("Run", "playBtn"); }},
+    {"Edit", InstallLevelWithTheLargestBackdrop,
+     [](GameDriver& game) { game.ClickOnLevel("Run", "editBtn"); }},
+};
+
+using TheLargestBackdrop = BehindTheLoadingScreen;
+
+TEST_P(TheLargestBackdrop, IsInTheLevelsFirstFrameAndNoFrameOnTheWayHandsTheCardMoreThanAFramesShare) {
+    GetParam().reach(game);
+    GetParam().press(game);
+    game.WaitUntil("the loading screen", [] { return PromptRotation::IsShow(); });
+    const auto backdrop = [] {
+        return GameApplication::Current()
+            .AppStage()
+            ->GetContainer<ForeBackgroundContainer>()
+            ->GetBackground();
+    };
+    std::int64_t most = 0;
+    int frames = 0;
+    std::optional<bool> laidWhenShown;
+    bool startedCovered = false;
+    // And the frames just after, in which a backdrop laid late would be handed over.
+    game.WaitUntil("the level's first frames", [&] {
+        ++frames;
+        most = std::max(most, engine::Graphics::PicturePixelsHanded());
+        startedCovered = startedCovered || (PromptRotation::IsShow() && LevelDriver::Levels().IsLevelStarted);
+        if (!laidWhenShown && !PromptRotation::IsShow()) laidWhenShown = backdrop()->IsLaid();
+        return laidWhenShown && backdrop()->IsLaid() && frames > 30;
+    });
+    EXPECT_TRUE(*laidWhenShown) << "the loading screen went before the backdrop was laid";
+    EXPECT_LE(most, 2 * engine::Graphics::kPicturePixelsAFrame) << "pixels handed to the card in one frame";
+    EXPECT_FALSE(startedCovered) << "the count ran out behind the loading screen, " << frames << " frames";
+    ASSERT_FALSE(backdrop()->GetContent()->GetComponentsInChildren<engine::SpriteRenderer>().empty());
+}
+
+TEST_P(TheLargestBackdrop, IsDecodedWhileTheLevelIsMade) {
+    GetParam().reach(game);
+    LevelManager& levels = LevelDriver::Levels();
+    // Its objects take a while to make, as a large level's do.
+    bool slept = false;
+    const Action<> slowly = [&] {
+        if (!std::exchange(slept, true)) std::this_thread::sleep_for(std::chrono::seconds(2));
+    };
+    bool made = false;
+    const Action<> note = [&] { made = true; };
+    levels.GetLocalLevelHandler()->LevelObjectLoadEvent += slowly;
+    levels.LevelPlayInitedEvent += note;
+    levels.LevelEditInitedEvent += note;
+    GetParam().press(game);
+    int framesSinceMade = 0;
+    game.WaitUntil("the level's first frame", [&] {
+        framesSinceMade += made ? 1 : 0;
+        return made && !PromptRotation::IsShow();
+    });
+    levels.GetLocalLevelHandler()->LevelObjectLoadEvent -= slowly;
+    levels.LevelPlayInitedEvent -= note;
+    levels.LevelEditInitedEvent -= note;
+    ASSERT_TRUE(slept);
+    // A frame to lay it, one for each of its strips, and those that the level's first view takes anyway.
+    EXPECT_LE(framesSinceMade, 10) << "frames behind the loading screen once the level was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheLargestBackdrop, testing::ValuesIn(kOpeningsOfTheLargestBackdrop),
                          [](const testing::TestParamInfo<Opening>& info) { return info.param.name; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/HandMadeLevel.h"
 
+#include "content_editors/backgrounds/CustomBackgroundItem.h"
 #include "engine/files/Files.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/LevelConfigData.h"
@@ -30,11 +31,20 @@ void HandMadeLevel::WriteTo(const std::filesystem::path& folder) const {
                        {"Name", name},
                        {"Length", length},
                        {"AudioSavedInfoData", music}});
-    write("data.qvd", {{"GroundSrcId", defaults->DefaultGroundSrcId},
-                       {"BackgroundSrcId", background},
-                       {"ObjectDataList", objects},
-                       {"MaxRightColumn", length},
-                       {"BornPoint", born}});
+    Json::Members stage{
+        {"GroundSrcId", defaults->DefaultGroundSrcId},
+        {"BackgroundSrcId", backdrop.empty() ? background : Script::CustomBackgroundItem::kSourceId},
+        {"ObjectDataList", objects},
+        {"MaxRightColumn", length},
+        {"BornPoint", born}};
+    if (!backdrop.empty()) {
+        constexpr std::string_view kName = "backdrop.png";
+        Files::Replace(folder / "image" / "background" / kName, backdrop);
+        stage.emplace_back(
+            "BackgroundInfo",
+            Json::Members{{"Scale", 1}, {"HSpeed", 1}, {"ImageName", Json::Array{std::string(kName)}}});
+    }
+    write("data.qvd", std::move(stage));
     write("player.qvp", {});
     write("edit.qve", {{"EditBornPoint", born}});
 }

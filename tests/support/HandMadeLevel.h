@@ -15,6 +15,8 @@ struct HandMadeLevel {
     float musicStart = 0;
     /// The default track's, unless it is set.
     std::string musicMd5;
+    /// The file of a backdrop of the player's own, in place of `background`.
+    engine::Bytes backdrop;
 
     /// An object with its centre there. `fields` are further members of its record.
     HandMadeLevel& Place(int srcId, engine::Vec2 center, std::string_view fields = "{}");

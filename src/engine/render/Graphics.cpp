@@ -25,6 +25,8 @@ bool Graphics::WithholdsFrame() { return Pipeline::Get().WithholdsFrame(); }
 
 int Graphics::PicturesDecoded() { return Pipeline::Get().PicturesDecoded(); }
 
+std::int64_t Graphics::PicturePixelsHanded() { return Pipeline::Get().PicturePixelsHanded(); }
+
 void Graphics::HideScene(bool hidden) { Pipeline::Get().HideScene(hidden); }
 
 int Graphics::SceneDrawCalls() { return Pipeline::Get().SceneDrawCalls(); }

@@ -40,6 +40,12 @@ public:
     static bool WithholdsFrame();
     /// How many pictures the last frame decoded as it drew them.
     static int PicturesDecoded();
+    /// The pixels of pictures that the last frame handed to the card.
+    static std::int64_t PicturePixelsHanded();
+    /// The pixels of pictures that a frame which decodes them aside hands to the card beyond its first: about
+    /// a quarter of a frame's time through the software driver. A picture that is to be shown without a
+    /// frame that takes longer is made of parts of no more than this.
+    static constexpr int kPicturePixelsAFrame = 4 << 20;
     /// For a screen that hides the whole scene, as one that is opaque from edge to edge: while on, the
     /// cameras still find what is in view and tell it so, but only the overlay is drawn. A capture draws the
     /// scene all the same.

@@ -91,6 +91,7 @@ void Pipeline::RunCameras(const Graphics::Overlay& overlay, Pass pass, bool draw
     Guarded("the overlay", [&] { device->Draw(screen, *painted, glm::ortho(0.0f, size.x, 0.0f, size.y)); });
     _drawCalls = device->drawCalls;
     _picturesDecoded = device->picturesDecoded;
+    _picturePixelsHanded = device->picturePixelsHanded;
 }
 
 void Pipeline::Render(Camera& camera) {

@@ -37,6 +37,7 @@ public:
     bool AwaitsPictures() const { return _awaitsPictures; }
     bool WithholdsFrame() const { return _awaitsPictures && !_covered; }
     int PicturesDecoded() const { return _picturesDecoded; }
+    std::int64_t PicturePixelsHanded() const { return _picturePixelsHanded; }
     void HideScene(bool hidden) { _sceneHidden = hidden; }
     int SceneDrawCalls() const { return _sceneDrawCalls; }
 
@@ -69,6 +70,7 @@ private:
     int _drawCalls = 0;
     int _sceneDrawCalls = 0;
     int _picturesDecoded = 0;
+    std::int64_t _picturePixelsHanded = 0;
     bool _decodesAside = false;
     /// Whether something covers the scene while it decodes aside.
     bool _covered = true;

@@ -48,6 +48,13 @@ Texture::Texture(Vec2i size, Bytes file, Sampling sampling)
 Texture::Texture(Picture decoded, Bytes file, Sampling sampling)
     : _size(decoded.Size()), _sampling(sampling), _file(std::move(file)), _decoded(std::move(decoded)) {}
 
+Texture::Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling)
+    : _size(decoded.Size()),
+      _sampling(sampling),
+      _decoded(std::move(decoded)),
+      _whole(std::move(whole)),
+      _corner(corner) {}
+
 Texture::Texture(Vec2i size) : _size(size) {}
 
 Texture::~Texture() = default;
@@ -100,6 +107,7 @@ Picture Texture::DecodeFile() const {
 }
 
 Picture Texture::ReadFile() const {
+    if (_whole) return Picture::Decode(*_whole).Cropped(_corner, _size);
     if (!_banded) return Picture::Decode(_file);
     const List<std::span<const std::uint8_t>> bands = BandsOf(_file);
     Picture picture(_size);
@@ -114,7 +122,7 @@ Picture Texture::ReadFile() const {
 }
 
 void Texture::DecodeAside() const {
-    if (IsBeingDecodedAside() || _file.empty()) return;
+    if (IsBeingDecodedAside() || !IsKeptAsAFile()) return;
     // What the file holds does not change while the worker reads it: a new picture first waits for it.
     _decoding = std::async(std::launch::async, [this] { return ReadFile(); });
 }
@@ -123,10 +131,10 @@ void Texture::SetRepeat(bool repeat) {
     if (std::exchange(_sampling.repeat, repeat) != repeat) _slot.reset();
 }
 
-Picture Texture::ReadBack() const { return _file.empty() ? _picture : DecodeFile(); }
+Picture Texture::ReadBack() const { return IsKeptAsAFile() ? DecodeFile() : _picture; }
 
 void Texture::Update(const Picture& patch, Vec2i corner) {
-    if (!_file.empty()) SetPicture(ReadBack());
+    if (IsKeptAsAFile()) SetPicture(ReadBack());
     _picture.Paste(patch, corner);
     const Vec2i rows = glm::clamp(Vec2i(corner.y, corner.y + patch.Height()), 0, _picture.Height());
     const bool wasFresh = _staleRows.x == _staleRows.y;
@@ -138,6 +146,7 @@ void Texture::SetPicture(Picture picture) {
     _picture = std::move(picture);
     DropDecodedAside();
     _file.clear();
+    _whole.reset();
     _decoded.reset();
     _banded = false;
     _slot.reset();

@@ -31,6 +31,9 @@ public:
     /// The same with the file's pixels decoded already, as they may be on another thread: the card takes
     /// these the first time, and the file after.
     Texture(Picture decoded, Bytes file, Sampling sampling);
+    /// The same for a part of the file's picture, at `corner` and of the decoded pixels' size, of a file that
+    /// the other parts share.
+    Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling);
     ~Texture() override;
 
     /// From the content of a PNG or JPEG file; empty if it is neither, or is damaged.
@@ -63,6 +66,7 @@ public:
 private:
     friend class gpu::Device;
 
+    bool IsKeptAsAFile() const { return !_file.empty() || _whole; }
     /// The pixels of its file, decoded here unless they are to hand.
     Picture DecodeFile() const;
     /// Decodes its file.
@@ -85,6 +89,9 @@ private:
     Bytes _file;
     /// The file's pixels, until they are first asked for.
     mutable std::optional<Picture> _decoded;
+    /// The file of a picture that it is a part of, at that corner, in place of a file of its own.
+    std::shared_ptr<const Bytes> _whole;
+    Vec2i _corner{};
     /// Whether the file holds bands of rows, each a PNG of its own.
     bool _banded = false;
     mutable bool _keptReady = false;

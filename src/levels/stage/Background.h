@@ -4,6 +4,8 @@
 #include "core/objects/StageContainerBase.h"
 #include "levels/stage/BackgroundInfo.h"
 
+#include <future>
+
 namespace Script {
 
 /// What lies behind the grid: the template of a source id.
@@ -12,6 +14,8 @@ public:
     explicit Background(int srcId);
 
     Color GetBackgroundInitColor() const { return _initColor; }
+    /// Whether all that it shows is in place.
+    virtual bool IsLaid() const { return true; }
     int GetLayerIndex() const override { return -1; }
 
 protected:
@@ -22,19 +26,28 @@ protected:
 };
 
 /// A background tiled from a picture in the level's folder. Without that picture it is the bare template.
+struct DecodedBackdrop;
+
 class CustomBackground : public Background {
 public:
+    /// Starts decoding the picture of a backdrop that is to be built soon, as a level's objects are made,
+    /// for the build of a backdrop of that picture to take; it lets go of any other.
+    static void DecodeAhead(const Ptr<BackgroundInfo>& info);
+
     CustomBackground(int srcId, Ptr<BackgroundInfo> imageData)
         : Background(srcId), _imageData(std::move(imageData)) {}
 
     void Destroy() override;
+    /// Not while its picture is decoded.
+    bool IsLaid() const override { return !_decoding.IsRunning(); }
 
 protected:
     void ContentUpdated() override;
 
 private:
-    /// A large picture takes long to decode, so that is done on a worker, and the layer laid once it is.
-    Task LayOnceDecoded(Bytes file);
+    /// A large picture takes long to decode, so that is done on a worker, and the layer laid once it is. One
+    /// too large for a frame to hand to the card is laid as strips side by side, each handed in a frame.
+    Task LayOnceDecoded(std::shared_ptr<std::future<DecodedBackdrop>> decoding);
 
     Ptr<BackgroundInfo> _imageData;
     TaskHandle _decoding;

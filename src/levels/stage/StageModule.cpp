@@ -86,6 +86,7 @@ void StageModule::OnEditLevel() {
     _stage->ResumeGizmosVisible();
     _levelHandler = Levels().GetLevelHandler();
     _levelHandler->LevelLoadedEvent += {this, &StageModule::OnLevelObjectLoadedComplete};
+    CustomBackground::DecodeAhead(_levelHandler->GetLevelStageData()->BackgroundInfo);
 
     // Nobody was logged in when the module first read them.
     ReadSettings();
@@ -134,6 +135,7 @@ void StageModule::OnEditQuit() {
 void StageModule::OnLevelPlay() {
     _stage->SuspendGizmosVisible();
     ClearStage();
+    CustomBackground::DecodeAhead(Levels().GetLevelHandler()->GetLevelStageData()->BackgroundInfo);
     Levels().LevelPlayInitedEvent += {this, &StageModule::OnPlayLevelInited};
 }
 
@@ -157,6 +159,7 @@ void StageModule::OnLevelRevive() {
 void StageModule::ClearStage() {
     // A level may be quit before it has loaded.
     Levels().LevelPlayInitedEvent -= {this, &StageModule::OnPlayLevelInited};
+    CustomBackground::DecodeAhead(nullptr);
     _stage->GetGizmos<StageGizmosTrack>()->ClearTrack();
     _stage->GetGizmos<StageGizmosMusicProgressBar>()->Clear();
     _stage->GetContainer<GroundContainer>()->DestroyGround();

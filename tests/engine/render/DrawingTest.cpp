@@ -242,6 +242,20 @@ TEST_F(DrawingTest, APictureFromAFileKeepsOnlyTheFileBesideTheCardsCopy) {
     EXPECT_TRUE(std::ranges::equal(texture->ReadBack().Pixels(), picture.Pixels()));
 }
 
+TEST_F(DrawingTest, APartOfASharedFileIsHandedItsPixelsAndReadsItsPartOfTheFileAfter) {
+    // Red but for the part, which is blue and a row of green.
+    Picture picture({64, 32}, kRed);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 40; x < picture.Width(); ++x) picture.At(x, y) = y == 3 ? kGreen : kBlue;
+    const auto file = std::make_shared<const Bytes>(picture.EncodePng());
+    const Vec2i corner(40, 0), size(24, 32);
+    const auto part = Make<Texture>(picture.Cropped(corner, size), file, corner, Sampling{});
+    Spawn("{}")->AddComponent<SpriteRenderer>()->SetSprite(Make<Sprite>(part, Vec2(0.5f), 4.0f));
+    EXPECT_EQ(ColorAt({}), kBlue);
+    // Its pixels went to the card; what it reads now comes from its part of the file.
+    EXPECT_TRUE(std::ranges::equal(part->ReadBack().Pixels(), picture.Cropped(corner, size).Pixels()));
+}
+
 /// Stripes a texel wide, half of them clear, so that every halving changes every pixel; drawn at a chosen
 /// number of texels to a pixel.
 class ReducedPictureTest : public DrawingTest {

@@ -82,6 +82,8 @@ public:
     /// were decoded here as they were drawn.
     int batchesLeftOut = 0;
     int picturesDecoded = 0;
+    /// The pixels of the pictures handed over in this frame, copies made on the way aside.
+    std::int64_t picturePixelsHanded = 0;
 
 private:
     void Bind(const Surface& surface);

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Device.h"
 
+#include "engine/render/Graphics.h"
+
 #include <epoxy/gl.h>
 
 namespace engine::gpu {
@@ -112,8 +114,7 @@ constexpr float kHalvingSlack = 0.02f;
 
 /// Pictures decoded aside at once; each may take a few threads of its own.
 constexpr int kDecodedAsideAtOnce = 4;
-/// The pixels of pictures decoded aside that a frame hands to the card, beyond the first picture.
-constexpr int kHandedOverAside = 4 << 20;
+constexpr int kHandedOverAside = Graphics::kPicturePixelsAFrame;
 
 /// The copies that a drawing of those copies makes of a picture, which keeps reduced copies or not.
 Halvings CopiesMade(bool reduced, Halvings needed) {
@@ -181,12 +182,13 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
     } else {
         // A picture of its own is read where it lies; one kept as a file is decoded once, and dropped after.
         std::optional<Picture> decoded;
-        if (!texture._file.empty()) {
+        if (texture.IsKeptAsAFile()) {
             if (!texture.IsBeingDecodedAside()) ++picturesDecoded;
             decoded = texture.DecodeFile();
         }
         const Picture* picture = decoded ? &*decoded : &texture._picture;
         const Vec2i fits = glm::clamp(picture->Size(), 1, _maxTextureSide);
+        picturePixelsHanded += std::int64_t{fits.x} * fits.y;
         if (fits != picture->Size()) picture = &decoded.emplace(picture->Scaled(fits));
         slot.halvings = needed;
         const int reductions = needed.coarsest - needed.finest;
@@ -211,7 +213,7 @@ const TextureSlot& Device::SlotOf(const Texture& texture, Halvings needed) {
 }
 
 bool Device::TakesItsFile(const Texture& texture, Halvings needed) const {
-    if (texture._file.empty()) return false;
+    if (!texture.IsKeptAsAFile()) return false;
     const TextureSlot* held = texture._slot.get();
     // A held copy serves, or is reduced on the card, unless the drawing needs finer ones.
     return !held || !held->texture || held->device.expired() ||
@@ -347,6 +349,7 @@ void Device::StartFrame() {
     ++_frame;
     batchesLeftOut = 0;
     picturesDecoded = 0;
+    picturePixelsHanded = 0;
     _handedOverAside = 0;
     ReleaseIdle(_frame == _screenChange + 1 ? 1 : kLongIdle);
 }
