@@ -37,7 +37,7 @@ engine::Vec2i LargestPicture() {
 
 /// The library frames a group of at most this many cells a side.
 constexpr int kGroupSide = 20;
-/// Where the composite blocks that hold a level's texts go on the stages of groups and pictures: above the
+/// Where the composite blocks that hold a level's pieces go on the stages of groups and pictures: above the
 /// groups.
 constexpr Vec2 kFirstComposite(400, kFirstRow + kGroupSide + 4), kCompositeStep(3, 0);
 
@@ -97,12 +97,12 @@ bool DrawOnTheCells(int source, int most = INT_MAX) {
 }
 
 /// As many text blocks, each with the panel's own words, as the costliest level that the game reads holds
-/// beside a block on each cell and the composite blocks that hold the level's texts: a text block costs the
+/// beside a block on each cell and the composite blocks that hold the level's pieces: a text block costs the
 /// player's game more than grass does, and the editor lets a player draw them in its place.
 void DrawTheTextBlocks() {
     const Extent stage = StageExtent();
     const int cells = (stage.columns - kFirstColumn) * stage.rows;
-    DrawOnTheCells(kText, LevelLimits::OfTheGame().Objects() - cells - bounds::CompositesThatHoldTheTexts());
+    DrawOnTheCells(kText, LevelLimits::OfTheGame().Objects() - cells - bounds::CompositesOfTheMostPieces());
 }
 
 /// A block in each cell of the stage, then grass and texts over them, as far as the editor lets a player
@@ -196,10 +196,10 @@ int BuiltObjects() {
 
 FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into) {
     EditingGame game;
-    // A level's every text is within any player's reach, whatever the stage holds, in the editor's composite
-    // blocks, which build a piece for each of their texts' few hundred bytes: drawn before the blocks, which
-    // fill the level's objects, and after the pictures and the groups, whose own texts the level's take in.
-    const auto drawTheTexts = [&](std::span<const Vec2> cells) {
+    // As many pieces as a level takes are within any player's reach, whatever the stage holds, in the
+    // editor's composite blocks, with a few hundred bytes of text each: drawn before the blocks, which fill
+    // the level's objects, and after the pictures and the groups, whose own texts the level's take in.
+    const auto drawThePieces = [&](std::span<const Vec2> cells) {
         const int copies = bounds::DrawFullCompositesUntilFull(game, cells);
         // What is left, less than a copy takes, goes to one more block, filled piece by piece.
         const auto last = static_cast<std::size_t>(copies) + 1;
@@ -215,16 +215,16 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
     switch (kind) {
     case StageKind::Blocks:
         DrawTheTextBlocks();
-        drawTheTexts(TheCells());
+        drawThePieces(TheCells());
         FillWithBlocks();
         break;
     case StageKind::Pictures:
         FillWithPictures();
-        drawTheTexts(beyond);
+        drawThePieces(beyond);
         break;
     case StageKind::Groups:
         FillWithGroups(game);
-        drawTheTexts(beyond);
+        drawThePieces(beyond);
         break;
     case StageKind::Costliest: added = bounds::CostliestRecords(bounds::Texts::InPieces); break;
     }
@@ -249,7 +249,7 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
     }
     const LevelLimits limits = LevelLimits::OfTheGame();
     const auto textsOf = [&](const Ptr<EditObject>& object) {
-        return limits.TextBytesOf(object->GetSrcId(), engine::Json::Parse(object->GetDataString()));
+        return limits.CostOfTexts(object->GetSrcId(), engine::Json::Parse(object->GetDataString())).textBytes;
     };
     for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
         if (const Ptr<GroupBlock> group = object.As<GroupBlock>())
@@ -257,7 +257,7 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
         else
             stage.textBytes += textsOf(object);
     for (const ObjectSaveData& record : added)
-        stage.textBytes += limits.TextBytesOf(record.SrcId, engine::Json::Parse(record.ObjectData));
+        stage.textBytes += limits.CostOfTexts(record.SrcId, engine::Json::Parse(record.ObjectData)).textBytes;
     std::filesystem::copy(game.Levels().GetLocalLevelHandler()->GetLevelDirectoryPath(id), stage.folder,
                           std::filesystem::copy_options::recursive);
     return stage;

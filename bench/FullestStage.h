@@ -8,7 +8,8 @@
 namespace bench {
 
 /// What fills a stage to the editor's limits; and the costliest level that the game reads from another
-/// player, at the reader's bounds with its texts in pieces, which no editor makes.
+/// player, at the reader's bounds with its texts in pieces as far as a level takes them, which no editor
+/// makes.
 enum class StageKind { Blocks, Pictures, Groups, Costliest };
 
 std::string_view NameOf(StageKind kind);
@@ -17,8 +18,9 @@ std::string_view NameOf(StageKind kind);
 std::string FigureOf(StageKind kind, std::string_view which);
 
 /// A level of one kind that fills the stage as far as the editor lets a player fill it, made with the
-/// editor's own tools and saved as the editor saves it, with as much text as a level holds and the largest
-/// backdrop that the editor's import takes. The costliest level adds its records to a saved one.
+/// editor's own tools and saved as the editor saves it, with as many pieces of composite blocks as a level
+/// holds, the texts that the stage leaves room for, and the largest backdrop that the editor's import takes.
+/// The costliest level adds its records to a saved one.
 struct FullestStage {
     /// The saved level's folder, copied out of the game that made it.
     std::filesystem::path folder;

@@ -3,8 +3,10 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/RewardModule.h"
+#include "levels/files/LevelLimits.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/play/LevelPlayUploadTrick.h"
 #include "objects/BuildingGame.h"
@@ -536,6 +538,34 @@ TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
     EXPECT_EQ(placeOf(1).zOrder, 1);
     EXPECT_EQ(placeOf(1).scale, Vec2(4, 4));
     EXPECT_NEAR(placeOf(1).localPosition.y, -2, 0.1f);
+}
+
+TEST(CompositeEditor, APieceIsMadeNoLargerThanTheLevelHasRoomFor) {
+    BuildingGame game;
+    // Another block's piece covers all but a hundred of the cells that a level's pieces may.
+    const auto other = game.Put<ZemBlock>(kComposite, {4, 8});
+    const PieceData wide{ZemBlock::SymbolName(*other->GetSpriteList().front()),
+                         {.scale = {static_cast<float>(LevelLimits::kPieceCells - 101), 1}}};
+    other->Record<ZemBlockData>().json = engine::ToJsonText(List<std::string>{engine::ToJsonText(wide)});
+    other->Discard();
+    other->NotePlacesChanged();
+    const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+    OpenPanelOf(game, ObjectType::ZemBlock, block);
+    const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+    const auto enter = [&](const char* row, const char* text) {
+        game.TypeInto(fmt::format("inspector/{}/Field", row), text);
+        game.Press(engine::Key::Return);
+    };
+    game.Click("ZemBlockPanel/ring");
+    game.ClickAt(area.Center());
+    ASSERT_EQ(block->GetInnerCount(), 2);
+    enter("Width", "15");
+    EXPECT_FALSE(game.ShowsText("This level is full"));
+    // Fifteen cells high, it would cover 210 more.
+    enter("Height", "15");
+    EXPECT_TRUE(game.ShowsText("This level is full"));
+    EXPECT_EQ(block->GetAllBlocks().back()->blockData.transformComponentData.scale, Vec2(15, 1));
+    EXPECT_EQ(game.Find("inspector/Height/Field")->GetComponent<engine::InputField>()->GetText(), "1.00");
 }
 
 } // namespace

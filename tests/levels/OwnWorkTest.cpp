@@ -229,33 +229,42 @@ std::pair<int, int> PlaceTheLargestGroupUntilFull(EditingGame& game) {
     return {placed, (LevelLimits::OfTheGame().Objects() - before) / each};
 }
 
-/// The bytes of the texts of the objects, as their records say; a group's are its members'.
-std::int64_t TextsOf(const std::ranges::input_range auto& objects, const LevelLimits& limits) {
-    std::int64_t texts = 0;
+/// What the texts of the objects cost, as their records say; a group's are its members'.
+LevelCost TextsOf(const std::ranges::input_range auto& objects, const LevelLimits& limits) {
+    LevelCost texts;
     for (const Ptr<EditObject>& object : objects)
         if (const auto group = object.As<GroupBlock>())
             texts += TextsOf(group->Members(), limits);
         else
-            texts += limits.TextBytesOf(object->GetSrcId(), Json::Parse(object->GetDataString()));
+            texts += limits.CostOfTexts(object->GetSrcId(), Json::Parse(object->GetDataString()));
     return texts;
 }
 
-std::int64_t TextsOfTheLevel() {
+LevelCost CostOfTheLevelsTexts() {
     return TextsOf(ObjectManager::GetInstance()->GetEditObjects(), LevelLimits::OfTheGame());
 }
 
+std::int64_t TextsOfTheLevel() { return CostOfTheLevelsTexts().textBytes; }
+
 /// A composite block that holds as much as an object may, there, drawn from the library along the row until
-/// the level is full. Says how many it drew, and how many the level's bound on texts would take.
+/// the level is full. Says how many it drew, and how many the level's bounds on texts and on pieces would
+/// take.
 std::pair<int, int> DrawTheLargestCompositeUntilFull(EditingGame& game, Vec2 first = {10, 8}) {
     const int drawn = DrawFullCompositesUntilFull(game, first, {3, 0});
     EXPECT_TRUE(game.ShowsText("This level is full"));
     const Ptr<ZemBlock> block = ObjectsOf(kComposite).front().Cast<ZemBlock>();
     EXPECT_GT(block->GetInnerCount(), 100);
-    const std::int64_t bytes = std::ssize(block->Record<ZemBlockData>().json);
-    EXPECT_LE(bytes, LevelLimits::kTextBytesOfAnObject);
-    EXPECT_GT(bytes, LevelLimits::kTextBytesOfAnObject * 9 / 10);
-    const std::int64_t before = TextsOfTheLevel() - drawn * bytes;
-    return {drawn, static_cast<int>((LevelLimits::kTextBytes - before) / bytes)};
+    const LevelCost each =
+        LevelLimits::OfTheGame().CostOfTexts(kComposite, Json::Parse(block->GetDataString()));
+    EXPECT_LE(each.textBytes, LevelLimits::kTextBytesOfAnObject);
+    EXPECT_GT(each.textBytes, LevelLimits::kTextBytesOfAnObject * 9 / 10);
+    EXPECT_EQ(each.pieceCells, block->GetInnerCount());
+    LevelCost before = CostOfTheLevelsTexts();
+    before.textBytes -= drawn * each.textBytes;
+    before.pieceCells -= drawn * each.pieceCells;
+    return {drawn,
+            static_cast<int>(std::min((LevelLimits::kTextBytes - before.textBytes) / each.textBytes,
+                                      (LevelLimits::kPieceCells - before.pieceCells) / each.pieceCells))};
 }
 
 /// Types the words into the text block's panel as a player does, and expects the level to have no room for
@@ -278,21 +287,34 @@ std::int64_t StoredOfTheLevel() {
     return stored;
 }
 
-/// In a level whose records, as they are stored, are made a byte short of their bound by a text block's
-/// words, a quote typed into another text block, which takes four bytes there, is refused.
+/// In a level whose records, as they are stored, are made a byte short of their bound by the words of other
+/// text blocks, each within what an object's texts may hold, a quote typed into a text block, which takes
+/// four bytes there, is refused.
 void TypeAQuoteIntoALevelThatStoresAllItMay(EditingGame& game) {
     const List<Ptr<EditObject>> texts = ObjectsOf(kText);
     ASSERT_GE(texts.size(), 2);
-    const Ptr<EditObject> sign = texts[0], filler = texts[1];
+    const Ptr<EditObject> sign = texts[0];
     Say(sign, "Marsh");
     sign->NotePlacesChanged();
-    const std::int64_t room = LevelLimits::kStoredBytes - 1 - StoredOfTheLevel();
+    std::int64_t room = LevelLimits::kStoredBytes - 1 - StoredOfTheLevel();
     ASSERT_GE(room, 0);
     // A quote is written as two characters in the record and as four in the stage's record.
-    std::string& words = filler->Record<TextBlockData>().BlockText;
-    words += std::string(static_cast<std::size_t>(room / 4), '"') + std::string(room % 4, 'a');
-    filler->NotePlacesChanged();
+    for (std::size_t next = 1; room > 0; ++next) {
+        ASSERT_LT(next, texts.size()) << "the level's text blocks hold too little to fill it";
+        const Ptr<EditObject> filler = texts[next];
+        std::string& words = filler->Record<TextBlockData>().BlockText;
+        const std::int64_t free = LevelLimits::kTextBytesOfAnObject - static_cast<std::int64_t>(words.size());
+        const std::int64_t quotes = std::min(room / 4, free);
+        words += std::string(static_cast<std::size_t>(quotes), '"');
+        room -= 4 * quotes;
+        if (room < 4 && room <= free - quotes) {
+            words += std::string(static_cast<std::size_t>(room), 'a');
+            room = 0;
+        }
+        filler->NotePlacesChanged();
+    }
     ASSERT_EQ(StoredOfTheLevel(), LevelLimits::kStoredBytes - 1);
+    ASSERT_LE(CostOfTheLevelsTexts().textBytes, LevelLimits::kTextBytes);
 
     TypeAndExpectTheLevelFull(game, sign, "Marsh\"");
     EXPECT_LE(StoredOfTheLevel(), LevelLimits::kStoredBytes);
@@ -338,17 +360,18 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
                  EXPECT_EQ(placed, objectsTake);
              },
          .isFull = true},
-        {.what = "composite blocks holding the level's texts, and the largest group of the library placed as "
-                 "often as the level then takes it",
+        {.what =
+             "composite blocks holding the level's pieces, and the largest group of the library placed as "
+             "often as the level then takes it",
          .make =
              [](EditingGame& game) {
                  const auto [groups, objectsTake] = PlaceTheLargestGroupUntilFull(game);
                  EXPECT_EQ(groups, objectsTake);
-                 // Above the groups, until their records, as the stage's record stores them, fill the level
-                 // before its texts do.
-                 const auto [drawn, textsTake] = DrawTheLargestCompositeUntilFull(game, {6, 27});
+                 // Above the groups, until the level holds all the pieces it may; then words, until the
+                 // records as the stage's record stores them fill the level before its texts do.
+                 const auto [drawn, boundsTake] = DrawTheLargestCompositeUntilFull(game, {6, 27});
                  EXPECT_GT(drawn, 0);
-                 EXPECT_LT(drawn, textsTake);
+                 EXPECT_EQ(drawn, boundsTake);
                  TypeAQuoteIntoALevelThatStoresAllItMay(game);
              },
          .isFull = true},
@@ -356,8 +379,8 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
                  "full",
          .make =
              [](EditingGame& game) {
-                 const auto [drawn, textsTake] = DrawTheLargestCompositeUntilFull(game);
-                 EXPECT_EQ(drawn, textsTake);
+                 const auto [drawn, boundsTake] = DrawTheLargestCompositeUntilFull(game);
+                 EXPECT_EQ(drawn, boundsTake);
              },
          .isFull = true},
         {.what =

@@ -167,17 +167,22 @@ std::vector<HostilePackage> HostilePackages() {
                     LevelLimits::kTextBytes / LevelLimits::kTextBytesOfAnObject + 1),
         "level_refused_large");
     // Pieces of composite blocks written shorter than the editor writes any, each of which the game builds.
-    const auto composite = [](std::int64_t pieces) {
-        const Json::Array texts(static_cast<std::size_t>(pieces), Json("{}"));
+    const auto composite = [](std::int64_t pieces, std::string_view piece = "{}") {
+        const Json::Array texts(static_cast<std::size_t>(pieces), Json(std::string(piece)));
         return Json(Json::Members{{"SrcId", 720}, {"json", Json(texts).Dump()}}).Dump();
     };
     const std::int64_t mostPieces = LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece;
     add("a composite block of more short pieces than an object holds",
         WithObjects(720, composite(mostPieces + 1)), "level_refused_large");
-    add("composite blocks whose short pieces together pass the level's bound for texts",
-        WithObjects(
-            720, composite(mostPieces),
-            static_cast<int>(LevelLimits::kTextBytes / (mostPieces * LevelLimits::kTextBytesOfAPiece)) + 1),
+    add("composite blocks whose short pieces together cover more cells than a level's pieces may",
+        WithObjects(720, composite(mostPieces), static_cast<int>(LevelLimits::kPieceCells / mostPieces) + 1),
+        "level_refused_large");
+    // Few pieces, each far larger than the editor makes one: each is drawn whole where it is in view.
+    add("a composite block of pieces too large for a level together",
+        WithObjects(720, composite(2, R"({"transformComponentData":{"scale":{"x":90,"y":90}}})")),
+        "level_refused_large");
+    add("a composite block of a piece of a size that is not finite",
+        WithObjects(720, composite(1, R"({"transformComponentData":{"scale":{"x":1e39,"y":1}}})")),
         "level_refused_large");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),

@@ -102,9 +102,8 @@ int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step) {
 /// The pieces of a composite block as full as an object's texts may be.
 constexpr std::int64_t kMostPieces = LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece;
 
-int CompositesThatHoldTheTexts() {
-    constexpr std::int64_t ofABlock = kMostPieces * LevelLimits::kTextBytesOfAPiece;
-    return static_cast<int>((LevelLimits::kTextBytes + ofABlock - 1) / ofABlock);
+int CompositesOfTheMostPieces() {
+    return static_cast<int>((LevelLimits::kPieceCells + kMostPieces - 1) / kMostPieces);
 }
 
 List<ObjectSaveData> CostliestRecords(Texts texts) {
@@ -113,9 +112,9 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
     for (int column = 0; column < kColumns; ++column)
         for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
     List<ObjectSaveData> records;
-    // Pieces are held by as few blocks as hold the level's texts.
+    // Pieces are held by as few blocks as hold as many as a level takes.
     const std::size_t composites =
-        texts == Texts::InPieces ? static_cast<std::size_t>(CompositesThatHoldTheTexts()) : 0;
+        texts == Texts::InPieces ? static_cast<std::size_t>(CompositesOfTheMostPieces()) : 0;
     const std::size_t others = static_cast<std::size_t>(limits.Objects()) - cells.size() - composites;
     // Each sweep leaves its object where it ended, taken from the level once its records are.
     for (const auto& [source, count] :
@@ -130,7 +129,7 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
         EditAction::RemoveObjects(left);
     }
     std::vector<Json> objects;
-    std::int64_t values = 0, textBytes = 0;
+    std::int64_t values = 0, textBytes = 0, pieceCells = 0;
     const auto count = [](const Json& json) {
         std::int64_t counted = 0;
         std::vector<const Json*> open{&json};
@@ -158,19 +157,23 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
         Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
         if (record.SrcId == kBlock)
             object.Set("Length", blockCells / blocks + (block++ < blockCells % blocks ? 1 : 0) - 1);
-        textBytes += limits.TextBytesOf(record.SrcId, object);
+        textBytes += limits.CostOfTexts(record.SrcId, object).textBytes;
+        pieceCells += limits.CostOfTexts(record.SrcId, object).pieceCells;
     }
     std::int64_t moreText = LevelLimits::kTextBytes - textBytes;
+    std::int64_t morePieces = LevelLimits::kPieceCells - pieceCells;
     for (std::size_t at = 0; at < objects.size() && moreText > 0; ++at) {
         Json& object = objects[at];
-        const std::int64_t before = limits.TextBytesOf(records[at].SrcId, object);
+        const std::int64_t before = limits.CostOfTexts(records[at].SrcId, object).textBytes;
         if (records[at].SrcId == kComposite) {
-            // The piece that a new block starts with, as many times as the block and the level take it.
+            // The piece that a new block starts with, a cell, as many times as the block and the level take
+            // it; the texts that they leave go to the text blocks.
             Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
-            const auto more =
-                std::min(kMostPieces - std::ssize(pieces), (moreText - 1) / LevelLimits::kTextBytesOfAPiece);
+            const auto more = std::min({kMostPieces - std::ssize(pieces),
+                                        (moreText - 1) / LevelLimits::kTextBytesOfAPiece, morePieces});
             pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
             object.Set("json", Json(pieces).Dump());
+            morePieces -= more;
         } else if (records[at].SrcId == kText) {
             std::string text = object["BlockText"].AsString();
             text.append(
@@ -178,9 +181,11 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
                 'a');
             object.Set("BlockText", text);
         }
-        moreText -= limits.TextBytesOf(records[at].SrcId, object) - before;
+        moreText -= limits.CostOfTexts(records[at].SrcId, object).textBytes - before;
     }
     if (moreText != 0) throw std::logic_error("the objects do not hold the level's texts");
+    if (texts == Texts::InPieces && morePieces != 0)
+        throw std::logic_error("the composite blocks do not hold the level's pieces");
     // Pads of zeros, each a value of its own beside its zeros, as many as the objects may hold or as the
     // records may take as they are stored: a zero and its comma are two bytes, a pad's name and brackets
     // some ten in the stage's record.

@@ -46,12 +46,12 @@ int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step);
 /// The same on those cells in turn, the first holding the block that the others copy.
 int DrawFullCompositesUntilFull(EditingGame& game, std::span<const Vec2> cells);
 
-/// What holds the level's texts: text blocks, each as full as an object may be, or the pieces of composite
-/// blocks, each of which the game builds.
+/// What holds the level's texts: text blocks, each as full as an object may be, or as far as a level takes
+/// them the pieces of composite blocks, each of which the game builds, and text blocks the rest.
 enum class Texts { InTextBlocks, InPieces };
 
-/// The fewest composite blocks that hold all of a level's texts as pieces, each block as full as it may be.
-int CompositesThatHoldTheTexts();
+/// The fewest composite blocks that hold as many pieces as a level takes, each block as full as it may be.
+int CompositesOfTheMostPieces();
 
 /// Records of objects at the reader's bounds, as no editor makes them: an object on each cell that players
 /// place on, long enough between them to cover every cell that a level's objects may, texts up to the

@@ -69,8 +69,9 @@ private:
     void Select(Piece piece);
     void RefreshOutlines();
     void Duplicate();
-    /// Whether the level, and the block's own record, have room for one more piece.
-    bool HasRoomFor(const PieceData& piece) const;
+    /// Whether the level, and the block's own record, have room for its pieces as they are, with one more if
+    /// it is given.
+    bool HasRoomFor(const PieceData* added = nullptr) const;
     void Delete();
     void Raise() { ChangeOrder(1); }
     void Lower() { ChangeOrder(-1); }

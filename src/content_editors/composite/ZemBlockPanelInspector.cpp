@@ -58,7 +58,10 @@ void ZemBlockPanel::AddRow(const char* name, float& (*value)(PieceData&)) {
 
 void ZemBlockPanel::Edit(const std::function<void(PieceData&)>& change) {
     if (!_selected) return;
+    // A piece made larger covers more of the level's cells, and one written longer takes more of its texts.
+    const PieceData was = _selected->blockData;
     change(_selected->blockData);
+    if (!HasRoomFor()) _selected->blockData = was;
     _selected->Apply();
     RefreshInspector();
 }

@@ -29,7 +29,7 @@ void ZemBlockPanel::OnPress(const engine::PointerEvent& pointer) {
     if (_chosenSymbol) {
         if (std::abs(place.x) > kReach || std::abs(place.y) > kReach) return;
         PieceData piece{_chosenSymbol->Owner()->Name(), {.localPosition = place, .scale = {1, 1}}};
-        if (HasRoomFor(piece)) Select(_block->InitChildWithBlockData(std::move(piece)));
+        if (HasRoomFor(&piece)) Select(_block->InitChildWithBlockData(std::move(piece)));
         ChooseSymbol({});
     } else if (std::ranges::any_of(_group, [&](const Piece& piece) { return Covers(*piece, place); })) {
         _drag = Drag::Group;
@@ -107,13 +107,13 @@ void ZemBlockPanel::Duplicate() {
     PieceData copy = _selected->blockData;
     float& x = copy.transformComponentData.localPosition.x;
     x += x + 1 > kReach ? -1 : 1;
-    if (HasRoomFor(copy)) Select(_block->InitChildWithBlockData(std::move(copy)));
+    if (HasRoomFor(&copy)) Select(_block->InitChildWithBlockData(std::move(copy)));
 }
 
-bool ZemBlockPanel::HasRoomFor(const PieceData& piece) const {
+bool ZemBlockPanel::HasRoomFor(const PieceData* added) const {
     // The pieces reach the record when the panel is saved, and the level holds the record's text until then.
-    return LevelRoom::HasRoomForText(*_block, _block->Record<ZemBlockData>().json,
-                                     _block->PiecesText(&piece));
+    return LevelRoom::HasRoomForText(*_block, "json", _block->Record<ZemBlockData>().json,
+                                     _block->PiecesText(added));
 }
 
 void ZemBlockPanel::Delete() {

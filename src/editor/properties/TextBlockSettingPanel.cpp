@@ -116,7 +116,7 @@ void TextBlockSettingPanel::UpdateData() {
 bool TextBlockSettingPanel::HasRoomFor(const std::string& typed) {
     const std::string kept = Record().SingleLine ? typed : Wrapped(typed);
     const auto* object = dynamic_cast<const EditObject*>(_editObject.Get());
-    if (!object || LevelRoom::HasRoomForText(*object, Record().BlockText, kept)) return true;
+    if (!object || LevelRoom::HasRoomForText(*object, "BlockText", Record().BlockText, kept)) return true;
     textInputField->SetTextSilently(Shown());
     return false;
 }

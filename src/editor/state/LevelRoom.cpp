@@ -29,7 +29,7 @@ void AddObject(LevelCost& cost, const EditObject& object, const LevelLimits& lim
     cost.cells += object.IsLocated() ? std::max<std::int64_t>(object.GetLocation().Count(), 1)
                                      : LevelRoom::CellsOf(object.GetSize());
     if (const engine::TypeInfo* record = limits.RecordTypeOf(object.GetSrcId()))
-        cost.textBytes += limits.TextBytesOf(*record, dynamic_cast<const void*>(object.GetData().Get()));
+        cost += limits.CostOfTexts(*record, dynamic_cast<const void*>(object.GetData().Get()));
 }
 
 /// An object of the level's own, with its record as the save stores it. Writing every record of a level
@@ -115,12 +115,19 @@ bool LevelRoom::HasRoomFor(const List<Ptr<EditObject>>& objects) {
     return HasRoomFor(CostOfCopies(objects, LevelLimits::OfTheGame()));
 }
 
-bool LevelRoom::HasRoomForText(const EditObject& object, std::string_view was, std::string_view becomes) {
-    const LevelCost growth{.textBytes = std::ssize(becomes) - std::ssize(was),
-                           .storedBytes = LevelLimits::StoredBytesOfAText(becomes) -
-                                          LevelLimits::StoredBytesOfAText(was)};
-    if (growth.textBytes <= 0 && growth.storedBytes <= 0) return true;
+bool LevelRoom::HasRoomForText(const EditObject& object, std::string_view member, std::string_view was,
+                               std::string_view becomes) {
     const LevelLimits limits = LevelLimits::OfTheGame();
+    const engine::TypeInfo* record = limits.RecordTypeOf(object.GetSrcId());
+    const engine::FieldInfo* field = record ? record->FindField(member) : nullptr;
+    const auto costOf = [&](std::string_view text) {
+        LevelCost cost = field ? limits.CostOfText(*field, text) : LevelCost{.textBytes = std::ssize(text)};
+        cost.storedBytes = LevelLimits::StoredBytesOfAText(text);
+        return cost;
+    };
+    LevelCost growth = costOf(becomes);
+    growth -= costOf(was);
+    if (growth.textBytes <= 0 && growth.storedBytes <= 0 && growth.pieceCells <= 0) return true;
     const LevelCost now = CostOf(object, limits);
     if (now.textBytes + growth.textBytes > LevelLimits::kTextBytesOfAnObject) {
         PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
@@ -147,7 +154,7 @@ std::optional<LevelCost> LevelRoom::CostOfGroup(const BlockRecords& members) {
     for (const auto& [srcId, text] : members) {
         const engine::Json record = engine::Json::Parse(text);
         cost.cells += CellsOf(engine::FromJson<Ptr<CommonObjectData>>(record)->Size());
-        cost.textBytes += limits.TextBytesOf(srcId, record);
+        cost += limits.CostOfTexts(srcId, record);
     }
     if (limits.Excess(cost)) return std::nullopt;
     return cost;

@@ -9,8 +9,9 @@ class EditObject;
 struct LevelCost;
 
 /// Keeps what a player makes within the bounds in which another player's game takes a level: its objects,
-/// group members included, the cells that they cover and the bytes of their texts, counted as the level's
-/// reader counts them. Each check says that the level is full when it answers false.
+/// group members included, the cells that they cover, the bytes of their texts and the cells of composite
+/// blocks' pieces, counted as the level's reader counts them. Each check says that the level is full when it
+/// answers false.
 class LevelRoom {
 public:
     /// Whether the level takes that much more, in the place of what it replaces, if anything.
@@ -20,8 +21,10 @@ public:
     static bool HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced = nullptr);
     /// Whether it takes copies of these, and what placing them brings.
     static bool HasRoomFor(const List<Ptr<EditObject>>& objects);
-    /// Whether a text of the object's record may become another, within the object's bound and the level's.
-    static bool HasRoomForText(const EditObject& object, std::string_view was, std::string_view becomes);
+    /// Whether a text of that member of the object's record may become another, within the object's bound
+    /// and the level's.
+    static bool HasRoomForText(const EditObject& object, std::string_view member, std::string_view was,
+                               std::string_view becomes);
     /// Whether the level, with what has just been made in it and not yet placed, keeps within them.
     static bool Holds();
     /// What placing a group of these members brings, itself and its members; nothing if no level takes such

@@ -2,6 +2,7 @@
 
 #include "engine/base/Run.h"
 #include "engine/reflect/Type.h"
+#include "objects/logic/looks/PieceData.h"
 #include "objects/model/ObjectFactory.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
@@ -49,6 +50,7 @@ LevelCost& LevelCost::operator+=(const LevelCost& other) {
     values += other.values;
     textBytes += other.textBytes;
     storedBytes += other.storedBytes;
+    pieceCells += other.pieceCells;
     return *this;
 }
 
@@ -58,6 +60,7 @@ LevelCost& LevelCost::operator-=(const LevelCost& other) {
     values -= other.values;
     textBytes -= other.textBytes;
     storedBytes -= other.storedBytes;
+    pieceCells -= other.pieceCells;
     return *this;
 }
 
@@ -71,12 +74,21 @@ std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
         return fmt::format("the objects' texts take more than {} bytes together", kTextBytes);
     if (cost.storedBytes > kStoredBytes)
         return fmt::format("the objects' records take more than {} bytes as they are stored", kStoredBytes);
+    if (cost.pieceCells > kPieceCells)
+        return fmt::format("the pieces of its composite blocks cover more than {} cells together",
+                           kPieceCells);
     return std::nullopt;
 }
 
-std::int64_t LevelLimits::TextBytesOf(const engine::FieldInfo& field, std::string_view text) const {
-    const auto bytes = std::ssize(text);
-    if (&field != piecesField || text.empty()) return bytes;
+std::int64_t LevelLimits::CellsOfAPiece(Vec2 scale) {
+    const double area = std::abs(double{scale.x} * double{scale.y});
+    if (!(area <= static_cast<double>(kPieceCells))) return kPieceCells + 1;
+    return std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(area)), 1);
+}
+
+LevelCost LevelLimits::CostOfText(const engine::FieldInfo& field, std::string_view text) const {
+    LevelCost cost{.textBytes = std::ssize(text)};
+    if (&field != piecesField || text.empty()) return cost;
     Json pieces;
     try {
         pieces = Json::Parse(text, kObject);
@@ -84,33 +96,42 @@ std::int64_t LevelLimits::TextBytesOf(const engine::FieldInfo& field, std::strin
         throw;
     } catch (const engine::Error&) {
         // The game builds no piece of a list that it cannot read.
-        return bytes;
+        return cost;
     }
-    return pieces.IsArray() ? std::max(bytes, std::ssize(pieces.AsArray()) * kTextBytesOfAPiece) : bytes;
+    if (!pieces.IsArray()) return cost;
+    cost.textBytes = std::max(cost.textBytes, std::ssize(pieces.AsArray()) * kTextBytesOfAPiece);
+    // Read as the block reads them: a piece that it cannot read is not built.
+    for (const Json& piece : pieces.AsArray()) try {
+            if (piece.IsString())
+                cost.pieceCells += CellsOfAPiece(
+                    engine::FromJsonText<PieceData>(piece.AsString()).transformComponentData.scale);
+        } catch (const engine::Error&) {
+        }
+    return cost;
 }
 
-std::int64_t LevelLimits::TextBytesOf(const engine::TypeInfo& record, const void* object) const {
+LevelCost LevelLimits::CostOfTexts(const engine::TypeInfo& record, const void* object) const {
     // The game's texts are few beside a record's fields, and a record's fields lie side by side.
     const std::less<const engine::FieldInfo*> before;
     const engine::FieldInfo* first = record.fields.data();
     const engine::FieldInfo* end = first + record.fields.size();
-    std::int64_t bytes = 0;
+    LevelCost cost;
     if (textFields)
         for (const engine::FieldInfo* field : *textFields)
             if (!before(field, first) && before(field, end))
                 if (const Json text = field->write(object); text.IsString())
-                    bytes += TextBytesOf(*field, text.AsString());
-    return bytes;
+                    cost += CostOfText(*field, text.AsString());
+    return cost;
 }
 
-std::int64_t LevelLimits::TextBytesOf(int srcId, const Json& record) const {
+LevelCost LevelLimits::CostOfTexts(int srcId, const Json& record) const {
     const engine::TypeInfo* type = RecordTypeOf(srcId);
-    std::int64_t bytes = 0;
+    LevelCost cost;
     if (type && record.IsObject())
         for (const auto& [member, value] : record.AsObject())
             if (value.IsString() && IsText(*type, member))
-                bytes += TextBytesOf(*type->FindField(member), value.AsString());
-    return bytes;
+                cost += CostOfText(*type->FindField(member), value.AsString());
+    return cost;
 }
 
 std::int64_t LevelLimits::StoredBytesOf(int srcId, std::string_view record) {

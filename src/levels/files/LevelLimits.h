@@ -30,6 +30,8 @@ struct LevelCost {
     /// The bytes of the objects' records as the stage's record keeps them, where each is a text, written as
     /// a text is, and a group's members' records a text within its own.
     std::int64_t storedBytes = 0;
+    /// The cells that the pieces of composite blocks cover, each piece at least one.
+    std::int64_t pieceCells = 0;
 
     LevelCost& operator+=(const LevelCost& other);
     LevelCost& operator-=(const LevelCost& other);
@@ -70,6 +72,14 @@ struct LevelLimits {
     /// the bytes in which the editor writes the piece that a new block starts with. The game builds every
     /// piece, so a piece written shorter costs the player's game as much.
     static constexpr std::int64_t kTextBytesOfAPiece = 577;
+    /// The cells that the pieces of all composite blocks cover together, each at least one whatever its
+    /// size: the game draws each piece whole wherever it is in view, and a level's pieces may all be in one
+    /// view. Room for 27 blocks of as many pieces as a block holds, each piece a cell, or 54 of the largest
+    /// pieces that the editor makes: with that many in the first view, each frame of the fullest stages'
+    /// loading keeps within 100 ms, where 43,200 pieces took 167.
+    static constexpr std::int64_t kPieceCells = 12'288;
+    /// What a piece of that width and height covers of that bound: beyond it for a size that is not finite.
+    static std::int64_t CellsOfAPiece(engine::Vec2 scale);
     /// Whether a group whose members' records make a text of that length is read, with room for its own.
     static bool HoldsGroup(std::size_t membersText) { return membersText + (64 << 10) <= kObject.textBytes; }
     /// The pixels of one of a level's pictures, its backdrop among them, which the start decodes whole: a
@@ -110,13 +120,14 @@ struct LevelLimits {
     }
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
-    /// What a text of that field takes of the texts: its bytes, or for pieces, no fewer than
-    /// `kTextBytesOfAPiece` for each. Throws `engine::JsonTooLarge` for more pieces than an object holds.
-    std::int64_t TextBytesOf(const engine::FieldInfo& field, std::string_view text) const;
-    /// The bytes of the texts of a record of that type, as `IsText` finds them.
-    std::int64_t TextBytesOf(const engine::TypeInfo& record, const void* object) const;
+    /// What a text of that field costs: its bytes, or for pieces, no fewer than `kTextBytesOfAPiece` for
+    /// each, and the cells that the pieces that the game builds of it cover. Throws `engine::JsonTooLarge`
+    /// for more pieces than an object holds.
+    LevelCost CostOfText(const engine::FieldInfo& field, std::string_view text) const;
+    /// The same of the texts of a record of that type, as `IsText` finds them.
+    LevelCost CostOfTexts(const engine::TypeInfo& record, const void* object) const;
     /// The same of a record as it is stored, for an object of that source.
-    std::int64_t TextBytesOf(int srcId, const engine::Json& record) const;
+    LevelCost CostOfTexts(int srcId, const engine::Json& record) const;
     /// What an object's record takes in the stage's record: written as a text, beside its source.
     static std::int64_t StoredBytesOf(int srcId, std::string_view record);
     /// The same of a record that takes that many bytes written as a text, its quotes included.

@@ -245,12 +245,13 @@ private:
             Check();
             return AddMembers(sized.BlockGroupData);
         }
-        const std::int64_t textBytes = _limits.TextBytesOf(srcId, record);
-        if (textBytes > LevelLimits::kTextBytesOfAnObject)
+        const LevelCost ofTheTexts = _limits.CostOfTexts(srcId, record);
+        if (ofTheTexts.textBytes > LevelLimits::kTextBytesOfAnObject)
             Refuse("level_refused_large",
-                   fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId, textBytes,
-                               LevelLimits::kTextBytesOfAnObject));
-        _cost.textBytes += textBytes;
+                   fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId,
+                               ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
+        _cost.textBytes += ofTheTexts.textBytes;
+        _cost.pieceCells += ofTheTexts.pieceCells;
         // Beyond the bound, it is as far beyond as the count needs.
         const double cells = sized.Cells(_limits.sourceSizes.ValueOr(srcId, Vec2(1)));
         _cost.cells += static_cast<std::int64_t>(std::min(cells, static_cast<double>(_limits.Cells() + 1)));
