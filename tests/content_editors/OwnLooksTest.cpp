@@ -541,31 +541,47 @@ TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
 }
 
 TEST(CompositeEditor, APieceIsMadeNoLargerThanTheLevelHasRoomFor) {
-    BuildingGame game;
-    // Another block's piece covers all but a hundred of the cells that a level's pieces may.
-    const auto other = game.Put<ZemBlock>(kComposite, {4, 8});
-    const PieceData wide{ZemBlock::SymbolName(*other->GetSpriteList().front()),
-                         {.scale = {static_cast<float>(LevelLimits::kPieceCells - 101), 1}}};
-    other->Record<ZemBlockData>().json = engine::ToJsonText(List<std::string>{engine::ToJsonText(wide)});
-    other->Discard();
-    other->NotePlacesChanged();
-    const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
-    OpenPanelOf(game, ObjectType::ZemBlock, block);
-    const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
-    const auto enter = [&](const char* row, const char* text) {
-        game.TypeInto(fmt::format("inspector/{}/Field", row), text);
-        game.Press(engine::Key::Return);
-    };
-    game.Click("ZemBlockPanel/ring");
-    game.ClickAt(area.Center());
-    ASSERT_EQ(block->GetInnerCount(), 2);
-    enter("Width", "15");
-    EXPECT_FALSE(game.ShowsText("This level is full"));
-    // Fifteen cells high, it would cover 210 more.
-    enter("Height", "15");
-    EXPECT_TRUE(game.ShowsText("This level is full"));
-    EXPECT_EQ(block->GetAllBlocks().back()->blockData.transformComponentData.scale, Vec2(15, 1));
-    EXPECT_EQ(game.Find("inspector/Height/Field")->GetComponent<engine::InputField>()->GetText(), "1.00");
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
+        for (const char* language : {"en", "zh"}) {
+            SCOPED_TRACE(fmt::format("{} {}", form == engine::Form::Phone ? "phone" : "desktop", language));
+            engine::Localization::SetLanguage(language);
+            BuildingGame game(LevelMode::Parkour, form);
+            const std::string full = engine::Localization::Translate("edit_level_full");
+            // Another block's piece covers all but a hundred of the cells that a level's pieces may.
+            const auto other = game.Put<ZemBlock>(kComposite, {4, 8});
+            const PieceData wide{ZemBlock::SymbolName(*other->GetSpriteList().front()),
+                                 {.scale = {static_cast<float>(LevelLimits::kPieceCells - 101), 1}}};
+            other->Record<ZemBlockData>().json =
+                engine::ToJsonText(List<std::string>{engine::ToJsonText(wide)});
+            other->Discard();
+            other->NotePlacesChanged();
+            const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+            OpenPanelOf(game, ObjectType::ZemBlock, block);
+            const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+            const auto enter = [&](const char* row, const char* text) {
+                game.TypeInto(fmt::format("inspector/{}/Field", row), text);
+                game.Press(engine::Key::Return);
+            };
+            game.Click("ZemBlockPanel/ring");
+            game.ClickAt(area.Center());
+            ASSERT_EQ(block->GetInnerCount(), 2);
+            enter("Width", "15");
+            EXPECT_FALSE(game.ShowsText(full));
+            // Fifteen cells high, it would cover 210 more.
+            enter("Height", "15");
+            EXPECT_TRUE(game.ShowsText(full));
+            game.SavePng(engine::test::PicturePath(
+                fmt::format("hollowmere_composite_full_{}_{}.png",
+                            form == engine::Form::Phone ? "phone" : "desktop", language)));
+            EXPECT_EQ(block->GetAllBlocks().back()->blockData.transformComponentData.scale, Vec2(15, 1));
+            EXPECT_EQ(game.Find("inspector/Height/Field")->GetComponent<engine::InputField>()->GetText(),
+                      "1.00");
+            // The piece that was added is not left behind without a word.
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_TRUE(game.IsShown("Alert/DangerBtn"));
+        }
+    engine::Localization::SetLanguage("en");
 }
 
 } // namespace
