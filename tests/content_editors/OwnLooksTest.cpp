@@ -584,5 +584,36 @@ TEST(CompositeEditor, APieceIsMadeNoLargerThanTheLevelHasRoomFor) {
     engine::Localization::SetLanguage("en");
 }
 
+TEST(CompositeEditor, PiecesMovedLongerThanTheBlockHoldsAreNotSaved) {
+    BuildingGame game;
+    const std::string full = engine::Localization::Translate("edit_level_full");
+    // As many pieces as a block holds, each as the editor writes the one that a new block starts with.
+    const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+    const PieceData first = block->GetAllBlocks().front()->blockData;
+    const List<std::string> pieces(
+        static_cast<std::size_t>(LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece),
+        engine::ToJsonText(first));
+    block->Record<ZemBlockData>().json = engine::ToJsonText(pieces);
+    block->Discard();
+    block->NotePlacesChanged();
+    const std::string held = block->Record<ZemBlockData>().json;
+    OpenPanelOf(game, ObjectType::ZemBlock, block);
+    const auto at = [&](Vec2 place) {
+        const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+        return area.Center() + place / 16.0f * area.Size();
+    };
+    ASSERT_EQ(block->GetInnerCount(), std::ssize(pieces));
+
+    // All of them, moved by less than a cell: each place is then written with many more digits.
+    game.Drag(at({-6, -6}), at({6, 6}));
+    game.Drag(at({0, 0}), at({0.37f, 0.23f}));
+    ASSERT_NE(block->GetAllBlocks().front()->blockData.transformComponentData.localPosition, Vec2(0));
+    ASSERT_GT(block->PiecesText().size(), static_cast<std::size_t>(LevelLimits::kTextBytesOfAnObject));
+    game.Click("ZemBlockPanel/SaveBtn");
+    EXPECT_TRUE(game.ShowsText(full));
+    EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << "the pieces stay to be changed";
+    EXPECT_TRUE(block->Record<ZemBlockData>().json == held) << "the block's record was written";
+}
+
 } // namespace
 } // namespace Script

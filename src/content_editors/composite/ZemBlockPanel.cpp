@@ -123,6 +123,8 @@ void ZemBlockPanel::OnShow() {
 }
 
 void ZemBlockPanel::Save() {
+    // Moved pieces are written with more digits, which nothing else counts before they reach the record.
+    if (!HasRoomFor()) return;
     _block->SaveBlockDatas();
     Hide();
 }
