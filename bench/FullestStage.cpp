@@ -13,6 +13,7 @@
 #include "objects/logic/looks/ZemBlock.h"
 #include "objects/model/ObjectInterfaces.h"
 #include "objects/model/records/BlockRecords.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -96,13 +97,22 @@ bool DrawOnTheCells(int source, int most = INT_MAX) {
     return false;
 }
 
-/// As many text blocks, each with the panel's own words, as the costliest level that the game reads holds
-/// beside a block on each cell and the composite blocks that hold the level's pieces: a text block costs the
-/// player's game more than grass does, and the editor lets a player draw them in its place.
+/// As many text blocks as the costliest level that the game reads holds beside a block on each cell and the
+/// composite blocks that hold the level's pieces, each with the longest words that its panel takes at the
+/// largest size: a text block costs the player's game more than grass does, and the editor lets a player
+/// draw them in its place.
 void DrawTheTextBlocks() {
     const Extent stage = StageExtent();
     const int cells = (stage.columns - kFirstColumn) * stage.rows;
     DrawOnTheCells(kText, LevelLimits::OfTheGame().Objects() - cells - bounds::CompositesOfTheMostPieces());
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kText) {
+            // As the panel keeps what a player types.
+            auto& record = object->Record<TextBlockData>();
+            record.BlockText = std::string(bounds::kLongestWords);
+            record.FontSize = TextBlockData::kLargestOneLine;
+            object->NotePlacesChanged();
+        }
 }
 
 /// A block in each cell of the stage, then grass and texts over them, as far as the editor lets a player

@@ -271,24 +271,32 @@ TEST_F(LevelPlay, TextsMadeForAPlayLeaveTheMarksOfTheirPlacesToTheEditor) {
 }
 
 TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhole) {
-    constexpr int kShown = 2000;
-    // Letters of one byte and of three, so that characters and bytes differ.
-    std::string whole, shown;
-    for (int i = 0; i < kShown + 500; ++i) {
-        whole += i % 3 ? "a" : "月";
-        if (i + 1 == kShown) shown = whole;
-    }
+    // Far longer words and larger letters than the panel lets a player write, as a level from elsewhere may
+    // hold: each shows as much as the panel would have kept, on one line or on several. Of letters of one
+    // byte and of three, so that characters and bytes differ, a Chinese one as wide as two others.
+    const auto repeated = [](int times) {
+        std::string words;
+        for (int i = 0; i < times; ++i) words += "月aa";
+        return words;
+    };
+    const std::string whole = repeated(800);
+    const std::string onOneLine = repeated(TextBlockData::kLineWidth / 4),
+                      onLines = repeated(TextBlockData::kLinesWidth / 4);
     HandMadeLevel level{.length = 30};
-    // A text, one behind everything and one that shows while the runner is in its area.
+    // A text, one behind everything and one that shows while the runner is in its area, on several lines.
     for (const int source : {90, 91, 92})
-        level.Place(source, Vec2(source - 80, 4.5f), fmt::format(R"({{"BlockText": "{}"}})", whole));
+        level.Place(source, Vec2(source - 80, 4.5f),
+                    fmt::format(R"({{"BlockText": "{}", "FontSize": 1000}})", whole));
     Install(level);
-    const auto texts = [&shown] {
+    const auto texts = [&] {
         List<std::string> found;
         const auto blocks = ObjectManager::GetInstance()->GetObjectList<TextBlock>();
         for (const Ptr<TextBlock>& text : blocks.Values()) {
             found.push_back(text->Record<TextBlockData>().BlockText);
-            EXPECT_EQ(text->GetContent()->GetComponentInChildren<engine::TextRenderer>()->GetText(), shown);
+            const bool lines = text->GetSrcId() == 92;
+            const auto shown = text->GetContent()->GetComponentInChildren<engine::TextRenderer>();
+            EXPECT_EQ(shown->GetText(), lines ? onLines : onOneLine);
+            EXPECT_FLOAT_EQ(shown->Size() / text->Record<TextBlockData>().LargestFontSize(), 0.0125f);
         }
         return found;
     };
@@ -311,20 +319,20 @@ TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhol
 
     Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
     WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
-    EXPECT_EQ(texts(), List<std::string>(3, shown));
+    const List<std::string> played = texts();
+    EXPECT_EQ(std::ranges::count(played, onOneLine), 2);
+    EXPECT_EQ(std::ranges::count(played, onLines), 1);
 }
 
 TEST_F(LevelPlay, ARunPastManyLongTextsHoldsTheLayoutsOfThoseNearTheViewOnly) {
-    // Each different and as long as a text shows, one after another along the level.
-    constexpr int kTexts = 40, kApart = 8, kLines = 40;
-    HandMadeLevel level{.length = kTexts * kApart + 20};
-    for (int i = 0; i < kTexts; ++i) {
-        std::string words;
-        for (int line = 0; line < kLines; ++line)
-            words += fmt::format("{:02}{:02} reeds by the water 芦苇 rushes in the wind\\n", i, line);
-        level.Place(90, Vec2(12 + i * kApart, 6.5f),
-                    fmt::format(R"({{"BlockText": "{}", "FontSize": 8}})", words));
-    }
+    // Each different and nearly as long as a text shows, a column of them after another along the level.
+    constexpr int kTexts = 2500, kHigh = 25, kApart = 1;
+    HandMadeLevel level{.length = kTexts / kHigh * kApart + 20};
+    for (int i = 0; i < kTexts; ++i)
+        level.Place(90, Vec2(12 + i / kHigh * kApart, 2.5f + i % kHigh),
+                    fmt::format(R"({{"BlockText": "{:04} reeds by the water 芦苇 rushes in the wind", )"
+                                R"("FontSize": 8, "SingleLine": false}})",
+                                i));
     Play(level);
     const auto blocks = ObjectManager::GetInstance()->GetObjectList<TextBlock>();
     ASSERT_EQ(blocks.Count(), kTexts);
@@ -340,7 +348,7 @@ TEST_F(LevelPlay, ARunPastManyLongTextsHoldsTheLayoutsOfThoseNearTheViewOnly) {
     ASSERT_GT(glyphs, 2 * engine::TextRenderer::kRecentGlyphs);
 
     int seen = 0;
-    while (Runner().GetPosition().x < static_cast<float>(kTexts * kApart)) {
+    while (Runner().GetPosition().x < static_cast<float>(kTexts / kHigh * kApart)) {
         Run(0.5);
         GetEngine().Capture();
         std::size_t inView = 0;

@@ -15,6 +15,7 @@
 #include "levels/files/LevelLimits.h"
 #include "objects/logic/looks/ZemBlock.h"
 #include "objects/model/records/BlockRecords.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "shell/ui/UIModule.h"
 
 namespace Script::bounds {
@@ -157,6 +158,11 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
         Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
         if (record.SrcId == kBlock)
             object.Set("Length", blockCells / blocks + (block++ < blockCells % blocks ? 1 : 0) - 1);
+        // Each shows as much as a text block may, however long the texts below make some of them.
+        if (record.SrcId == kText) {
+            object.Set("BlockText", std::string(kLongestWords));
+            object.Set("FontSize", TextBlockData::kLargestOneLine);
+        }
         textBytes += limits.CostOfTexts(record.SrcId, object).textBytes;
         pieceCells += limits.CostOfTexts(record.SrcId, object).pieceCells;
     }

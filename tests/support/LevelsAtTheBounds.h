@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Script {
@@ -21,6 +22,9 @@ namespace bounds {
 constexpr int kBlock = 1, kText = 90, kComposite = 720;
 /// The editor's stage: every column, and the rows above the ground.
 constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
+
+/// The longest words that a text block's panel takes on a line, as a player may write them.
+constexpr std::string_view kLongestWords = "Marshlights glow!";
 
 /// Places an object of one cell as a stroke of the pencil does.
 Ptr<EditObject> Put(int srcId, Vec2 cell);

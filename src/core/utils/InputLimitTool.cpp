@@ -5,10 +5,6 @@
 
 namespace ZemCore {
 
-namespace {
-int WidthOf(char32_t character) { return InputLimitTool::isChinese(character) ? 2 : 1; }
-} // namespace
-
 void InputLimitTool::Install() {
     _inputField->validator = [self = Ptr<InputLimitTool>(this)](const std::string& text, int index,
                                                                 char32_t added) {

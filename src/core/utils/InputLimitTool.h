@@ -23,6 +23,7 @@ public:
     /// The display width.
     static int CheckString(std::string_view text);
     static bool isChinese(char32_t character) { return character >= 0x4E00 && character <= 0x9FA5; }
+    static int WidthOf(char32_t character) { return isChinese(character) ? 2 : 1; }
 
 private:
     Ref<engine::InputField> _inputField;

@@ -22,8 +22,7 @@ namespace Script {
 namespace {
 
 /// In display widths.
-constexpr int kLineWidth = 16, kMultiLineWidth = 48;
-constexpr int kLargestSingleLine = 120, kLargestMultiLine = 60;
+constexpr int kLineWidth = TextBlockData::kLineWidth;
 constexpr int kPreviewLargerBy = 20;
 /// Of the text field, in canvas units: one line, or the three that a multi-line text can fill.
 constexpr float kOneLineHigh = 80, kSeveralLinesHigh = 176;
@@ -38,7 +37,7 @@ std::string Wrapped(const std::string& text) {
     int width = 0;
     for (const char32_t c : engine::unicode::Decode(WithoutBlanks(text))) {
         wrapped += engine::unicode::Encode(c);
-        width += InputLimitTool::isChinese(c) ? 2 : 1;
+        width += InputLimitTool::WidthOf(c);
         if (width < kLineWidth) continue;
         wrapped += '\n';
         width = 0;
@@ -88,7 +87,7 @@ void TextBlockSettingPanel::OnInited() {
 void TextBlockSettingPanel::SetObjectData(Ptr<IPanelEditableObject> object) {
     EditCommonPanel::SetObjectData(std::move(object));
     const bool single = Record().SingleLine;
-    _inputLimitTool->SetLimit(single ? kLineWidth : kMultiLineWidth);
+    _inputLimitTool->SetLimit(Record().Width());
     textInputField->multiline = !single;
     engine::RectTransform::Of(*textInputField->Owner())
         ->SetSize(engine::Axis::Y, single ? kOneLineHigh : kSeveralLinesHigh);
@@ -164,8 +163,7 @@ void TextBlockSettingPanel::OnNarrowClick() {
 
 void TextBlockSettingPanel::OnEnlargeClick() {
     PlayUISound(UIAudioEvent::CLICK);
-    if (Record().FontSize < (Record().SingleLine ? kLargestSingleLine : kLargestMultiLine))
-        Record().FontSize += kSizeStep;
+    if (Record().FontSize < Record().LargestFontSize()) Record().FontSize += kSizeStep;
     SetFontSize();
 }
 

@@ -1,5 +1,6 @@
 #include "objects/logic/triggers/TextBlocks.h"
 
+#include "core/utils/InputLimitTool.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
@@ -12,10 +13,22 @@ namespace Script {
 
 namespace {
 constexpr float kCellsPerPoint = 0.0125f;
-/// Far beyond what the panel allows, for the sake of levels from elsewhere.
-constexpr int kMaxFontSize = 1000, kMaxCharacters = 2000;
 
-std::string ShownPart(std::string_view text) { return engine::unicode::Substring(text, 0, kMaxCharacters); }
+/// As much of the words as the panel would have let a player write: as many letters as its width holds,
+/// and as many blanks beside them.
+std::string ShownPart(const TextBlockData& record) {
+    const std::string_view text = record.BlockText;
+    int width = 0, blanks = 0;
+    std::size_t shown = 0;
+    for (std::size_t next = 0; next < text.size(); shown = next) {
+        const char32_t character = engine::unicode::Next(text, next);
+        const bool fits = engine::unicode::IsSpace(character)
+                              ? ++blanks <= record.Width()
+                              : (width += InputLimitTool::WidthOf(character)) <= record.Width();
+        if (!fits) break;
+    }
+    return std::string(text.substr(0, shown));
+}
 } // namespace
 
 void TextBlock::ContentUpdated() {
@@ -29,7 +42,7 @@ void TextBlock::ContentUpdated() {
         record.FontSize = engine::RoundToInt(_textMesh->Size() / kCellsPerPoint);
         record.TextColor = _textMesh->color;
     } else if (isPlay) {
-        record.BlockText = ShownPart(record.BlockText);
+        record.BlockText = ShownPart(record);
     }
     InitText();
     if (const Ref<SceneObject> icon = _content->Find("handle_icon"); icon && isPlay)
@@ -40,9 +53,10 @@ void TextBlock::ContentUpdated() {
 
 void TextBlock::InitText() const {
     const auto& record = Record<TextBlockData>();
-    _textMesh->SetText(ShownPart(record.BlockText));
+    _textMesh->SetText(ShownPart(record));
     _textMesh->color = record.TextColor;
-    _textMesh->SetSize(static_cast<float>(engine::Clamp(record.FontSize, 1, kMaxFontSize)) * kCellsPerPoint);
+    _textMesh->SetSize(static_cast<float>(engine::Clamp(record.FontSize, 1, record.LargestFontSize())) *
+                       kCellsPerPoint);
     PlaceHandleIcon();
 }
 

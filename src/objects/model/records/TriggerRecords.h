@@ -28,6 +28,14 @@ struct TextBlockData : EditObjectData, IPanelEditableData {
     int FontSize = 0;
     bool SingleLine = true;
 
+    /// What the panel lets a player write, and so all that the game shows of a text block's words, however
+    /// long a level from elsewhere makes them: their width, in which a Chinese character counts two, on one
+    /// line or on several lines of `kLineWidth` each; and the size of their letters.
+    static constexpr int kLineWidth = 16, kLinesWidth = 48;
+    static constexpr int kLargestOneLine = 120, kLargestLines = 60;
+    int Width() const { return SingleLine ? kLineWidth : kLinesWidth; }
+    int LargestFontSize() const { return SingleLine ? kLargestOneLine : kLargestLines; }
+
     static void Describe(engine::Type<TextBlockData>& type);
 };
 
