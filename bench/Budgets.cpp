@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace bench {
 namespace {
@@ -159,6 +160,16 @@ std::vector<Budget> FullestStageBudgets() {
     return budgets;
 }
 
+/// Three significant digits, or as many more as show which side of its budget the figure lies on: a ratio of
+/// 1.002 against 1 is printed so, not as 1.
+std::string Shown(double figure, double limit) {
+    constexpr int kMostDigits = 12;
+    for (int digits = 3;; ++digits) {
+        std::string shown = fmt::format("{:.{}g}", figure, digits);
+        if (digits == kMostDigits || (std::stod(shown) <= limit) == (figure <= limit)) return shown;
+    }
+}
+
 } // namespace
 
 int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestStagesOnly) {
@@ -176,7 +187,8 @@ int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestSt
         unmeasured += figure ? 0 : 1;
         const std::string verdict = kept ? "kept" : figure ? "MISSED" : "MISSED, " + outcome.missing;
         fmt::print("{:<78} {:>12} {:>10}  {}\n", budget.measure,
-                   figure ? fmt::format("{:.3g} {}", *figure, budget.unit) : std::string(), limit, verdict);
+                   figure ? fmt::format("{} {}", Shown(*figure, budget.limit), budget.unit) : std::string(),
+                   limit, verdict);
     }
     if (!missed)
         fmt::print("Every budget kept\n");

@@ -53,9 +53,18 @@ add_test_program(engine_tests tests/main.cpp ${engine_test_sources})
 add_test_program(game_tests ${game_test_sources})
 target_link_libraries(engine_tests PRIVATE engine_libraries server_libraries)
 
+# The bench's verdicts on its figures, which the game's tests check as well.
+set(bench_verdict_sources ${PROJECT_SOURCE_DIR}/bench/Budgets.cpp ${PROJECT_SOURCE_DIR}/bench/FullestStage.cpp)
+add_library(bench_verdicts STATIC ${bench_verdict_sources})
+target_include_directories(bench_verdicts PUBLIC bench)
+target_link_libraries(bench_verdicts PUBLIC test_support)
+target_precompile_headers(bench_verdicts PRIVATE ${COMMON_HEADERS})
+target_link_libraries(game_tests PRIVATE bench_verdicts)
+
 file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+list(REMOVE_ITEM bench_sources ${bench_verdict_sources})
 add_executable(hollowmere_bench ${bench_sources})
-target_link_libraries(hollowmere_bench PRIVATE test_support benchmark::benchmark X11)
+target_link_libraries(hollowmere_bench PRIVATE bench_verdicts benchmark::benchmark X11)
 target_precompile_headers(hollowmere_bench PRIVATE ${COMMON_HEADERS})
 add_dependencies(hollowmere_bench content)
 

@@ -1,0 +1,84 @@
+#include "Budgets.h"
+#include "FullestStage.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+/// The fullest stages' figures, each well within its budget, the costliest level's peak below theirs.
+ProcessFigures WithinEveryBudget() {
+    ProcessFigures figures;
+    for (const StageKind kind :
+         {StageKind::Blocks, StageKind::Pictures, StageKind::Groups, StageKind::Costliest})
+        for (const auto& [which, value] :
+             std::array<std::pair<const char*, double>, 5>{{{"start ms", 2000},
+                                                            {"peak MB", 250},
+                                                            {"editor ms", 2000},
+                                                            {"loading frame ms", 50},
+                                                            {"beyond loading ms", 500}}})
+            figures.values[FigureOf(kind, which)] = value;
+    figures.values[FigureOf(StageKind::Costliest, "peak MB")] = 240;
+    return figures;
+}
+
+struct Verdict {
+    int missed;
+    std::string printed;
+};
+
+Verdict Judge(const ProcessFigures& figures) {
+    testing::internal::CaptureStdout();
+    const int missed = CheckBudgets({}, figures, true);
+    std::fflush(stdout);
+    return {missed, testing::internal::GetCapturedStdout()};
+}
+
+TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
+    const Verdict kept = Judge(WithinEveryBudget());
+    EXPECT_EQ(kept.missed, 0) << kept.printed;
+    EXPECT_NE(kept.printed.find("Every budget kept"), std::string::npos) << kept.printed;
+
+    // A stage that the editor could not make, or that the game refused, leaves its rows without a figure.
+    ProcessFigures refused = WithinEveryBudget();
+    refused.values.erase(FigureOf(StageKind::Groups, "editor ms"));
+    refused.values.erase(FigureOf(StageKind::Groups, "peak MB"));
+    refused.skipped[FigureOf(StageKind::Groups, "peak MB")] =
+        "another player's download of it did not start whole";
+    const Verdict unmeasured = Judge(refused);
+    // Its two rows, and the costliest's peak against the stages', which needs every stage's.
+    EXPECT_EQ(unmeasured.missed, 3) << unmeasured.printed;
+    EXPECT_EQ(unmeasured.printed.find("Every budget kept"), std::string::npos) << unmeasured.printed;
+    EXPECT_NE(unmeasured.printed.find("3 budget(s) missed, 3 of them not measured"), std::string::npos)
+        << unmeasured.printed;
+    EXPECT_NE(unmeasured.printed.find("skipped: another player's download of it did not start whole"),
+              std::string::npos)
+        << unmeasured.printed;
+}
+
+TEST(BenchVerdicts, AFigureIsPrintedWithTheDigitsThatShowWhichSideOfItsBudgetItLies) {
+    struct Case {
+        double costliestPeak;
+        const char* printed;
+        int missed;
+    };
+    // Against the stages' highest peak of 250 MB.
+    for (const Case& row :
+         {Case{250.5, "1.002 x", 1}, Case{250, "1 x", 0}, Case{249.5, "0.998 x", 0}, Case{300, "1.2 x", 1}}) {
+        ProcessFigures figures = WithinEveryBudget();
+        figures.values[FigureOf(StageKind::Costliest, "peak MB")] = row.costliestPeak;
+        const Verdict verdict = Judge(figures);
+        EXPECT_EQ(verdict.missed, row.missed) << row.costliestPeak << "\n" << verdict.printed;
+        const std::size_t line = verdict.printed.find("against the editor's fullest stages");
+        ASSERT_NE(line, std::string::npos) << verdict.printed;
+        const std::string shown = verdict.printed.substr(line, verdict.printed.find('\n', line) - line);
+        EXPECT_NE(shown.find(fmt::format(" {} ", row.printed)), std::string::npos) << shown;
+    }
+}
+
+} // namespace
+} // namespace bench
