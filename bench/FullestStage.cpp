@@ -97,26 +97,37 @@ bool DrawOnTheCells(int source, int most = INT_MAX) {
     return false;
 }
 
-/// As many text blocks as the costliest level that the game reads holds beside a block on each cell and the
-/// composite blocks that hold the level's pieces, each with the longest words that its panel takes at the
-/// largest size: a text block costs the player's game more than grass does, and the editor lets a player
-/// draw them in its place.
+/// The most that a text block's panel takes: its three lines of letters one wide, each letter of the four
+/// bytes that a letter takes at most, here the treble clef.
+std::string MostThatThePanelTakes() {
+    constexpr std::string_view kClef = "\U0001D11E";
+    std::string words;
+    for (int letter = 1; letter <= TextBlockData::kLinesWidth; ++letter) {
+        words += kClef;
+        if (letter % TextBlockData::kLineWidth == 0 && letter < TextBlockData::kLinesWidth) words += '\n';
+    }
+    return words;
+}
+
+/// A text block on each of the stage's cells, each with the most that its panel takes at the largest size of
+/// several lines: a text block costs the player's game more than a stone does, and the editor lets a player
+/// draw one on every cell.
 void DrawTheTextBlocks() {
-    const Extent stage = StageExtent();
-    const int cells = (stage.columns - kFirstColumn) * stage.rows;
-    DrawOnTheCells(kText, LevelLimits::OfTheGame().Objects() - cells - bounds::CompositesOfTheMostPieces());
+    DrawOnTheCells(kText);
+    const std::string words = MostThatThePanelTakes();
     for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
         if (object->GetSrcId() == kText) {
             // As the panel keeps what a player types.
             auto& record = object->Record<TextBlockData>();
-            record.BlockText = std::string(bounds::kLongestWords);
-            record.FontSize = TextBlockData::kLargestOneLine;
+            record.BlockText = words;
+            record.SingleLine = false;
+            record.FontSize = TextBlockData::kLargestLines;
             object->NotePlacesChanged();
         }
 }
 
-/// A block in each cell of the stage, then grass and texts over them, as far as the editor lets a player
-/// go, beside the text blocks and the composite blocks drawn before.
+/// Over the text blocks and the composite blocks drawn before, a block in each cell, then grass and texts
+/// over them, as far as the editor lets a player go.
 void FillWithBlocks() {
     for (const int source : {kStone, kGrass, kText, kBackText})
         if (DrawOnTheCells(source)) return;

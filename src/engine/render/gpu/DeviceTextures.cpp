@@ -61,22 +61,27 @@ int Allocate(Vec2i size, int reductions) {
     return levels;
 }
 
-/// Each pixel the mean of four, as the card makes its own reduced copies; of colours multiplied by alpha.
+/// Each pixel the mean of four, as the card makes its own reduced copies; of colours multiplied by alpha. A
+/// backdrop's first copies are millions of pixels, made in the frame that hands it over, so rows are walked
+/// as they lie.
 Picture Halved(const Picture& picture) {
     Picture half(glm::max(picture.Size() / 2, 1));
-    const int right = picture.Width() - 1, top = picture.Height() - 1;
-    for (int y = 0; y < half.Height(); ++y)
-        for (int x = 0; x < half.Width(); ++x) {
-            const std::array<Rgba, 4> four{picture.At(2 * x, 2 * y),
-                                           picture.At(std::min(2 * x + 1, right), 2 * y),
-                                           picture.At(2 * x, std::min(2 * y + 1, top)),
-                                           picture.At(std::min(2 * x + 1, right), std::min(2 * y + 1, top))};
+    const int width = picture.Width(), right = width - 1, top = picture.Height() - 1;
+    const Rgba* const from = picture.Pixels().data();
+    Rgba* to = half.Pixels().data();
+    for (int y = 0; y < half.Height(); ++y) {
+        const Rgba* const lower = from + static_cast<std::ptrdiff_t>(2 * y) * width;
+        const Rgba* const upper = from + static_cast<std::ptrdiff_t>(std::min(2 * y + 1, top)) * width;
+        for (int x = 0; x < half.Width(); ++x, ++to) {
+            const int left = 2 * x, next = std::min(2 * x + 1, right);
             const auto mean = [&](std::uint8_t Rgba::* channel) {
-                return static_cast<std::uint8_t>(
-                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
+                return static_cast<std::uint8_t>((lower[left].*channel + lower[next].*channel +
+                                                  upper[left].*channel + upper[next].*channel + 2) /
+                                                 4);
             };
-            half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+            *to = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
         }
+    }
     return half;
 }
 
