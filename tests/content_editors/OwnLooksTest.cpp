@@ -619,6 +619,13 @@ TEST(CompositeEditor, APieceIsMadeNoLargerThanTheLevelHasRoomFor) {
             // Fifteen cells high, it would cover 210 more.
             enter("Height", "15");
             EXPECT_TRUE(game.ShowsText(full));
+            // Beside the title, clear of the back button, the stage, the tools and the inspector.
+            const auto onScreen = [&](std::string_view path) {
+                return engine::RectTransform::Of(*game.Find(path))->ScreenRect();
+            };
+            const Rect message = onScreen("PromptText/Pill");
+            EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/Frame")));
+            EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/CloseBtn")));
             game.SavePng(engine::test::PicturePath(
                 fmt::format("hollowmere_composite_full_{}_{}.png",
                             form == engine::Form::Phone ? "phone" : "desktop", language)));
