@@ -1,9 +1,11 @@
+#include "editor/state/EditAction.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/RewardModule.h"
 #include "levels/files/LevelLimits.h"
@@ -14,6 +16,7 @@
 #include "objects/logic/looks/CustomSkinBoss.h"
 #include "objects/logic/looks/GroupBlock.h"
 #include "objects/logic/looks/ZemBlock.h"
+#include "objects/model/EditorRenderer.h"
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "physics/RunningGame.h"
@@ -540,6 +543,52 @@ TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
     EXPECT_NEAR(placeOf(1).localPosition.y, -2, 0.1f);
 }
 
+TEST(CompositeEditor, OnlyTheChosenPieceIsOutlined) {
+    BuildingGame game;
+    const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+    // Opened as a player opens it, with the block chosen in the level editor and framed there.
+    game.ClickCell({10, 8});
+    ASSERT_EQ(EditAction::GetSelectObjects().Count(), 1);
+    game.Press(engine::Key::R);
+    game.Run(0.5);
+    ASSERT_TRUE(game.IsShown("ZemBlockPanel"));
+    const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+    game.Click("ZemBlockPanel/ring");
+    game.ClickAt(area.Center() + Vec2(-4, 3) / 16.0f * area.Size());
+    ASSERT_EQ(block->GetInnerCount(), 2);
+    // Until the ring that answers the press has faded.
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath("hollowmere_composite_outline.png"));
+
+    // The stage's own picture shows sixteen cells across; a piece fills one, with a margin for its outline.
+    const engine::Picture stage = game.Find("ZemBlockPanel/previewRawImage")
+                                      ->GetComponent<engine::RawImage>()
+                                      ->GetTexture()
+                                      ->ReadBack();
+    const float perCell = static_cast<float>(stage.Width()) / 16;
+    const auto markedAround = [&](Vec2 place) {
+        const Vec2 centre = Vec2(stage.Size()) / 2.0f + place * perCell;
+        int marked = 0;
+        for (int y = static_cast<int>(centre.y - 0.7f * perCell); y < centre.y + 0.7f * perCell; ++y)
+            for (int x = static_cast<int>(centre.x - 0.7f * perCell); x < centre.x + 0.7f * perCell; ++x) {
+                // The lantern of the outline and the water of the level editor's frame, not white or night.
+                const engine::Rgba pixel = stage.At(x, y);
+                const int high = std::max({pixel.r, pixel.g, pixel.b}),
+                          low = std::min({pixel.r, pixel.g, pixel.b});
+                marked += high > 150 && high - low > 80;
+            }
+        return marked;
+    };
+    EXPECT_GT(markedAround({-4, 3}), 0) << "the piece just placed";
+    EXPECT_EQ(markedAround({0, 0}), 0) << "the piece that the block began with";
+
+    game.Click("ZemBlockPanel/CloseBtn");
+    game.Click("Alert/DangerBtn");
+    ASSERT_FALSE(game.IsShown("ZemBlockPanel"));
+    EXPECT_TRUE(block->GetContainer()->GetComponent<EditorRenderer>()->IsEnabled())
+        << "the block, still chosen, is framed again in the level editor";
+}
+
 TEST(CompositeEditor, APieceIsMadeNoLargerThanTheLevelHasRoomFor) {
     for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
         for (const char* language : {"en", "zh"}) {
@@ -570,6 +619,13 @@ TEST(CompositeEditor, APieceIsMadeNoLargerThanTheLevelHasRoomFor) {
             // Fifteen cells high, it would cover 210 more.
             enter("Height", "15");
             EXPECT_TRUE(game.ShowsText(full));
+            // Beside the title, clear of the back button, the stage, the tools and the inspector.
+            const auto onScreen = [&](std::string_view path) {
+                return engine::RectTransform::Of(*game.Find(path))->ScreenRect();
+            };
+            const Rect message = onScreen("PromptText/Pill");
+            EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/Frame")));
+            EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/CloseBtn")));
             game.SavePng(engine::test::PicturePath(
                 fmt::format("hollowmere_composite_full_{}_{}.png",
                             form == engine::Form::Phone ? "phone" : "desktop", language)));

@@ -104,6 +104,9 @@ void ZemBlockPanel::AddTip(const char* button, const char* term, std::function<s
 
 void ZemBlockPanel::OnShow() {
     _block = _editObject.Cast<ZemBlock>();
+    // The level editor's frame around the selected block is drawn for every camera: the stage would show it
+    // around the first piece, and the outline would take it for a piece.
+    _block->SetSelectedFrameVisible(false);
     if (!_renderTexture) {
         _previewRawImage->SetTexture(_renderTexture = Make<engine::RenderTarget>(kPictureSide, kPictureSide));
         BuildSymbolList();
@@ -140,6 +143,7 @@ void ZemBlockPanel::OnHide() {
     Select({});
     _block->Discard();
     _block->ResetHandleIcon();
+    _block->SetSelectedFrameVisible(true);
     _block = nullptr;
     _guides->SetActive(false);
     std::exchange(_guides, nullptr)->Destroy();

@@ -1,8 +1,11 @@
 #include "content_editors/composite/ZemBlockPanel.h"
 #include "editor/state/LevelRoom.h"
+#include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "objects/model/records/BlockRecords.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 namespace {
@@ -112,8 +115,14 @@ void ZemBlockPanel::Duplicate() {
 
 bool ZemBlockPanel::HasRoomFor(const PieceData* added) const {
     // The pieces reach the record when the panel is saved, and the level holds the record's text until then.
-    return LevelRoom::HasRoomForText(*_block, "json", _block->Record<ZemBlockData>().json,
-                                     _block->PiecesText(added));
+    if (LevelRoom::HasRoomForText(*_block, "json", _block->Record<ZemBlockData>().json,
+                                  _block->PiecesText(added)))
+        return true;
+    // Where the level editor shows the refusal, here lie the tools and the inspector: beside the title there
+    // is nothing to cover.
+    const Rect back = engine::RectTransform::Of(*Owner()->FindDeep("CloseBtn"))->ScreenRect();
+    PromptText::MoveTo(back.Center().y / static_cast<float>(engine::Display::Size().y));
+    return false;
 }
 
 void ZemBlockPanel::Delete() {

@@ -63,14 +63,23 @@ void PromptText::ShowWithKey(const std::string& textKey, int addFontSize, Prompt
 }
 
 void PromptText::ShowAt(float screenPercent, float duration) {
-    Vec2 point;
-    _canvas->ScreenPointToUIPoint(Vec2(engine::Display::Size()) * Vec2(0.5f, engine::Clamp01(screenPercent)),
-                                  point);
-    GetRectTransform()->SetAnchoredPosition(point);
+    PlaceAt(screenPercent);
     Owner()->SetActive(true);
     _held = false;
     showTween->duration = duration;
     showTween->Restart();
+}
+
+void PromptText::PlaceAt(float screenPercent) {
+    Vec2 point;
+    _canvas->ScreenPointToUIPoint(Vec2(engine::Display::Size()) * Vec2(0.5f, engine::Clamp01(screenPercent)),
+                                  point);
+    GetRectTransform()->SetAnchoredPosition(point);
+}
+
+void PromptText::MoveTo(float screenPercent) {
+    if (const Ref<PromptText> message = Message(); message && message->Owner()->IsActiveSelf())
+        message->PlaceAt(screenPercent);
 }
 
 void PromptText::Hold(const std::string& textKey, PromptTextPosition position) {

@@ -35,6 +35,9 @@ public:
                             float duration = kDuration, const List<std::string>& keyParams = {});
     /// Shows the message and keeps it in full view until it is closed or replaced.
     static void Hold(const std::string& textKey, PromptTextPosition position);
+    /// Moves the message in view, if there is one, to that height, for a screen whose controls lie where
+    /// the caller put it.
+    static void MoveTo(float screenPercent);
     static void Close();
     void Hide();
 
@@ -46,6 +49,7 @@ protected:
 
 private:
     void ShowAt(float screenPercent, float duration);
+    void PlaceAt(float screenPercent);
 
     int _originalFontSize = 0;
     bool _held = false;
