@@ -593,8 +593,7 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
          "cells"},
         {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
         {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
-        {"a byte of the records as they are stored", changed(costliest.size() - 1, aByteMoreStored),
-         "as they are stored"},
+        {"a byte of the records as they are stored", changed(0, aByteMoreStored), "as they are stored"},
         {"an object", oneMore, "objects"},
     };
     const auto expect = [&](const List<ObjectSaveData>& objects, const std::string& refusal) {
@@ -614,9 +613,9 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     List<ObjectSaveData> inPieces = CostliestRecords(Texts::InPieces);
     ASSERT_NE(std::ranges::find(inPieces, kComposite, &ObjectSaveData::SrcId), inPieces.end());
     expect(inPieces, "");
-    Json last = Json::Parse(inPieces.back().ObjectData);
-    aByteMoreStored(last);
-    inPieces.back().ObjectData = last.Dump();
+    Json first = Json::Parse(inPieces.front().ObjectData);
+    aByteMoreStored(first);
+    inPieces.front().ObjectData = first.Dump();
     SCOPED_TRACE("in pieces, a byte of the records as they are stored");
     expect(inPieces, "as they are stored");
 }

@@ -1,3 +1,6 @@
+#include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
+#include "levels/files/LocalLevelHandler.h"
 #include "objects/BuildingGame.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourcePageListData.h"
@@ -50,6 +53,12 @@ TEST_P(EveryKind, IsDrawnSavedOpenedAgainAndLeftAsItWasByATestRun) {
 
     const std::string id = _game.Levels().GetCurrentLevelId();
     ASSERT_TRUE(_game.Levels().SaveLevel());
+    // Each record as the editor writes it is within what the game takes of another player.
+    const std::optional<std::string> refused =
+        CheckUploadedLevel(_game.Levels().GetLocalLevelHandler()->GetLevelBytes(id).value(),
+                           LevelLimits::OfTheGame())
+            .refusal;
+    EXPECT_FALSE(refused) << *refused;
     _game.Restart().EnterAsGuest();
     _game.Open([&] { _game.Levels().EditLevel(id); });
     const auto expectAsDrawn = [&](const char* when) {

@@ -184,6 +184,18 @@ std::vector<HostilePackage> HostilePackages() {
     add("a composite block of a piece of a size that is not finite",
         WithObjects(720, composite(1, R"({"transformComponentData":{"scale":{"x":1e39,"y":1}}})")),
         "level_refused_large");
+    // Values in members that no kind has, which the game parses at each reading.
+    std::string zeros = R"("Pad":[)";
+    for (int zero = 0; zero < 100; ++zero) zeros += "0,";
+    zeros.back() = ']';
+    const std::string paddedStone = fmt::format(R"({{"SrcId":250,{}}})", zeros);
+    add("a stone holding more values than a stone's record", WithObject(paddedStone), "level_refused_large");
+    add("a group member holding more values than its kind's record",
+        WithObjects(9999, Group(1, 250, paddedStone)), "level_refused_large");
+    std::string paddedGroup = Group(1, 250, R"({"SrcId":250})");
+    paddedGroup.insert(1, zeros + ",");
+    add("a group holding more values than a group of its members' cells", WithObjects(9999, paddedGroup),
+        "level_refused_large");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
         "level_refused_large");

@@ -130,21 +130,7 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
         EditAction::RemoveObjects(left);
     }
     std::vector<Json> objects;
-    std::int64_t values = 0, textBytes = 0, pieceCells = 0;
-    const auto count = [](const Json& json) {
-        std::int64_t counted = 0;
-        std::vector<const Json*> open{&json};
-        while (!open.empty()) {
-            const Json& value = *open.back();
-            open.pop_back();
-            ++counted;
-            if (value.IsArray())
-                for (const Json& item : value.AsArray()) open.push_back(&item);
-            else if (value.IsObject())
-                for (const auto& member : value.AsObject()) open.push_back(&member.second);
-        }
-        return counted;
-    };
+    std::int64_t textBytes = 0, pieceCells = 0;
     // The blocks are long enough to cover together every cell that a level's objects may.
     std::int64_t otherCells = 0;
     for (const ObjectSaveData& record : records)
@@ -192,20 +178,23 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
     if (moreText != 0) throw std::logic_error("the objects do not hold the level's texts");
     if (texts == Texts::InPieces && morePieces != 0)
         throw std::logic_error("the composite blocks do not hold the level's pieces");
-    // Pads of zeros, each a value of its own beside its zeros, as many as the objects may hold or as the
+    // Pads of zeros, each a value of its own beside its zeros, as many as each object may hold or as the
     // records may take as they are stored: a zero and its comma are two bytes, a pad's name and brackets
     // some ten in the stage's record.
     std::int64_t moreStored = LevelLimits::kStoredBytes;
-    for (const Json& object : objects) values += count(object);
     for (std::size_t at = 0; at < objects.size(); ++at)
         moreStored -= LevelLimits::StoredBytesOf(records[at].SrcId, objects[at].Dump());
     constexpr std::int64_t kBytesOfAPad = 16, kBytesOfAZero = 2;
-    std::int64_t left = std::min(limits.ObjectValues() - values - std::ssize(objects),
-                                 (moreStored - kBytesOfAPad * std::ssize(objects)) / kBytesOfAZero);
+    std::int64_t left = (moreStored - kBytesOfAPad * std::ssize(objects)) / kBytesOfAZero;
     if (left < 0) throw std::logic_error("the records leave no room for pads");
-    const std::int64_t share = left / std::ssize(objects);
     for (std::size_t at = 0; at < objects.size(); ++at) {
-        const std::int64_t zeros = at + 1 < objects.size() ? share : left;
+        const int source = records[at].SrcId;
+        const std::int64_t room = limits.ValuesOfARecord(source, limits.CellsOfARecord(source, objects[at])) -
+                                  static_cast<std::int64_t>(objects[at].Values());
+        if (room < 0) throw std::logic_error("an object holds more values than one of its kind may");
+        // The pad is a value of its own.
+        if (room == 0) continue;
+        const std::int64_t zeros = std::min(room - 1, left);
         objects[at].Set("Pad", Json::Array(static_cast<std::size_t>(zeros), Json(0)));
         left -= zeros;
     }
@@ -216,6 +205,7 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
         moreStored -= LevelLimits::StoredBytesOf(records[at].SrcId, objects[at].Dump());
     if (moreStored < 0) throw std::logic_error("the records take more than they may as they are stored");
     for (std::size_t at = 0; at < objects.size() && moreStored > 0; ++at) {
+        if (!objects[at].Find("Pad")) continue;
         Json::Array pad = objects[at]["Pad"].AsArray();
         for (std::size_t zero = 0; zero < pad.size() && moreStored > 0; ++zero) {
             std::int64_t number = 1;

@@ -56,6 +56,12 @@ std::size_t Json::WrittenSize(std::string_view text) {
     return size;
 }
 
+std::size_t Json::Values() const {
+    std::size_t count = 0;
+    ForEachValue([&](const Json&) { ++count; });
+    return count;
+}
+
 void Json::AppendTo(std::string& out) const {
     if (IsArray()) {
         out += '[';

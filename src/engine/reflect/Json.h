@@ -48,6 +48,22 @@ public:
     std::string Dump() const;
     /// The bytes that `Dump` writes for that text, its quotes included, without writing it.
     static std::size_t WrittenSize(std::string_view text);
+    /// The values that this holds, itself among them, as `JsonLimits::elements` counts them.
+    std::size_t Values() const;
+    /// Calls `visit` with this and each value that it holds, however deep, without recursion.
+    template <class F>
+    void ForEachValue(const F& visit) const {
+        std::vector<const Json*> open{this};
+        while (!open.empty()) {
+            const Json& value = *open.back();
+            open.pop_back();
+            visit(value);
+            if (value.IsArray())
+                for (const Json& item : value.AsArray()) open.push_back(&item);
+            else if (value.IsObject())
+                for (const auto& member : value.AsObject()) open.push_back(&member.second);
+        }
+    }
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsBool() const { return std::holds_alternative<bool>(_value); }

@@ -4,42 +4,93 @@
 #include "engine/reflect/Type.h"
 #include "objects/logic/looks/PieceData.h"
 #include "objects/model/ObjectFactory.h"
+#include "objects/model/records/BlockRecords.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourceListData.h"
 #include "shell/config/tables/ResourcesConfigData.h"
 #include "shell/config/tables/StageConfigData.h"
 
+#include <map>
+#include <set>
+
 namespace Script {
-namespace {
 
 using engine::Json;
-using TextFields = std::set<const engine::FieldInfo*>;
 
-/// Found by reading a word into each field of a record of each kind: a text takes it, a number does not.
-struct ObjectTextFields {
-    std::shared_ptr<const TextFields> fields = Find();
-    const engine::FieldInfo* pieces = PiecesField();
+struct RecordKinds {
+    /// The fields of object records that the game reads as texts, which may say anything, "NaN" too.
+    std::set<const engine::FieldInfo*> textFields;
+    /// The field of a composite block's pieces, a list of texts, among them.
+    const engine::FieldInfo* pieces = ObjectFactory::RecordTypeOf(ObjectType::ZemBlock)->FindField("json");
+    /// What a record of each kind holds beside the places of its cells.
+    std::map<const engine::TypeInfo*, std::int64_t> values;
+    /// The most of them.
+    std::int64_t richest = 0;
 
-    static const engine::FieldInfo* PiecesField() {
-        return ObjectFactory::RecordTypeOf(ObjectType::ZemBlock)->FindField("json");
-    }
-
-    static std::shared_ptr<const TextFields> Find() {
-        auto fields = std::make_shared<TextFields>();
+    /// A text field is found by reading a word into each field of a record of each kind: a text takes it, a
+    /// number does not. A record's lists are those of its cells, and each other member is written in full
+    /// however it is set: a member that is left out while unset is counted too.
+    static std::shared_ptr<const RecordKinds> Find() {
+        auto kinds = std::make_shared<RecordKinds>();
         engine::ReadContext plain;
         for (const auto& [name, kind] : EnumNames(ObjectType{})) {
             const engine::TypeInfo* type = ObjectFactory::RecordTypeOf(kind);
-            if (!type) continue;
+            if (!type || kinds->values.contains(type)) continue;
             const Ptr<Counted> record = engine::detail::ReadRecord(*type, Json::Members(), plain);
-            for (const engine::FieldInfo& field : type->fields) try {
-                    field.read(dynamic_cast<void*>(record.Get()), Json("a word"), plain);
-                    fields->insert(&field);
+            void* object = dynamic_cast<void*>(record.Get());
+            std::int64_t& values = kinds->values[type] = 1;
+            for (const engine::FieldInfo& field : type->fields) {
+                values += static_cast<std::int64_t>(field.write(object).Values());
+                try {
+                    field.read(object, Json("a word"), plain);
+                    kinds->textFields.insert(&field);
                 } catch (const engine::Error&) {
                 }
+            }
+            kinds->richest = std::max(kinds->richest, values);
         }
-        return fields;
+        return kinds;
     }
+};
+
+namespace {
+
+/// The members from which some kinds of object take their size, read as those kinds read them. A kind has
+/// only its own and leaves the others as they are here.
+struct SizedRecord {
+    Vec2 ImageSize{0};
+    int Length = 0;
+    int Row = 0;
+    int Column = 0;
+    Vec2 StartPoint{0};
+    Vec2 EndPoint{0};
+
+    static void Describe(engine::Type<SizedRecord>& type) {
+        type.Field("ImageSize", &SizedRecord::ImageSize)
+            .Field("Length", &SizedRecord::Length)
+            .Field("Row", &SizedRecord::Row)
+            .Field("Column", &SizedRecord::Column)
+            .Field("StartPoint", &SizedRecord::StartPoint)
+            .Field("EndPoint", &SizedRecord::EndPoint);
+    }
+
+    /// The most cells that an object of any kind covers with this record: its source's size, or what its
+    /// picture, its length or its rows and columns make it, or the line between its two ends, which covers
+    /// a cell in each column or row that it crosses, not the box around it.
+    double Cells(Vec2 sourceSize) const {
+        const Vec2 extent =
+            glm::max(glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
+                     glm::abs(Vec2(Column + 1.0f, Row + 1.0f)));
+        const Vec2 span = glm::abs(EndPoint - StartPoint);
+        return std::max(double{std::ceil(extent.x)} * std::ceil(extent.y),
+                        double{std::ceil(std::max(span.x, span.y))} + 1);
+    }
+};
+
+/// The kinds' records as the game's own objects describe them, found once for a run.
+struct KindsOfTheGame {
+    std::shared_ptr<const RecordKinds> kinds = RecordKinds::Find();
 };
 
 } // namespace
@@ -47,7 +98,6 @@ struct ObjectTextFields {
 LevelCost& LevelCost::operator+=(const LevelCost& other) {
     objects += other.objects;
     cells += other.cells;
-    values += other.values;
     textBytes += other.textBytes;
     storedBytes += other.storedBytes;
     pieceCells += other.pieceCells;
@@ -57,7 +107,6 @@ LevelCost& LevelCost::operator+=(const LevelCost& other) {
 LevelCost& LevelCost::operator-=(const LevelCost& other) {
     objects -= other.objects;
     cells -= other.cells;
-    values -= other.values;
     textBytes -= other.textBytes;
     storedBytes -= other.storedBytes;
     pieceCells -= other.pieceCells;
@@ -68,8 +117,6 @@ std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
     if (cost.objects > Objects())
         return fmt::format("it holds more than {} objects, group members included", Objects());
     if (cost.cells > Cells()) return fmt::format("its objects cover more than {} cells together", Cells());
-    if (cost.values > ObjectValues())
-        return fmt::format("the objects hold more than {} values", ObjectValues());
     if (cost.textBytes > kTextBytes)
         return fmt::format("the objects' texts take more than {} bytes together", kTextBytes);
     if (cost.storedBytes > kStoredBytes)
@@ -80,6 +127,23 @@ std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
     return std::nullopt;
 }
 
+std::int64_t LevelLimits::ValuesOfARecord(int srcId, std::int64_t cells) const {
+    std::int64_t own = 1;
+    if (kinds) {
+        const engine::TypeInfo* type = RecordTypeOf(srcId);
+        const auto kind = type ? kinds->values.find(type) : kinds->values.end();
+        own = kind != kinds->values.end() ? kind->second : kinds->richest;
+    }
+    return own + cells * kValuesOfACell;
+}
+
+std::int64_t LevelLimits::CellsOfARecord(int srcId, const Json& record) const {
+    if (srcId == GroupBlockData::kSrcId) return 0;
+    const double cells = engine::FromJson<SizedRecord>(record).Cells(sourceSizes.ValueOr(srcId, Vec2(1)));
+    // Beyond the bound, it is as far beyond as the count needs.
+    return static_cast<std::int64_t>(std::min(cells, static_cast<double>(Cells() + 1)));
+}
+
 std::int64_t LevelLimits::CellsOfAPiece(Vec2 scale) {
     const double area = std::abs(double{scale.x} * double{scale.y});
     if (!(area <= static_cast<double>(kPieceCells))) return kPieceCells + 1;
@@ -88,7 +152,7 @@ std::int64_t LevelLimits::CellsOfAPiece(Vec2 scale) {
 
 LevelCost LevelLimits::CostOfText(const engine::FieldInfo& field, std::string_view text) const {
     LevelCost cost{.textBytes = std::ssize(text)};
-    if (&field != piecesField || text.empty()) return cost;
+    if (!kinds || &field != kinds->pieces || text.empty()) return cost;
     Json pieces;
     try {
         pieces = Json::Parse(text, kObject);
@@ -116,8 +180,8 @@ LevelCost LevelLimits::CostOfTexts(const engine::TypeInfo& record, const void* o
     const engine::FieldInfo* first = record.fields.data();
     const engine::FieldInfo* end = first + record.fields.size();
     LevelCost cost;
-    if (textFields)
-        for (const engine::FieldInfo* field : *textFields)
+    if (kinds)
+        for (const engine::FieldInfo* field : kinds->textFields)
             if (!before(field, first) && before(field, end))
                 if (const Json text = field->write(object); text.IsString())
                     cost += CostOfText(*field, text.AsString());
@@ -157,7 +221,7 @@ const engine::TypeInfo* LevelLimits::RecordTypeOf(int srcId) const {
 
 bool LevelLimits::IsText(const engine::TypeInfo& record, std::string_view member) const {
     const engine::FieldInfo* field = record.FindField(member);
-    return field && textFields && textFields->contains(field);
+    return field && kinds && kinds->textFields.contains(field);
 }
 
 LevelLimits LevelLimits::OfTheGame() {
@@ -167,8 +231,7 @@ LevelLimits LevelLimits::OfTheGame() {
                        .rows = stage->Row,
                        .groundRows = stage->GroundLineRow,
                        .layers = stage->LayerDatas.Count(),
-                       .textFields = engine::RunState<ObjectTextFields>().fields,
-                       .piecesField = engine::RunState<ObjectTextFields>().pieces};
+                       .kinds = engine::RunState<KindsOfTheGame>().kinds};
     for (const auto& source :
          tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData)->ObjectResourceItemDatas)
         limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
@@ -188,8 +251,7 @@ LevelLimits LevelLimits::FromTables(std::string_view stageTable, std::string_vie
         .rows = static_cast<int>(stage["Row"].AsInt()),
         .groundRows = ground ? static_cast<int>(ground->AsInt()) : StageConfigData().GroundLineRow,
         .layers = layers ? static_cast<int>(layers->AsArray().size()) : StageConfigData().LayerDatas.Count(),
-        .textFields = ObjectTextFields::Find(),
-        .piecesField = ObjectTextFields::PiecesField()};
+        .kinds = RecordKinds::Find()};
     const Json resources = Json::Parse(resourceTable);
     for (const Json& row : resources["ObjectResourceItemDatas"].AsArray()) {
         const auto source = engine::FromJson<Ptr<ObjectResourceItemData>>(row);

@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace engine {
 struct FieldInfo;
@@ -22,8 +21,6 @@ namespace Script {
 struct LevelCost {
     std::int64_t objects = 0;
     std::int64_t cells = 0;
-    /// The values of the objects' records, each record counted as one beside its members.
-    std::int64_t values = 0;
     /// The bytes of the texts that players write into objects: a text block's words, a composite block's
     /// pieces.
     std::int64_t textBytes = 0;
@@ -36,6 +33,9 @@ struct LevelCost {
     LevelCost& operator+=(const LevelCost& other);
     LevelCost& operator-=(const LevelCost& other);
 };
+
+/// What the game reads of the records of each kind of object.
+struct RecordKinds;
 
 /// How much of a level the game takes from another player. The editor makes nothing beyond them.
 struct LevelLimits {
@@ -58,9 +58,9 @@ struct LevelLimits {
     /// each cell of each member. The library's largest, a box of 20 by 20 cells full on each layer, has
     /// members of some 400 bytes each and lists 2,000 cells twice: room for four times as many.
     static constexpr engine::JsonLimits kObject{.depth = 16, .elements = 50'000, .textBytes = 4 << 20};
-    /// The values of one object's record as the editor writes it: its own members, some 30 for a block and
-    /// twice that for the richest kinds, beside the place of each cell that it covers, two lists of a point.
-    static constexpr std::size_t kValuesOfARecord = 96, kValuesOfACell = 6;
+    /// The values that an object's record holds for each cell that it covers: the cell's place, and its
+    /// place from the object's centre, a point of two numbers each.
+    static constexpr std::int64_t kValuesOfACell = 6;
     /// The texts of one object together: a text block shows 2,000 characters, and a composite block keeps
     /// its pieces in one of them, some 580 bytes each, which makes room for 450 of them. A group's record,
     /// which holds its members' records as text, is bounded as an object's record is.
@@ -97,10 +97,8 @@ struct LevelLimits {
     engine::Map<int, engine::Vec2> sourceSizes;
     /// The kind of each source, which says how its records are read.
     engine::Map<int, ObjectType> sourceKinds;
-    /// The fields of object records that the game reads as texts, which may say anything, "NaN" too.
-    std::shared_ptr<const std::set<const engine::FieldInfo*>> textFields;
-    /// The field of a composite block's pieces, a list of texts, among them.
-    const engine::FieldInfo* piecesField = nullptr;
+    /// What the game reads of the records of each kind, found from the kinds themselves.
+    std::shared_ptr<const RecordKinds> kinds;
 
     /// One object in each cell of the widest stage.
     int Objects() const { return columns * rows; }
@@ -113,11 +111,15 @@ struct LevelLimits {
     /// and a group takes its own layer's cells for members of every layer, over which the other layers
     /// hold objects again.
     std::int64_t Cells() const { return PlacingCells() * (2 * PlacingLayers() - 1); }
-    /// All objects' records together: the richest record for each object, the record itself counted as one,
-    /// and each covered cell.
-    std::int64_t ObjectValues() const {
-        return std::int64_t{Objects()} * (kValuesOfARecord + 1) + Cells() * kValuesOfACell;
-    }
+    /// The most values that an object's record holds that covers that many cells: all that a record of its
+    /// source's kind holds, each member written in full and the record itself counted as one, and the places
+    /// of its cells. A record of a source that the game does not have, which it never builds, may hold as
+    /// many as one of the richest kind.
+    std::int64_t ValuesOfARecord(int srcId, std::int64_t cells) const;
+    /// The cells that an object of that source covers with that record, by whichever of its members the
+    /// kind takes its size from, or beyond the level's cells if that is more. A group's cells are its
+    /// members'.
+    std::int64_t CellsOfARecord(int srcId, const engine::Json& record) const;
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
     /// What a text of that field costs: its bytes, or for pieces, no fewer than `kTextBytesOfAPiece` for

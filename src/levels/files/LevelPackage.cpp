@@ -99,20 +99,13 @@ Texts TextsOfObject(const Json& json, int srcId, const LevelLimits& limits) {
 std::size_t RequireFinite(const Json& json, std::string_view where, const Texts& texts,
                           NonFinite nonFinite = NonFinite::Refused) {
     std::size_t count = 0;
-    std::vector<const Json*> open{&json};
-    while (!open.empty()) {
-        const Json& value = *open.back();
-        open.pop_back();
+    json.ForEachValue([&](const Json& value) {
         ++count;
-        if (value.IsArray())
-            for (const Json& item : value.AsArray()) open.push_back(&item);
-        else if (value.IsObject())
-            for (const auto& member : value.AsObject()) open.push_back(&member.second);
-        else if (nonFinite == NonFinite::Refused &&
-                 ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
-                  (value.IsString() && IsNonFiniteText(value.AsString()) && !texts.contains(&value))))
+        if (nonFinite == NonFinite::Refused &&
+            ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
+             (value.IsString() && IsNonFiniteText(value.AsString()) && !texts.contains(&value))))
             Refuse("level_refused_placement", fmt::format("{} holds a number that is not finite", where));
-    }
+    });
     return count;
 }
 
@@ -182,37 +175,12 @@ Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isReq
     }
 }
 
-/// The members from which some kinds of object take their size, read as those kinds read them. A kind has
-/// only its own and leaves the others as they are here. A group keeps its members in `BlockGroupData`.
-struct SizedRecord {
-    Vec2 ImageSize{0};
-    int Length = 0;
-    int Row = 0;
-    int Column = 0;
-    Vec2 StartPoint{0};
-    Vec2 EndPoint{0};
+/// A group keeps its members' records in a text of its own, read as the group reads it.
+struct GroupRecord {
     NullableString BlockGroupData;
 
-    static void Describe(engine::Type<SizedRecord>& type) {
-        type.Field("ImageSize", &SizedRecord::ImageSize)
-            .Field("Length", &SizedRecord::Length)
-            .Field("Row", &SizedRecord::Row)
-            .Field("Column", &SizedRecord::Column)
-            .Field("StartPoint", &SizedRecord::StartPoint)
-            .Field("EndPoint", &SizedRecord::EndPoint)
-            .Field("BlockGroupData", &SizedRecord::BlockGroupData);
-    }
-
-    /// The most cells that an object of any kind covers with this record: its source's size, or what its
-    /// picture, its length or its rows and columns make it, or the line between its two ends, which covers
-    /// a cell in each column or row that it crosses, not the box around it.
-    double Cells(Vec2 sourceSize) const {
-        const Vec2 extent =
-            glm::max(glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
-                     glm::abs(Vec2(Column + 1.0f, Row + 1.0f)));
-        const Vec2 span = glm::abs(EndPoint - StartPoint);
-        return std::max(double{std::ceil(extent.x)} * std::ceil(extent.y),
-                        double{std::ceil(std::max(span.x, span.y))} + 1);
+    static void Describe(engine::Type<GroupRecord>& type) {
+        type.Field("BlockGroupData", &GroupRecord::BlockGroupData);
     }
 };
 
@@ -238,24 +206,29 @@ private:
         if (++_cost.objects > _limits.Objects()) Refuse("level_refused_large", *_limits.Excess(_cost));
         const Json record = Json::Parse(text, LevelLimits::kObject);
         const Texts texts = TextsOfObject(record, srcId, _limits);
-        _cost.values += static_cast<std::int64_t>(RequireFinite(record, "an object", texts, _nonFinite));
-        const auto sized = engine::FromJson<SizedRecord>(record);
+        const std::size_t values = RequireFinite(record, "an object", texts, _nonFinite);
+        const std::int64_t cellsBefore = _cost.cells;
         // A group covers its members' cells, and its members' records are its texts, counted as they are.
         if (srcId == GroupBlockData::kSrcId) {
             Check();
-            return AddMembers(sized.BlockGroupData);
+            AddMembers(engine::FromJson<GroupRecord>(record).BlockGroupData);
+        } else {
+            const LevelCost ofTheTexts = _limits.CostOfTexts(srcId, record);
+            if (ofTheTexts.textBytes > LevelLimits::kTextBytesOfAnObject)
+                Refuse("level_refused_large",
+                       fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId,
+                                   ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
+            _cost.textBytes += ofTheTexts.textBytes;
+            _cost.pieceCells += ofTheTexts.pieceCells;
+            _cost.cells += _limits.CellsOfARecord(srcId, record);
+            Check();
         }
-        const LevelCost ofTheTexts = _limits.CostOfTexts(srcId, record);
-        if (ofTheTexts.textBytes > LevelLimits::kTextBytesOfAnObject)
+        const std::int64_t most = _limits.ValuesOfARecord(srcId, _cost.cells - cellsBefore);
+        if (std::cmp_greater(values, most))
             Refuse("level_refused_large",
-                   fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId,
-                               ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
-        _cost.textBytes += ofTheTexts.textBytes;
-        _cost.pieceCells += ofTheTexts.pieceCells;
-        // Beyond the bound, it is as far beyond as the count needs.
-        const double cells = sized.Cells(_limits.sourceSizes.ValueOr(srcId, Vec2(1)));
-        _cost.cells += static_cast<std::int64_t>(std::min(cells, static_cast<double>(_limits.Cells() + 1)));
-        Check();
+                   fmt::format("an object of kind {} holds {} values, where one of its kind covering its "
+                               "cells holds at most {}",
+                               srcId, values, most));
     }
 
     void Check() const {
