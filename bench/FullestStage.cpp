@@ -27,7 +27,7 @@ namespace {
 using namespace Script;
 
 /// The stage's rows above the ground start here, and its first columns are left to the runner's start.
-constexpr int kFirstColumn = 10, kFirstRow = 2;
+constexpr int kFirstColumn = bounds::kFirstColumn, kFirstRow = bounds::kLowestRow;
 constexpr int kStone = EditingGame::kBlock, kGrass = 20, kText = 90, kBackText = 91;
 constexpr int kPictureSource = 702, kPictureCells = 4;
 /// The largest square picture that a level may hold.
@@ -97,24 +97,12 @@ bool DrawOnTheCells(int source, int most = INT_MAX) {
     return false;
 }
 
-/// The most that a text block's panel takes: its three lines of letters one wide, each letter of the four
-/// bytes that a letter takes at most, here the treble clef.
-std::string MostThatThePanelTakes() {
-    constexpr std::string_view kClef = "\U0001D11E";
-    std::string words;
-    for (int letter = 1; letter <= TextBlockData::kLinesWidth; ++letter) {
-        words += kClef;
-        if (letter % TextBlockData::kLineWidth == 0 && letter < TextBlockData::kLinesWidth) words += '\n';
-    }
-    return words;
-}
-
 /// A text block on each of the stage's cells, each with the most that its panel takes at the largest size of
 /// several lines: a text block costs the player's game more than a stone does, and the editor lets a player
 /// draw one on every cell.
 void DrawTheTextBlocks() {
     DrawOnTheCells(kText);
-    const std::string words = MostThatThePanelTakes();
+    const std::string words = bounds::MostThatThePanelTakes();
     for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
         if (object->GetSrcId() == kText) {
             // As the panel keeps what a player types.

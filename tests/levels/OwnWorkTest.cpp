@@ -567,33 +567,24 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         return objects;
     };
     const auto longer = [](Json& record) { record.Set("BlockText", record["BlockText"].AsString() + "a"); };
-    const auto aByteMoreStored = [](Json& record) {
-        Json::Array pad = record["Pad"].AsArray();
-        pad.back() = Json(pad.back().AsInt() == 0 ? 10 : pad.back().AsInt() * 10);
-        record.Set("Pad", std::move(pad));
-    };
+    // In a member that no kind has: an empty list is one value.
+    const auto aValueMore = [](Json& record) { record.Set("More", Json::Array()); };
     List<ObjectSaveData> oneMore = costliest;
     oneMore.push_back(costliest.front());
-    const std::size_t firstText = static_cast<std::size_t>(kColumns * kRows);
+    // Text blocks on each cell, the first of them full, then stones.
+    const std::size_t lastText = static_cast<std::size_t>((kColumns - kFirstColumn) * kRows) - 1;
+    ASSERT_EQ(costliest[lastText].SrcId, kText);
+    ASSERT_NE(costliest[lastText + 1].SrcId, kText);
     const struct {
         const char* what;
         List<ObjectSaveData> objects;
         std::string refusal;
     } rows[] = {
         {"nothing", costliest, ""},
-        {"a value",
-         changed(0,
-                 [](Json& record) {
-                     Json::Array pad = record["Pad"].AsArray();
-                     pad.push_back(Json(0));
-                     record.Set("Pad", std::move(pad));
-                 }),
-         "values"},
-        {"a cell", changed(0, [](Json& record) { record.Set("Length", record["Length"].AsInt() + 1); }),
-         "cells"},
-        {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
-        {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
-        {"a byte of the records as they are stored", changed(0, aByteMoreStored), "as they are stored"},
+        {"a value of a text block", changed(0, aValueMore), "values"},
+        {"a value of a stone", changed(costliest.size() - 1, aValueMore), "values"},
+        {"a byte of a full text block", changed(0, longer), "bytes of text"},
+        {"a byte of the level's texts", changed(lastText, longer), "texts take more"},
         {"an object", oneMore, "objects"},
     };
     const auto expect = [&](const List<ObjectSaveData>& objects, const std::string& refusal) {
@@ -607,17 +598,26 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         SCOPED_TRACE(what);
         expect(objects, refusal);
     }
-
-    // With its texts in pieces, which the records' bound on what they take as they are stored leaves short
-    // of the values' bound.
-    List<ObjectSaveData> inPieces = CostliestRecords(Texts::InPieces);
-    ASSERT_NE(std::ranges::find(inPieces, kComposite, &ObjectSaveData::SrcId), inPieces.end());
-    expect(inPieces, "");
-    Json first = Json::Parse(inPieces.front().ObjectData);
-    aByteMoreStored(first);
-    inPieces.front().ObjectData = first.Dump();
-    SCOPED_TRACE("in pieces, a byte of the records as they are stored");
-    expect(inPieces, "as they are stored");
+    {
+        SCOPED_TRACE("with its texts in pieces");
+        List<ObjectSaveData> inPieces = CostliestRecords(Texts::InPieces);
+        const auto composite = std::ranges::find(inPieces, kComposite, &ObjectSaveData::SrcId);
+        ASSERT_NE(composite, inPieces.end());
+        expect(inPieces, "");
+        Json record = Json::Parse(composite->ObjectData);
+        aValueMore(record);
+        composite->ObjectData = record.Dump();
+        expect(inPieces, "values");
+    }
+    // What the records take as they are stored is at its bound in a level of its own: the texts' bound
+    // leaves it short in the costliest.
+    SCOPED_TRACE("storing all they may");
+    List<ObjectSaveData> stored = RecordsThatStoreAllTheyMay();
+    expect(stored, "");
+    Json last = Json::Parse(stored.back().ObjectData);
+    longer(last);
+    stored.back().ObjectData = last.Dump();
+    expect(stored, "as they are stored");
 }
 
 TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {

@@ -185,13 +185,20 @@ std::vector<HostilePackage> HostilePackages() {
         WithObjects(720, composite(1, R"({"transformComponentData":{"scale":{"x":1e39,"y":1}}})")),
         "level_refused_large");
     // Values in members that no kind has, which the game parses at each reading.
-    std::string zeros = R"("Pad":[)";
-    for (int zero = 0; zero < 100; ++zero) zeros += "0,";
-    zeros.back() = ']';
-    const std::string paddedStone = fmt::format(R"({{"SrcId":250,{}}})", zeros);
-    add("a stone holding more values than a stone's record", WithObject(paddedStone), "level_refused_large");
+    const auto pad = [](int zeros) {
+        std::string member = R"("Pad":[)";
+        for (int zero = 0; zero < zeros; ++zero) member += "0,";
+        member.back() = ']';
+        return member;
+    };
+    const std::string zeros = pad(100);
+    const std::string paddedCoin = fmt::format(R"({{"SrcId":250,{}}})", zeros);
+    add("a coin holding more values than a coin's record", WithObject(paddedCoin), "level_refused_large");
     add("a group member holding more values than its kind's record",
-        WithObjects(9999, Group(1, 250, paddedStone)), "level_refused_large");
+        WithObjects(9999, Group(1, 250, paddedCoin)), "level_refused_large");
+    // A length that only some kinds read, which makes a coin no longer and lets it hold no more.
+    add("a coin of a length that no coin has, holding the values of its cells",
+        WithObject(fmt::format(R"({{"SrcId":250,"Length":99,{}}})", pad(300))), "level_refused_large");
     std::string paddedGroup = Group(1, 250, R"({"SrcId":250})");
     paddedGroup.insert(1, zeros + ",");
     add("a group holding more values than a group of its members' cells", WithObjects(9999, paddedGroup),

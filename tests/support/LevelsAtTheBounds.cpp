@@ -107,19 +107,29 @@ int CompositesOfTheMostPieces() {
     return static_cast<int>((LevelLimits::kPieceCells + kMostPieces - 1) / kMostPieces);
 }
 
+std::string MostThatThePanelTakes() {
+    constexpr std::string_view kClef = "\U0001D11E";
+    std::string words;
+    for (int letter = 1; letter <= TextBlockData::kLinesWidth; ++letter) {
+        words += kClef;
+        if (letter % TextBlockData::kLineWidth == 0 && letter < TextBlockData::kLinesWidth) words += '\n';
+    }
+    return words;
+}
+
 List<ObjectSaveData> CostliestRecords(Texts texts) {
     const LevelLimits limits = LevelLimits::OfTheGame();
     std::vector<Vec2> cells;
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = kFirstColumn; column < kColumns; ++column)
         for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
     List<ObjectSaveData> records;
     // Pieces are held by as few blocks as hold as many as a level takes.
     const std::size_t composites =
         texts == Texts::InPieces ? static_cast<std::size_t>(CompositesOfTheMostPieces()) : 0;
-    const std::size_t others = static_cast<std::size_t>(limits.Objects()) - cells.size() - composites;
+    const std::size_t blocks = static_cast<std::size_t>(limits.Objects()) - cells.size() - composites;
     // Each sweep leaves its object where it ended, taken from the level once its records are.
     for (const auto& [source, count] :
-         {std::pair{kBlock, cells.size()}, {kComposite, composites}, {kText, others}}) {
+         {std::pair{kText, cells.size()}, {kComposite, composites}, {kBlock, blocks}}) {
         if (count == 0) continue;
         std::vector<Vec2> swept(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count));
         swept.push_back(swept.back());
@@ -131,91 +141,82 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
     }
     std::vector<Json> objects;
     std::int64_t textBytes = 0, pieceCells = 0;
-    // The blocks are long enough to cover together every cell that a level's objects may.
-    std::int64_t otherCells = 0;
-    for (const ObjectSaveData& record : records)
-        if (record.SrcId != kBlock) {
-            const Vec2 size = limits.sourceSizes.ValueOr(record.SrcId, Vec2(1));
-            otherCells += static_cast<std::int64_t>(size.x * size.y);
-        }
-    const std::int64_t blocks = std::ssize(cells), blockCells = limits.Cells() - otherCells;
-    std::int64_t block = 0;
+    const std::string words = MostThatThePanelTakes();
     for (const ObjectSaveData& record : records) {
         Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
-        if (record.SrcId == kBlock)
-            object.Set("Length", blockCells / blocks + (block++ < blockCells % blocks ? 1 : 0) - 1);
-        // Each shows as much as a text block may, however long the texts below make some of them.
+        // Each shows as much as its panel takes, however long the texts below make some of them.
         if (record.SrcId == kText) {
-            object.Set("BlockText", std::string(kLongestWords));
-            object.Set("FontSize", TextBlockData::kLargestOneLine);
+            object.Set("BlockText", words);
+            object.Set("SingleLine", false);
+            object.Set("FontSize", TextBlockData::kLargestLines);
         }
         textBytes += limits.CostOfTexts(record.SrcId, object).textBytes;
         pieceCells += limits.CostOfTexts(record.SrcId, object).pieceCells;
     }
     std::int64_t moreText = LevelLimits::kTextBytes - textBytes;
     std::int64_t morePieces = LevelLimits::kPieceCells - pieceCells;
-    for (std::size_t at = 0; at < objects.size() && moreText > 0; ++at) {
-        Json& object = objects[at];
-        const std::int64_t before = limits.CostOfTexts(records[at].SrcId, object).textBytes;
-        if (records[at].SrcId == kComposite) {
-            // The piece that a new block starts with, a cell, as many times as the block and the level take
-            // it; the texts that they leave go to the text blocks.
-            Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
-            const auto more = std::min({kMostPieces - std::ssize(pieces),
-                                        (moreText - 1) / LevelLimits::kTextBytesOfAPiece, morePieces});
-            pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
-            object.Set("json", Json(pieces).Dump());
-            morePieces -= more;
-        } else if (records[at].SrcId == kText) {
-            std::string text = object["BlockText"].AsString();
-            text.append(
-                static_cast<std::size_t>(std::min(moreText, LevelLimits::kTextBytesOfAnObject - before)),
-                'a');
-            object.Set("BlockText", text);
+    // The pieces first, as far as the blocks and the level take them; the texts that they leave go to the
+    // text blocks.
+    for (const int source : {kComposite, kText})
+        for (std::size_t at = 0; at < objects.size() && moreText > 0; ++at) {
+            if (records[at].SrcId != source) continue;
+            Json& object = objects[at];
+            const std::int64_t before = limits.CostOfTexts(source, object).textBytes;
+            if (source == kComposite) {
+                // The piece that a new block starts with, a cell, as many times as they take it.
+                Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
+                const auto more = std::min({kMostPieces - std::ssize(pieces),
+                                            (moreText - 1) / LevelLimits::kTextBytesOfAPiece, morePieces});
+                pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
+                object.Set("json", Json(pieces).Dump());
+                morePieces -= more;
+            } else {
+                std::string text = object["BlockText"].AsString();
+                text.append(
+                    static_cast<std::size_t>(std::min(moreText, LevelLimits::kTextBytesOfAnObject - before)),
+                    'a');
+                object.Set("BlockText", text);
+            }
+            moreText -= limits.CostOfTexts(source, object).textBytes - before;
         }
-        moreText -= limits.CostOfTexts(records[at].SrcId, object).textBytes - before;
-    }
     if (moreText != 0) throw std::logic_error("the objects do not hold the level's texts");
     if (texts == Texts::InPieces && morePieces != 0)
         throw std::logic_error("the composite blocks do not hold the level's pieces");
-    // Pads of zeros, each a value of its own beside its zeros, as many as each object may hold or as the
-    // records may take as they are stored: a zero and its comma are two bytes, a pad's name and brackets
-    // some ten in the stage's record.
-    std::int64_t moreStored = LevelLimits::kStoredBytes;
-    for (std::size_t at = 0; at < objects.size(); ++at)
-        moreStored -= LevelLimits::StoredBytesOf(records[at].SrcId, objects[at].Dump());
-    constexpr std::int64_t kBytesOfAPad = 16, kBytesOfAZero = 2;
-    std::int64_t left = (moreStored - kBytesOfAPad * std::ssize(objects)) / kBytesOfAZero;
-    if (left < 0) throw std::logic_error("the records leave no room for pads");
+    // Pads of zeros in what room each record's kind leaves it: a pad is a value of its own.
     for (std::size_t at = 0; at < objects.size(); ++at) {
         const int source = records[at].SrcId;
         const std::int64_t room = limits.ValuesOfARecord(source, limits.CellsOfARecord(source, objects[at])) -
                                   static_cast<std::int64_t>(objects[at].Values());
         if (room < 0) throw std::logic_error("an object holds more values than one of its kind may");
-        // The pad is a value of its own.
-        if (room == 0) continue;
-        const std::int64_t zeros = std::min(room - 1, left);
-        objects[at].Set("Pad", Json::Array(static_cast<std::size_t>(zeros), Json(0)));
-        left -= zeros;
+        if (room > 0) objects[at].Set("Pad", Json::Array(static_cast<std::size_t>(room - 1), Json(0)));
     }
-    // The records as they are stored reach their bound too, with pads of longer numbers: a zero of a pad
-    // made a one and nine zeros takes nine bytes more.
-    moreStored = LevelLimits::kStoredBytes;
-    for (std::size_t at = 0; at < objects.size(); ++at)
-        moreStored -= LevelLimits::StoredBytesOf(records[at].SrcId, objects[at].Dump());
-    if (moreStored < 0) throw std::logic_error("the records take more than they may as they are stored");
-    for (std::size_t at = 0; at < objects.size() && moreStored > 0; ++at) {
-        if (!objects[at].Find("Pad")) continue;
-        Json::Array pad = objects[at]["Pad"].AsArray();
-        for (std::size_t zero = 0; zero < pad.size() && moreStored > 0; ++zero) {
-            std::int64_t number = 1;
-            for (int digit = 0; digit < 9 && moreStored > 0; ++digit, --moreStored) number *= 10;
-            pad[zero] = Json(number);
-        }
-        objects[at].Set("Pad", std::move(pad));
-    }
-    if (moreStored != 0) throw std::logic_error("the pads do not hold the records' bytes");
     for (std::size_t at = 0; at < objects.size(); ++at) records[at].ObjectData = objects[at].Dump();
+    return records;
+}
+
+List<ObjectSaveData> RecordsThatStoreAllTheyMay() {
+    List<ObjectSaveData> records;
+    Sweep(kText, {Vec2(kFirstColumn, kLowestRow), Vec2(kFirstColumn, kLowestRow)}, records);
+    EditAction::RemoveObjects({ObjectManager::GetInstance()->GetEditObjects().back()});
+    const Json empty = Json::Parse(records.front().ObjectData);
+    records.clear();
+    const auto saying = [&](std::int64_t quotes, std::int64_t letters) {
+        Json record = empty;
+        record.Set("BlockText", std::string(static_cast<std::size_t>(quotes), '"') +
+                                    std::string(static_cast<std::size_t>(letters), 'a'));
+        return ObjectSaveData{kText, record.Dump()};
+    };
+    const auto stored = [](const ObjectSaveData& record) {
+        return LevelLimits::StoredBytesOf(record.SrcId, record.ObjectData);
+    };
+    // A quote is written as two characters in a record and as four in the stage's record.
+    const std::int64_t bare = stored(saying(0, 0)), ofAQuote = stored(saying(1, 0)) - bare;
+    const ObjectSaveData full = saying(LevelLimits::kTextBytesOfAnObject, 0);
+    std::int64_t room = LevelLimits::kStoredBytes;
+    for (; room >= stored(full); room -= stored(full)) records.push_back(full);
+    const std::int64_t quotes = (room - bare) / ofAQuote;
+    records.push_back(saying(quotes, room - bare - quotes * ofAQuote));
+    if (stored(records.back()) != room) throw std::logic_error("the last record does not fill what is left");
     return records;
 }
 

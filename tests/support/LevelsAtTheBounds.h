@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +23,8 @@ namespace bounds {
 constexpr int kBlock = 1, kText = 90, kComposite = 720;
 /// The editor's stage: every column, and the rows above the ground.
 constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
-
-/// The longest words that a text block's panel takes on a line, as a player may write them.
-constexpr std::string_view kLongestWords = "Marshlights glow!";
+/// The first columns, where the runner starts, are left to it on the fullest stages.
+constexpr int kFirstColumn = 10;
 
 /// Places an object of one cell as a stroke of the pencil does.
 Ptr<EditObject> Put(int srcId, Vec2 cell);
@@ -50,6 +50,10 @@ int DrawFullCompositesUntilFull(EditingGame& game, Vec2 first, Vec2 step);
 /// The same on those cells in turn, the first holding the block that the others copy.
 int DrawFullCompositesUntilFull(EditingGame& game, std::span<const Vec2> cells);
 
+/// The most that a text block's panel takes: its three lines of letters one wide, each letter of the four
+/// bytes that a letter takes at most, here the treble clef.
+std::string MostThatThePanelTakes();
+
 /// What holds the level's texts: text blocks, each as full as an object may be, or as far as a level takes
 /// them the pieces of composite blocks, each of which the game builds, and text blocks the rest.
 enum class Texts { InTextBlocks, InPieces };
@@ -57,12 +61,16 @@ enum class Texts { InTextBlocks, InPieces };
 /// The fewest composite blocks that hold as many pieces as a level takes, each block as full as it may be.
 int CompositesOfTheMostPieces();
 
-/// Records of objects at the reader's bounds, as no editor makes them: an object on each cell that players
-/// place on, long enough between them to cover every cell that a level's objects may, texts up to the
-/// level's bound, and between them as many values as the objects may hold, as far as the records may take
-/// as they are stored, which they take to the bound. The objects that it sweeps are taken from the level
-/// again.
+/// Records of objects at the reader's bounds, as no editor makes them: a text block on each cell that players
+/// place on beyond the runner's first columns, showing the most that its panel takes (a text block costs the
+/// player's game more than a stone does), and stones for the level's other objects; texts up to the level's
+/// bound; and as many values as a record of each kind may hold. The objects that it sweeps are taken from
+/// the level again.
 List<ObjectSaveData> CostliestRecords(Texts texts = Texts::InTextBlocks);
+
+/// Records of text blocks whose words, quotes and letters within what an object's texts may hold, make the
+/// records take as they are stored all that they may, to the byte.
+List<ObjectSaveData> RecordsThatStoreAllTheyMay();
 
 } // namespace bounds
 } // namespace Script

@@ -57,7 +57,7 @@ struct RecordKinds {
 namespace {
 
 /// The members from which some kinds of object take their size, read as those kinds read them. A kind has
-/// only its own and leaves the others as they are here.
+/// only some of them and leaves the others as they are here.
 struct SizedRecord {
     Vec2 ImageSize{0};
     int Length = 0;
@@ -139,7 +139,16 @@ std::int64_t LevelLimits::ValuesOfARecord(int srcId, std::int64_t cells) const {
 
 std::int64_t LevelLimits::CellsOfARecord(int srcId, const Json& record) const {
     if (srcId == GroupBlockData::kSrcId) return 0;
-    const double cells = engine::FromJson<SizedRecord>(record).Cells(sourceSizes.ValueOr(srcId, Vec2(1)));
+    // Only what the object's kind reads makes it larger. One of a source that the game does not have is
+    // taken at the most that any kind would make of it.
+    const engine::TypeInfo* type = RecordTypeOf(srcId);
+    const bool isOfAKind = type && record.IsObject();
+    Json sizing = isOfAKind ? Json(Json::Members()) : record;
+    if (isOfAKind)
+        for (const engine::FieldInfo& field : engine::TypeOf<SizedRecord>().fields)
+            if (const Json* member = record.Find(field.name); member && type->FindField(field.name))
+                sizing.Set(field.name, *member);
+    const double cells = engine::FromJson<SizedRecord>(sizing).Cells(sourceSizes.ValueOr(srcId, Vec2(1)));
     // Beyond the bound, it is as far beyond as the count needs.
     return static_cast<std::int64_t>(std::min(cells, static_cast<double>(Cells() + 1)));
 }
