@@ -4,6 +4,7 @@
 #include "editor/EditingGame.h"
 #include "editor/handles/SingleDraw.h"
 #include "editor/palette/CustomLibraryHandle.h"
+#include "editor/state/LevelRoom.h"
 #include "editor/state/StateParams.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
@@ -62,14 +63,19 @@ bool Draw(int source, Vec2 cell) {
     return true;
 }
 
-/// A composite block on the square of cells from that corner, or null.
-Ptr<ZemBlock> CompositeAt(Vec2 corner, int side = 1) {
+/// An object of that source on the square of cells from that corner, or null.
+Ptr<EditObject> ObjectAt(int source, Vec2 corner, int side = 1) {
     const ObjectHolder& holder = *GameApplication::Current().ObjectHolder();
     for (int x = 0; x < side; ++x)
         for (int y = 0; y < side; ++y)
             for (const ObjectHolder::Slot& slot : holder.GetObjectAtRefGrid(corner + Vec2(x, y)))
-                if (slot.object->GetSrcId() == bounds::kComposite) return slot.object.Cast<ZemBlock>();
+                if (slot.object->GetSrcId() == source) return slot.object.Cast<EditObject>();
     return nullptr;
+}
+
+/// A composite block on the square of cells from that corner, or null.
+Ptr<ZemBlock> CompositeAt(Vec2 corner, int side = 1) {
+    return ObjectAt(bounds::kComposite, corner, side).Cast<ZemBlock>();
 }
 
 bool HoldsAComposite(Vec2 corner, int side) { return static_cast<bool>(CompositeAt(corner, side)); }
@@ -114,9 +120,22 @@ void DrawTheTextBlocks() {
         }
 }
 
-/// Over the text blocks and the composite blocks drawn before, a block in each cell, then grass and texts
-/// over them, as far as the editor lets a player go.
+/// Over the text blocks and the composite blocks drawn before, text blocks of the layer behind them with the
+/// most that their panel takes, as far as the level's texts take them; then a block in each cell, then grass
+/// and texts over them, as far as the editor lets a player go.
 void FillWithBlocks() {
+    const std::string words = bounds::MostThatThePanelTakes();
+    for (const Vec2& cell : TheCells()) {
+        if (!Draw(kBackText, cell)) return;
+        const Ptr<EditObject> drawn = ObjectAt(kBackText, cell);
+        auto& record = drawn->Record<TextBlockData>();
+        // As the panel takes what a player types, or says that the level is full.
+        if (!LevelRoom::HasRoomForText(*drawn, "BlockText", record.BlockText, words)) break;
+        record.BlockText = words;
+        record.SingleLine = false;
+        record.FontSize = TextBlockData::kLargestLines;
+        drawn->NotePlacesChanged();
+    }
     for (const int source : {kStone, kGrass, kText, kBackText})
         if (DrawOnTheCells(source)) return;
 }
