@@ -49,8 +49,7 @@ LevelPackageCheck(const std::filesystem::path& builtInRoot) {
         if (!text) engine::Fail("the table {} is missing from {}", name, builtInRoot.string());
         return *text;
     };
-    return [limits = Script::LevelLimits::FromTables(table("stage_data"), table("resource_list_data"),
-                                                     table("edit_source_list_data")),
+    return [limits = Script::LevelLimits::FromTables(table),
             tracks = std::make_shared<BuiltInTracks>(builtInRoot / "source.qvp")](
                std::span<const std::uint8_t> package) {
         Script::UploadedLevelCheck check = Script::CheckUploadedLevel(package, limits);

@@ -171,7 +171,7 @@ TEST_F(OwnLooks, APlayedLevelUsesOnlyPicturesInItsOwnFolder) {
     HandMadeLevel level;
     const auto place = [&](int source, std::string_view name, std::string_view more = "") {
         level.Place(source, {source - 690, 9},
-                    fmt::format(R"({{"ImagePath": "{}", "ImageSize": {{"x": 2, "y": 2}}{}}})", name, more));
+                    fmt::format(R"({{"ImagePath": "{}", "ImageSize": {{"x": 1, "y": 1}}{}}})", name, more));
     };
     place(700, kPicture);
     place(701, "../outside");

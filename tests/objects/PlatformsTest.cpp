@@ -19,6 +19,7 @@
 namespace Script {
 namespace {
 
+using engine::Json;
 using testing::ElementsAre;
 
 constexpr int kTurf = 10, kLedge = 40, kLift = 42, kBoardwalk = 43, kTerrace = 44, kDrifting = 45,
@@ -88,6 +89,55 @@ TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) 
     EXPECT_FALSE(taken) << taken->detail;
     EXPECT_TRUE(checked(most + 1));
     EXPECT_TRUE(LevelRoom::HasRoomFor(0, limits.Cells() - 100)) << "the editor counts the same";
+}
+
+TEST(Stretching, EachKindIsTakenAsLargeAsTheEditorStretchesItAndRefusedACellLarger) {
+    BuildingGame game;
+    // Each is dragged to the most that the editor stretches it.
+    const auto walk = game.Put(kBoardwalk, {2, 5});
+    game.DragEnd({4.5f, 5.5f}, {26.5f, 5.5f});
+    const auto wall = game.Put(kTerrace, {18, 8});
+    game.DragEnd({18.5f, 10.5f}, {5.5f, 17.5f});
+    const auto rope = game.Put(kRope, {2, 3});
+    game.DragEnd({4.5f, 3.5f}, {26.5f, 13.5f});
+    ASSERT_EQ(walk->GetViewRect(), Rect(2, 5, 25, 1));
+    ASSERT_EQ(wall->GetViewRect(), Rect(5, 8, 16, 10));
+    ASSERT_EQ(rope->Record<RopeData>().EndPoint - rope->Record<RopeData>().StartPoint, Vec2(24, 10));
+
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const auto refusal = [&](int source, const Json& record) {
+        LevelStageData stage;
+        stage.ObjectDataList.push_back({.SrcId = source, .ObjectData = record.Dump()});
+        return CheckLevel(stage, LevelPlayerData(), limits);
+    };
+    const auto grown = [](const Ptr<EditObject>& object, std::string_view member,
+                          std::string_view axis = "") {
+        Json record = Json::Parse(object->GetDataString());
+        if (axis.empty()) {
+            record.Set(member, record[member].AsDouble() + 1);
+        } else {
+            Json point = record[member];
+            point.Set(axis, point[axis].AsDouble() + 1);
+            record.Set(member, point);
+        }
+        return record;
+    };
+    const std::tuple<const char*, Ptr<EditObject>, const char*, const char*> cases[] = {
+        {"a longer boardwalk", walk, "Length", ""},
+        {"a wider terrace", wall, "Column", ""},
+        {"a taller terrace", wall, "Row", ""},
+        {"a longer rope", rope, "EndPoint", "x"},
+        {"a steeper rope", rope, "EndPoint", "y"}};
+    for (const auto& [what, object, member, axis] : cases) {
+        const std::optional<LevelRefusal> taken =
+            refusal(object->GetSrcId(), Json::Parse(object->GetDataString()));
+        EXPECT_FALSE(taken) << what << ": " << taken->detail;
+        const std::optional<LevelRefusal> refused = refusal(object->GetSrcId(), grown(object, member, axis));
+        EXPECT_TRUE(refused) << what;
+        if (!refused) continue;
+        EXPECT_EQ(refused->term, "level_refused_large") << what;
+        EXPECT_THAT(refused->detail, testing::HasSubstr("where the editor makes one of at most")) << what;
+    }
 }
 
 TEST(Stretching, OnlyAWallStaysInItsPlaceInDepthWhileAnEndIsHeld) {

@@ -203,6 +203,17 @@ std::vector<HostilePackage> HostilePackages() {
     paddedGroup.insert(1, zeros + ",");
     add("a group holding more values than a group of its members' cells", WithObjects(9999, paddedGroup),
         "level_refused_large");
+    // Larger than the editor makes each: a cell beyond its longest span, or beyond its largest model.
+    add("a boardwalk a cell longer than the editor stretches one",
+        WithObjects(43, R"({"SrcId":43,"Length":25})"), "level_refused_large");
+    add("a terrace a row taller than the editor stretches one",
+        WithObjects(44, R"({"SrcId":44,"Column":15,"Row":10})"), "level_refused_large");
+    add("a rope a column longer than the editor stretches one",
+        WithObjects(48, R"({"SrcId":48,"StartPoint":{"x":0,"y":0},"EndPoint":{"x":25,"y":0}})"),
+        "level_refused_large");
+    add("a group member of a picture larger than its largest model",
+        WithObjects(9999, Group(1, 702, R"({"SrcId":702,"ImageSize":{"x":5,"y":4}})")),
+        "level_refused_large");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
         "level_refused_large");

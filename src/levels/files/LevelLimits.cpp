@@ -5,9 +5,12 @@
 #include "objects/logic/looks/PieceData.h"
 #include "objects/model/ObjectFactory.h"
 #include "objects/model/records/BlockRecords.h"
+#include "physics/settings/PlatformSettings.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
+#include "shell/config/tables/CustomModelListConfigData.h"
 #include "shell/config/tables/EditSourceListData.h"
+#include "shell/config/tables/PhysicConfigData.h"
 #include "shell/config/tables/ResourcesConfigData.h"
 #include "shell/config/tables/StageConfigData.h"
 
@@ -75,18 +78,40 @@ struct SizedRecord {
             .Field("EndPoint", &SizedRecord::EndPoint);
     }
 
-    /// The most cells that an object of any kind covers with this record: its source's size, or what its
-    /// picture, its length or its rows and columns make it, or the line between its two ends, which covers
-    /// a cell in each column or row that it crosses, not the box around it.
+    /// The box of cells that an object covers with this record: its source's size, or what its picture,
+    /// its length or its rows and columns make it, or the box around the line between its two ends.
+    Vec2 Box(Vec2 sourceSize) const { return glm::max(Extent(sourceSize), glm::ceil(Span()) + 1.0f); }
+
+    /// The most cells that an object of any kind covers with this record: those of its box, or of the line
+    /// between its two ends, which covers a cell in each column or row that it crosses.
     double Cells(Vec2 sourceSize) const {
-        const Vec2 extent =
-            glm::max(glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
-                     glm::abs(Vec2(Column + 1.0f, Row + 1.0f)));
-        const Vec2 span = glm::abs(EndPoint - StartPoint);
-        return std::max(double{std::ceil(extent.x)} * std::ceil(extent.y),
-                        double{std::ceil(std::max(span.x, span.y))} + 1);
+        const Vec2 extent = Extent(sourceSize), span = glm::ceil(Span());
+        return std::max(double{extent.x} * extent.y, double{std::max(span.x, span.y)} + 1);
     }
+
+private:
+    Vec2 Extent(Vec2 sourceSize) const {
+        return glm::ceil(
+            glm::max(glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
+                     glm::abs(Vec2(Column + 1.0f, Row + 1.0f))));
+    }
+    Vec2 Span() const { return glm::abs(EndPoint - StartPoint); }
 };
+
+/// The members of an object's record that make it larger, as its kind reads them. A kind's start alone is
+/// where it begins, not a size: only with an end does it make a line. A record of a source that the game
+/// does not have is taken at the most that any kind would make of it.
+SizedRecord SizingOf(const LevelLimits& limits, int srcId, const Json& record) {
+    const engine::TypeInfo* type = limits.RecordTypeOf(srcId);
+    if (!type || !record.IsObject()) return engine::FromJson<SizedRecord>(record);
+    const bool hasEnds = type->FindField("EndPoint");
+    Json sizing = Json::Members();
+    for (const engine::FieldInfo& field : engine::TypeOf<SizedRecord>().fields)
+        if (const Json* member = record.Find(field.name);
+            member && type->FindField(field.name) && (hasEnds || field.name != "StartPoint"))
+            sizing.Set(field.name, *member);
+    return engine::FromJson<SizedRecord>(sizing);
+}
 
 /// The kinds' records as the game's own objects describe them, found once for a run.
 struct KindsOfTheGame {
@@ -139,18 +164,19 @@ std::int64_t LevelLimits::ValuesOfARecord(int srcId, std::int64_t cells) const {
 
 std::int64_t LevelLimits::CellsOfARecord(int srcId, const Json& record) const {
     if (srcId == GroupBlockData::kSrcId) return 0;
-    // Only what the object's kind reads makes it larger. One of a source that the game does not have is
-    // taken at the most that any kind would make of it.
-    const engine::TypeInfo* type = RecordTypeOf(srcId);
-    const bool isOfAKind = type && record.IsObject();
-    Json sizing = isOfAKind ? Json(Json::Members()) : record;
-    if (isOfAKind)
-        for (const engine::FieldInfo& field : engine::TypeOf<SizedRecord>().fields)
-            if (const Json* member = record.Find(field.name); member && type->FindField(field.name))
-                sizing.Set(field.name, *member);
-    const double cells = engine::FromJson<SizedRecord>(sizing).Cells(sourceSizes.ValueOr(srcId, Vec2(1)));
+    const double cells = SizingOf(*this, srcId, record).Cells(sourceSizes.ValueOr(srcId, Vec2(1)));
     // Beyond the bound, it is as far beyond as the count needs.
     return static_cast<std::int64_t>(std::min(cells, static_cast<double>(Cells() + 1)));
+}
+
+std::optional<std::string> LevelLimits::Oversize(int srcId, const Json& record) const {
+    const Vec2* largest = largestSizes.Find(srcId);
+    if (srcId == GroupBlockData::kSrcId || !largest || !RecordTypeOf(srcId)) return std::nullopt;
+    const Vec2 box = SizingOf(*this, srcId, record).Box(sourceSizes.ValueOr(srcId, Vec2(1)));
+    if (glm::all(glm::lessThanEqual(box, *largest))) return std::nullopt;
+    return fmt::format(
+        "an object of kind {} covers {} by {} cells, where the editor makes one of at most {} by {}", srcId,
+        box.x, box.y, largest->x, largest->y);
 }
 
 std::int64_t LevelLimits::CellsOfAPiece(Vec2 scale) {
@@ -233,45 +259,69 @@ bool LevelLimits::IsText(const engine::TypeInfo& record, std::string_view member
     return field && kinds && kinds->textFields.contains(field);
 }
 
-LevelLimits LevelLimits::OfTheGame() {
-    const DataConfigManager& tables = *DataConfigManager::GetInstance();
-    const auto stage = tables.GetConfigData<StageConfigData>(ConfigDataName::StageData);
-    LevelLimits limits{.columns = stage->MaxColumn,
-                       .rows = stage->Row,
-                       .groundRows = stage->GroundLineRow,
-                       .layers = stage->LayerDatas.Count(),
-                       .kinds = engine::RunState<KindsOfTheGame>().kinds};
-    for (const auto& source :
-         tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData)->ObjectResourceItemDatas)
-        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
-    for (const auto& source :
-         tables.GetConfigData<EditSourceListData>(ConfigDataName::EditSourceListData)->SourceList)
-        limits.sourceKinds.GetOrAdd(source->SrcId) = source->Type;
-    return limits;
+namespace {
+
+/// The tables that say how large a level and its objects are.
+struct SizingTables {
+    Ptr<StageConfigData> stage;
+    Ptr<ResourcesConfigData> resources;
+    Ptr<EditSourceListData> sources;
+    Ptr<PhysicConfigData> physics;
+    Ptr<CustomModelListConfigData> models;
+
+    LevelLimits Limits(std::shared_ptr<const RecordKinds> kinds) const {
+        LevelLimits limits{.columns = stage->MaxColumn,
+                           .rows = stage->Row,
+                           .groundRows = stage->GroundLineRow,
+                           .layers = stage->LayerDatas.Count(),
+                           .kinds = std::move(kinds)};
+        for (const auto& source : resources->ObjectResourceItemDatas)
+            limits.sourceSizes.GetOrAdd(source->Id) = limits.largestSizes.GetOrAdd(source->Id) =
+                Vec2(source->GetSize());
+        for (const auto& source : sources->SourceList)
+            limits.sourceKinds.GetOrAdd(source->SrcId) = source->Type;
+        // A span of n cells between two ends covers n + 1 of them.
+        for (const auto& item : physics->ConfigItems)
+            if (Vec2* largest = limits.largestSizes.Find(item->SrcId))
+                for (const Ptr<engine::Asset>& settings : item->ModeConfigList)
+                    if (settings && LongestSpanOf(*settings) != Vec2(0))
+                        *largest = glm::max(*largest, LongestSpanOf(*settings) + 1.0f);
+        for (const auto& model : models->datas)
+            if (Vec2* largest = limits.largestSizes.Find(model->RelativeID()))
+                *largest = glm::max(*largest, Vec2(model->Width(), model->Height()));
+        return limits;
+    }
+};
+
+/// A table read from its text.
+template <class T>
+Ptr<T> TableOf(const std::function<std::string(std::string_view name)>& table, std::string_view name) {
+    const Ptr<T> read = engine::FromJson<Ptr<T>>(Json::Parse(table(name)));
+    if (!read) engine::Fail("the table {} is not one", name);
+    return read;
 }
 
-LevelLimits LevelLimits::FromTables(std::string_view stageTable, std::string_view resourceTable,
-                                    std::string_view sourceTable) {
-    const Json stage = Json::Parse(stageTable);
-    const Json* layers = stage.Find("LayerDatas");
-    const Json* ground = stage.Find("GroundLineRow");
-    LevelLimits limits{
-        .columns = static_cast<int>(stage["MaxColumn"].AsInt()),
-        .rows = static_cast<int>(stage["Row"].AsInt()),
-        .groundRows = ground ? static_cast<int>(ground->AsInt()) : StageConfigData().GroundLineRow,
-        .layers = layers ? static_cast<int>(layers->AsArray().size()) : StageConfigData().LayerDatas.Count(),
-        .kinds = RecordKinds::Find()};
-    const Json resources = Json::Parse(resourceTable);
-    for (const Json& row : resources["ObjectResourceItemDatas"].AsArray()) {
-        const auto source = engine::FromJson<Ptr<ObjectResourceItemData>>(row);
-        limits.sourceSizes.GetOrAdd(source->Id) = Vec2(source->GetSize());
-    }
-    const Json sources = Json::Parse(sourceTable);
-    for (const Json& row : sources["SourceList"].AsArray()) {
-        const auto source = engine::FromJson<Ptr<EditSourceItemData>>(row);
-        limits.sourceKinds.GetOrAdd(source->SrcId) = source->Type;
-    }
-    return limits;
+} // namespace
+
+LevelLimits LevelLimits::OfTheGame() {
+    const DataConfigManager& tables = *DataConfigManager::GetInstance();
+    return SizingTables{
+        .stage = tables.GetConfigData<StageConfigData>(ConfigDataName::StageData),
+        .resources = tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData),
+        .sources = tables.GetConfigData<EditSourceListData>(ConfigDataName::EditSourceListData),
+        .physics = tables.GetConfigData<PhysicConfigData>(ConfigDataName::PhysicConfigData),
+        .models = tables.GetConfigData<CustomModelListConfigData>(ConfigDataName::CustomModelListData)}
+        .Limits(engine::RunState<KindsOfTheGame>().kinds);
+}
+
+LevelLimits LevelLimits::FromTables(const std::function<std::string(std::string_view name)>& table) {
+    return SizingTables{.stage = TableOf<StageConfigData>(table, ConfigDataName::StageData),
+                        .resources = TableOf<ResourcesConfigData>(table, ConfigDataName::ResourceListData),
+                        .sources = TableOf<EditSourceListData>(table, ConfigDataName::EditSourceListData),
+                        .physics = TableOf<PhysicConfigData>(table, ConfigDataName::PhysicConfigData),
+                        .models =
+                            TableOf<CustomModelListConfigData>(table, ConfigDataName::CustomModelListData)}
+        .Limits(RecordKinds::Find());
 }
 
 } // namespace Script

@@ -6,6 +6,7 @@
 #include "engine/reflect/Json.h"
 #include "objects/model/ObjectType.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -95,6 +96,10 @@ struct LevelLimits {
     int layers = 5;
     /// In cells, by source id, for the kinds whose size is their source's.
     engine::Map<int, engine::Vec2> sourceSizes;
+    /// In cells, by source id, the box around the largest object of each source that the editor makes: its
+    /// source's size, or the longest span between its ends for the kinds that the editor stretches, or its
+    /// largest model for the kinds that wear a player's picture.
+    engine::Map<int, engine::Vec2> largestSizes;
     /// The kind of each source, which says how its records are read.
     engine::Map<int, ObjectType> sourceKinds;
     /// What the game reads of the records of each kind, found from the kinds themselves.
@@ -120,6 +125,10 @@ struct LevelLimits {
     /// kind takes its size from, or beyond the level's cells if that is more. A group's cells are its
     /// members'.
     std::int64_t CellsOfARecord(int srcId, const engine::Json& record) const;
+    /// How an object of that source with that record is larger than the editor makes one, said for a log,
+    /// or nothing if it is not. The game builds no object of a source that it does not have, nor a group
+    /// of its own: its members are objects.
+    std::optional<std::string> Oversize(int srcId, const engine::Json& record) const;
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
     /// What a text of that field costs: its bytes, or for pieces, no fewer than `kTextBytesOfAPiece` for
@@ -144,9 +153,8 @@ struct LevelLimits {
 
     /// The editor's, from its tables. Main thread only, as is the next.
     static LevelLimits OfTheGame();
-    /// The same from the tables' text, for a reader that runs without the game.
-    static LevelLimits FromTables(std::string_view stageTable, std::string_view resourceTable,
-                                  std::string_view sourceTable);
+    /// The same from the tables' texts, each by its name, for a reader that runs without the game.
+    static LevelLimits FromTables(const std::function<std::string(std::string_view name)>& table);
 };
 
 } // namespace Script

@@ -220,6 +220,8 @@ private:
                                    ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
             _cost.textBytes += ofTheTexts.textBytes;
             _cost.pieceCells += ofTheTexts.pieceCells;
+            if (const std::optional<std::string> oversize = _limits.Oversize(srcId, record))
+                Refuse("level_refused_large", *oversize);
             _cost.cells += _limits.CellsOfARecord(srcId, record);
             Check();
         }

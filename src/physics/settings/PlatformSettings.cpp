@@ -33,6 +33,16 @@ void PhysicsRopeSettings::Describe(engine::Type<PhysicsRopeSettings>& type) {
         .Field("MinWidth", &PhysicsRopeSettings::MinWidth);
 }
 
+Vec2 LongestSpanOf(const engine::Asset& settings) {
+    if (const auto* walk = dynamic_cast<const PhysicsEditablePlatformSettings*>(&settings))
+        return {walk->MaxWidth, 0};
+    if (const auto* wall = dynamic_cast<const PhysicsStretchableWallSettings*>(&settings))
+        return {wall->MaxWidth, wall->MaxHeight};
+    if (const auto* rope = dynamic_cast<const PhysicsRopeSettings*>(&settings))
+        return {rope->MaxWidth, rope->MaxHeight};
+    return Vec2(0);
+}
+
 void PhysicsSpringSettings::Describe(engine::Type<PhysicsSpringSettings>& type) {
     type.Field("isBiggerSpring", &PhysicsSpringSettings::isBiggerSpring)
         .Field("isSuperSpring", &PhysicsSpringSettings::isSuperSpring)

@@ -46,6 +46,10 @@ struct PhysicsRopeSettings : engine::Asset {
     static void Describe(engine::Type<PhysicsRopeSettings>& type);
 };
 
+/// The most cells that the editor stretches an object of those settings between its ends, across and up:
+/// none for the settings of an object that it does not stretch.
+Vec2 LongestSpanOf(const engine::Asset& settings);
+
 struct PhysicsSpringSettings : engine::Asset {
     bool isBiggerSpring = false;
     bool isSuperSpring = false;
