@@ -263,19 +263,18 @@ TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
 
 TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNot) {
     const LevelLimits limits = LevelLimits::OfTheGame();
-    // The editor's largest pictures, covering together every cell that a level's objects may, half of them
-    // in groups of a box's worth on each layer that players place on.
+    // The editor's largest pictures on every cell of their layer, and as many again in groups of a box's
+    // worth, which cover every cell of the groups' own layer, where coins lie too.
     const std::string picture = R"({"SrcId":702,"ImageSize":{"x":4,"y":4}})";
-    const std::int64_t pictures = limits.Cells() / 16, perGroup = 5 * 5 * limits.PlacingLayers();
-    ASSERT_EQ(limits.Cells() % 16, 0);
+    const std::int64_t pictures = limits.PlacingCells() / 16, perGroup = 5 * 5;
+    ASSERT_EQ(limits.PlacingCells() % (16 * perGroup), 0);
     const Json::Array members(perGroup, Json::Members{{"Item1", 702}, {"Item2", picture}});
     const std::string group =
         Json(Json::Members{{"SrcId", 9999}, {"BlockGroupData", Json(members).Dump()}}).Dump();
-    const std::int64_t groups = pictures / 2 / perGroup;
     LevelStageData stage;
-    stage.ObjectDataList.resize(pictures - groups * perGroup, {.SrcId = 702, .ObjectData = picture});
-    stage.ObjectDataList.resize(stage.ObjectDataList.size() + groups, {.SrcId = 9999, .ObjectData = group});
-    ExpectTakenButNotACoinMore(stage, "cells");
+    stage.ObjectDataList.resize(pictures, {.SrcId = 702, .ObjectData = picture});
+    stage.ObjectDataList.resize(pictures + pictures / perGroup, {.SrcId = 9999, .ObjectData = group});
+    ExpectTakenButNotACoinMore(stage, "cover more than the 90000 cells of a layer");
 }
 
 TEST_F(HostileLevels, TheObjectsRecordsAreCountedAsTheStageStoresThemAndNoMoreAreTaken) {

@@ -84,7 +84,8 @@ TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) 
         stage.ObjectDataList.resize(ropes, {.SrcId = kRope, .ObjectData = rope->GetDataString()});
         return CheckLevel(stage, runner, limits);
     };
-    const std::int64_t most = limits.Cells() / 11;
+    // As many as the ropes' layer holds.
+    const std::int64_t most = limits.PlacingCells() / 11;
     const std::optional<LevelRefusal> taken = checked(most);
     EXPECT_FALSE(taken) << taken->detail;
     EXPECT_TRUE(checked(most + 1));

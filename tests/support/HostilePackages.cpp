@@ -214,6 +214,12 @@ std::vector<HostilePackage> HostilePackages() {
     add("a group member of a picture larger than its largest model",
         WithObjects(9999, Group(1, 702, R"({"SrcId":702,"ImageSize":{"x":5,"y":4}})")),
         "level_refused_large");
+    // Each of a layer's cells holds one object, and a group's members lie on its own cells.
+    const std::string longestWalk = R"({"SrcId":43,"Length":24})";
+    add("boardwalks of the editor's longest covering more cells than their layer has",
+        WithObjects(43, longestWalk, 90'000 / 25 + 1), "level_refused_large");
+    add("groups of boardwalks whose members cover more cells than the groups' layer has",
+        WithObjects(9999, Group(40, 43, longestWalk), 90'000 / (40 * 25) + 1), "level_refused_large");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
         "level_refused_large");

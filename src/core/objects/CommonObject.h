@@ -14,7 +14,8 @@ class CommonObject : public CoreObject {
 public:
     explicit CommonObject(Ptr<CoreObjectData> objectData) : CoreObject(std::move(objectData)) {}
 
-    int GetLayerIndex() const override { return 0; }
+    static constexpr int kLayerIndex = 0;
+    int GetLayerIndex() const override { return kLayerIndex; }
     void Destroy() override;
 
     /// Sets the parameter "action", if that is a change.

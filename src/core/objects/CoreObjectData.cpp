@@ -25,7 +25,7 @@ void CoreObjectData::Describe(engine::Type<CoreObjectData>& type) {
 
 Vec3 CoreObjectData::Size() const {
     const auto& resources = GameApplication::Current().GameApplicationConfig()->GameResourceConfigData;
-    return resources->ObjectResourceData.At(SrcId)->GetSize();
+    return SizeFrom(resources->ObjectResourceData.At(SrcId)->GetSize());
 }
 
 } // namespace ZemCore

@@ -29,6 +29,9 @@ public:
 
     /// In cells. Throws for a source that the table lacks.
     virtual Vec3 Size() const;
+    /// In cells, for a source of that size: the source's, unless the kind takes its size from its record.
+    /// The reader of another player's level measures each object by it too.
+    virtual Vec3 SizeFrom(Vec3 sourceSize) const { return sourceSize; }
     /// The lower left corner.
     virtual Vec3 GetLocationOrigin() const { return Position - HalfSize(); }
     /// Whoever writes or reads a record calls these.

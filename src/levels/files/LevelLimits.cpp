@@ -5,6 +5,7 @@
 #include "objects/logic/looks/PieceData.h"
 #include "objects/model/ObjectFactory.h"
 #include "objects/model/records/BlockRecords.h"
+#include "objects/model/records/EditObjectData.h"
 #include "physics/settings/PlatformSettings.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
@@ -20,6 +21,42 @@
 namespace Script {
 
 using engine::Json;
+
+namespace {
+
+/// The members from which some kinds of object take their size, read as any of those kinds would read
+/// them: what a record of a source that the game does not have would make of an object at the most.
+struct SizedRecord {
+    Vec2 ImageSize{0};
+    int Length = 0;
+    int Row = 0;
+    int Column = 0;
+    Vec2 StartPoint{0};
+    Vec2 EndPoint{0};
+
+    static void Describe(engine::Type<SizedRecord>& type) {
+        type.Field("ImageSize", &SizedRecord::ImageSize)
+            .Field("Length", &SizedRecord::Length)
+            .Field("Row", &SizedRecord::Row)
+            .Field("Column", &SizedRecord::Column)
+            .Field("StartPoint", &SizedRecord::StartPoint)
+            .Field("EndPoint", &SizedRecord::EndPoint);
+    }
+
+    /// Its source's size, or what its picture, its length or its rows and columns make it, or the line
+    /// between its two ends, which covers a cell in each column or row that it crosses, whichever is the
+    /// most.
+    LevelLimits::Extent Extent(Vec2 sourceSize) const {
+        const Vec2 span = glm::ceil(glm::abs(EndPoint - StartPoint));
+        const Vec2 box = glm::ceil(
+            glm::max(glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
+                     glm::abs(Vec2(Column + 1.0f, Row + 1.0f))));
+        return {.box = glm::max(box, span + 1.0f),
+                .cells = std::max(double{box.x} * box.y, double{std::max(span.x, span.y)} + 1)};
+    }
+};
+
+} // namespace
 
 struct RecordKinds {
     /// The fields of object records that the game reads as texts, which may say anything, "NaN" too.
@@ -59,60 +96,6 @@ struct RecordKinds {
 
 namespace {
 
-/// The members from which some kinds of object take their size, read as those kinds read them. A kind has
-/// only some of them and leaves the others as they are here.
-struct SizedRecord {
-    Vec2 ImageSize{0};
-    int Length = 0;
-    int Row = 0;
-    int Column = 0;
-    Vec2 StartPoint{0};
-    Vec2 EndPoint{0};
-
-    static void Describe(engine::Type<SizedRecord>& type) {
-        type.Field("ImageSize", &SizedRecord::ImageSize)
-            .Field("Length", &SizedRecord::Length)
-            .Field("Row", &SizedRecord::Row)
-            .Field("Column", &SizedRecord::Column)
-            .Field("StartPoint", &SizedRecord::StartPoint)
-            .Field("EndPoint", &SizedRecord::EndPoint);
-    }
-
-    /// The box of cells that an object covers with this record: its source's size, or what its picture,
-    /// its length or its rows and columns make it, or the box around the line between its two ends.
-    Vec2 Box(Vec2 sourceSize) const { return glm::max(Extent(sourceSize), glm::ceil(Span()) + 1.0f); }
-
-    /// The most cells that an object of any kind covers with this record: those of its box, or of the line
-    /// between its two ends, which covers a cell in each column or row that it crosses.
-    double Cells(Vec2 sourceSize) const {
-        const Vec2 extent = Extent(sourceSize), span = glm::ceil(Span());
-        return std::max(double{extent.x} * extent.y, double{std::max(span.x, span.y)} + 1);
-    }
-
-private:
-    Vec2 Extent(Vec2 sourceSize) const {
-        return glm::ceil(
-            glm::max(glm::max(glm::max(sourceSize, glm::abs(ImageSize)), glm::abs(Vec2(Length + 1.0f, 1))),
-                     glm::abs(Vec2(Column + 1.0f, Row + 1.0f))));
-    }
-    Vec2 Span() const { return glm::abs(EndPoint - StartPoint); }
-};
-
-/// The members of an object's record that make it larger, as its kind reads them. A kind's start alone is
-/// where it begins, not a size: only with an end does it make a line. A record of a source that the game
-/// does not have is taken at the most that any kind would make of it.
-SizedRecord SizingOf(const LevelLimits& limits, int srcId, const Json& record) {
-    const engine::TypeInfo* type = limits.RecordTypeOf(srcId);
-    if (!type || !record.IsObject()) return engine::FromJson<SizedRecord>(record);
-    const bool hasEnds = type->FindField("EndPoint");
-    Json sizing = Json::Members();
-    for (const engine::FieldInfo& field : engine::TypeOf<SizedRecord>().fields)
-        if (const Json* member = record.Find(field.name);
-            member && type->FindField(field.name) && (hasEnds || field.name != "StartPoint"))
-            sizing.Set(field.name, *member);
-    return engine::FromJson<SizedRecord>(sizing);
-}
-
 /// The kinds' records as the game's own objects describe them, found once for a run.
 struct KindsOfTheGame {
     std::shared_ptr<const RecordKinds> kinds = RecordKinds::Find();
@@ -126,6 +109,8 @@ LevelCost& LevelCost::operator+=(const LevelCost& other) {
     textBytes += other.textBytes;
     storedBytes += other.storedBytes;
     pieceCells += other.pieceCells;
+    for (std::size_t layer = 0; layer < layerCells.size(); ++layer)
+        layerCells[layer] += other.layerCells[layer];
     return *this;
 }
 
@@ -135,6 +120,8 @@ LevelCost& LevelCost::operator-=(const LevelCost& other) {
     textBytes -= other.textBytes;
     storedBytes -= other.storedBytes;
     pieceCells -= other.pieceCells;
+    for (std::size_t layer = 0; layer < layerCells.size(); ++layer)
+        layerCells[layer] -= other.layerCells[layer];
     return *this;
 }
 
@@ -142,6 +129,10 @@ std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
     if (cost.objects > Objects())
         return fmt::format("it holds more than {} objects, group members included", Objects());
     if (cost.cells > Cells()) return fmt::format("its objects cover more than {} cells together", Cells());
+    for (std::size_t layer = 0; layer < cost.layerCells.size(); ++layer)
+        if (cost.layerCells[layer] > PlacingCells())
+            return fmt::format("its objects of layer {} cover more than the {} cells of a layer",
+                               static_cast<int>(layer) + LevelCost::kLowestLayer, PlacingCells());
     if (cost.textBytes > kTextBytes)
         return fmt::format("the objects' texts take more than {} bytes together", kTextBytes);
     if (cost.storedBytes > kStoredBytes)
@@ -162,21 +153,43 @@ std::int64_t LevelLimits::ValuesOfARecord(int srcId, std::int64_t cells) const {
     return own + cells * kValuesOfACell;
 }
 
-std::int64_t LevelLimits::CellsOfARecord(int srcId, const Json& record) const {
-    if (srcId == GroupBlockData::kSrcId) return 0;
-    const double cells = SizingOf(*this, srcId, record).Cells(sourceSizes.ValueOr(srcId, Vec2(1)));
+LevelLimits::Extent LevelLimits::ExtentOf(int srcId, const Json& record) const {
+    if (srcId == GroupBlockData::kSrcId) return {};
+    const Vec2 sourceSize = sourceSizes.ValueOr(srcId, Vec2(1));
+    const engine::TypeInfo* type = RecordTypeOf(srcId);
+    Extent extent;
+    if (!type || !record.IsObject()) {
+        extent = engine::FromJson<SizedRecord>(record).Extent(sourceSize);
+    } else {
+        // Read as the game reads it to build it, which it does not do of a record that it cannot read.
+        Ptr<EditObjectData> read;
+        try {
+            read = ReadObjectRecord(*type, record);
+        } catch (const engine::Error&) {
+            return {};
+        }
+        extent.box = glm::ceil(glm::abs(Vec2(read->SizeFrom(Vec3(sourceSize, 1)))));
+        // The kinds with two ends lie along the line between them.
+        extent.cells = type->FindField("EndPoint") ? std::max(extent.box.x, extent.box.y)
+                                                   : std::max(double{extent.box.x} * extent.box.y, 1.0);
+    }
     // Beyond the bound, it is as far beyond as the count needs.
-    return static_cast<std::int64_t>(std::min(cells, static_cast<double>(Cells() + 1)));
+    extent.cells = std::min(extent.cells, static_cast<double>(Cells() + 1));
+    return extent;
 }
 
-std::optional<std::string> LevelLimits::Oversize(int srcId, const Json& record) const {
+std::int64_t LevelLimits::CellsOfARecord(int srcId, const Json& record) const {
+    return static_cast<std::int64_t>(ExtentOf(srcId, record).cells);
+}
+
+std::optional<std::string> LevelLimits::Oversize(int srcId, const Extent& extent) const {
     const Vec2* largest = largestSizes.Find(srcId);
-    if (srcId == GroupBlockData::kSrcId || !largest || !RecordTypeOf(srcId)) return std::nullopt;
-    const Vec2 box = SizingOf(*this, srcId, record).Box(sourceSizes.ValueOr(srcId, Vec2(1)));
-    if (glm::all(glm::lessThanEqual(box, *largest))) return std::nullopt;
-    return fmt::format(
-        "an object of kind {} covers {} by {} cells, where the editor makes one of at most {} by {}", srcId,
-        box.x, box.y, largest->x, largest->y);
+    if (srcId == GroupBlockData::kSrcId || !largest || !RecordTypeOf(srcId) ||
+        glm::all(glm::lessThanEqual(extent.box, *largest)))
+        return std::nullopt;
+    return fmt::format("an object of kind {} covers {} by {} cells, where the editor makes one of at most {} "
+                       "by {}",
+                       srcId, extent.box.x, extent.box.y, largest->x, largest->y);
 }
 
 std::int64_t LevelLimits::CellsOfAPiece(Vec2 scale) {
@@ -247,6 +260,11 @@ std::int64_t LevelLimits::StoredBytesOfAText(std::string_view text) {
     // Each character is written on its own, so the text's share is what its written form takes once more,
     // less the quotes of the record's.
     return static_cast<std::int64_t>(Json::WrittenSize(Json(std::string(text)).Dump()) - 2);
+}
+
+std::optional<int> LevelLimits::LayerOf(int srcId) const {
+    const auto kind = sourceKinds.Find(srcId);
+    return kind ? ObjectFactory::LayerOf(*kind) : std::nullopt;
 }
 
 const engine::TypeInfo* LevelLimits::RecordTypeOf(int srcId) const {

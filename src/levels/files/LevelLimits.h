@@ -6,6 +6,7 @@
 #include "engine/reflect/Json.h"
 #include "objects/model/ObjectType.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,13 @@ struct LevelCost {
     std::int64_t storedBytes = 0;
     /// The cells that the pieces of composite blocks cover, each piece at least one.
     std::int64_t pieceCells = 0;
+    /// The stage's layers, the start's the lowest.
+    static constexpr int kLowestLayer = -2, kLayers = 5;
+    using LayerCells = std::array<std::int64_t, kLayers>;
+    /// The cells that the objects of each layer cover, from the lowest. A group's are the most that its
+    /// members of any one layer cover, which lie on its own cells. The reader counts them: the editor's
+    /// grid holds one object in each cell of each layer.
+    LayerCells layerCells{};
 
     LevelCost& operator+=(const LevelCost& other);
     LevelCost& operator-=(const LevelCost& other);
@@ -121,14 +129,25 @@ struct LevelLimits {
     /// of its cells. A record of a source that the game does not have, which it never builds, may hold as
     /// many as one of the richest kind.
     std::int64_t ValuesOfARecord(int srcId, std::int64_t cells) const;
-    /// The cells that an object of that source covers with that record, by whichever of its members the
-    /// kind takes its size from, or beyond the level's cells if that is more. A group's cells are its
-    /// members'.
+    /// What an object of that source covers with that record, as the game builds it.
+    struct Extent {
+        /// The box of cells around it.
+        engine::Vec2 box{0};
+        /// The cells that it takes: those of its box, or of the line between its ends for the kinds that
+        /// have two, which covers a cell in each column or row that it crosses. None for a record that the
+        /// game cannot read, which it does not build, or for a group, whose cells are its members'. As far
+        /// beyond the level's cells as the count needs, if it is.
+        double cells = 0;
+    };
+    /// A record of a source that the game does not have is taken at the most that any kind would make of
+    /// it.
+    Extent ExtentOf(int srcId, const engine::Json& record) const;
+    /// Its cells.
     std::int64_t CellsOfARecord(int srcId, const engine::Json& record) const;
-    /// How an object of that source with that record is larger than the editor makes one, said for a log,
-    /// or nothing if it is not. The game builds no object of a source that it does not have, nor a group
-    /// of its own: its members are objects.
-    std::optional<std::string> Oversize(int srcId, const engine::Json& record) const;
+    /// How an object of that source and extent is larger than the editor makes one, said for a log, or
+    /// nothing if it is not. The game builds no object of a source that it does not have, nor a group of
+    /// its own: its members are objects.
+    std::optional<std::string> Oversize(int srcId, const Extent& extent) const;
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
     /// What a text of that field costs: its bytes, or for pieces, no fewer than `kTextBytesOfAPiece` for
@@ -146,6 +165,8 @@ struct LevelLimits {
     /// What a text of a member of an object's record takes of the record's stored bytes: it is written as a
     /// text in the record, which is written as one in the stage's record.
     static std::int64_t StoredBytesOfAText(std::string_view text);
+    /// The layer in which objects of that source lie, or nothing for a source that the game does not have.
+    std::optional<int> LayerOf(int srcId) const;
     /// How a record of that source is read: null for a source that the game does not have.
     const engine::TypeInfo* RecordTypeOf(int srcId) const;
     /// Whether the game reads that member of such a record as a text. Usable on any thread.

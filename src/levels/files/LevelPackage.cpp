@@ -192,7 +192,7 @@ public:
     void Add(int srcId, const std::string& record) {
         try {
             _cost.storedBytes += LevelLimits::StoredBytesOf(srcId, record);
-            AddRecord(srcId, record);
+            AddRecord(srcId, record, _cost.layerCells);
         } catch (const engine::JsonTooLarge& error) {
             Refuse("level_refused_large", fmt::format("an object of kind {}: {}", srcId, error.what()));
         } catch (const engine::Error& error) {
@@ -201,17 +201,23 @@ public:
     }
 
 private:
-    void AddRecord(int srcId, const std::string& text) {
+    /// Counts the record's cells into its layer's among those given: the level's, or its group's.
+    void AddRecord(int srcId, const std::string& text, LevelCost::LayerCells& layers) {
         // Counted before the record is read, which is the costly part.
         if (++_cost.objects > _limits.Objects()) Refuse("level_refused_large", *_limits.Excess(_cost));
         const Json record = Json::Parse(text, LevelLimits::kObject);
         const Texts texts = TextsOfObject(record, srcId, _limits);
         const std::size_t values = RequireFinite(record, "an object", texts, _nonFinite);
         const std::int64_t cellsBefore = _cost.cells;
+        const std::optional<int> layer = _limits.LayerOf(srcId);
         // A group covers its members' cells, and its members' records are its texts, counted as they are.
+        // On its own layer, it covers the most that its members of any one layer cover.
         if (srcId == GroupBlockData::kSrcId) {
             Check();
-            AddMembers(engine::FromJson<GroupRecord>(record).BlockGroupData);
+            LevelCost::LayerCells members{};
+            AddMembers(engine::FromJson<GroupRecord>(record).BlockGroupData, members);
+            if (layer) LayerCellsOf(layers, *layer) += std::ranges::max(members);
+            Check();
         } else {
             const LevelCost ofTheTexts = _limits.CostOfTexts(srcId, record);
             if (ofTheTexts.textBytes > LevelLimits::kTextBytesOfAnObject)
@@ -220,9 +226,12 @@ private:
                                    ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
             _cost.textBytes += ofTheTexts.textBytes;
             _cost.pieceCells += ofTheTexts.pieceCells;
-            if (const std::optional<std::string> oversize = _limits.Oversize(srcId, record))
+            const LevelLimits::Extent extent = _limits.ExtentOf(srcId, record);
+            if (const std::optional<std::string> oversize = _limits.Oversize(srcId, extent))
                 Refuse("level_refused_large", *oversize);
-            _cost.cells += _limits.CellsOfARecord(srcId, record);
+            const auto cells = static_cast<std::int64_t>(extent.cells);
+            _cost.cells += cells;
+            if (layer) LayerCellsOf(layers, *layer) += cells;
             Check();
         }
         const std::int64_t most = _limits.ValuesOfARecord(srcId, _cost.cells - cellsBefore);
@@ -239,11 +248,17 @@ private:
     }
 
     /// As the group reads them.
-    void AddMembers(const std::string& text) {
+    void AddMembers(const std::string& text, LevelCost::LayerCells& layers) {
         if (text.empty()) return;
         for (const auto& [srcId, record] :
              engine::FromJson<List<UTuple<int, std::string>>>(Json::Parse(text, LevelLimits::kObject)))
-            AddRecord(srcId, record);
+            AddRecord(srcId, record, layers);
+    }
+
+    static std::int64_t& LayerCellsOf(LevelCost::LayerCells& layers, int layer) {
+        const int index = layer - LevelCost::kLowestLayer;
+        if (index < 0 || index >= LevelCost::kLayers) engine::Fail("the game has no layer {}", layer);
+        return layers[static_cast<std::size_t>(index)];
     }
 
     const LevelLimits& _limits;

@@ -117,7 +117,8 @@ private:
 class Decoration : public EditObject {
 public:
     using EditObject::EditObject;
-    int GetLayerIndex() const override { return 1; }
+    static constexpr int kLayerIndex = 1;
+    int GetLayerIndex() const override { return kLayerIndex; }
 };
 
 } // namespace Script

@@ -17,7 +17,8 @@ public:
         _gameApplication->GetObjectHolder()->UpdateLocation(this);
     }
 
-    int GetLayerIndex() const override { return -2; }
+    static constexpr int kLayerIndex = -2;
+    int GetLayerIndex() const override { return kLayerIndex; }
     bool CanGroup() const override { return false; }
     bool CanCopy() const override { return false; }
     bool CanBeErased() const override { return false; }

@@ -59,6 +59,12 @@ const engine::TypeInfo* ObjectFactory::RecordTypeOf(ObjectType type) {
     return kinds.GetObjectDataType(type);
 }
 
+std::optional<int> ObjectFactory::LayerOf(ObjectType type) {
+    static const ObjectFactory kinds{KindsOnly{}};
+    const Kind* kind = kinds._kinds.Find(type);
+    return kind ? std::optional(kind->layer) : std::nullopt;
+}
+
 const ObjectFactory::Kind& ObjectFactory::KindOf(ObjectType type) const {
     if (!_kinds.Contains(type)) engine::Fail("there is no such kind");
     return _kinds.At(type);

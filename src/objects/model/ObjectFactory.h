@@ -20,16 +20,19 @@ public:
     /// The first registration of a kind wins.
     template <class Logic, class Data>
     void AddObjectFactory(ObjectType type) {
-        _kinds.TryAdd(type,
-                      {&engine::TypeOf<Data>(), [](const Ptr<EditObjectData>& record) -> Ptr<EditObject> {
-                           return Make<Logic>(record.Cast<Data>());
-                       }});
+        _kinds.TryAdd(type, {&engine::TypeOf<Data>(), Logic::kLayerIndex,
+                             [](const Ptr<EditObjectData>& record) -> Ptr<EditObject> {
+                                 return Make<Logic>(record.Cast<Data>());
+                             }});
     }
     /// Null for a kind that is not registered.
     const engine::TypeInfo* GetObjectDataType(ObjectType type) const { return _kinds.ValueOr(type).record; }
     /// The same without a factory or the tables, for a reader that runs without the game. Usable on any
     /// thread.
     static const engine::TypeInfo* RecordTypeOf(ObjectType type);
+    /// The layer of the stage in which the objects of that kind lie, or nothing for a kind that is not
+    /// registered. Usable on any thread.
+    static std::optional<int> LayerOf(ObjectType type);
 
     Ptr<EditObject> CreateObject(ObjectType type, const std::string& dataString, bool isBinding) const;
     Ptr<EditObject> CreateObject(ObjectType type, Ptr<EditObjectData> record, bool isBinding) const;
@@ -49,6 +52,8 @@ private:
 
     struct Kind {
         const engine::TypeInfo* record = nullptr;
+        /// As the kind's `GetLayerIndex` gives it.
+        int layer = 0;
         Ptr<EditObject> (*build)(const Ptr<EditObjectData>&) = nullptr;
     };
 

@@ -21,7 +21,8 @@ public:
     /// The sources of the level's cells, each once.
     static List<int> SourcesInLevel();
 
-    int GetLayerIndex() const override { return 0; }
+    static constexpr int kLayerIndex = 0;
+    int GetLayerIndex() const override { return kLayerIndex; }
     void Destroy() override;
 
 protected:

@@ -14,7 +14,8 @@ public:
 
     void ApplyColor() const;
 
-    int GetLayerIndex() const override { return -1; }
+    static constexpr int kLayerIndex = -1;
+    int GetLayerIndex() const override { return kLayerIndex; }
     void Destroy() override;
     void RestoreToEdit() override { EnterEditState(); }
     void RestoreToPlay() override;

@@ -20,7 +20,8 @@ public:
     /// Shows the record.
     void InitText() const;
 
-    int GetLayerIndex() const override { return -1; }
+    static constexpr int kLayerIndex = -1;
+    int GetLayerIndex() const override { return kLayerIndex; }
     void RestoreToEdit() override;
     void RestoreToPlay() override {}
     Ptr<IPanelEditableData> GetEditData() override { return _objectData.As<IPanelEditableData>(); }
@@ -42,7 +43,8 @@ class BottomTextBlock : public TextBlock {
 public:
     using TextBlock::TextBlock;
 
-    int GetLayerIndex() const override { return 2; }
+    static constexpr int kLayerIndex = 2;
+    int GetLayerIndex() const override { return kLayerIndex; }
 };
 
 /// In play its text shows only while the player stands in its area.

@@ -106,7 +106,9 @@ struct GroupBlockData : EditObjectData {
     static void Describe(engine::Type<GroupBlockData>& type);
     static constexpr int kSrcId = 9999;
     GroupBlockData() { SrcId = kSrcId; }
+    /// Its own, which its members make: it has no source of its own in the table.
     Vec3 Size() const override { return _size; }
+    Vec3 SizeFrom(Vec3 /*sourceSize*/) const override { return _size; }
     void SetSize(Vec3 size) { _size = size; }
 
 private:

@@ -25,7 +25,7 @@ struct EditablePlatformData : PlatformData {
     int Length = 2;
 
     static void Describe(engine::Type<EditablePlatformData>& type);
-    Vec3 Size() const override { return {Length + 1.0f, PlatformData::Size().y, PlatformData::Size().z}; }
+    Vec3 SizeFrom(Vec3 sourceSize) const override { return {Length + 1.0f, sourceSize.y, sourceSize.z}; }
     Vec3 GetLocationOrigin() const override { return OriginOfCell({StartPoint.x, 0}); }
 };
 
@@ -37,7 +37,7 @@ struct StretchableWallData : PlatformData {
     Vec2 StartPoint{-1, -1};
 
     static void Describe(engine::Type<StretchableWallData>& type);
-    Vec3 Size() const override { return {Column + 1.0f, Row + 1.0f, PlatformData::Size().z}; }
+    Vec3 SizeFrom(Vec3 sourceSize) const override { return {Column + 1.0f, Row + 1.0f, sourceSize.z}; }
     Vec3 GetLocationOrigin() const override { return OriginOfCell(StartPoint); }
 };
 
@@ -47,7 +47,7 @@ struct RopeData : CollidableObjectData {
     Vec2 EndPoint{1, 0};
 
     static void Describe(engine::Type<RopeData>& type);
-    Vec3 Size() const override { return {glm::abs(EndPoint - StartPoint) + 1.0f, 0}; }
+    Vec3 SizeFrom(Vec3 /*sourceSize*/) const override { return {glm::abs(EndPoint - StartPoint) + 1.0f, 0}; }
     Vec3 GetLocationOrigin() const override {
         return OriginOfCell({StartPoint.x, std::min(StartPoint.y, EndPoint.y)});
     }

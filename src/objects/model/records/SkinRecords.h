@@ -27,7 +27,7 @@ struct SkinnedData : Plain, ICustomSkinData {
             .Field("ImageSize", &SkinnedData::ImageSize)
             .Field("ImagePath", &SkinnedData::ImagePath);
     }
-    Vec3 Size() const override { return {ImageSize, 0}; }
+    Vec3 SizeFrom(Vec3 /*sourceSize*/) const override { return {ImageSize, 0}; }
     std::string GetImagePath() const override { return ImagePath; }
     void SetImagePath(std::string path) override { ImagePath = std::move(path); }
     void SetImageSize(Vec2 size) override { ImageSize = size; }

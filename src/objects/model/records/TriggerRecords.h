@@ -79,7 +79,7 @@ struct PortalData : CollidableObjectData {
 
     static void Describe(engine::Type<PortalData>& type);
     bool HasGroup() const { return GroupFlag >= 0; }
-    Vec3 Size() const override { return HasGroup() ? Vec3(1, 2, 1) : CollidableObjectData::Size(); }
+    Vec3 SizeFrom(Vec3 sourceSize) const override { return HasGroup() ? Vec3(1, 2, 1) : sourceSize; }
 };
 
 struct PortalWithKeyData : PortalData {};
