@@ -89,14 +89,16 @@ std::vector<Vec2> TheCells() {
     return cells;
 }
 
-/// Draws objects of that source on the stage's cells in turn, but those of the composite blocks' layer that
-/// one holds, until there are that many or the editor refuses one; says whether it refused.
+/// Draws objects of that source on the stage's cells in turn, but those of its layer that an object holds,
+/// which a stroke would replace, until there are that many or the editor refuses one; says whether it
+/// refused.
 bool DrawOnTheCells(int source, int most = INT_MAX) {
-    const bool besideComposites = source == kGrass;
+    const int layer = LevelLimits::OfTheGame().LayerOf(source).value();
+    const ObjectHolder& holder = *GameApplication::Current().ObjectHolder();
     int drawn = 0;
     for (const Vec2& cell : TheCells()) {
         if (drawn == most) return false;
-        if (besideComposites && CompositeAt(cell)) continue;
+        if (holder.HasObjectAtRefGrid(cell, layer)) continue;
         if (!Draw(source, cell)) return true;
         ++drawn;
     }
@@ -120,9 +122,9 @@ void DrawTheTextBlocks() {
         }
 }
 
-/// Over the text blocks and the composite blocks drawn before, text blocks of the layer behind them with the
-/// most that their panel takes, as far as the level's texts take them; then a block in each cell, then grass
-/// and texts over them, as far as the editor lets a player go.
+/// Over the text blocks, the composite blocks and the terraces drawn before, text blocks of the layer behind
+/// them with the most that their panel takes, as far as the level's texts take them; then a block in each
+/// cell that is free, then grass and texts over them, as far as the editor lets a player go.
 void FillWithBlocks() {
     const std::string words = bounds::MostThatThePanelTakes();
     for (const Vec2& cell : TheCells()) {
@@ -244,6 +246,7 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
     case StageKind::Blocks:
         DrawTheTextBlocks();
         drawThePieces(TheCells());
+        bounds::DrawTheLargestTerraces();
         FillWithBlocks();
         break;
     case StageKind::Pictures:

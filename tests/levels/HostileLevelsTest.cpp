@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "core/application/GameApplication.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
@@ -275,6 +276,27 @@ TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNo
     stage.ObjectDataList.resize(pictures, {.SrcId = 702, .ObjectData = picture});
     stage.ObjectDataList.resize(pictures + pictures / perGroup, {.SrcId = 9999, .ObjectData = group});
     ExpectTakenButNotACoinMore(stage, "cover more than the 90000 cells of a layer");
+}
+
+TEST_F(HostileLevels, TheServerTakesTheGamesLimitsFromItsTables) {
+    const LevelLimits game = LevelLimits::OfTheGame();
+    const fs::path tables = app::FindShareRoot() / "builtin" / "tables";
+    const LevelLimits server = LevelLimits::FromTables([&](std::string_view name) {
+        return Files::ReadText(tables / fmt::format("{}.json", name)).value();
+    });
+    EXPECT_EQ(std::tuple(server.columns, server.rows, server.groundRows, server.layers),
+              std::tuple(game.columns, game.rows, game.groundRows, game.layers));
+    const auto expectSame = [](const auto& ofTheServer, const auto& ofTheGame, std::string_view what) {
+        EXPECT_EQ(ofTheServer.Count(), ofTheGame.Count()) << what;
+        for (const auto& [source, value] : ofTheGame) {
+            const auto* read = ofTheServer.Find(source);
+            EXPECT_TRUE(read && *read == value) << what << " of source " << source;
+        }
+    };
+    expectSame(server.sourceSizes, game.sourceSizes, "the size");
+    expectSame(server.largestSizes, game.largestSizes, "the largest size");
+    expectSame(server.sourceKinds, game.sourceKinds, "the kind");
+    EXPECT_EQ(game.largestSizes.At(44), Vec2(16, 10)) << "the terrace, as the editor stretches it";
 }
 
 TEST_F(HostileLevels, TheObjectsRecordsAreCountedAsTheStageStoresThemAndNoMoreAreTaken) {

@@ -574,20 +574,34 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     // In a member that no kind has: an empty list is one value.
     const auto aValueMore = [](Json& record) { record.Set("More", Json::Array()); };
     List<ObjectSaveData> oneMore = costliest;
-    oneMore.push_back(costliest.front());
-    // Text blocks on each cell, the first of them full, then stones.
-    const std::size_t lastText = static_cast<std::size_t>((kColumns - kFirstColumn) * kRows) - 1;
+    oneMore.push_back(costliest.back());
+    // Terraces over the blocks' layer, then text blocks on each cell, the first of them full, then text
+    // blocks of the layer behind.
+    ASSERT_EQ(costliest.front().SrcId, kTerrace);
+    const auto firstText = static_cast<std::size_t>(
+        std::ranges::find(costliest, kText, &ObjectSaveData::SrcId) - costliest.begin());
+    const std::size_t lastText = firstText + static_cast<std::size_t>((kColumns - kFirstColumn) * kRows) - 1;
     ASSERT_EQ(costliest[lastText].SrcId, kText);
     ASSERT_NE(costliest[lastText + 1].SrcId, kText);
+    const auto wider = [](Json& record) { record.Set("Column", record["Column"].AsInt() + 1); };
+    // The terraces leave the runner's first columns; stones in place of text blocks behind fill them.
+    List<ObjectSaveData> aStoneMore = costliest;
+    std::fill(aStoneMore.end() - kFirstColumn * kRows - 1, aStoneMore.end(),
+              ObjectSaveData{kBlock, R"({"SrcId":1})"});
+    const List<ObjectSaveData> stonesToTheBound(aStoneMore.begin(), aStoneMore.end() - 1);
     const struct {
         const char* what;
         List<ObjectSaveData> objects;
         std::string refusal;
     } rows[] = {
         {"nothing", costliest, ""},
-        {"a value of a text block", changed(0, aValueMore), "values"},
-        {"a value of a stone", changed(costliest.size() - 1, aValueMore), "values"},
-        {"a byte of a full text block", changed(0, longer), "bytes of text"},
+        {"a value of a terrace", changed(0, aValueMore), "values"},
+        {"a terrace a cell wider", changed(0, wider), "the editor makes one of at most"},
+        {"a value of a text block", changed(firstText, aValueMore), "values"},
+        {"a value of a text block behind", changed(costliest.size() - 1, aValueMore), "values"},
+        {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
+        {"stones over the rest of the terraces' layer", stonesToTheBound, ""},
+        {"a stone more on the terraces' layer", aStoneMore, "cells of a layer"},
         {"a byte of the level's texts", changed(lastText, longer), "texts take more"},
         {"an object", oneMore, "objects"},
     };

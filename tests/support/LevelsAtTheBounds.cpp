@@ -38,6 +38,29 @@ void Sweep(int srcId, const std::vector<Vec2>& cells, List<ObjectSaveData>& reco
     records.pop_back();
 }
 
+int DrawTheLargestTerraces() {
+    const Vec2 largest = LevelLimits::OfTheGame().largestSizes.At(kTerrace);
+    const Ptr<EditObject> pattern = Put(kTerrace, {kFirstColumn, kLowestRow});
+    const Json plain = Json::Parse(pattern->GetDataString());
+    EditAction::RemoveObjects({pattern});
+    int drawn = 0;
+    for (int column = kFirstColumn; column < kColumns; column += static_cast<int>(largest.x))
+        for (int row = kLowestRow; row < kLowestRow + kRows; row += static_cast<int>(largest.y)) {
+            const Vec2 corner(column, row);
+            const Vec2 size = glm::min(largest, Vec2(kColumns - column, kLowestRow + kRows - row));
+            // Stretched as the bar editor leaves it: a cell beyond the first for each column and row.
+            Json stretched = plain;
+            stretched.Set("Column", size.x - 1);
+            stretched.Set("Row", size.y - 1);
+            MultipleDraw library({{kTerrace, stretched.Dump()}});
+            const Vec2 point = EditingGame::OnScreen(corner + size / 2.0f);
+            if (!library.Create(point)) return drawn;
+            library.Locate(point);
+            ++drawn;
+        }
+    return drawn;
+}
+
 std::filesystem::path FlatPicture(const std::filesystem::path& folder, engine::Vec2i size) {
     const std::filesystem::path file = folder / "dusk.png";
     engine::Files::Replace(file, engine::Picture(size, {40, 50, 90, 255}).EncodePng());
@@ -123,13 +146,23 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
     for (int column = kFirstColumn; column < kColumns; ++column)
         for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
     List<ObjectSaveData> records;
+    // The blocks' layer is covered with the fewest objects that cover it, each of which the game builds of
+    // a piece for each cell, as the editor's fullest stage of blocks has them.
+    const auto terraces = static_cast<std::size_t>(DrawTheLargestTerraces());
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kTerrace) records.push_back({kTerrace, object->GetDataString()});
+    List<Ptr<CoreObject>> drawn;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kTerrace) drawn.push_back(object);
+    EditAction::RemoveObjects(drawn);
     // Pieces are held by as few blocks as hold as many as a level takes.
     const std::size_t composites =
         texts == Texts::InPieces ? static_cast<std::size_t>(CompositesOfTheMostPieces()) : 0;
-    const std::size_t blocks = static_cast<std::size_t>(limits.Objects()) - cells.size() - composites;
+    const std::size_t behind =
+        static_cast<std::size_t>(limits.Objects()) - cells.size() - composites - terraces;
     // Each sweep leaves its object where it ended, taken from the level once its records are.
     for (const auto& [source, count] :
-         {std::pair{kText, cells.size()}, {kComposite, composites}, {kBlock, blocks}}) {
+         {std::pair{kText, cells.size()}, {kComposite, composites}, {kBackText, behind}}) {
         if (count == 0) continue;
         std::vector<Vec2> swept(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count));
         swept.push_back(swept.back());

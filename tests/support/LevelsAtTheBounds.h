@@ -20,7 +20,7 @@ class ZemBlock;
 /// Levels at the game's bounds, made in a game with a level open in the editor.
 namespace bounds {
 
-constexpr int kBlock = 1, kText = 90, kComposite = 720;
+constexpr int kBlock = 1, kTerrace = 44, kText = 90, kBackText = 91, kComposite = 720;
 /// The editor's stage: every column, and the rows above the ground.
 constexpr int kColumns = 3000, kLowestRow = 2, kRows = 30;
 /// The first columns, where the runner starts, are left to it on the fullest stages.
@@ -32,6 +32,11 @@ Ptr<EditObject> Put(int srcId, Vec2 cell);
 /// Moves one object of the source over the cells in turn, and takes its record in each as the editor's save
 /// takes it. The object itself stays in the last.
 void Sweep(int srcId, const std::vector<Vec2>& cells, List<ObjectSaveData>& records);
+
+/// The editor's largest terraces side by side over the stage's cells from the first column, each drawn from
+/// the library as a player draws one that they have stretched and framed; those of the last columns and
+/// rows are as large as the stage leaves them. Stops where the editor refuses one, and says how many it drew.
+int DrawTheLargestTerraces();
 
 /// A picture of one colour, which packs into few bytes however large it is.
 std::filesystem::path FlatPicture(const std::filesystem::path& folder, engine::Vec2i size);

@@ -1,5 +1,6 @@
 #include "levels/files/LevelLimits.h"
 
+#include "engine/assets/ContentContext.h"
 #include "engine/base/Run.h"
 #include "engine/reflect/Type.h"
 #include "objects/logic/looks/PieceData.h"
@@ -284,8 +285,15 @@ struct SizingTables {
     Ptr<StageConfigData> stage;
     Ptr<ResourcesConfigData> resources;
     Ptr<EditSourceListData> sources;
-    Ptr<PhysicConfigData> physics;
     Ptr<CustomModelListConfigData> models;
+    /// By source id, the longest span between its ends that the editor stretches an object of it to in any
+    /// mode, as `LongestSpanOf` finds it in the kind's settings.
+    Map<int, Vec2> longestSpans;
+
+    void AddSpan(int srcId, Vec2 span) {
+        Vec2& longest = longestSpans.GetOrAdd(srcId);
+        longest = glm::max(longest, span);
+    }
 
     LevelLimits Limits(std::shared_ptr<const RecordKinds> kinds) const {
         LevelLimits limits{.columns = stage->MaxColumn,
@@ -299,15 +307,31 @@ struct SizingTables {
         for (const auto& source : sources->SourceList)
             limits.sourceKinds.GetOrAdd(source->SrcId) = source->Type;
         // A span of n cells between two ends covers n + 1 of them.
-        for (const auto& item : physics->ConfigItems)
-            if (Vec2* largest = limits.largestSizes.Find(item->SrcId))
-                for (const Ptr<engine::Asset>& settings : item->ModeConfigList)
-                    if (settings && LongestSpanOf(*settings) != Vec2(0))
-                        *largest = glm::max(*largest, LongestSpanOf(*settings) + 1.0f);
+        for (const auto& [srcId, span] : longestSpans)
+            if (Vec2* largest = limits.largestSizes.Find(srcId); largest && span != Vec2(0))
+                *largest = glm::max(*largest, span + 1.0f);
         for (const auto& model : models->datas)
             if (Vec2* largest = limits.largestSizes.Find(model->RelativeID()))
                 *largest = glm::max(*largest, Vec2(model->Width(), model->Height()));
         return limits;
+    }
+};
+
+/// The physics table as a reader without the game's assets reads it: each kind's settings in each mode as
+/// they are written.
+struct PhysicsTable {
+    struct Item {
+        int SrcId = 0;
+        List<Json> ModeConfigList;
+
+        static void Describe(engine::Type<Item>& type) {
+            type.Field("SrcId", &Item::SrcId).Field("ModeConfigList", &Item::ModeConfigList);
+        }
+    };
+    List<Item> ConfigItems;
+
+    static void Describe(engine::Type<PhysicsTable>& type) {
+        type.Field("ConfigItems", &PhysicsTable::ConfigItems);
     }
 };
 
@@ -323,23 +347,30 @@ Ptr<T> TableOf(const std::function<std::string(std::string_view name)>& table, s
 
 LevelLimits LevelLimits::OfTheGame() {
     const DataConfigManager& tables = *DataConfigManager::GetInstance();
-    return SizingTables{
+    SizingTables sizing{
         .stage = tables.GetConfigData<StageConfigData>(ConfigDataName::StageData),
         .resources = tables.GetConfigData<ResourcesConfigData>(ConfigDataName::ResourceListData),
         .sources = tables.GetConfigData<EditSourceListData>(ConfigDataName::EditSourceListData),
-        .physics = tables.GetConfigData<PhysicConfigData>(ConfigDataName::PhysicConfigData),
-        .models = tables.GetConfigData<CustomModelListConfigData>(ConfigDataName::CustomModelListData)}
-        .Limits(engine::RunState<KindsOfTheGame>().kinds);
+        .models = tables.GetConfigData<CustomModelListConfigData>(ConfigDataName::CustomModelListData)};
+    for (const auto& item :
+         tables.GetConfigData<PhysicConfigData>(ConfigDataName::PhysicConfigData)->ConfigItems)
+        for (const Ptr<engine::Asset>& settings : item->ModeConfigList)
+            if (settings) sizing.AddSpan(item->SrcId, LongestSpanOf(*settings));
+    return sizing.Limits(engine::RunState<KindsOfTheGame>().kinds);
 }
 
 LevelLimits LevelLimits::FromTables(const std::function<std::string(std::string_view name)>& table) {
-    return SizingTables{.stage = TableOf<StageConfigData>(table, ConfigDataName::StageData),
+    SizingTables sizing{.stage = TableOf<StageConfigData>(table, ConfigDataName::StageData),
                         .resources = TableOf<ResourcesConfigData>(table, ConfigDataName::ResourceListData),
                         .sources = TableOf<EditSourceListData>(table, ConfigDataName::EditSourceListData),
-                        .physics = TableOf<PhysicConfigData>(table, ConfigDataName::PhysicConfigData),
                         .models =
-                            TableOf<CustomModelListConfigData>(table, ConfigDataName::CustomModelListData)}
-        .Limits(RecordKinds::Find());
+                            TableOf<CustomModelListConfigData>(table, ConfigDataName::CustomModelListData)};
+    // The kinds' settings name their classes, and some name the game's assets, which only the game has: a
+    // span is read of those that have one.
+    const auto physics = engine::FromJson<PhysicsTable>(Json::Parse(table(ConfigDataName::PhysicConfigData)));
+    for (const PhysicsTable::Item& item : physics.ConfigItems)
+        for (const Json& settings : item.ModeConfigList) sizing.AddSpan(item.SrcId, LongestSpanOf(settings));
+    return sizing.Limits(RecordKinds::Find());
 }
 
 } // namespace Script

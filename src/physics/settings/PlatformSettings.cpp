@@ -43,6 +43,21 @@ Vec2 LongestSpanOf(const engine::Asset& settings) {
     return Vec2(0);
 }
 
+Vec2 LongestSpanOf(const engine::Json& settings) {
+    const engine::Json* named = settings.IsObject() ? settings.Find("$type") : nullptr;
+    if (!named || !named->IsString()) return Vec2(0);
+    // Only the stretched kinds' settings are read, and those name no asset.
+    Vec2 span(0);
+    const auto readAs = [&]<class Settings>(std::type_identity<Settings>) {
+        if (named->AsString() == engine::TypeOf<Settings>().name)
+            span = LongestSpanOf(*engine::FromJson<Ptr<Settings>>(settings));
+    };
+    readAs(std::type_identity<PhysicsEditablePlatformSettings>());
+    readAs(std::type_identity<PhysicsStretchableWallSettings>());
+    readAs(std::type_identity<PhysicsRopeSettings>());
+    return span;
+}
+
 void PhysicsSpringSettings::Describe(engine::Type<PhysicsSpringSettings>& type) {
     type.Field("isBiggerSpring", &PhysicsSpringSettings::isBiggerSpring)
         .Field("isSuperSpring", &PhysicsSpringSettings::isSuperSpring)

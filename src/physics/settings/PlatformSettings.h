@@ -49,6 +49,8 @@ struct PhysicsRopeSettings : engine::Asset {
 /// The most cells that the editor stretches an object of those settings between its ends, across and up:
 /// none for the settings of an object that it does not stretch.
 Vec2 LongestSpanOf(const engine::Asset& settings);
+/// The same of settings as a table writes them, which name their class.
+Vec2 LongestSpanOf(const engine::Json& settings);
 
 struct PhysicsSpringSettings : engine::Asset {
     bool isBiggerSpring = false;
