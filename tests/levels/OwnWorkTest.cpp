@@ -329,13 +329,10 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
         {.what = "the fullest stage, a block in each cell and decorations over them up to the bound",
          .make =
              [fill](EditingGame&) {
-                 // But those that the level's end holds on the blocks' layer.
-                 const ObjectHolder& holder = *GameApplication::Current().ObjectHolder();
                  std::vector<Vec2> cells;
                  for (int column = 0; column < kColumns; ++column)
                      for (int row = kLowestRow; row < kLowestRow + kRows; ++row)
-                         if (!holder.HasObjectAtRefGrid({column, row}, EditObject::kLayerIndex))
-                             cells.emplace_back(column, row);
+                         cells.emplace_back(column, row);
                  Sweep(kBlock, cells, *fill);
                  // Each other layer takes its share of what the bound leaves.
                  const std::size_t share = (LevelLimits::OfTheGame().Objects() - cells.size()) / 3;
