@@ -123,19 +123,25 @@ void DrawTheTextBlocks() {
 }
 
 /// Over the text blocks, the composite blocks and the terraces drawn before, text blocks of the layer behind
-/// them with the most that their panel takes, as far as the level's texts take them; then a block in each
-/// cell that is free, then grass and texts over them, as far as the editor lets a player go.
+/// them with the most that their panel takes, as far as the level's texts take them, and then with their
+/// words erased, as a player erases them to make room for more, on each cell that is free; then a block in
+/// each cell that is free, then grass and texts over them, as far as the editor lets a player go.
 void FillWithBlocks() {
     const std::string words = bounds::MostThatThePanelTakes();
+    bool full = false;
     for (const Vec2& cell : TheCells()) {
         if (!Draw(kBackText, cell)) return;
         const Ptr<EditObject> drawn = ObjectAt(kBackText, cell);
         auto& record = drawn->Record<TextBlockData>();
         // As the panel takes what a player types, or says that the level is full.
-        if (!LevelRoom::HasRoomForText(*drawn, "BlockText", record.BlockText, words)) break;
-        record.BlockText = words;
-        record.SingleLine = false;
-        record.FontSize = TextBlockData::kLargestLines;
+        full = full || !LevelRoom::HasRoomForText(*drawn, "BlockText", record.BlockText, words);
+        if (full) {
+            record.BlockText = "";
+        } else {
+            record.BlockText = words;
+            record.SingleLine = false;
+            record.FontSize = TextBlockData::kLargestLines;
+        }
         drawn->NotePlacesChanged();
     }
     for (const int source : {kStone, kGrass, kText, kBackText})
@@ -257,7 +263,7 @@ FullestStage MakeFullestStage(StageKind kind, const std::filesystem::path& into)
         FillWithGroups(game);
         drawThePieces(beyond);
         break;
-    case StageKind::Costliest: added = bounds::CostliestRecords(bounds::Texts::InPieces); break;
+    case StageKind::Costliest: added = bounds::CostliestRecords(); break;
     }
     // So is the largest backdrop that the editor's import takes.
     const std::filesystem::path picture = bounds::FlatPicture(into, LargestPicture());

@@ -341,10 +341,32 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
 constexpr std::array<const char*, 5> kFullestStageFigures{"start ms", "peak MB", "editor ms",
                                                           "loading frame ms", "beyond loading ms"};
 
+/// Each figure of a fullest stage is the middle one of this many takes, each in a process of its own: a
+/// start's peak and times vary from one take to the next by more than the costliest level differs from the
+/// editor's fullest stage of blocks, which holds the same objects.
+constexpr int kTakes = 3;
+
+/// The middle of the takes, figure by figure, or nothing if one of them failed.
+std::vector<double> MiddleOf(const std::function<std::vector<double>()>& take) {
+    std::vector<std::vector<double>> takes;
+    for (int count = 0; count < kTakes; ++count) {
+        takes.push_back(take());
+        if (takes.back().empty()) return {};
+    }
+    std::vector<double> middle;
+    for (std::size_t figure = 0; figure < takes.front().size(); ++figure) {
+        std::vector<double> each;
+        for (const std::vector<double>& figures : takes) each.push_back(figures.at(figure));
+        std::ranges::nth_element(each, each.begin() + kTakes / 2);
+        middle.push_back(each[kTakes / 2]);
+    }
+    return middle;
+}
+
 /// The editor's fullest stage of each kind, made and saved in a game of its own, then played as another
 /// player's download and opened in the editor by games that start on it, each drawing every frame in a window
 /// as a player's computer does: from Play to the running level, its frames on the way and the peak while it
-/// runs, and from the editor's call to an editor that takes the pointer.
+/// runs, and from the editor's call to an editor that takes the pointer. Each is the middle of its takes.
 void MeasureFullestStages(ProcessFigures& figures) {
     constexpr std::array kKinds{StageKind::Blocks, StageKind::Pictures, StageKind::Groups,
                                 StageKind::Costliest};
@@ -388,33 +410,37 @@ void MeasureFullestStages(ProcessFigures& figures) {
             UploadFromADeviceOfItsOwn(database, folder);
             return std::vector{1.0};
         });
-        const std::vector<double> played = uploaded.empty() ? std::vector<double>() : InChild([&] {
-            DrawInAWindow(display.Name());
-            const DownloadedStart start = PlayAsAnotherPlayersDownload(database, built);
-            return std::vector{start.startMs, start.peakMegabytes, start.longestLoadingFrameMs,
-                               start.beyondLoadingMs};
-        });
-        const std::vector<double> edited = InChild([&] {
-            DrawInAWindow(display.Name());
-            LevelDriver game;
-            const std::string id = InstallLevel(folder);
-            const Clock::time_point open = Clock::now();
-            bool opened = false;
-            const Action<> note = [&] { opened = true; };
-            LevelDriver::Levels().LevelEditInitedEvent += note;
-            LevelDriver::Levels().EditLevel(id);
-            // Looking for the refusal's message walks the whole scene, so it is done only now and then.
-            int frames = 0;
-            RunPaced(game, [&](double) {
-                if (since(open) > 300'000) throw std::runtime_error("the editor never opened");
-                return opened || (++frames % 60 == 0 && game.IsShown("Alert"));
+        const std::vector<double> played = uploaded.empty() ? std::vector<double>() : MiddleOf([&] {
+            return InChild([&] {
+                DrawInAWindow(display.Name());
+                const DownloadedStart start = PlayAsAnotherPlayersDownload(database, built);
+                return std::vector{start.startMs, start.peakMegabytes, start.longestLoadingFrameMs,
+                                   start.beyondLoadingMs};
             });
-            const double took = since(open);
-            LevelDriver::Levels().LevelEditInitedEvent -= note;
-            if (!opened) throw std::runtime_error("the editor refused the level");
-            if (BuiltObjects() != built)
-                throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
-            return std::vector{took};
+        });
+        const std::vector<double> edited = MiddleOf([&] {
+            return InChild([&] {
+                DrawInAWindow(display.Name());
+                LevelDriver game;
+                const std::string id = InstallLevel(folder);
+                const Clock::time_point open = Clock::now();
+                bool opened = false;
+                const Action<> note = [&] { opened = true; };
+                LevelDriver::Levels().LevelEditInitedEvent += note;
+                LevelDriver::Levels().EditLevel(id);
+                // Looking for the refusal's message walks the whole scene, so it is done only now and then.
+                int frames = 0;
+                RunPaced(game, [&](double) {
+                    if (since(open) > 300'000) throw std::runtime_error("the editor never opened");
+                    return opened || (++frames % 60 == 0 && game.IsShown("Alert"));
+                });
+                const double took = since(open);
+                LevelDriver::Levels().LevelEditInitedEvent -= note;
+                if (!opened) throw std::runtime_error("the editor refused the level");
+                if (BuiltObjects() != built)
+                    throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
+                return std::vector{took};
+            });
         });
         if (played.size() == 4) {
             figures.values[figure("start ms")] = played[0];

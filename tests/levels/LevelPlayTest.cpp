@@ -197,12 +197,15 @@ TEST_F(LevelPlay, AGroupsMembersCountAmongTheThreeHundredObjectsOfALoadingFrame)
 }
 
 TEST_F(LevelPlay, ALoadingFrameReadsNoMoreRecordsThanItsShareOfObjectsWhateverTheirTexts) {
-    // Text blocks that each hold a long text, all of which would fit in one frame's count of objects.
-    constexpr int kText = 90, kTexts = 30;
+    // Composite blocks that each hold a long text of pieces, all of which would fit in one frame's count of
+    // objects. Their piece is none that the game reads, so it builds none.
+    constexpr int kComposite = 720, kTexts = 30;
     const std::string words(64 << 10, 'w');
+    const std::string pieces = engine::Json(engine::Json::Array{engine::Json(words)}).Dump();
     HandMadeLevel level{.length = kTexts + 20};
     for (int i = 0; i < kTexts; ++i)
-        level.Place(kText, Vec2(5 + i, 4.5f), fmt::format(R"({{"BlockText": "{}"}})", words));
+        level.Place(kComposite, Vec2(5 + i, 4.5f),
+                    engine::Json(engine::Json::Members{{"json", pieces}}).Dump());
     Install(level);
     const std::ptrdiff_t most = MostMadeInAFrame(
         *this, [] { Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>()); });
@@ -271,17 +274,17 @@ TEST_F(LevelPlay, TextsMadeForAPlayLeaveTheMarksOfTheirPlacesToTheEditor) {
 }
 
 TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhole) {
-    // Far longer words and larger letters than the panel lets a player write, as a level from elsewhere may
-    // hold: each shows as much as the panel would have kept, on one line or on several. Of letters of one
-    // byte and of three, so that characters and bytes differ, a Chinese one as wide as two others.
+    // Words as wide as the panel writes them on several lines, which a block keeps when it goes to one
+    // line, and larger letters than the panel lets a player choose: each shows as much as the panel would
+    // have kept, on one line or on several. Of letters of one byte and of three, so that characters and
+    // bytes differ, a Chinese one as wide as two others.
     const auto repeated = [](int times) {
         std::string words;
         for (int i = 0; i < times; ++i) words += "月aa";
         return words;
     };
-    const std::string whole = repeated(800);
-    const std::string onOneLine = repeated(TextBlockData::kLineWidth / 4),
-                      onLines = repeated(TextBlockData::kLinesWidth / 4);
+    const std::string whole = repeated(TextBlockData::kLinesWidth / 4);
+    const std::string onOneLine = repeated(TextBlockData::kLineWidth / 4), onLines = whole;
     HandMadeLevel level{.length = 30};
     // A text, one behind everything and one that shows while the runner is in its area, on several lines.
     for (const int source : {90, 91, 92})

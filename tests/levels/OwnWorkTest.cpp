@@ -288,31 +288,68 @@ std::int64_t StoredOfTheLevel() {
     return stored;
 }
 
-/// In a level whose records, as they are stored, are made a byte short of their bound by the words of other
-/// text blocks, each within what an object's texts may hold, a quote typed into a text block, which takes
-/// four bytes there, is refused.
+/// Words of quotes, which take the most bytes as they are stored, as many as the panel writes on one line or
+/// on several.
+std::string Quotes(int letters, bool severalLines) {
+    std::string words;
+    for (int letter = 1; letter <= letters; ++letter) {
+        words += '"';
+        if (severalLines && letter % TextBlockData::kLineWidth == 0 && letter < letters) words += '\n';
+    }
+    return words;
+}
+
+void SayOnLines(const Ptr<EditObject>& textBlock, const std::string& text) {
+    Say(textBlock, text);
+    textBlock->Record<TextBlockData>().SingleLine = false;
+}
+
+/// Frames the objects as one group of the library, takes them from the stage, and places the group with the
+/// group tool from there a step apart as often as the level takes it. Says how many it placed.
+int PlaceAsGroupUntilFull(EditingGame& game, const List<Ptr<EditObject>>& members, Vec2 first, Vec2 step) {
+    GroupDraw tool(AddToTheLibrary(members));
+    EditAction::RemoveObjects(List<Ptr<CoreObject>>(members.begin(), members.end()));
+    return DrawUntilFull(game, tool, first, step);
+}
+
+/// In a level of the composite blocks that hold all its pieces, and the library's largest group whose text
+/// blocks say as many quotes as their panel writes, placed until the records as they are stored fill the
+/// level, then groups of one such text block, then the words of text blocks on the stage, a byte short of
+/// the bound: a quote typed into a text block, which takes four bytes there, is refused.
 void TypeAQuoteIntoALevelThatStoresAllItMay(EditingGame& game) {
-    const List<Ptr<EditObject>> texts = ObjectsOf(kText);
-    ASSERT_GE(texts.size(), 2);
+    const auto [drawn, boundsTake] = DrawTheLargestCompositeUntilFull(game, {6, 27});
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(drawn, boundsTake);
+    // Text blocks on the stage whose words a player has erased, to be written last.
+    List<Ptr<EditObject>> texts;
+    for (int column = 10; column < 40; ++column) {
+        texts.push_back(Put(kText, Vec2(column, 2)));
+        Say(texts.back(), "");
+    }
+    const std::string most = Quotes(TextBlockData::kLinesWidth, true);
+    const List<Ptr<EditObject>> members = PutSquares({10, 4}, 20);
+    for (const Ptr<EditObject>& member : members)
+        if (member->GetSrcId() == kText || member->GetSrcId() == kBackText) SayOnLines(member, most);
+    PlaceAsGroupUntilFull(game, members, {40, 14}, {21, 0});
+    EXPECT_LE(CountObjects() + members.Count() + 1, LevelLimits::OfTheGame().Objects())
+        << "the records as they are stored fill the level before its objects do";
+    const Ptr<EditObject> alone = Put(kText, {40, 2});
+    SayOnLines(alone, most);
+    PlaceAsGroupUntilFull(game, {alone}, {40.5f, 2.5f}, {1, 0});
     const Ptr<EditObject> sign = texts[0];
     Say(sign, "Marsh");
-    sign->NotePlacesChanged();
+    for (const Ptr<EditObject>& text : texts) text->NotePlacesChanged();
     std::int64_t room = LevelLimits::kStoredBytes - 1 - StoredOfTheLevel();
     ASSERT_GE(room, 0);
-    // A quote is written as two characters in the record and as four in the stage's record.
+    // Quotes on one line, and letters for the bytes that a quote would pass.
     for (std::size_t next = 1; room > 0; ++next) {
         ASSERT_LT(next, texts.size()) << "the level's text blocks hold too little to fill it";
-        const Ptr<EditObject> filler = texts[next];
-        std::string& words = filler->Record<TextBlockData>().BlockText;
-        const std::int64_t free = LevelLimits::kTextBytesOfAnObject - static_cast<std::int64_t>(words.size());
-        const std::int64_t quotes = std::min(room / 4, free);
-        words += std::string(static_cast<std::size_t>(quotes), '"');
-        room -= 4 * quotes;
-        if (room < 4 && room <= free - quotes) {
-            words += std::string(static_cast<std::size_t>(room), 'a');
-            room = 0;
-        }
-        filler->NotePlacesChanged();
+        const auto quotes = static_cast<int>(std::min<std::int64_t>(room / 4, TextBlockData::kLineWidth));
+        const auto letters = static_cast<int>(room - 4 * quotes);
+        const bool fits = letters < 4 && quotes + letters <= TextBlockData::kLineWidth;
+        Say(texts[next],
+            Quotes(quotes, false) + std::string(fits ? static_cast<std::size_t>(letters) : 0, 'a'));
+        room -= 4 * quotes + (fits ? letters : 0);
     }
     ASSERT_EQ(StoredOfTheLevel(), LevelLimits::kStoredBytes - 1);
     ASSERT_LE(CostOfTheLevelsTexts().textBytes, LevelLimits::kTextBytes);
@@ -362,19 +399,9 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
              },
          .isFull = true},
         {.what =
-             "composite blocks holding the level's pieces, and the largest group of the library placed as "
-             "often as the level then takes it",
-         .make =
-             [](EditingGame& game) {
-                 const auto [groups, objectsTake] = PlaceTheLargestGroupUntilFull(game);
-                 EXPECT_EQ(groups, objectsTake);
-                 // Above the groups, until the level holds all the pieces it may; then words, until the
-                 // records as the stage's record stores them fill the level before its texts do.
-                 const auto [drawn, boundsTake] = DrawTheLargestCompositeUntilFull(game, {6, 27});
-                 EXPECT_GT(drawn, 0);
-                 EXPECT_EQ(drawn, boundsTake);
-                 TypeAQuoteIntoALevelThatStoresAllItMay(game);
-             },
+             "composite blocks holding the level's pieces, and the largest group of the library, its texts "
+             "saying quotes, placed until its records as they are stored fill the level",
+         .make = [](EditingGame& game) { TypeAQuoteIntoALevelThatStoresAllItMay(game); },
          .isFull = true},
         {.what = "a composite block of as many pieces as it takes, drawn from the library until the level is "
                  "full",
@@ -572,14 +599,16 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     const auto aValueMore = [](Json& record) { record.Set("More", Json::Array()); };
     List<ObjectSaveData> oneMore = costliest;
     oneMore.push_back(costliest.back());
-    // Terraces over the blocks' layer, then text blocks on each cell, the first of them full, then text
-    // blocks of the layer behind.
-    ASSERT_EQ(costliest.front().SrcId, kTerrace);
-    const auto firstText = static_cast<std::size_t>(
-        std::ranges::find(costliest, kText, &ObjectSaveData::SrcId) - costliest.begin());
+    // Text blocks on each cell, each as full as its panel writes, then composite blocks, then terraces over
+    // the blocks' layer, then text blocks of the layer behind, the last of them with their words erased.
+    const std::size_t firstText = 0;
     const std::size_t lastText = firstText + static_cast<std::size_t>((kColumns - kFirstColumn) * kRows) - 1;
     ASSERT_EQ(costliest[lastText].SrcId, kText);
-    ASSERT_NE(costliest[lastText + 1].SrcId, kText);
+    ASSERT_EQ(costliest[lastText + 1].SrcId, kComposite);
+    const auto terrace = static_cast<std::size_t>(
+        std::ranges::find(costliest, kTerrace, &ObjectSaveData::SrcId) - costliest.begin());
+    ASSERT_LT(terrace, costliest.size());
+    ASSERT_EQ(Json::Parse(costliest.back().ObjectData)["BlockText"].AsString(), "");
     const auto wider = [](Json& record) { record.Set("Column", record["Column"].AsInt() + 1); };
     // The terraces leave the runner's first columns; stones in place of text blocks behind fill them.
     List<ObjectSaveData> aStoneMore = costliest;
@@ -592,14 +621,15 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         std::string refusal;
     } rows[] = {
         {"nothing", costliest, ""},
-        {"a value of a terrace", changed(0, aValueMore), "values"},
-        {"a terrace a cell wider", changed(0, wider), "the editor makes one of at most"},
+        {"a value of a terrace", changed(terrace, aValueMore), "values"},
+        {"a terrace a cell wider", changed(terrace, wider), "the editor makes one of at most"},
         {"a value of a text block", changed(firstText, aValueMore), "values"},
+        {"a value of a composite block", changed(lastText + 1, aValueMore), "values"},
         {"a value of a text block behind", changed(costliest.size() - 1, aValueMore), "values"},
-        {"a byte of a full text block", changed(firstText, longer), "bytes of text"},
+        {"a letter more than the panel writes", changed(firstText, longer), "that its panel writes"},
         {"stones over the rest of the terraces' layer", stonesToTheBound, ""},
         {"a stone more on the terraces' layer", aStoneMore, "cells of a layer"},
-        {"a byte of the level's texts", changed(lastText, longer), "texts take more"},
+        {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
         {"an object", oneMore, "objects"},
     };
     const auto expect = [&](const List<ObjectSaveData>& objects, const std::string& refusal) {
@@ -613,24 +643,15 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         SCOPED_TRACE(what);
         expect(objects, refusal);
     }
-    {
-        SCOPED_TRACE("with its texts in pieces");
-        List<ObjectSaveData> inPieces = CostliestRecords(Texts::InPieces);
-        const auto composite = std::ranges::find(inPieces, kComposite, &ObjectSaveData::SrcId);
-        ASSERT_NE(composite, inPieces.end());
-        expect(inPieces, "");
-        Json record = Json::Parse(composite->ObjectData);
-        aValueMore(record);
-        composite->ObjectData = record.Dump();
-        expect(inPieces, "values");
-    }
     // What the records take as they are stored is at its bound in a level of its own: the texts' bound
     // leaves it short in the costliest.
     SCOPED_TRACE("storing all they may");
     List<ObjectSaveData> stored = RecordsThatStoreAllTheyMay();
     expect(stored, "");
     Json last = Json::Parse(stored.back().ObjectData);
-    longer(last);
+    Json::Array pieces = Json::Parse(last["json"].AsString()).AsArray();
+    pieces.back() = Json(pieces.back().AsString() + "a");
+    last.Set("json", Json(pieces).Dump());
     stored.back().ObjectData = last.Dump();
     expect(stored, "as they are stored");
 }

@@ -187,6 +187,18 @@ TEST_F(PropertyPanels, AHintIsWrappedAndASwatchWorksAgainAfterACustomColour) {
     EXPECT_EQ(hint.FontSize, 60);
 }
 
+TEST_F(PropertyPanels, ATextWhoseWordsAreErasedIsBlankWhenItsLevelIsOpenedAgain) {
+    Place("text");
+    OpenPanelAt();
+    TypeInto("textInputField", "");
+    Click("TextPanel/closeBtn");
+    SaveAndReopen();
+    // Were a new block's words given to it again, the level could hold more text than its bound once saved.
+    EXPECT_EQ(RecordOf<TextBlockData>(ObjectType::TextBlock).BlockText, "");
+    const Ptr<EditObject> placed = ObjectManager::GetInstance()->GetEditObjects().front();
+    EXPECT_EQ(placed->GetContainer()->GetComponentInChildren<engine::TextRenderer>()->GetText(), "");
+}
+
 TEST_F(PropertyPanels, AFramedTextKeepsTestAndListenInViewUnderItsPanel) {
     Place("text");
     OpenPanelAt();

@@ -4,6 +4,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/render/Picture.h"
 #include "levels/files/LevelLimits.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "support/OnlineSteps.h"
 
 #include <fmt/format.h>
@@ -162,9 +163,11 @@ std::vector<HostilePackage> HostilePackages() {
     for (int picture = 0; crowded.Count() <= LevelLimits::kArchive.entries; ++picture)
         crowded.push_back({fmt::format("image/{}.qvt", picture), {}});
     add("more files than a package holds", Archive::Pack(crowded), "level_refused_large");
-    add("text blocks whose texts together pass the level's bound",
-        WithObjects(90, textBlock(LevelLimits::kTextBytesOfAnObject),
-                    LevelLimits::kTextBytes / LevelLimits::kTextBytesOfAnObject + 1),
+    // Words that the panel does not write, a letter more than it does, on the stage and in a group.
+    const std::string wider = textBlock(TextBlockData::kLinesWidth + 1);
+    add("a text block saying a letter more than its panel writes", WithObjects(90, wider),
+        "level_refused_large");
+    add("a group member saying a letter more than its panel writes", WithObjects(9999, Group(1, 90, wider)),
         "level_refused_large");
     // Pieces of composite blocks written shorter than the editor writes any, each of which the game builds.
     const auto composite = [](std::int64_t pieces, std::string_view piece = "{}") {
@@ -172,6 +175,12 @@ std::vector<HostilePackage> HostilePackages() {
         return Json(Json::Members{{"SrcId", 720}, {"json", Json(texts).Dump()}}).Dump();
     };
     const std::int64_t mostPieces = LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece;
+    // Of pieces that the game cannot read, which cover no cells, as many as a block holds.
+    add("composite blocks whose texts together pass the level's bound",
+        WithObjects(
+            720, composite(mostPieces, "a broken piece"),
+            static_cast<int>(LevelLimits::kTextBytes / (mostPieces * LevelLimits::kTextBytesOfAPiece)) + 1),
+        "level_refused_large");
     add("a composite block of more short pieces than an object holds",
         WithObjects(720, composite(mostPieces + 1)), "level_refused_large");
     add("composite blocks whose short pieces together cover more cells than a level's pieces may",

@@ -130,8 +130,10 @@ int CompositesOfTheMostPieces() {
     return static_cast<int>((LevelLimits::kPieceCells + kMostPieces - 1) / kMostPieces);
 }
 
+/// A letter of the four bytes that a letter takes at most.
+constexpr std::string_view kClef = "\U0001D11E";
+
 std::string MostThatThePanelTakes() {
-    constexpr std::string_view kClef = "\U0001D11E";
     std::string words;
     for (int letter = 1; letter <= TextBlockData::kLinesWidth; ++letter) {
         words += kClef;
@@ -140,30 +142,35 @@ std::string MostThatThePanelTakes() {
     return words;
 }
 
-List<ObjectSaveData> CostliestRecords(Texts texts) {
+List<ObjectSaveData> CostliestRecords() {
     const LevelLimits limits = LevelLimits::OfTheGame();
     std::vector<Vec2> cells;
     for (int column = kFirstColumn; column < kColumns; ++column)
         for (int row = kLowestRow; row < kLowestRow + kRows; ++row) cells.emplace_back(column, row);
-    List<ObjectSaveData> records;
     // The blocks' layer is covered with the fewest objects that cover it, each of which the game builds of
     // a piece for each cell, as the editor's fullest stage of blocks has them.
     const auto terraces = static_cast<std::size_t>(DrawTheLargestTerraces());
-    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
-        if (object->GetSrcId() == kTerrace) records.push_back({kTerrace, object->GetDataString()});
+    List<ObjectSaveData> terraced;
     List<Ptr<CoreObject>> drawn;
     for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
-        if (object->GetSrcId() == kTerrace) drawn.push_back(object);
+        if (object->GetSrcId() == kTerrace) {
+            terraced.push_back({kTerrace, object->GetDataString()});
+            drawn.push_back(object);
+        }
     EditAction::RemoveObjects(drawn);
     // Pieces are held by as few blocks as hold as many as a level takes.
-    const std::size_t composites =
-        texts == Texts::InPieces ? static_cast<std::size_t>(CompositesOfTheMostPieces()) : 0;
+    const auto composites = static_cast<std::size_t>(CompositesOfTheMostPieces());
     const std::size_t behind =
         static_cast<std::size_t>(limits.Objects()) - cells.size() - composites - terraces;
-    // Each sweep leaves its object where it ended, taken from the level once its records are.
+    // In the order in which the editor's fullest stage of blocks is drawn. Each sweep leaves its object where
+    // it ended, taken from the level once its records are.
+    List<ObjectSaveData> records;
     for (const auto& [source, count] :
-         {std::pair{kText, cells.size()}, {kComposite, composites}, {kBackText, behind}}) {
-        if (count == 0) continue;
+         {std::pair{kText, cells.size()}, {kComposite, composites}, {kTerrace, 0}, {kBackText, behind}}) {
+        if (source == kTerrace) {
+            records.insert(records.end(), terraced.begin(), terraced.end());
+            continue;
+        }
         std::vector<Vec2> swept(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count));
         swept.push_back(swept.back());
         Sweep(source, swept, records);
@@ -175,46 +182,53 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
     std::vector<Json> objects;
     std::int64_t textBytes = 0, pieceCells = 0;
     const std::string words = MostThatThePanelTakes();
+    const auto say = [](Json& object, const std::string& words) {
+        object.Set("BlockText", words);
+        object.Set("SingleLine", false);
+        object.Set("FontSize", TextBlockData::kLargestLines);
+    };
     for (const ObjectSaveData& record : records) {
         Json& object = objects.emplace_back(Json::Parse(record.ObjectData));
-        // Each shows as much as its panel takes, however long the texts below make some of them.
-        if (record.SrcId == kText) {
-            object.Set("BlockText", words);
-            object.Set("SingleLine", false);
-            object.Set("FontSize", TextBlockData::kLargestLines);
-        }
+        // Each its own, as the editor numbers the objects that it makes: a sweep's records share theirs.
+        object.Set("OriId", static_cast<int>(objects.size()));
+        // The text blocks on the stage show the most that their panel writes, and those behind have their
+        // words erased, as a player's are who makes room for more: the game shows a text of its own there.
+        if (record.SrcId == kText) say(object, words);
+        if (record.SrcId == kBackText) object.Set("BlockText", "");
         textBytes += limits.CostOfTexts(record.SrcId, object).textBytes;
         pieceCells += limits.CostOfTexts(record.SrcId, object).pieceCells;
     }
     std::int64_t moreText = LevelLimits::kTextBytes - textBytes;
     std::int64_t morePieces = LevelLimits::kPieceCells - pieceCells;
     // The pieces first, as far as the blocks and the level take them; the texts that they leave go to the
-    // text blocks.
-    for (const int source : {kComposite, kText})
-        for (std::size_t at = 0; at < objects.size() && moreText > 0; ++at) {
-            if (records[at].SrcId != source) continue;
-            Json& object = objects[at];
-            const std::int64_t before = limits.CostOfTexts(source, object).textBytes;
-            if (source == kComposite) {
-                // The piece that a new block starts with, a cell, as many times as they take it.
-                Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
-                const auto more = std::min({kMostPieces - std::ssize(pieces),
-                                            (moreText - 1) / LevelLimits::kTextBytesOfAPiece, morePieces});
-                pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
-                object.Set("json", Json(pieces).Dump());
-                morePieces -= more;
+    // text blocks behind, each as full as its panel writes, the last as far as the level's bound.
+    for (std::size_t at = 0; at < objects.size() && moreText > 0; ++at) {
+        const int source = records[at].SrcId;
+        Json& object = objects[at];
+        const std::int64_t before = limits.CostOfTexts(source, object).textBytes;
+        if (source == kComposite) {
+            // The piece that a new block starts with, a cell, as many times as they take it.
+            Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
+            const auto more = std::min({kMostPieces - std::ssize(pieces),
+                                        (moreText - 1) / LevelLimits::kTextBytesOfAPiece, morePieces});
+            pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
+            object.Set("json", Json(pieces).Dump());
+            morePieces -= more;
+        } else if (source == kBackText) {
+            const auto room = static_cast<std::size_t>(moreText);
+            if (room >= words.size()) {
+                say(object, words);
             } else {
-                std::string text = object["BlockText"].AsString();
-                text.append(
-                    static_cast<std::size_t>(std::min(moreText, LevelLimits::kTextBytesOfAnObject - before)),
-                    'a');
-                object.Set("BlockText", text);
+                // As many clefs as the room holds, and line ends for the bytes that a clef would pass.
+                std::string some;
+                for (std::size_t clef = 0; clef < room / kClef.size(); ++clef) some += kClef;
+                say(object, some + std::string(room % kClef.size(), '\n'));
             }
-            moreText -= limits.CostOfTexts(source, object).textBytes - before;
         }
+        moreText -= limits.CostOfTexts(source, object).textBytes - before;
+    }
     if (moreText != 0) throw std::logic_error("the objects do not hold the level's texts");
-    if (texts == Texts::InPieces && morePieces != 0)
-        throw std::logic_error("the composite blocks do not hold the level's pieces");
+    if (morePieces != 0) throw std::logic_error("the composite blocks do not hold the level's pieces");
     // Pads of zeros in what room each record's kind leaves it: a pad is a value of its own.
     for (std::size_t at = 0; at < objects.size(); ++at) {
         const int source = records[at].SrcId;
@@ -229,22 +243,26 @@ List<ObjectSaveData> CostliestRecords(Texts texts) {
 
 List<ObjectSaveData> RecordsThatStoreAllTheyMay() {
     List<ObjectSaveData> records;
-    Sweep(kText, {Vec2(kFirstColumn, kLowestRow), Vec2(kFirstColumn, kLowestRow)}, records);
+    Sweep(kComposite, {Vec2(kFirstColumn, kLowestRow), Vec2(kFirstColumn, kLowestRow)}, records);
     EditAction::RemoveObjects({ObjectManager::GetInstance()->GetEditObjects().back()});
     const Json empty = Json::Parse(records.front().ObjectData);
     records.clear();
+    // A piece that the game cannot read, and so does not build, of quotes and letters.
     const auto saying = [&](std::int64_t quotes, std::int64_t letters) {
         Json record = empty;
-        record.Set("BlockText", std::string(static_cast<std::size_t>(quotes), '"') +
-                                    std::string(static_cast<std::size_t>(letters), 'a'));
-        return ObjectSaveData{kText, record.Dump()};
+        const std::string piece = std::string(static_cast<std::size_t>(quotes), '"') +
+                                  std::string(static_cast<std::size_t>(letters), 'a');
+        record.Set("json", Json(Json::Array{Json(piece)}).Dump());
+        return ObjectSaveData{kComposite, record.Dump()};
     };
     const auto stored = [](const ObjectSaveData& record) {
         return LevelLimits::StoredBytesOf(record.SrcId, record.ObjectData);
     };
-    // A quote is written as two characters in a record and as four in the stage's record.
+    // A quote is written as two characters in the pieces, as four in a record and as eight in the stage's
+    // record.
     const std::int64_t bare = stored(saying(0, 0)), ofAQuote = stored(saying(1, 0)) - bare;
-    const ObjectSaveData full = saying(LevelLimits::kTextBytesOfAnObject, 0);
+    // As many as an object's texts hold: the pieces' own brackets and quotes take six bytes of them.
+    const ObjectSaveData full = saying((LevelLimits::kTextBytesOfAnObject - 6) / 2, 0);
     std::int64_t room = LevelLimits::kStoredBytes;
     for (; room >= stored(full); room -= stored(full)) records.push_back(full);
     const std::int64_t quotes = (room - bare) / ofAQuote;

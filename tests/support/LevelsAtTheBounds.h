@@ -59,22 +59,19 @@ int DrawFullCompositesUntilFull(EditingGame& game, std::span<const Vec2> cells);
 /// bytes that a letter takes at most, here the treble clef.
 std::string MostThatThePanelTakes();
 
-/// What holds the level's texts: text blocks, each as full as an object may be, or as far as a level takes
-/// them the pieces of composite blocks, each of which the game builds, and text blocks the rest.
-enum class Texts { InTextBlocks, InPieces };
-
 /// The fewest composite blocks that hold as many pieces as a level takes, each block as full as it may be.
 int CompositesOfTheMostPieces();
 
-/// Records of objects at the reader's bounds, as no editor makes them: a text block on each cell that players
-/// place on beyond the runner's first columns, showing the most that its panel takes (a text block costs the
-/// player's game more than a stone does), and stones for the level's other objects; texts up to the level's
-/// bound; and as many values as a record of each kind may hold. The objects that it sweeps are taken from
-/// the level again.
-List<ObjectSaveData> CostliestRecords(Texts texts = Texts::InTextBlocks);
+/// Records of objects at the reader's bounds, as no editor makes them: the editor's largest terraces over the
+/// blocks' layer, a text block on each cell that players place on beyond the runner's first columns, showing
+/// the most that its panel writes (a text block costs the player's game more than a stone does), composite
+/// blocks of the most pieces that a level takes, and text blocks of the layer behind for the level's other
+/// objects, with words as far as the level's bound on texts and erased beyond it; and as many values as a
+/// record of each kind may hold. The objects that it sweeps are taken from the level again.
+List<ObjectSaveData> CostliestRecords();
 
-/// Records of text blocks whose words, quotes and letters within what an object's texts may hold, make the
-/// records take as they are stored all that they may, to the byte.
+/// Records of composite blocks whose pieces, of quotes and letters within what an object's texts may hold,
+/// make the records take as they are stored all that they may, to the byte.
 List<ObjectSaveData> RecordsThatStoreAllTheyMay();
 
 } // namespace bounds

@@ -7,6 +7,7 @@
 #include "objects/model/ObjectFactory.h"
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/EditObjectData.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "physics/settings/PlatformSettings.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
@@ -64,6 +65,8 @@ struct RecordKinds {
     std::set<const engine::FieldInfo*> textFields;
     /// The field of a composite block's pieces, a list of texts, among them.
     const engine::FieldInfo* pieces = ObjectFactory::RecordTypeOf(ObjectType::ZemBlock)->FindField("json");
+    /// The fields of the text blocks' words, of each kind that is one, among them too.
+    std::set<const engine::FieldInfo*> words;
     /// What a record of each kind holds beside the places of its cells.
     std::map<const engine::TypeInfo*, std::int64_t> values;
     /// The most of them.
@@ -81,6 +84,8 @@ struct RecordKinds {
             const Ptr<Counted> record = engine::detail::ReadRecord(*type, Json::Members(), plain);
             void* object = dynamic_cast<void*>(record.Get());
             std::int64_t& values = kinds->values[type] = 1;
+            if (dynamic_cast<const TextBlockData*>(record.Get()))
+                kinds->words.insert(type->FindField("BlockText"));
             for (const engine::FieldInfo& field : type->fields) {
                 values += static_cast<std::int64_t>(field.write(object).Values());
                 try {
@@ -191,6 +196,19 @@ std::optional<std::string> LevelLimits::Oversize(int srcId, const Extent& extent
     return fmt::format("an object of kind {} covers {} by {} cells, where the editor makes one of at most {} "
                        "by {}",
                        srcId, extent.box.x, extent.box.y, largest->x, largest->y);
+}
+
+std::optional<std::string> LevelLimits::Unwritten(int srcId, const Json& record) const {
+    const engine::TypeInfo* type = RecordTypeOf(srcId);
+    if (!kinds || !type || !record.IsObject()) return std::nullopt;
+    for (const auto& [member, value] : record.AsObject())
+        if (value.IsString() && kinds->words.contains(type->FindField(member)) &&
+            !TextBlockData::IsWritten(value.AsString()))
+            return fmt::format(
+                "a text block of kind {} says more than the {} letters and blanks that its panel "
+                "writes",
+                srcId, TextBlockData::kLinesWidth);
+    return std::nullopt;
 }
 
 std::int64_t LevelLimits::CellsOfAPiece(Vec2 scale) {

@@ -70,9 +70,9 @@ struct LevelLimits {
     /// The values that an object's record holds for each cell that it covers: the cell's place, and its
     /// place from the object's centre, a point of two numbers each.
     static constexpr std::int64_t kValuesOfACell = 6;
-    /// The texts of one object together: a text block shows 2,000 characters, and a composite block keeps
-    /// its pieces in one of them, some 580 bytes each, which makes room for 450 of them. A group's record,
-    /// which holds its members' records as text, is bounded as an object's record is.
+    /// The texts of one object together: a composite block keeps its pieces in one of them, some 580 bytes
+    /// each, which makes room for 450 of them. A text block's words are bounded by its panel, far below. A
+    /// group's record, which holds its members' records as text, is bounded as an object's record is.
     static constexpr std::int64_t kTextBytesOfAnObject = 256 << 10;
     /// The texts of all objects together: room for each object of the widest stage to be a text block of the
     /// longest that the panel takes, 48 characters of four bytes.
@@ -148,6 +148,9 @@ struct LevelLimits {
     /// nothing if it is not. The game builds no object of a source that it does not have, nor a group of
     /// its own: its members are objects.
     std::optional<std::string> Oversize(int srcId, const Extent& extent) const;
+    /// How a record of that source says what the editor does not write, said for a log, or nothing: a text
+    /// block's words are at most what its panel writes.
+    std::optional<std::string> Unwritten(int srcId, const engine::Json& record) const;
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
     /// What a text of that field costs: its bytes, or for pieces, no fewer than `kTextBytesOfAPiece` for

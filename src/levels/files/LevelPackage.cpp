@@ -224,6 +224,8 @@ private:
                 Refuse("level_refused_large",
                        fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId,
                                    ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
+            if (const std::optional<std::string> unwritten = _limits.Unwritten(srcId, record))
+                Refuse("level_refused_large", *unwritten);
             _cost.textBytes += ofTheTexts.textBytes;
             _cost.pieceCells += ofTheTexts.pieceCells;
             const LevelLimits::Extent extent = _limits.ExtentOf(srcId, record);

@@ -1,10 +1,8 @@
 #include "objects/logic/triggers/TextBlocks.h"
 
-#include "core/utils/InputLimitTool.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
-#include "engine/text/Unicode.h"
 #include "objects/logic/EditorAids.h"
 #include "objects/model/ContactComponents.h"
 #include "objects/model/records/TriggerRecords.h"
@@ -14,20 +12,10 @@ namespace Script {
 namespace {
 constexpr float kCellsPerPoint = 0.0125f;
 
-/// As much of the words as the panel would have let a player write: as many letters as its width holds,
-/// and as many blanks beside them.
+/// As much of the words as the panel would have let a player write.
 std::string ShownPart(const TextBlockData& record) {
-    const std::string_view text = record.BlockText;
-    int width = 0, blanks = 0;
-    std::size_t shown = 0;
-    for (std::size_t next = 0; next < text.size(); shown = next) {
-        const char32_t character = engine::unicode::Next(text, next);
-        const bool fits = engine::unicode::IsSpace(character)
-                              ? ++blanks <= record.Width()
-                              : (width += InputLimitTool::WidthOf(character)) <= record.Width();
-        if (!fits) break;
-    }
-    return std::string(text.substr(0, shown));
+    const std::string_view words = record.BlockText;
+    return std::string(words.substr(0, TextBlockData::WrittenPart(words, record.Width())));
 }
 } // namespace
 
@@ -37,7 +25,9 @@ void TextBlock::ContentUpdated() {
     // A text made for a play never goes back to the editor, and its record is never saved: it keeps only
     // what it shows, and needs no mark of its place. A level may hold tens of thousands of texts.
     const bool isPlay = CurrentGameState() == GameStateDefine::GamePlay;
-    if (auto& record = Record<TextBlockData>(); record.BlockText.empty()) {
+    // A block that the editor has just drawn has no words yet. A play gives none to a record without them,
+    // for which the level's reader counted none.
+    if (auto& record = Record<TextBlockData>(); record.BlockText.IsNull() && !isPlay) {
         record.BlockText = engine::Localization::Translate("text_block");
         record.FontSize = engine::RoundToInt(_textMesh->Size() / kCellsPerPoint);
         record.TextColor = _textMesh->color;

@@ -1,5 +1,8 @@
 #include "objects/model/records/TriggerRecords.h"
 
+#include "core/utils/InputLimitTool.h"
+#include "engine/text/Unicode.h"
+
 namespace Script {
 
 void VoiceData::Describe(engine::Type<VoiceData>& type) {
@@ -12,6 +15,19 @@ void TextBlockData::Describe(engine::Type<TextBlockData>& type) {
         .Field("TextColor", &TextBlockData::TextColor)
         .Field("FontSize", &TextBlockData::FontSize)
         .Field("SingleLine", &TextBlockData::SingleLine);
+}
+
+std::size_t TextBlockData::WrittenPart(std::string_view words, int width) {
+    int letters = 0, blanks = 0;
+    std::size_t written = 0;
+    for (std::size_t next = 0; next < words.size(); written = next) {
+        const char32_t character = engine::unicode::Next(words, next);
+        const bool fits = engine::unicode::IsSpace(character)
+                              ? ++blanks <= width
+                              : (letters += InputLimitTool::WidthOf(character)) <= width;
+        if (!fits) break;
+    }
+    return written;
 }
 
 void ColorBlockData::Describe(engine::Type<ColorBlockData>& type) {

@@ -23,18 +23,27 @@ struct ShootoutModeEntryData : CollidableObjectData {};
 struct KeyData : CollidableObjectData {};
 
 struct TextBlockData : EditObjectData, IPanelEditableData {
-    NullableString BlockText = "";
+    /// None until the editor draws the block, which then gives it the words that a new block starts with.
+    /// Erased, they are empty, and the block shows nothing.
+    NullableString BlockText;
     Color TextColor;
     int FontSize = 0;
     bool SingleLine = true;
 
-    /// What the panel lets a player write, and so all that the game shows of a text block's words, however
-    /// long a level from elsewhere makes them: their width, in which a Chinese character counts two, on one
-    /// line or on several lines of `kLineWidth` each; and the size of their letters.
+    /// What the panel lets a player write, and so all that the game shows of a text block's words: their
+    /// width, in which a Chinese character counts two, on one line or on several lines of `kLineWidth` each;
+    /// and the size of their letters.
     static constexpr int kLineWidth = 16, kLinesWidth = 48;
     static constexpr int kLargestOneLine = 120, kLargestLines = 60;
     int Width() const { return SingleLine ? kLineWidth : kLinesWidth; }
     int LargestFontSize() const { return SingleLine ? kLargestOneLine : kLargestLines; }
+    /// The bytes of the words' start that the panel writes within that width: as many letters as it holds,
+    /// and as many blanks beside them. A block keeps its words when it goes from one line to several or
+    /// back, so a block of one line may hold what the panel wrote on several.
+    static std::size_t WrittenPart(std::string_view words, int width);
+    /// Whether the panel writes such words at its widest, as the editor does every block's: the game reads
+    /// no others.
+    static bool IsWritten(std::string_view words) { return WrittenPart(words, kLinesWidth) == words.size(); }
 
     static void Describe(engine::Type<TextBlockData>& type);
 };
