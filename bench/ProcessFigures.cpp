@@ -341,27 +341,34 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
 constexpr std::array<const char*, 5> kFullestStageFigures{"start ms", "peak MB", "editor ms",
                                                           "loading frame ms", "beyond loading ms"};
 
-/// Each figure of a fullest stage is the middle one of this many takes, each in a process of its own: a
-/// start's peak and times vary from one take to the next by more than the costliest level differs from the
-/// editor's fullest stage of blocks, which holds the same objects.
+/// Each figure of a fullest stage is the middle one of this many takes, each in a process of its own and in
+/// turn with the other stages' takes: a start's peak and times vary from one take to the next, and drift over
+/// a run, by more than the costliest level differs from the editor's fullest stage of blocks, which holds the
+/// same objects.
 constexpr int kTakes = 3;
 
 /// The middle of the takes, figure by figure, or nothing if one of them failed.
-std::vector<double> MiddleOf(const std::function<std::vector<double>()>& take) {
-    std::vector<std::vector<double>> takes;
-    for (int count = 0; count < kTakes; ++count) {
-        takes.push_back(take());
-        if (takes.back().empty()) return {};
-    }
+std::vector<double> MiddleOf(const std::vector<std::vector<double>>& takes) {
+    if (takes.empty() || std::ranges::any_of(takes, &std::vector<double>::empty)) return {};
     std::vector<double> middle;
     for (std::size_t figure = 0; figure < takes.front().size(); ++figure) {
         std::vector<double> each;
         for (const std::vector<double>& figures : takes) each.push_back(figures.at(figure));
-        std::ranges::nth_element(each, each.begin() + kTakes / 2);
-        middle.push_back(each[kTakes / 2]);
+        std::ranges::nth_element(each, each.begin() + std::ssize(each) / 2);
+        middle.push_back(each[each.size() / 2]);
     }
     return middle;
 }
+
+/// A fullest stage as it is measured: made, then uploaded to a server of its own.
+struct MadeStage {
+    StageKind kind;
+    std::filesystem::path folder;
+    std::filesystem::path database;
+    int built = 0;
+    std::vector<std::vector<double>> played;
+    std::vector<std::vector<double>> edited;
+};
 
 /// The editor's fullest stage of each kind, made and saved in a game of its own, then played as another
 /// player's download and opened in the editor by games that start on it, each drawing every frame in a window
@@ -378,6 +385,16 @@ void MeasureFullestStages(ProcessFigures& figures) {
         return;
     }
     const engine::test::TempFolder made;
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    const auto skip = [&](StageKind kind, const std::string& reason) {
+        for (const char* which : kFullestStageFigures)
+            if (const std::string figure = FigureOf(kind, which); !figures.values.contains(figure))
+                figures.skipped[figure] = reason;
+    };
+    std::vector<MadeStage> stages;
     for (const StageKind kind : kKinds) {
         const std::string name(NameOf(kind));
         const std::filesystem::path into = made.Path() / name;
@@ -386,43 +403,40 @@ void MeasureFullestStages(ProcessFigures& figures) {
             const FullestStage stage = MakeFullestStage(kind, into);
             return std::vector{double(stage.objects), double(stage.built), double(stage.textBytes)};
         });
-        const auto figure = [&](const char* which) { return FigureOf(kind, which); };
-        const auto skip = [&](const std::string& reason) {
-            for (const char* which : kFullestStageFigures)
-                if (!figures.values.contains(figure(which))) figures.skipped[figure(which)] = reason;
-        };
         if (counts.empty()) {
-            skip("the editor could not make it");
+            skip(kind, "the editor could not make it");
             continue;
         }
-        const std::filesystem::path folder = std::filesystem::directory_iterator(into)->path();
-        const int built = static_cast<int>(counts[1]);
-        fmt::print("{}: {} objects, {} built, {} bytes of text\n", FigureOf(kind, "made"), counts[0], built,
-                   counts[2]);
-        using Clock = std::chrono::steady_clock;
-        const auto since = [](Clock::time_point from) {
-            return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-        };
+        MadeStage& stage =
+            stages.emplace_back(MadeStage{.kind = kind,
+                                          .folder = std::filesystem::directory_iterator(into)->path(),
+                                          .database = made.Path() / (name + " server"),
+                                          .built = static_cast<int>(counts[1])});
+        fmt::print("{}: {} objects, {} built, {} bytes of text\n", FigureOf(kind, "made"), counts[0],
+                   stage.built, counts[2]);
         // The server's database outlives each of the games, each in a process of its own.
-        const std::filesystem::path database = made.Path() / (name + " server");
-        std::filesystem::create_directories(database);
+        std::filesystem::create_directories(stage.database);
         const std::vector<double> uploaded = InChild([&] {
-            UploadFromADeviceOfItsOwn(database, folder);
+            UploadFromADeviceOfItsOwn(stage.database, stage.folder);
             return std::vector{1.0};
         });
-        const std::vector<double> played = uploaded.empty() ? std::vector<double>() : MiddleOf([&] {
-            return InChild([&] {
+        if (uploaded.empty()) {
+            skip(kind, "the server did not take its upload");
+            stages.pop_back();
+        }
+    }
+    for (int take = 0; take < kTakes; ++take)
+        for (MadeStage& stage : stages) {
+            stage.played.push_back(InChild([&] {
                 DrawInAWindow(display.Name());
-                const DownloadedStart start = PlayAsAnotherPlayersDownload(database, built);
+                const DownloadedStart start = PlayAsAnotherPlayersDownload(stage.database, stage.built);
                 return std::vector{start.startMs, start.peakMegabytes, start.longestLoadingFrameMs,
                                    start.beyondLoadingMs};
-            });
-        });
-        const std::vector<double> edited = MiddleOf([&] {
-            return InChild([&] {
+            }));
+            stage.edited.push_back(InChild([&] {
                 DrawInAWindow(display.Name());
                 LevelDriver game;
-                const std::string id = InstallLevel(folder);
+                const std::string id = InstallLevel(stage.folder);
                 const Clock::time_point open = Clock::now();
                 bool opened = false;
                 const Action<> note = [&] { opened = true; };
@@ -437,11 +451,23 @@ void MeasureFullestStages(ProcessFigures& figures) {
                 const double took = since(open);
                 LevelDriver::Levels().LevelEditInitedEvent -= note;
                 if (!opened) throw std::runtime_error("the editor refused the level");
-                if (BuiltObjects() != built)
-                    throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
+                if (BuiltObjects() != stage.built)
+                    throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), stage.built));
                 return std::vector{took};
-            });
-        });
+            }));
+            const auto of = [](const std::vector<double>& figures, std::size_t at) {
+                return at < figures.size() ? figures[at] : NAN;
+            };
+            const std::vector<double>&played = stage.played.back(), &edited = stage.edited.back();
+            fmt::print(
+                "{}: start {:.0f} ms, peak {:.1f} MB, loading frame {:.1f} ms, beyond loading {:.0f} ms, "
+                "editor {:.0f} ms\n",
+                FigureOf(stage.kind, fmt::format("take {}", take + 1)), of(played, 0), of(played, 1),
+                of(played, 2), of(played, 3), of(edited, 0));
+        }
+    for (const MadeStage& stage : stages) {
+        const auto figure = [&](const char* which) { return FigureOf(stage.kind, which); };
+        const std::vector<double> played = MiddleOf(stage.played), edited = MiddleOf(stage.edited);
         if (played.size() == 4) {
             figures.values[figure("start ms")] = played[0];
             figures.values[figure("peak MB")] = played[1];
@@ -449,11 +475,8 @@ void MeasureFullestStages(ProcessFigures& figures) {
             figures.values[figure("beyond loading ms")] = played[3];
         }
         if (edited.size() == 1) figures.values[figure("editor ms")] = edited[0];
-        if (uploaded.empty())
-            skip("the server did not take its upload");
-        else if (played.empty())
-            skip("another player's download of it did not start whole");
-        if (edited.empty()) skip("the editor did not open it whole");
+        if (played.empty()) skip(stage.kind, "another player's download of it did not start whole");
+        if (edited.empty()) skip(stage.kind, "the editor did not open it whole");
     }
 }
 
