@@ -19,6 +19,14 @@ public:
         return object.Cast<T>();
     }
 
+    /// The same, then stretched as a player stretches it: its end dragged from that world point to the other.
+    template <class T = EditObject>
+    Ptr<T> PutStretched(int source, Vec2 cell, Vec2 end, Vec2 to) {
+        const Ptr<T> object = Put<T>(source, cell);
+        DragEnd(end, to);
+        return object;
+    }
+
     static Player& Runner() { return *ObjectManager::GetInstance()->GetPlayer(); }
     static Vec2 Feet() { return Vec2(Runner().GetPosition()) - Vec2(0, Runner().GetSize().y / 2); }
 

@@ -59,22 +59,19 @@ TEST(Stretching, ABoardwalkFollowsItsEndAndTakesTheCellsThatItCovers) {
 
 TEST(Stretching, AWallAndARopeKeepToTheirLimits) {
     BuildingGame game;
-    const auto wall = game.Put(kTerrace, {6, 3});
-    game.DragEnd({6.5f, 5.5f}, {4.5f, 7.5f});
+    const auto wall = game.PutStretched(kTerrace, {6, 3}, {6.5f, 5.5f}, {4.5f, 7.5f});
     EXPECT_EQ(wall->GetViewRect(), Rect(4, 3, 5, 5));
     EXPECT_EQ(wall->GetContent()->ChildCount(), 25 + 5);
     EXPECT_FLOAT_EQ(wall->Record<StretchableWallData>().ColliderCenter.y + wall->GetPosition().y, 7.8f);
 
-    const auto rope = game.Put(kRope, {11, 3});
-    game.DragEnd({13.5f, 3.5f}, {14.5f, 3.5f});
+    const auto rope = game.PutStretched(kRope, {11, 3}, {13.5f, 3.5f}, {14.5f, 3.5f});
     game.DragEnd({14.5f, 3.5f}, {14.5f, 9.5f});
     EXPECT_THAT(rope->GetLocation(), ElementsAre(Vec2(11, 3), Vec2(12, 4), Vec2(13, 5), Vec2(14, 6)));
 }
 
 TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) {
     BuildingGame game;
-    const auto rope = game.Put(kRope, {11, 3});
-    game.DragEnd({13.5f, 3.5f}, {21.5f, 13.5f});
+    const auto rope = game.PutStretched(kRope, {11, 3}, {13.5f, 3.5f}, {21.5f, 13.5f});
     ASSERT_EQ(rope->GetLocation().Count(), 11) << "as long and as steep as a rope may be";
 
     const LevelLimits limits = LevelLimits::OfTheGame();
@@ -95,12 +92,9 @@ TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) 
 TEST(Stretching, EachKindIsTakenAsLargeAsTheEditorStretchesItAndRefusedACellLarger) {
     BuildingGame game;
     // Each is dragged to the most that the editor stretches it.
-    const auto walk = game.Put(kBoardwalk, {2, 5});
-    game.DragEnd({4.5f, 5.5f}, {26.5f, 5.5f});
-    const auto wall = game.Put(kTerrace, {18, 8});
-    game.DragEnd({18.5f, 10.5f}, {5.5f, 17.5f});
-    const auto rope = game.Put(kRope, {2, 3});
-    game.DragEnd({4.5f, 3.5f}, {26.5f, 13.5f});
+    const auto walk = game.PutStretched(kBoardwalk, {2, 5}, {4.5f, 5.5f}, {26.5f, 5.5f});
+    const auto wall = game.PutStretched(kTerrace, {18, 8}, {18.5f, 10.5f}, {5.5f, 17.5f});
+    const auto rope = game.PutStretched(kRope, {2, 3}, {4.5f, 3.5f}, {26.5f, 13.5f});
     ASSERT_EQ(walk->GetViewRect(), Rect(2, 5, 25, 1));
     ASSERT_EQ(wall->GetViewRect(), Rect(5, 8, 16, 10));
     ASSERT_EQ(rope->Record<RopeData>().EndPoint - rope->Record<RopeData>().StartPoint, Vec2(24, 10));
@@ -161,12 +155,9 @@ TEST(Stretching, OnlyAWallStaysInItsPlaceInDepthWhileAnEndIsHeld) {
 
 TEST(Stretching, AReshapedBoardwalkTerraceAndRopeCarryAndHoldTheRunnerInTheNextRun) {
     BuildingGame game;
-    const auto walk = game.Put(kBoardwalk, {6, 5});
-    game.DragEnd({8.5f, 5.5f}, {15.5f, 5.5f});
-    const auto wall = game.Put(kTerrace, {22, 3});
-    game.DragEnd({22.5f, 5.5f}, {20.5f, 7.5f});
-    const auto rope = game.Put(kRope, {30, 5});
-    game.DragEnd({32.5f, 5.5f}, {38.5f, 5.5f});
+    const auto walk = game.PutStretched(kBoardwalk, {6, 5}, {8.5f, 5.5f}, {15.5f, 5.5f});
+    const auto wall = game.PutStretched(kTerrace, {22, 3}, {22.5f, 5.5f}, {20.5f, 7.5f});
+    const auto rope = game.PutStretched(kRope, {30, 5}, {32.5f, 5.5f}, {38.5f, 5.5f});
     ASSERT_EQ(walk->GetViewRect(), Rect(6, 5, 10, 1));
     ASSERT_EQ(wall->GetViewRect(), Rect(20, 3, 5, 5));
     ASSERT_EQ(rope->GetViewRect().Max().x, 39);
