@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 namespace bench {
@@ -344,8 +345,8 @@ constexpr std::array<const char*, 5> kFullestStageFigures{"start ms", "peak MB",
 /// Each figure of a fullest stage is the middle one of this many takes, each in a process of its own and in
 /// turn with the other stages' takes: a start's peak and times vary from one take to the next, and drift over
 /// a run, by more than the costliest level differs from the editor's fullest stage of blocks, which holds the
-/// same objects.
-constexpr int kTakes = 3;
+/// same objects. The lowest and highest peaks are kept too, to compare the two levels by.
+constexpr int kTakes = 5;
 
 /// The middle of the takes, figure by figure, or nothing if one of them failed.
 std::vector<double> MiddleOf(const std::vector<std::vector<double>>& takes) {
@@ -473,6 +474,12 @@ void MeasureFullestStages(ProcessFigures& figures) {
             figures.values[figure("peak MB")] = played[1];
             figures.values[figure("loading frame ms")] = played[2];
             figures.values[figure("beyond loading ms")] = played[3];
+            const auto [lowest, highest] =
+                std::ranges::minmax(stage.played | std::views::transform([](const std::vector<double>& take) {
+                                        return take[1];
+                                    }));
+            figures.values[figure("lowest peak MB")] = lowest;
+            figures.values[figure("highest peak MB")] = highest;
         }
         if (edited.size() == 1) figures.values[figure("editor ms")] = edited[0];
         if (played.empty()) skip(stage.kind, "another player's download of it did not start whole");

@@ -4,25 +4,35 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace bench {
 namespace {
 
-/// The fullest stages' figures, each well within its budget, the costliest level's peak below theirs.
+/// A stage's peaks over its takes: the lowest, the middle and the highest.
+void SetPeaks(ProcessFigures& figures, StageKind kind, double lowest, double middle, double highest) {
+    figures.values[FigureOf(kind, "lowest peak MB")] = lowest;
+    figures.values[FigureOf(kind, "peak MB")] = middle;
+    figures.values[FigureOf(kind, "highest peak MB")] = highest;
+}
+
+/// The fullest stages' figures, each well within its budget, the costliest level's peaks below theirs.
 ProcessFigures WithinEveryBudget() {
     ProcessFigures figures;
     for (const StageKind kind :
          {StageKind::Blocks, StageKind::Pictures, StageKind::Groups, StageKind::Costliest})
         for (const auto& [which, value] :
-             std::array<std::pair<const char*, double>, 5>{{{"start ms", 2000},
-                                                            {"peak MB", 250},
+             std::array<std::pair<const char*, double>, 4>{{{"start ms", 2000},
                                                             {"editor ms", 2000},
                                                             {"loading frame ms", 50},
                                                             {"beyond loading ms", 500}}})
             figures.values[FigureOf(kind, which)] = value;
-    figures.values[FigureOf(StageKind::Costliest, "peak MB")] = 240;
+    SetPeaks(figures, StageKind::Blocks, 248, 249, 250);
+    SetPeaks(figures, StageKind::Pictures, 150, 151, 152);
+    SetPeaks(figures, StageKind::Groups, 200, 201, 202);
+    SetPeaks(figures, StageKind::Costliest, 238, 240, 241);
     return figures;
 }
 
@@ -46,7 +56,8 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
     // A stage that the editor could not make, or that the game refused, leaves its rows without a figure.
     ProcessFigures refused = WithinEveryBudget();
     refused.values.erase(FigureOf(StageKind::Groups, "editor ms"));
-    refused.values.erase(FigureOf(StageKind::Groups, "peak MB"));
+    for (const char* peak : {"lowest peak MB", "peak MB", "highest peak MB"})
+        refused.values.erase(FigureOf(StageKind::Groups, peak));
     refused.skipped[FigureOf(StageKind::Groups, "peak MB")] =
         "another player's download of it did not start whole";
     const Verdict unmeasured = Judge(refused);
@@ -60,19 +71,21 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
         << unmeasured.printed;
 }
 
-TEST(BenchVerdicts, AFigureIsPrintedWithTheDigitsThatShowWhichSideOfItsBudgetItLies) {
+TEST(BenchVerdicts, TheCostliestPeaksAboveTheStagesOnlyWhereItsLowestTakeIsAboveTheirHighestAndIsPrintedSo) {
     struct Case {
-        double costliestPeak;
+        double costliestLowest;
         const char* printed;
         int missed;
     };
-    // Against the stages' highest peak of 250 MB.
+    // The costliest level's middle and highest takes are 251 and 252 MB, above every take of the stage of
+    // blocks, whose highest is 250 MB; only its lowest take tells whether the two levels differ.
     for (const Case& row :
          {Case{250.5, "1.002 x", 1}, Case{250, "1 x", 0}, Case{249.5, "0.998 x", 0}, Case{300, "1.2 x", 1}}) {
         ProcessFigures figures = WithinEveryBudget();
-        figures.values[FigureOf(StageKind::Costliest, "peak MB")] = row.costliestPeak;
+        SetPeaks(figures, StageKind::Costliest, row.costliestLowest, std::max(row.costliestLowest, 251.0),
+                 std::max(row.costliestLowest, 252.0));
         const Verdict verdict = Judge(figures);
-        EXPECT_EQ(verdict.missed, row.missed) << row.costliestPeak << "\n" << verdict.printed;
+        EXPECT_EQ(verdict.missed, row.missed) << row.costliestLowest << "\n" << verdict.printed;
         const std::size_t line = verdict.printed.find("against the editor's fullest stages");
         ASSERT_NE(line, std::string::npos) << verdict.printed;
         const std::string shown = verdict.printed.substr(line, verdict.printed.find('\n', line) - line);

@@ -4,6 +4,7 @@
 #include "content_editors/backgrounds/BackgroundImportView.h"
 #include "content_editors/backgrounds/BackgroundSettingPanel.h"
 #include "content_editors/backgrounds/CustomBackgroundItem.h"
+#include "content_editors/composite/ZemBlockPanel.h"
 #include "core/events/UICoreEvent.h"
 #include "core/events/UIEventDispatcher.h"
 #include "editor/EditingGame.h"
@@ -207,11 +208,14 @@ List<ObjectSaveData> CostliestRecords() {
         Json& object = objects[at];
         const std::int64_t before = limits.CostOfTexts(source, object).textBytes;
         if (source == kComposite) {
-            // The piece that a new block starts with, a cell, as many times as they take it.
+            // The piece that a new block starts with, duplicated in the block's editor as many times as they
+            // take it, each copy beside the last.
             Json::Array pieces = Json::Parse(object["json"].AsString()).AsArray();
             const auto more = std::min({kMostPieces - std::ssize(pieces),
                                         (moreText - 1) / LevelLimits::kTextBytesOfAPiece, morePieces});
-            pieces.resize(pieces.size() + static_cast<std::size_t>(more), pieces.front());
+            for (std::int64_t copy = 0; copy < more; ++copy)
+                pieces.emplace_back(engine::ToJsonText(
+                    ZemBlockPanel::CopyBeside(engine::FromJsonText<PieceData>(pieces.back().AsString()))));
             object.Set("json", Json(pieces).Dump());
             morePieces -= more;
         } else if (source == kBackText) {

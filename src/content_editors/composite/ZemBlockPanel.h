@@ -23,6 +23,9 @@ public:
     static void Describe(engine::Type<ZemBlockPanel>& type);
     List<ObjectType> GetObjectTypes() const override;
     bool OnKeyDown(const std::string& key) override;
+    /// Where a duplicate of a piece lies: a cell to its right, or to its left where that would pass the
+    /// reach.
+    static PieceData CopyBeside(PieceData piece);
 
 protected:
     void OnInited() override;

@@ -105,11 +105,15 @@ void ZemBlockPanel::RefreshOutlines() {
         _outlineManager->targets.push_back(piece->renderer);
 }
 
+PieceData ZemBlockPanel::CopyBeside(PieceData piece) {
+    float& x = piece.transformComponentData.localPosition.x;
+    x += x + 1 > kReach ? -1 : 1;
+    return piece;
+}
+
 void ZemBlockPanel::Duplicate() {
     if (!_selected) return;
-    PieceData copy = _selected->blockData;
-    float& x = copy.transformComponentData.localPosition.x;
-    x += x + 1 > kReach ? -1 : 1;
+    PieceData copy = CopyBeside(_selected->blockData);
     if (HasRoomFor(&copy)) Select(_block->InitChildWithBlockData(std::move(copy)));
 }
 
