@@ -90,6 +90,13 @@ const std::vector<Budget>& Budgets() {
         {"Saving 20,000 objects", TimeOf("SaveLargeLevel"), 500, "ms"},
         {"Server's level lists at 50,000 levels against 1,000", Ratio("ListTheServersLevels", 50'000), 2,
          "x"},
+        {"Longest frame of a level of any limited kind at its count, all in one place",
+         [](const Runs& runs, const ProcessFigures&) -> Outcome {
+             // A run that found no limited kind measured nothing.
+             if (!(Counter(runs, "LimitedKindsAtTheirCounts", "kinds").value_or(0) > 0)) return {};
+             return Counter(runs, "LimitedKindsAtTheirCounts", "longest_ms");
+         },
+         100, "ms"},
         {"Warm start to the login screen, CPU", ProcessFigure("warm start cpu ms"), 1000, "ms"},
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},

@@ -23,7 +23,10 @@ void Collider::SetCenter(Vec3 center) {
 Bounds Collider::WorldBounds() const { return WorldShape().Box(); }
 Ref<Body> Collider::AttachedBody() const { return Owner()->GetComponentInParent<Body>(); }
 
-void Collider::OnEnabled() { RunState<ColliderIndex>().Add(*this); }
+void Collider::OnEnabled() {
+    RunState<ColliderIndex>().Add(*this);
+    RunState<ContactTracker>().Prepare(_slot, static_cast<bool>(AttachedBody()));
+}
 
 void Collider::OnDisabled() {
     if (_slot < 0) return;

@@ -53,18 +53,22 @@ void ContactTracker::Examine(int slot, int other) {
 
     ContactDispatcher& dispatcher = RunState<ContactDispatcher>();
     const bool isSolid = IsSolid(a, b);
-    const Iterator known = Find(slot, other);
-    bool isNew = known == _contacts.end() || known->slot != slot || known->other != other;
+    // Both sides' lists first, so that making one leaves the other where it is.
+    Of(std::max(slot, other));
+    Contacts& mine = Of(slot);
+    auto known = Find(mine, other);
+    bool isNew = known == mine.end() || known->other != other;
     if (isNew) {
-        _contacts.insert(known, {slot, other});
-        _contacts.insert(Find(other, slot), {other, slot});
+        known = mine.insert(known, {other});
+        Contacts& theirs = Of(other);
+        theirs.insert(Find(theirs, slot), {slot});
     } else if (known->isSolid != isSolid) {
         dispatcher.Add({a.collider, b.collider, Phase::Exit, known->isSolid});
         if (known->isSolid) Wake(a), Wake(b);
         isNew = true;
     }
-    *Find(slot, other) = {slot, other, isSolid, _update};
-    *Find(other, slot) = {other, slot, isSolid, _update};
+    *known = {other, isSolid, _update};
+    *Find(Of(other), slot) = {slot, isSolid, _update};
 
     if (isSolid && a.isDisturbed && !a.IsDynamic()) Wake(b);
     if (isSolid && b.isDisturbed && !b.IsDynamic()) Wake(a);
@@ -79,34 +83,52 @@ void ContactTracker::Examine(int slot, int other) {
 
 void ContactTracker::EndUnseen(int slot) {
     ColliderIndex& index = RunState<ColliderIndex>();
-    for (Iterator it = Find(slot, 0); it != _contacts.end() && it->slot == slot;) {
-        const Contact contact = *it;
-        if (contact.seen != _update) {
-            const Entry &a = index[slot], &b = index[contact.other];
-            RunState<ContactDispatcher>().Add({a.collider, b.collider, Phase::Exit, contact.isSolid});
-            if (contact.isSolid) Wake(a), Wake(b);
-            Remove(slot, contact.other);
+    Contacts& mine = Of(slot);
+    for (std::size_t at = 0; at < mine.size();) {
+        const Contact contact = mine[at];
+        if (contact.seen == _update) {
+            ++at;
+            continue;
         }
-        it = Find(slot, contact.other + 1);
+        const Entry &a = index[slot], &b = index[contact.other];
+        RunState<ContactDispatcher>().Add({a.collider, b.collider, Phase::Exit, contact.isSolid});
+        if (contact.isSolid) Wake(a), Wake(b);
+        Remove(slot, contact.other);
     }
 }
 
 void ContactTracker::Forget(int slot) {
-    for (Iterator it = Find(slot, 0); it != _contacts.end() && it->slot == slot; it = Find(slot, 0)) {
-        if (it->isSolid) Wake(RunState<ColliderIndex>()[it->other]);
-        Remove(slot, it->other);
+    for (Contacts& mine = Of(slot); !mine.empty();) {
+        const Contact contact = mine.front();
+        if (contact.isSolid) Wake(RunState<ColliderIndex>()[contact.other]);
+        Remove(slot, contact.other);
     }
 }
 
-ContactTracker::Iterator ContactTracker::Find(int slot, int other) {
-    return std::ranges::lower_bound(_contacts, std::pair(slot, other), {}, [](const Contact& contact) {
-        return std::pair(contact.slot, contact.other);
-    });
+void ContactTracker::Prepare(int slot, bool moves) {
+    // A tile touches the few colliders of what stands on it, the runner's feet among them; what moves
+    // touches a few tiles and what it passes. One that touches more keeps the room that it grew to for the
+    // next collider of its slot.
+    const std::size_t few = moves ? 8 : 4;
+    Contacts& contacts = Of(slot);
+    if (contacts.capacity() < few) contacts.reserve(few);
+}
+
+ContactTracker::Contacts& ContactTracker::Of(int slot) {
+    // A slot past the last one that has a contact has none.
+    if (slot >= std::ssize(_contacts)) _contacts.resize(slot + 1);
+    return _contacts[slot];
+}
+
+ContactTracker::Contacts::iterator ContactTracker::Find(Contacts& contacts, int other) {
+    return std::ranges::lower_bound(contacts, other, {}, &Contact::other);
 }
 
 void ContactTracker::Remove(int slot, int other) {
-    _contacts.erase(Find(slot, other));
-    _contacts.erase(Find(other, slot));
+    Contacts& mine = Of(slot);
+    mine.erase(Find(mine, other));
+    Contacts& theirs = Of(other);
+    theirs.erase(Find(theirs, slot));
 }
 
 } // namespace engine

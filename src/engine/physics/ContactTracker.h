@@ -12,28 +12,33 @@ public:
     ContactTracker();
 
     void Update();
+    /// Makes room for the contacts of a collider that has just been given that slot, so that steps need
+    /// none: more for one that moves.
+    void Prepare(int slot, bool moves);
     /// Drops a collider's contacts without a report.
     void Forget(int slot);
 
 private:
-    /// Each contact is listed twice, once from either side.
+    /// A contact as one side of it sees it: each is listed twice, once from either side.
     struct Contact {
-        int slot = 0;
         int other = 0;
         bool isSolid = false;
         /// The update that last found it.
         unsigned seen = 0;
     };
-    using Iterator = std::vector<Contact>::iterator;
+    /// A collider's contacts, sorted by `other`. Each collider keeps its own, so that a contact begins and
+    /// ends at the cost of the few that its two colliders have, however many the stage has.
+    using Contacts = std::vector<Contact>;
 
     void Examine(int slot, int other);
     void EndUnseen(int slot);
+    Contacts& Of(int slot);
     /// The contact, or the place where it would be.
-    Iterator Find(int slot, int other);
+    static Contacts::iterator Find(Contacts& contacts, int other);
     void Remove(int slot, int other);
 
-    /// Sorted by `slot`, then `other`.
-    std::vector<Contact> _contacts;
+    /// By slot.
+    std::vector<Contacts> _contacts;
     unsigned _update = 0;
 };
 
