@@ -1,4 +1,5 @@
 #include "editor/EditingGame.h"
+#include "editor/state/LevelRoom.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,17 @@ protected:
     }
     static Ptr<AnimatorData> Stored() {
         return AnimatorData::Parse(Boss()->GetEditData().Cast<BossBlockJsonData>()->json);
+    }
+    /// A motion of a point whose text takes that many bytes, most of them in the name of a gun.
+    static Ptr<AnimatorData> MotionOfText(std::int64_t bytes) {
+        const auto motion = Make<AnimatorData>();
+        motion->srcId = kOwnBoss;
+        motion->animationPathPoints = {Make<AnimationPathPoint>()};
+        const auto event = Make<AnimationEventPoint>();
+        motion->eventPoints = {event};
+        event->actionData.gunData =
+            std::string(static_cast<std::size_t>(bytes) - engine::ToJsonText(motion).size(), 'g');
+        return motion;
     }
     static bool IsFiring() {
         return !BulletComponent::BulletContainer()->GetComponentsInChildren<BulletComponent>().empty();
@@ -207,19 +219,11 @@ TEST_F(BossEditor, DrawingAndAddingStopAtTheNodesThatAMotionHoldsAndTheGameTakes
 }
 
 TEST_F(BossEditor, AMotionWhoseTextTheBoundsHaveNoRoomForIsNotSaved) {
-    // A motion that holds all but a few bytes of what the boss's texts may, in the name of a gun.
-    const Ptr<AnimatorData> motion = Stored();
-    motion->srcId = kOwnBoss;
-    motion->animationPathPoints = {Make<AnimationPathPoint>()};
-    const auto event = Make<AnimationEventPoint>();
-    motion->eventPoints = {event};
-    const auto textOf = [&] { return engine::ToJsonText(motion); };
-    event->actionData.gunData =
-        std::string(static_cast<std::size_t>(LevelLimits::kTextBytesOfAnObject - 40) - textOf().size(), 'g');
+    // All but a few bytes of what the boss's texts may hold.
     Click("BossBlockEditPanel/CloseBtn");
-    Boss()->SaveData(motion);
+    Boss()->SaveData(MotionOfText(LevelLimits::kTextBytesOfAnObject - 40));
     const std::string stored = Boss()->Record<BossBlockJsonData>().json;
-    ASSERT_TRUE(stored == textOf());
+    ASSERT_EQ(std::ssize(stored), LevelLimits::kTextBytesOfAnObject - 40);
     OpenPanel();
 
     AddPoint({4, 0});
@@ -228,6 +232,13 @@ TEST_F(BossEditor, AMotionWhoseTextTheBoundsHaveNoRoomForIsNotSaved) {
     EXPECT_TRUE(ShowsText("This level is full"));
     EXPECT_TRUE(IsShown("Workspace/P1")) << "the editor stays open";
     EXPECT_TRUE(Boss()->Record<BossBlockJsonData>().json == stored) << "the stored motion is kept";
+}
+
+TEST_F(BossEditor, ASavedMotionIsCountedAmongTheLevelsTexts) {
+    constexpr std::int64_t kMotion = 200'000;
+    ASSERT_TRUE(LevelRoom::Holds()) << "the level is counted before the motion grows";
+    Boss()->SaveData(MotionOfText(kMotion));
+    EXPECT_FALSE(LevelRoom::HasRoomFor(LevelCost{.textBytes = LevelLimits::kTextBytes - kMotion / 2}));
 }
 
 TEST(ChooseItem, ATurretTakesTheAmmunitionThatIsConfirmed) {
