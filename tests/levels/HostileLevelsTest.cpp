@@ -392,6 +392,12 @@ TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormA
             expectAlertGoneOnBack();
             EXPECT_TRUE(game.Levels().GetLevelHandler()) << "the level is open, and all of it";
             EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 9);
+            // Saved, it keeps what the game reads of the coin, and so within the bounds.
+            ASSERT_TRUE(game.Levels().SaveLevel());
+            const std::optional<LevelRefusal> saved =
+                CheckLevel(*game.Local().GetLevelStageData("1"), *game.Local().GetLevelPlayerData("1"),
+                           LevelLimits::OfTheGame());
+            EXPECT_FALSE(saved) << saved->detail;
             game.Levels().QuitEditLevel();
 
             // More text than any level's stage holds.
