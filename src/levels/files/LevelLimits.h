@@ -85,7 +85,8 @@ struct LevelLimits {
     static constexpr std::int64_t kTextBytes = 24 << 20;
     /// The nodes of a boss's motion together: its points, and the nodes of each route drawn between two of
     /// them, its ends included. The motion editor adds a node every second frame of drawing, so this is half
-    /// a minute of it; a route of that many writes some 40 KB of the boss's texts, far within an object's.
+    /// a minute of it; a route of that many, drawn across the motion editor's picture, writes some 27 KB of
+    /// the boss's texts, far within an object's.
     static constexpr int kMotionNodes = 1000;
     /// Those of that motion.
     static std::int64_t NodesOf(const AnimatorData& motion);
