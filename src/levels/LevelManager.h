@@ -17,6 +17,7 @@ namespace Script {
 class EditStartPoint;
 class LevelConfigData;
 class LevelPlayTrickBase;
+struct LevelRefusal;
 class StageConfigData;
 struct LevelValidateResult;
 
@@ -244,6 +245,9 @@ private:
 
     void DoEditLevel(const std::string& id);
     void EditLevelLoadedComplete();
+    /// Once the level has opened in the editor, tells the player what it holds beyond the bounds in which
+    /// another player's game takes it, if anything, as the reader's check finds it.
+    Task TellWhatIsOver(std::future<std::optional<LevelRefusal>> check);
     /// Into the level's stage; false when the stage holds it already.
     bool TakeAudioWaveForm(std::optional<List<float>> measured) const;
     /// Stores the wave form once it is measured, and writes the stage if that or its start has changed.
@@ -283,6 +287,7 @@ private:
     Vec2 _bornPointAsRead{};
     TaskHandle _measuringMusic;
     TaskHandle _showingLevel;
+    TaskHandle _tellingWhatIsOver;
 };
 
 } // namespace Script

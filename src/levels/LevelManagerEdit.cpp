@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "levels/LevelManager.h"
 #include "levels/RewardModule.h"
+#include "levels/files/LevelPackage.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/play/LevelEditPlayTrick.h"
 #include "levels/stage/StageGizmos.h"
@@ -17,6 +18,7 @@
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/UserCustomImageData.h"
 #include "shell/storage/UserCustomImageManagerData.h"
+#include "shell/ui/Alert.h"
 #include "shell/ui/PromptRotation.h"
 
 namespace Script {
@@ -24,6 +26,22 @@ namespace Script {
 namespace {
 /// The right-most column of a level without objects.
 constexpr int kEmptyLength = 5;
+
+/// The reader's check of the level's stage and runner as they are read, on a thread of its own with copies
+/// of them, so that it shares nothing with the editor, which opens the level meanwhile.
+std::future<std::optional<LevelRefusal>> CheckAsRead(const LevelStageData& stage,
+                                                     const LevelPlayerData& player) {
+    return std::async(std::launch::async, [objects = stage.ObjectDataList, right = stage.MaxRightColumn,
+                                           start = stage.BornPoint, runner = engine::ToJsonText(player),
+                                           limits = LevelLimits::OfTheGame()]() mutable {
+        const auto read = Make<LevelStageData>();
+        read->ObjectDataList = std::move(objects);
+        read->MaxRightColumn = right;
+        read->BornPoint = start;
+        return CheckLevel(*read, *engine::FromJsonText<Ptr<LevelPlayerData>>(runner), limits);
+    });
+}
+
 } // namespace
 
 void LevelManager::EditLevel(const std::string& id) {
@@ -36,11 +54,24 @@ void LevelManager::DoEditLevel(const std::string& id) {
     LocalLevelHandler& handler = *GetLocalLevelHandler();
     Ptr<LevelStageData> stage =
         handler.IsFileIntact<LevelEditData>(id, LevelFileName::kEdit) ? handler.ReadIntactLevel(id) : nullptr;
-    if (!stage) return Refuse("level_damaged");
+    if (!stage) {
+        // A level saved before the present bounds may hold more than any of them reads.
+        for (const std::string_view file : {LevelFileName::kStage, LevelFileName::kEdit})
+            if (const std::optional<std::string> over = handler.TooLargeToRead(id, file)) {
+                engine::Log::Warning("Level {} cannot be edited: {}", id, *over);
+                PromptRotation::Hide();
+                Alert::ShowWithKey("edit_level_too_large", AlertShowType::Return, {"what", *over});
+                return;
+            }
+        return Refuse("level_damaged");
+    }
 
     DropTrick();
     _measuringMusic.Stop();
     _savedImageUses.reset();
+    _tellingWhatIsOver.Stop();
+    std::future<std::optional<LevelRefusal>> check =
+        CheckAsRead(*stage, *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
     _bornPointAsRead = stage->BornPoint;
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;
@@ -51,6 +82,17 @@ void LevelManager::DoEditLevel(const std::string& id) {
     SetEditPoint(handler.GetLevelEditData()->EditBornPoint);
     MakeBehindTheLoadingScreen();
     RequireModule<StageModule>().StageInitedEvent += {this, &LevelManager::EditLevelLoadedComplete};
+    _tellingWhatIsOver = _gameApplication->GetTaskExecutor()->StartTask(TellWhatIsOver(std::move(check)));
+}
+
+Task LevelManager::TellWhatIsOver(std::future<std::optional<LevelRefusal>> check) {
+    while (check.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !_savedImageUses)
+        co_await engine::NextFrame();
+    if (const std::optional<LevelRefusal> refusal = check.get()) {
+        engine::Log::Warning("Level {} holds more than the editor allows: {}", GetCurrentLevelId(),
+                             refusal->detail);
+        Alert::ShowWithKey("edit_level_over_bounds", AlertShowType::Return, {"what", refusal->detail});
+    }
 }
 
 void LevelManager::EditLevelLoadedComplete() {
@@ -89,6 +131,7 @@ void LevelManager::SaveAudioWaveData() {
 void LevelManager::QuitEditLevel() {
     StopShowingLevel();
     _measuringMusic.Stop();
+    _tellingWhatIsOver.Stop();
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     // What was placed and not saved goes with the edit, and so do the uses of its pictures.
     if (const auto saved = std::exchange(_savedImageUses, std::nullopt);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMusicAddress = 10301;
 constexpr auto kUploadFolder = "uploads/";
-constexpr std::size_t kLargestPackage = 5 << 20, kLongestText = 2000;
+constexpr std::size_t kLongestText = 2000;
 /// Parkour, free and flying.
 constexpr std::int64_t kLevelModes = 3;
 
@@ -60,13 +60,14 @@ std::uint64_t CostOfDecoding(std::span<const std::uint8_t> head, bool isWhole) {
     constexpr std::uint64_t kBytesPerPixel = 12;
     const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(head);
     if (!size) return isWhole ? 0 : kBytesPerPixel * engine::Picture::kMaxPixels;
-    const bool isDecoded = size->x <= engine::Picture::kMaxSide && size->y <= engine::Picture::kMaxSide &&
-                           std::int64_t{size->x} * size->y <= engine::Picture::kMaxPixels;
-    return isDecoded ? kBytesPerPixel * static_cast<std::uint64_t>(size->x) * size->y : 0;
+    return engine::Picture::IsWithinLimits(size->x, size->y)
+               ? kBytesPerPixel * static_cast<std::uint64_t>(size->x) * size->y
+               : 0;
 }
 
 /// The pictures of a package that the game's check decodes: its thumbnails. A backdrop, or any other picture
-/// of a level, is only unpacked, and is decoded by the player who plays it, within the decoder's limits.
+/// of a level, is only unpacked: the game's check refuses one of more pixels than a level's picture may have
+/// from the size that its file claims, and the player who plays it decodes no larger one.
 constexpr std::array<std::string_view, 2> kDecodedPictures{"image/level_thumb_l", "image/level_thumb_s"};
 
 /// What reading a level package may hold at its most, found without holding any of it: every file unpacked,
@@ -150,8 +151,8 @@ LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package,
 }
 
 /// A picture that the game can show, within the size of a package.
-bool IsPicture(std::string_view file) {
-    return file.size() <= kLargestPackage && engine::Picture::TryDecode(engine::AsBytes(file));
+bool IsPicture(std::string_view file, const engine::ArchiveLimits& limits) {
+    return file.size() <= limits.packedBytes && engine::Picture::TryDecode(engine::AsBytes(file));
 }
 
 WebReply RefuseFile(std::string_view why) {
@@ -190,7 +191,8 @@ std::optional<WebReply> WithRoom(Service& service, const WebRequest& request, st
 std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     const std::string_view package = request.form.ValueOr("file_game_asset");
     // Left for the handler to refuse.
-    if (package.empty() || package.size() > kLargestPackage) return std::nullopt;
+    if (package.empty() || package.size() > service.settings.levelPackageLimits.packedBytes)
+        return std::nullopt;
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
     std::size_t cost = CostOfDecoding(engine::AsBytes(thumbnail), true);
     try {
@@ -204,7 +206,8 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
                 ? service.settings.checkLevelPackage(engine::AsBytes(package))
                 : HoldsLevelRecords(engine::AsBytes(package), service.settings.levelPackageLimits);
         if (verdict.refusal) return RefuseFile(*verdict.refusal);
-        if (!thumbnail.empty() && !IsPicture(thumbnail)) return RefuseFile("its picture cannot be shown");
+        if (!thumbnail.empty() && !IsPicture(thumbnail, service.settings.levelPackageLimits))
+            return RefuseFile("its picture cannot be shown");
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
         return std::nullopt;
     });
@@ -215,7 +218,7 @@ std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
     return WithRoom(service, request, CostOfDecoding(engine::AsBytes(thumbnail), true),
                     [&]() -> std::optional<WebReply> {
-                        if (!thumbnail.empty() && !IsPicture(thumbnail))
+                        if (!thumbnail.empty() && !IsPicture(thumbnail, service.settings.levelPackageLimits))
                             return RefuseFile("its new picture cannot be shown");
                         request.screened = Json::Members();
                         return std::nullopt;
@@ -271,8 +274,8 @@ Json AddMusicFile(const Post& post) {
 
 Json AddLevel(const Post& post) {
     const std::string_view package = post.File("file_game_asset");
-    RefuseIf(package.empty() || package.size() > kLargestPackage, ErrorCode::BadFile,
-             "no package, or too large a one");
+    RefuseIf(package.empty() || package.size() > post.settings.levelPackageLimits.packedBytes,
+             ErrorCode::BadFile, "no package, or too large a one");
     RefuseIf(!post.request.screened.IsObject(), ErrorCode::BadFile, "the package is no level");
     const std::string track = post.request.screened["uploadedTrack"].AsString();
     RefuseIf(!track.empty() && post.db.Row("SELECT 1 FROM track WHERE md5 = ?", {track}).IsNull(),

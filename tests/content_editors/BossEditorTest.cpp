@@ -1,8 +1,11 @@
 #include "editor/EditingGame.h"
+#include "editor/state/LevelRoom.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
 #include "objects/logic/ChooseItemEvents.h"
 #include "objects/logic/boss/BossBlock.h"
 #include "objects/model/records/RoleRecords.h"
@@ -31,6 +34,17 @@ protected:
     }
     static Ptr<AnimatorData> Stored() {
         return AnimatorData::Parse(Boss()->GetEditData().Cast<BossBlockJsonData>()->json);
+    }
+    /// A motion of a point whose text takes that many bytes, most of them in the name of a gun.
+    static Ptr<AnimatorData> MotionOfText(std::int64_t bytes) {
+        const auto motion = Make<AnimatorData>();
+        motion->srcId = kOwnBoss;
+        motion->animationPathPoints = {Make<AnimationPathPoint>()};
+        const auto event = Make<AnimationEventPoint>();
+        motion->eventPoints = {event};
+        event->actionData.gunData =
+            std::string(static_cast<std::size_t>(bytes) - engine::ToJsonText(motion).size(), 'g');
+        return motion;
     }
     static bool IsFiring() {
         return !BulletComponent::BulletContainer()->GetComponentsInChildren<BulletComponent>().empty();
@@ -172,6 +186,59 @@ TEST_F(BossEditor, NothingIsStoredWithoutASave) {
     OpenPanel();
     EXPECT_TRUE(IsShown("Workspace/P0"));
     EXPECT_FALSE(IsShown("Workspace/P1"));
+}
+
+TEST_F(BossEditor, DrawingAndAddingStopAtTheNodesThatAMotionHoldsAndTheGameTakesThemAll) {
+    AddPoint({6, 0});
+    ClickAt(InPicture({3, 0}));
+    Click("drawToggle");
+    // Back and forth over the picture for longer than the bound takes, a node every second frame.
+    const Vec2 from = InPicture({1, 2}), to = InPicture({8, -2});
+    Post(engine::MouseMoveEvent{from});
+    Post(engine::MouseButtonEvent{engine::MouseButton::Left, true});
+    for (int frame = 0; frame < 2 * LevelLimits::kMotionNodes + 40; ++frame)
+        Post(engine::MouseMoveEvent{frame % 2 == 0 ? to : from});
+    Post(engine::MouseButtonEvent{engine::MouseButton::Left, false});
+    Run(0.1);
+    EXPECT_TRUE(ShowsText("This boss's path is full"));
+    Run(3);
+    AddPoint({6, 4});
+    Run(0.1);
+    EXPECT_FALSE(IsShown("Workspace/P2")) << "a point is a node too";
+    EXPECT_TRUE(ShowsText("This boss's path is full"));
+    Click("SaveBtn");
+    ASSERT_FALSE(IsShown("Workspace"));
+    EXPECT_EQ(LevelLimits::NodesOf(*Stored()), LevelLimits::kMotionNodes);
+
+    // As another player's game reads the boss.
+    LevelStageData stage;
+    stage.ObjectDataList.push_back({.SrcId = kOwnBoss, .ObjectData = Boss()->GetDataString()});
+    const std::optional<LevelRefusal> refusal =
+        CheckLevel(stage, LevelPlayerData(), LevelLimits::OfTheGame());
+    EXPECT_FALSE(refusal) << refusal->detail;
+}
+
+TEST_F(BossEditor, AMotionWhoseTextTheBoundsHaveNoRoomForIsNotSaved) {
+    // All but a few bytes of what the boss's texts may hold.
+    Click("BossBlockEditPanel/CloseBtn");
+    Boss()->SaveData(MotionOfText(LevelLimits::kTextBytesOfAnObject - 40));
+    const std::string stored = Boss()->Record<BossBlockJsonData>().json;
+    ASSERT_EQ(std::ssize(stored), LevelLimits::kTextBytesOfAnObject - 40);
+    OpenPanel();
+
+    AddPoint({4, 0});
+    Click("SaveBtn");
+    Run(0.1);
+    EXPECT_TRUE(ShowsText("This level is full"));
+    EXPECT_TRUE(IsShown("Workspace/P1")) << "the editor stays open";
+    EXPECT_TRUE(Boss()->Record<BossBlockJsonData>().json == stored) << "the stored motion is kept";
+}
+
+TEST_F(BossEditor, ASavedMotionIsCountedAmongTheLevelsTexts) {
+    constexpr std::int64_t kMotion = 200'000;
+    ASSERT_TRUE(LevelRoom::Holds()) << "the level is counted before the motion grows";
+    Boss()->SaveData(MotionOfText(kMotion));
+    EXPECT_FALSE(LevelRoom::HasRoomFor(LevelCost{.textBytes = LevelLimits::kTextBytes - kMotion / 2}));
 }
 
 TEST(ChooseItem, ATurretTakesTheAmmunitionThatIsConfirmed) {

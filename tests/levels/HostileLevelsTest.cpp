@@ -3,6 +3,7 @@
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
+#include "engine/text/Localization.h"
 #include "levels/files/LevelPackage.h"
 #include "levels/files/RemoteLevelHandler.h"
 #include "objects/model/records/BlockRecords.h"
@@ -11,6 +12,7 @@
 #include "support/HostilePackages.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
+#include "support/TempFolder.h"
 
 #include <sys/stat.h>
 
@@ -322,15 +324,22 @@ TEST_F(HostileLevels, TheObjectsRecordsAreCountedAsTheStageStoresThemAndNoMoreAr
     EXPECT_EQ(LevelLimits::StoredBytesOf(702, quoted) - LevelLimits::StoredBytesOf(702, record),
               LevelLimits::StoredBytesOfAText("\"\"\\\x01") - LevelLimits::StoredBytesOfAText(""));
 
-    // Within every other bound, as the editor's own pictures are.
-    const std::string quotes(1 << 20, '"');
+    // Within every other bound, as the editor's own pictures are: the texts of members that no kind reads
+    // within an object's bound and the level's.
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const std::int64_t unread = limits.UnreadTextBytes(702, Json::Parse(padded("")));
+    const std::string quotes(static_cast<std::size_t>(LevelLimits::kTextBytesOfAnObject - unread), '"');
+    EXPECT_EQ(limits.CostOfTexts(702, Json::Parse(padded(quotes))).textBytes,
+              LevelLimits::kTextBytesOfAnObject);
     const std::int64_t heavy = LevelLimits::StoredBytesOf(702, padded(quotes));
     stage.ObjectDataList.assign(LevelLimits::kStoredBytes / heavy,
                                 {.SrcId = 702, .ObjectData = padded(quotes)});
     const std::int64_t left = LevelLimits::kStoredBytes - std::ssize(stage.ObjectDataList) * heavy;
     const std::int64_t frame = LevelLimits::StoredBytesOf(702, padded(""));
     ASSERT_GE(left, frame);
-    stage.ObjectDataList.push_back({.SrcId = 702, .ObjectData = padded(std::string(left - frame, 'a'))});
+    const auto rest = static_cast<std::size_t>(left - frame);
+    stage.ObjectDataList.push_back(
+        {.SrcId = 702, .ObjectData = padded(std::string(rest / 4, '"') + std::string(rest % 4, 'a'))});
     ExpectTakenButNotACoinMore(stage, "as they are stored");
 }
 
@@ -353,6 +362,59 @@ TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {
     EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 0);
     Play(Ground());
     EXPECT_TRUE(Levels().IsLevelStarted);
+}
+
+TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormAndLanguage) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
+        for (const char* language : {"en", "zh"}) {
+            const std::string look =
+                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
+            SCOPED_TRACE(look);
+            engine::Localization::SetLanguage(language);
+            LevelDriver game(app::Options{.form = form});
+            const auto expectAlertGoneOnBack = [&] {
+                game.Press(engine::Key::Escape);
+                game.Frames(3);
+                EXPECT_FALSE(game.IsShown("Alert"));
+            };
+            // A coin of a text that no kind reads, which the bounds now count.
+            HandMadeLevel level;
+            for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
+            level.Place(
+                LevelDriver::kCoin, {4.5f, 3.5f},
+                Json(Json::Members{{"Note", std::string(LevelLimits::kTextBytesOfAnObject, 'a')}}).Dump());
+            game.Install(level);
+            game.Levels().EditLevel("1");
+            game.WaitUntil("the editor says what is over", [&] { return game.IsShown("Alert"); });
+            EXPECT_TRUE(game.ShowsText(
+                fmt::format("bytes of text, more than {}", LevelLimits::kTextBytesOfAnObject)));
+            game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_level_over_bounds_{}.png", look)));
+            expectAlertGoneOnBack();
+            EXPECT_TRUE(game.Levels().GetLevelHandler()) << "the level is open, and all of it";
+            EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 9);
+            // Saved, it keeps what the game reads of the coin, and so within the bounds.
+            ASSERT_TRUE(game.Levels().SaveLevel());
+            const std::optional<LevelRefusal> saved =
+                CheckLevel(*game.Local().GetLevelStageData("1"), *game.Local().GetLevelPlayerData("1"),
+                           LevelLimits::OfTheGame());
+            EXPECT_FALSE(saved) << saved->detail;
+            game.Levels().QuitEditLevel();
+
+            // More text than any level's stage holds.
+            const std::filesystem::path folder = game.Install(level);
+            std::string stage = Files::ReadText(folder / LevelFileName::kStage).value();
+            stage.insert(1, fmt::format(R"("Said":"{}",)", std::string((96 << 20) + 1, 'a')));
+            Files::Replace(folder / LevelFileName::kStage, stage);
+            game.Levels().EditLevel("1");
+            game.WaitUntil("the editor says why it cannot open it", [&] { return game.IsShown("Alert"); });
+            EXPECT_TRUE(
+                game.ShowsText(fmt::format("data.qvd: JSON holds more than {} bytes of text", 96 << 20)));
+            EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("level_damaged")));
+            game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_level_too_large_{}.png", look)));
+            expectAlertGoneOnBack();
+            EXPECT_FALSE(game.Levels().GetLevelHandler());
+        }
+    engine::Localization::SetLanguage("en");
 }
 
 } // namespace

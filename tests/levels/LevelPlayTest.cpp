@@ -380,7 +380,7 @@ TEST_F(LevelPlay, TheGridTakesALargeLevelsObjectsAShareAFrame) {
         before = now;
         return Local().HasLoaded;
     });
-    EXPECT_LE(most, static_cast<int>(LevelHandlerBase::LocatedPerFrame));
+    EXPECT_LE(most, static_cast<int>(ObjectHolder::LocatedPerFrame));
     EXPECT_GE(located(), 25'000);
 }
 

@@ -595,8 +595,9 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         return objects;
     };
     const auto longer = [](Json& record) { record.Set("BlockText", record["BlockText"].AsString() + "a"); };
-    // In a member that no kind has: an empty list is one value.
-    const auto aValueMore = [](Json& record) { record.Set("More", Json::Array()); };
+    // In a member that no kind has, named with no text, which the level's texts have no room for: an empty
+    // list is one value.
+    const auto aValueMore = [](Json& record) { record.Set("", Json::Array()); };
     List<ObjectSaveData> oneMore = costliest;
     oneMore.push_back(costliest.back());
     // Text blocks on each cell, each as full as its panel writes, then composite blocks, then terraces over

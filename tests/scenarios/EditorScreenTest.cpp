@@ -62,7 +62,8 @@ protected:
         image->id = library->GetNewId();
         image->originId = 1;
         image->relativeId = source;
-        image->width = 2;
+        // Of the one model of a skinned block, as the import makes it.
+        image->width = 1;
         image->height = 1;
         image->path = UserCustomImageData::SaveImage(red, ".png", 1);
         image->iconPath = UserCustomImageData::SaveIcon(red);

@@ -4,10 +4,13 @@
 #include "engine/reflect/Json.h"
 #include "engine/render/Picture.h"
 #include "levels/files/LevelLimits.h"
+#include "objects/logic/boss/AnimatorData.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "support/OnlineSteps.h"
 
 #include <fmt/format.h>
+
+#include <random>
 
 namespace Script {
 namespace {
@@ -159,6 +162,12 @@ std::vector<HostilePackage> HostilePackages() {
     // Beyond what a package unpacks to, in bytes and in files.
     add("thirty-one text blocks of almost four megabytes", WithObjects(90, textBlock((4 << 20) - 1024), 31),
         "level_refused_large");
+    // Beyond what a package takes as it arrives, however little it unpacks to.
+    std::mt19937 noise(66);
+    std::string unpackable(LevelLimits::kArchive.packedBytes, '\0');
+    for (char& byte : unpackable) byte = static_cast<char>(noise());
+    add("a package larger than a package may be", WithEntry("image/noise.qvt", unpackable),
+        "level_refused_large");
     List<Archive::Entry> crowded = house;
     for (int picture = 0; crowded.Count() <= LevelLimits::kArchive.entries; ++picture)
         crowded.push_back({fmt::format("image/{}.qvt", picture), {}});
@@ -211,6 +220,31 @@ std::vector<HostilePackage> HostilePackages() {
     std::string paddedGroup = Group(1, 250, R"({"SrcId":250})");
     paddedGroup.insert(1, zeros + ",");
     add("a group holding more values than a group of its members' cells", WithObjects(9999, paddedGroup),
+        "level_refused_large");
+    // Texts in members that no kind reads, which the game parses as it parses those that it reads.
+    const auto unreadText = [](std::int64_t bytes) {
+        return Json(Json::Members{{"SrcId", 250}, {"Pad", std::string(static_cast<std::size_t>(bytes), 'a')}})
+            .Dump();
+    };
+    add("a coin holding a text that no kind reads, past an object's bound on texts",
+        WithObject(unreadText(LevelLimits::kTextBytesOfAnObject)), "level_refused_large");
+    add("a group member holding a text that no kind reads, past an object's bound on texts",
+        WithObjects(9999, Group(1, 250, unreadText(LevelLimits::kTextBytesOfAnObject))),
+        "level_refused_large");
+    add("coins whose texts that no kind reads together pass the level's bound on texts",
+        WithObjects(250, unreadText(LevelLimits::kTextBytesOfAnObject - 3),
+                    static_cast<int>(LevelLimits::kTextBytes / LevelLimits::kTextBytesOfAnObject) + 1),
+        "level_refused_large");
+    add("an object of a source that the game does not have, past an object's bound on texts",
+        WithObjects(
+            7777, Json(Json::Members{{"Said", std::string(LevelLimits::kTextBytesOfAnObject, 'a')}}).Dump()),
+        "level_refused_large");
+    // A node more than the boss's motion editor draws.
+    const auto motion = Make<AnimatorData>();
+    motion->animationPathPoints = {Make<AnimationPathPoint>(), Make<AnimationPathPoint>()};
+    motion->animationPathPoints[0]->path.assign(LevelLimits::kMotionNodes - 1, Vec3(1, 2, 0));
+    add("a boss moving along a node more than its motion editor draws",
+        WithObjects(642, Json(Json::Members{{"SrcId", 642}, {"json", engine::ToJsonText(motion)}}).Dump()),
         "level_refused_large");
     // Larger than the editor makes each: a cell beyond its longest span, or beyond its largest model.
     add("a boardwalk a cell longer than the editor stretches one",

@@ -196,6 +196,13 @@ List<ObjectSaveData> CostliestRecords() {
         // words erased, as a player's are who makes room for more: the game shows a text of its own there.
         if (record.SrcId == kText) say(object, words);
         if (record.SrcId == kBackText) object.Set("BlockText", "");
+        // A pad of zeros in what room the record's kind leaves it: a pad is a value of its own, and its name
+        // a text that no kind reads. The words below change no value.
+        const std::int64_t room =
+            limits.ValuesOfARecord(record.SrcId, limits.CellsOfARecord(record.SrcId, object)) -
+            static_cast<std::int64_t>(object.Values());
+        if (room < 0) throw std::logic_error("an object holds more values than one of its kind may");
+        if (room > 0) object.Set("Pad", Json::Array(static_cast<std::size_t>(room - 1), Json(0)));
         textBytes += limits.CostOfTexts(record.SrcId, object).textBytes;
         pieceCells += limits.CostOfTexts(record.SrcId, object).pieceCells;
     }
@@ -233,14 +240,11 @@ List<ObjectSaveData> CostliestRecords() {
     }
     if (moreText != 0) throw std::logic_error("the objects do not hold the level's texts");
     if (morePieces != 0) throw std::logic_error("the composite blocks do not hold the level's pieces");
-    // Pads of zeros in what room each record's kind leaves it: a pad is a value of its own.
-    for (std::size_t at = 0; at < objects.size(); ++at) {
-        const int source = records[at].SrcId;
-        const std::int64_t room = limits.ValuesOfARecord(source, limits.CellsOfARecord(source, objects[at])) -
-                                  static_cast<std::int64_t>(objects[at].Values());
-        if (room < 0) throw std::logic_error("an object holds more values than one of its kind may");
-        if (room > 0) objects[at].Set("Pad", Json::Array(static_cast<std::size_t>(room - 1), Json(0)));
-    }
+    for (std::size_t at = 0; at < objects.size(); ++at)
+        if (limits.ValuesOfARecord(records[at].SrcId,
+                                   limits.CellsOfARecord(records[at].SrcId, objects[at])) !=
+            static_cast<std::int64_t>(objects[at].Values()))
+            throw std::logic_error("the words changed the values of an object");
     for (std::size_t at = 0; at < objects.size(); ++at) records[at].ObjectData = objects[at].Dump();
     return records;
 }

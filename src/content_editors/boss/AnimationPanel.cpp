@@ -3,6 +3,7 @@
 #include "content_editors/PreviewCamera.h"
 #include "core/application/GameApplication.h"
 #include "core/resources/IResourceLoader.h"
+#include "editor/state/LevelRoom.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Unicode.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "levels/stage/ViewModule.h"
 #include "objects/logic/boss/BossBlock.h"
+#include "objects/model/records/RoleRecords.h"
 #include "physics/bullets/PhysicsBulletSystem.h"
 #include "physics/items/PhysicsItemAnimatorNPC.h"
 #include "shell/game/GameManager.h"
@@ -258,6 +260,10 @@ void AnimationPanel::StopPreview() {
 
 void AnimationPanel::Save() {
     if (_operation == Operation::DrawPath || !PackData()) return;
+    // The motion is one of the boss's texts, which the level's bounds count.
+    if (!LevelRoom::HasRoomForText(*_boss, "json", _boss->Record<BossBlockJsonData>().json,
+                                   engine::ToJsonText(_script)))
+        return;
     _boss->SaveData(_script);
     SaveEvent();
 }

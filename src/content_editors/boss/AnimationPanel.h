@@ -86,6 +86,10 @@ private:
     void SelectLeg(Ptr<Handle> handle);
     void LowlightElements();
     void ApplyTypedPosition();
+    /// The nodes of the motion as it is packed: each point, and the nodes of each drawn route.
+    int Nodes() const;
+    /// Whether the motion takes that many more nodes, within the level's bound; says so when it does not.
+    bool HasRoomForNodes(int more);
 
     // The timeline
     void WireTimeline();
@@ -136,6 +140,8 @@ private:
     Ptr<Handle> _selected, _dragged;
     Ptr<EventTag> _currentTag;
     Operation _operation = Operation::None;
+    /// Whether the player has been told, since the press, that the motion is full.
+    bool _isToldFull = false;
     int _zoom = 100;
 };
 

@@ -3,7 +3,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Unicode.h"
+#include "levels/files/LevelLimits.h"
 #include "objects/logic/boss/BossBlock.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 namespace {
@@ -128,14 +130,32 @@ void AnimationPanel::RenameHandles() {
     }
 }
 
+int AnimationPanel::Nodes() const {
+    int nodes = 0;
+    for (const Ptr<Handle>& handle : _handles) {
+        const int drawn = handle->line ? handle->line->Points().Count() : 0;
+        nodes += 1 + (drawn > 2 ? drawn : 0);
+    }
+    return nodes;
+}
+
+bool AnimationPanel::HasRoomForNodes(int more) {
+    if (Nodes() + more <= LevelLimits::kMotionNodes) return true;
+    if (!std::exchange(_isToldFull, true))
+        PromptText::ShowWithKey("edit_motion_full", PromptTextPosition::Up);
+    return false;
+}
+
 void AnimationPanel::OnPress(const engine::PointerEvent& pointer) {
     const Vec3 place = WorldPoint(pointer);
     _dragged = nullptr;
+    _isToldFull = false;
     if (_operation == Operation::DrawPath) return Straighten(_selected);
     const Operation operation = _operation;
     SetOperation(Operation::None);
     if (operation == Operation::AddEvent) return;
     if (operation == Operation::AddPath) {
+        if (!HasRoomForNodes(1)) return;
         SelectPoint(AddPathPoint(place, Make<AnimationPathPoint>()));
         return RefreshTimeline();
     }
@@ -152,6 +172,8 @@ void AnimationPanel::OnPress(const engine::PointerEvent& pointer) {
 void AnimationPanel::OnDrag(const engine::PointerEvent& pointer) {
     if (_dragged) return MoveHandle(_dragged, WorldPoint(pointer));
     if (_operation != Operation::DrawPath || engine::Time::FrameCount() % 2 != 0) return;
+    // A straight leg becomes a route of its two ends and the node between them.
+    if (!HasRoomForNodes(_selected->line->Points().Count() > 2 ? 1 : 3)) return;
     List<Vec3> nodes = _selected->line->Points();
     nodes.insert(nodes.end() - 1, WorldPoint(pointer));
     _selected->line->SetPoints(std::move(nodes));

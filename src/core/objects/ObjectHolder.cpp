@@ -54,6 +54,17 @@ void ObjectHolder::ForgetAll() {
     _objectsList.clear();
 }
 
+Task ObjectHolder::UpdateAllLocation() {
+    const Objects placed = CopyOfAll();
+    for (std::size_t located = 0; located < placed.size(); ++located) {
+        if (located > 0 && located % LocatedPerFrame == 0) {
+            co_await engine::NextFrame();
+            co_await engine::EndOfFrame();
+        }
+        if (!placed[located]->IsDestroyed()) AddGridLocation(placed[located]);
+    }
+}
+
 void ObjectHolder::AddGridLocation(Ptr<CoreObject> object) {
     object->Locate();
     const int layer = object->GetLayerIndex();

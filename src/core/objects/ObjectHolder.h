@@ -46,8 +46,14 @@ public:
         return CreateObject<T>(data);
     }
 
+    /// Once all of a level's objects exist, the grid takes this many of them a frame.
+    static constexpr std::size_t LocatedPerFrame = 10'000;
+
     /// Locates the object and gives it the free slots of its cells.
     void AddGridLocation(Ptr<CoreObject> object);
+    /// The same for every object that it knows, in order of registration, `LocatedPerFrame` of them a
+    /// frame, at the end of each.
+    Task UpdateAllLocation();
     /// Frees the slots that the object holds in the cells where it was last located.
     void RemoveGridLocation(Ptr<CoreObject> object);
     /// Frees these slots whoever holds them.

@@ -13,10 +13,10 @@
 namespace Script {
 namespace {
 
-/// The level's cost as the reader counts it: a group counts as one object beside its members, and covers
-/// only their cells; an object that is not placed yet covers the box of its size. An object's records hold
-/// as many values as the limits reckon with for its cells, so only the reader counts them. A group's record
-/// stores its members' records.
+/// The level's cost as the reader would count its records: a group counts as one object beside its members,
+/// and covers only their cells; an object that is not placed yet covers the box of its size. An object's
+/// records hold as many values as the limits reckon with for its cells, so only the reader counts them. A
+/// group's record stores its members' records.
 void AddObject(LevelCost& cost, const EditObject& object, const LevelLimits& limits) {
     ++cost.objects;
     // This runs over every object of the level at each check, so only a group's source is cast.
@@ -59,8 +59,8 @@ LevelCost CostOf(const EditObject& object, const LevelLimits& limits) {
 }
 
 /// Kept object by object, and worked out again only for those whose places have changed: a level at its
-/// bounds holds a hundred thousand objects, and each placing asks. An object whose texts change is noted as
-/// one whose places have.
+/// bounds holds a hundred thousand objects, and each placing asks. An object whose texts are changed (a text
+/// block's words, a composite block's pieces, a boss's motion) is noted as one whose places have.
 LevelCost CostOfTheLevel(const LevelLimits& limits) {
     static struct {
         const ObjectManager* objects = nullptr;

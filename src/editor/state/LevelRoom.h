@@ -9,9 +9,10 @@ class EditObject;
 struct LevelCost;
 
 /// Keeps what a player makes within the bounds in which another player's game takes a level: its objects,
-/// group members included, the cells that they cover, the bytes of their texts and the cells of composite
-/// blocks' pieces, counted as the level's reader counts them. Each check says that the level is full when it
-/// answers false.
+/// group members included, the cells that they cover, the bytes of their texts and records and the cells of
+/// composite blocks' pieces, counted from the objects as the editor holds them. The reader counts the same of
+/// their records, and refuses besides what the editor never writes: more values than a record of its kind
+/// holds, members that no kind reads. Each check says that the level is full when it answers false.
 class LevelRoom {
 public:
     /// Whether the level takes that much more, in the place of what it replaces, if anything.

@@ -61,6 +61,13 @@ Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
     return bytes;
 }
 
+void RequireWithin(std::span<const std::uint8_t> archive, const ArchiveLimits& limits) {
+    if (archive.empty()) Fail("the archive is damaged");
+    if (archive.size() > limits.packedBytes)
+        throw ArchiveTooLarge(fmt::format("the archive takes {} bytes, more than the {} allowed",
+                                          archive.size(), limits.packedBytes));
+}
+
 /// The files of the archive, by index, each with the name that it has there, which stays in its folder.
 List<std::pair<zip_int64_t, std::string>> FilesOf(zip_t* zip, const ArchiveLimits& limits) {
     const zip_int64_t count = zip_get_num_entries(zip, 0);
@@ -116,7 +123,7 @@ Bytes Archive::PackFolder(const Path& folder) {
 }
 
 List<Archive::Entry> Archive::Read(std::span<const std::uint8_t> archive, ArchiveLimits limits) {
-    if (archive.empty()) Fail("the archive is damaged");
+    RequireWithin(archive, limits);
     const Source source = SourceOver(archive);
     const Zip zip = Open(source, ZIP_RDONLY);
     List<Entry> entries;
@@ -127,7 +134,7 @@ List<Archive::Entry> Archive::Read(std::span<const std::uint8_t> archive, Archiv
 
 void Archive::Scan(std::span<const std::uint8_t> archive, ArchiveLimits limits,
                    const std::function<void(const std::string&, std::span<const std::uint8_t>)>& take) {
-    if (archive.empty()) Fail("the archive is damaged");
+    RequireWithin(archive, limits);
     const Source source = SourceOver(archive);
     const Zip zip = Open(source, ZIP_RDONLY);
     for (const auto& [index, name] : FilesOf(zip.get(), limits))

@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 
 #include <functional>
+#include <limits>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
 };
 
 struct ArchiveLimits {
+    /// The archive itself, as it is handed over.
+    std::uint64_t packedBytes = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t totalBytes = 512 << 20;
     int entries = 20'000;
 };
@@ -29,8 +32,8 @@ public:
     static Bytes Pack(const List<Entry>& entries);
     static Bytes PackFolder(const Path& folder);
 
-    /// Refuses an archive that is damaged, exceeds the limits (with `ArchiveTooLarge`), or has a name that
-    /// would leave its folder.
+    /// Refuses an archive that is damaged, exceeds the limits (with `ArchiveTooLarge`, before anything of it
+    /// is unpacked), or has a name that would leave its folder.
     static List<Entry> Read(std::span<const std::uint8_t> archive, ArchiveLimits limits = {});
     /// Unpacks each file a block at a time, holding none of it, and hands every block on with its file's
     /// name. Refuses what `Read` refuses.

@@ -29,8 +29,7 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
 } // namespace
 
 Picture::Picture(Vec2i size, Rgba fill) : _size(size) {
-    if (size.x < 0 || size.y < 0 || size.x > kMaxSide || size.y > kMaxSide || size.x * size.y > kMaxPixels)
-        Fail("a picture cannot measure {} by {} pixels", size.x, size.y);
+    if (!IsWithinLimits(size.x, size.y)) Fail("a picture cannot measure {} by {} pixels", size.x, size.y);
     _pixels.assign(static_cast<std::size_t>(size.x) * size.y, fill);
 }
 

@@ -28,6 +28,11 @@ class Picture {
 public:
     static constexpr int kMaxSide = 16384;
     static constexpr int kMaxPixels = 64 << 20;
+    /// Whether a picture of that size may be made or decoded.
+    static constexpr bool IsWithinLimits(std::int64_t width, std::int64_t height) {
+        return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
+               width * height <= kMaxPixels;
+    }
 
     Picture() = default;
     /// Throws for a size that is negative or beyond the limits.

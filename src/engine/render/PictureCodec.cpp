@@ -124,8 +124,7 @@ Bytes Encode(const Picture& picture, Save save) {
 
 Picture Picture::Decode(File file) {
     const auto [width, height] = ClaimedSize(file);
-    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
-        Fail("the picture is too large: {} by {} pixels", width, height);
+    if (!IsWithinLimits(width, height)) Fail("the picture is too large: {} by {} pixels", width, height);
     if (BigEndian(file, 0, 4) == 0x89504E47) return DecodePng(file);
     StartCodecs();
     return FromSurface(Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1)));

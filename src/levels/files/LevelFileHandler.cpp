@@ -87,6 +87,17 @@ Ptr<LevelStageData> LevelFileHandler::ReadIntactStage(const std::string& id) con
     }
 }
 
+std::optional<std::string> LevelFileHandler::TooLargeToRead(std::string_view id,
+                                                            std::string_view fileName) const {
+    try {
+        ReadJson(id, fileName);
+    } catch (const engine::JsonTooLarge& error) {
+        return fmt::format("{}: {}", fileName, error.what());
+    } catch (const engine::Error&) {
+    }
+    return std::nullopt;
+}
+
 engine::Json LevelFileHandler::ReadJson(std::string_view id, std::string_view fileName) const {
     const std::optional<std::string> text = Files::ReadText(GetLevelFile(id, fileName));
     return text ? engine::Json::Parse(*text, LevelLimits::kRecord) : engine::Json();

@@ -46,6 +46,9 @@ public:
     Ptr<LevelStageData> ReadIntactLevel(const std::string& id) const {
         return AreSmallRecordsIntact(id) ? ReadIntactStage(id) : nullptr;
     }
+    /// What a file of the level holds beyond what its record's reader takes, said as the reader says it, or
+    /// nothing if it is within that or cannot be read for another reason.
+    std::optional<std::string> TooLargeToRead(std::string_view id, std::string_view fileName) const;
     /// How many times a stage's record has been read from its file.
     int StageReads() const { return _stageReads; }
     /// Whether that record, as `ReadIntactLevel` gave it, has been checked whole against the game's limits

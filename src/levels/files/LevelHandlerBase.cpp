@@ -124,16 +124,8 @@ Task LevelHandlerBase::CreateObjects(Ptr<LevelStageData> stage, bool releasesRec
     LevelObjectLoadProgressEvent(1);
     co_await engine::EndOfFrame();
 
-    // The grid takes the objects once they all exist, and so once each, a share of them a frame.
-    ObjectHolder& holder = *GameApplication::Current().ObjectHolder();
-    const ObjectHolder::Objects placed = holder.CopyOfAll();
-    for (std::size_t located = 0; located < placed.size(); ++located) {
-        if (located > 0 && located % LocatedPerFrame == 0) {
-            co_await engine::NextFrame();
-            co_await engine::EndOfFrame();
-        }
-        if (!placed[located]->IsDestroyed()) holder.AddGridLocation(placed[located]);
-    }
+    // The grid takes the objects once they all exist, and so once each.
+    co_await GameApplication::Current().ObjectHolder()->UpdateAllLocation();
     HasLoaded = true;
     LoadLevelAudio();
     LevelObjectLoadedEvent();

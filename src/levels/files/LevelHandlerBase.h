@@ -11,8 +11,6 @@ public:
     /// A record longer than this takes the share of one more object for each time that it holds it, so that
     /// a frame reads about as much as its share of objects does, however long their texts.
     static constexpr std::size_t RecordBytesOfAnObject = 4 << 10;
-    /// Once all exist, the grid takes this many of them a frame.
-    static constexpr std::size_t LocatedPerFrame = 10'000;
 
     std::string LevelId;
     /// All objects of the latest load exist.

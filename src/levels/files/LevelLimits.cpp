@@ -3,10 +3,12 @@
 #include "engine/assets/ContentContext.h"
 #include "engine/base/Run.h"
 #include "engine/reflect/Type.h"
+#include "objects/logic/boss/AnimatorData.h"
 #include "objects/logic/looks/PieceData.h"
 #include "objects/model/ObjectFactory.h"
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/EditObjectData.h"
+#include "objects/model/records/RoleRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "physics/settings/PlatformSettings.h"
 #include "shell/config/ConfigDataName.h"
@@ -67,6 +69,8 @@ struct RecordKinds {
     const engine::FieldInfo* pieces = ObjectFactory::RecordTypeOf(ObjectType::ZemBlock)->FindField("json");
     /// The fields of the text blocks' words, of each kind that is one, among them too.
     std::set<const engine::FieldInfo*> words;
+    /// The fields of the bosses' motions, of each kind that holds one, among them too.
+    std::set<const engine::FieldInfo*> motions;
     /// What a record of each kind holds beside the places of its cells.
     std::map<const engine::TypeInfo*, std::int64_t> values;
     /// The most of them.
@@ -86,6 +90,8 @@ struct RecordKinds {
             std::int64_t& values = kinds->values[type] = 1;
             if (dynamic_cast<const TextBlockData*>(record.Get()))
                 kinds->words.insert(type->FindField("BlockText"));
+            if (dynamic_cast<const BossBlockJsonData*>(record.Get()))
+                kinds->motions.insert(type->FindField("json"));
             for (const engine::FieldInfo& field : type->fields) {
                 values += static_cast<std::int64_t>(field.write(object).Values());
                 try {
@@ -201,14 +207,34 @@ std::optional<std::string> LevelLimits::Oversize(int srcId, const Extent& extent
 std::optional<std::string> LevelLimits::Unwritten(int srcId, const Json& record) const {
     const engine::TypeInfo* type = RecordTypeOf(srcId);
     if (!kinds || !type || !record.IsObject()) return std::nullopt;
-    for (const auto& [member, value] : record.AsObject())
-        if (value.IsString() && kinds->words.contains(type->FindField(member)) &&
-            !TextBlockData::IsWritten(value.AsString()))
+    for (const auto& [member, value] : record.AsObject()) {
+        if (!value.IsString()) continue;
+        const engine::FieldInfo* field = type->FindField(member);
+        if (kinds->words.contains(field) && !TextBlockData::IsWritten(value.AsString()))
             return fmt::format(
                 "a text block of kind {} says more than the {} letters and blanks that its panel "
                 "writes",
                 srcId, TextBlockData::kLinesWidth);
+        if (kinds->motions.contains(field)) {
+            // The boss moves as its kind does by default along a motion that it cannot read.
+            std::int64_t nodes = 0;
+            try {
+                nodes = NodesOf(*AnimatorData::Parse(value.AsString()));
+            } catch (const engine::Error&) {
+            }
+            if (nodes > kMotionNodes)
+                return fmt::format("a boss of kind {} moves along {} nodes, more than the {} that its "
+                                   "motion editor makes",
+                                   srcId, nodes, kMotionNodes);
+        }
+    }
     return std::nullopt;
+}
+
+std::int64_t LevelLimits::NodesOf(const AnimatorData& motion) {
+    std::int64_t nodes = 0;
+    for (const Ptr<AnimationPathPoint>& point : motion.animationPathPoints) nodes += 1 + point->path.Count();
+    return nodes;
 }
 
 std::int64_t LevelLimits::CellsOfAPiece(Vec2 scale) {
@@ -257,12 +283,36 @@ LevelCost LevelLimits::CostOfTexts(const engine::TypeInfo& record, const void* o
 
 LevelCost LevelLimits::CostOfTexts(int srcId, const Json& record) const {
     const engine::TypeInfo* type = RecordTypeOf(srcId);
-    LevelCost cost;
+    LevelCost cost{.textBytes = UnreadTextBytes(srcId, record)};
     if (type && record.IsObject())
         for (const auto& [member, value] : record.AsObject())
             if (value.IsString() && IsText(*type, member))
                 cost += CostOfText(*type->FindField(member), value.AsString());
     return cost;
+}
+
+namespace {
+
+/// The bytes of every text in the value, the names of its members included.
+std::int64_t TextBytesIn(const Json& value) {
+    if (value.IsString()) return std::ssize(value.AsString());
+    std::int64_t bytes = 0;
+    if (value.IsArray())
+        for (const Json& item : value.AsArray()) bytes += TextBytesIn(item);
+    if (value.IsObject())
+        for (const auto& [name, member] : value.AsObject()) bytes += std::ssize(name) + TextBytesIn(member);
+    return bytes;
+}
+
+} // namespace
+
+std::int64_t LevelLimits::UnreadTextBytes(int srcId, const Json& record) const {
+    const engine::TypeInfo* type = RecordTypeOf(srcId);
+    if (!type || !record.IsObject()) return TextBytesIn(record);
+    std::int64_t bytes = 0;
+    for (const auto& [member, value] : record.AsObject())
+        if (!type->FindField(member)) bytes += std::ssize(member) + TextBytesIn(value);
+    return bytes;
 }
 
 std::int64_t LevelLimits::StoredBytesOf(int srcId, std::string_view record) {

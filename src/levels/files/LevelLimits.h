@@ -45,12 +45,16 @@ struct LevelCost {
 
 /// What the game reads of the records of each kind of object.
 struct RecordKinds;
+struct AnimatorData;
 
-/// How much of a level the game takes from another player. The editor makes nothing beyond them.
+/// How much of a level the game takes from another player. The editor asks them wherever it adds to a
+/// level, and a level saved before the present bounds may hold more: the editor says what is over.
 struct LevelLimits {
-    /// A package is at most 5 MiB, and records shrink well: the editor's largest level, the library's largest
-    /// group placed as often as the level takes it, unpacks to 71 MB, and one at every bound below to 93.
-    static constexpr engine::ArchiveLimits kArchive{.totalBytes = 96 << 20, .entries = 4000};
+    /// A package is at most 5 MiB as it is uploaded and downloaded, and records shrink well: the editor's
+    /// largest level, the library's largest group placed as often as the level takes it, unpacks to 71 MB,
+    /// and one at every bound below to 93.
+    static constexpr engine::ArchiveLimits kArchive{
+        .packedBytes = 5 << 20, .totalBytes = 96 << 20, .entries = 4000};
     /// What a package holds beside its objects' records: the level's other records, its two thumbnails and
     /// its backdrop, a picture of at most 1 MiB.
     static constexpr std::int64_t kBesideTheObjects = 8 << 20;
@@ -75,8 +79,17 @@ struct LevelLimits {
     /// group's record, which holds its members' records as text, is bounded as an object's record is.
     static constexpr std::int64_t kTextBytesOfAnObject = 256 << 10;
     /// The texts of all objects together: room for each object of the widest stage to be a text block of the
-    /// longest that the panel takes, 48 characters of four bytes.
+    /// longest that the panel takes, 48 characters of four bytes. A member of a record that its kind does not
+    /// read is counted as a text, whatever it holds, as is the whole record of a source that the game does
+    /// not have: the game parses it at each reading.
     static constexpr std::int64_t kTextBytes = 24 << 20;
+    /// The nodes of a boss's motion together: its points, and the nodes of each route drawn between two of
+    /// them, its ends included. The motion editor adds a node every second frame of drawing, so this is half
+    /// a minute of it; a route of that many, drawn across the motion editor's picture, writes some 27 KB of
+    /// the boss's texts, far within an object's.
+    static constexpr int kMotionNodes = 1000;
+    /// Those of that motion.
+    static std::int64_t NodesOf(const AnimatorData& motion);
     /// What each piece of a composite block takes of the texts at the least, however short it is written:
     /// the bytes in which the editor writes the piece that a new block starts with. The game builds every
     /// piece, so a piece written shorter costs the player's game as much.
@@ -149,7 +162,7 @@ struct LevelLimits {
     /// its own: its members are objects.
     std::optional<std::string> Oversize(int srcId, const Extent& extent) const;
     /// How a record of that source says what the editor does not write, said for a log, or nothing: a text
-    /// block's words are at most what its panel writes.
+    /// block's words are at most what its panel writes, and a boss's motion holds at most `kMotionNodes`.
     std::optional<std::string> Unwritten(int srcId, const engine::Json& record) const;
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
@@ -159,8 +172,11 @@ struct LevelLimits {
     LevelCost CostOfText(const engine::FieldInfo& field, std::string_view text) const;
     /// The same of the texts of a record of that type, as `IsText` finds them.
     LevelCost CostOfTexts(const engine::TypeInfo& record, const void* object) const;
-    /// The same of a record as it is stored, for an object of that source.
+    /// The same of a record as it is stored, for an object of that source, with `UnreadTextBytes`.
     LevelCost CostOfTexts(int srcId, const engine::Json& record) const;
+    /// The bytes of the texts, names included, in the members of a record of that source that its kind does
+    /// not read, or in the whole of one that the game cannot read as a kind's.
+    std::int64_t UnreadTextBytes(int srcId, const engine::Json& record) const;
     /// What an object's record takes in the stage's record: written as a text, beside its source.
     static std::int64_t StoredBytesOf(int srcId, std::string_view record);
     /// The same of a record that takes that many bytes written as a text, its quotes included.

@@ -213,21 +213,16 @@ private:
         // A group covers its members' cells, and its members' records are its texts, counted as they are.
         // On its own layer, it covers the most that its members of any one layer cover.
         if (srcId == GroupBlockData::kSrcId) {
+            AddTexts(srcId, {.textBytes = _limits.UnreadTextBytes(srcId, record)});
             Check();
             LevelCost::LayerCells members{};
             AddMembers(engine::FromJson<GroupRecord>(record).BlockGroupData, members);
             if (layer) LayerCellsOf(layers, *layer) += std::ranges::max(members);
             Check();
         } else {
-            const LevelCost ofTheTexts = _limits.CostOfTexts(srcId, record);
-            if (ofTheTexts.textBytes > LevelLimits::kTextBytesOfAnObject)
-                Refuse("level_refused_large",
-                       fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId,
-                                   ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
+            AddTexts(srcId, _limits.CostOfTexts(srcId, record));
             if (const std::optional<std::string> unwritten = _limits.Unwritten(srcId, record))
                 Refuse("level_refused_large", *unwritten);
-            _cost.textBytes += ofTheTexts.textBytes;
-            _cost.pieceCells += ofTheTexts.pieceCells;
             const LevelLimits::Extent extent = _limits.ExtentOf(srcId, record);
             if (const std::optional<std::string> oversize = _limits.Oversize(srcId, extent))
                 Refuse("level_refused_large", *oversize);
@@ -242,6 +237,16 @@ private:
                    fmt::format("an object of kind {} holds {} values, where one of its kind covering its "
                                "cells holds at most {}",
                                srcId, values, most));
+    }
+
+    /// The texts of one object, within an object's bound.
+    void AddTexts(int srcId, const LevelCost& ofTheTexts) {
+        if (ofTheTexts.textBytes > LevelLimits::kTextBytesOfAnObject)
+            Refuse("level_refused_large",
+                   fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId,
+                               ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
+        _cost.textBytes += ofTheTexts.textBytes;
+        _cost.pieceCells += ofTheTexts.pieceCells;
     }
 
     void Check() const {
@@ -302,10 +307,9 @@ void CheckTrack(const AudioSavedInfo& track) {
 
 void CheckRecords(const LevelStageData& stage, const LevelPlayerData& player, const LevelLimits& limits,
                   NonFinite nonFinite) {
-    if (stage.ObjectDataList.Count() > limits.Objects() || stage.MaxRightColumn > limits.columns)
-        Refuse("level_refused_large", fmt::format("{} objects over {} columns, where {} over {} are the most",
-                                                  stage.ObjectDataList.Count(), stage.MaxRightColumn,
-                                                  limits.Objects(), limits.columns));
+    if (stage.MaxRightColumn > limits.columns)
+        Refuse("level_refused_large", fmt::format("its end is at column {}, where {} columns are the most",
+                                                  stage.MaxRightColumn, limits.columns));
     const Vec2 start = stage.BornPoint;
     if (!(start.x >= -1 && start.x <= limits.columns + 1 && start.y >= -1 && start.y <= limits.rows + 1))
         Refuse("level_refused_placement",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/files/LevelInfo.h"
+#include "levels/files/LevelLimits.h"
 
 namespace Script {
 
@@ -15,7 +16,7 @@ struct LevelValidateResult {
 /// Decides whether a level's package is small enough to upload.
 class LevelUploadValidator : public Counted {
 public:
-    static constexpr std::int64_t MAX_SIZE = 5'242'880;
+    static constexpr auto MAX_SIZE = static_cast<std::int64_t>(LevelLimits::kArchive.packedBytes);
 
     LevelUploadValidator(Ptr<LevelInfo> levelInfo, std::span<const std::uint8_t> levelData)
         : _levelInfo(std::move(levelInfo)), _packageSize(std::ssize(levelData)) {}

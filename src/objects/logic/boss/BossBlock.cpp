@@ -88,6 +88,8 @@ Ptr<AnimatorData> EditableBoss::ReadScript() const {
 
 void EditableBoss::SaveData(Ptr<AnimatorData> animatorData) {
     Record<BossBlockJsonData>().json = engine::ToJsonText(animatorData);
+    // Its texts are counted with the level's.
+    NotePlacesChanged();
     BossBlock::SaveData(std::move(animatorData));
 }
 
