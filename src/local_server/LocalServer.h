@@ -62,6 +62,9 @@ public:
         std::function<LevelPackageVerdict(std::span<const std::uint8_t> package)> checkLevelPackage;
         /// What the game unpacks of a level package at most, given with its check.
         engine::ArchiveLimits levelPackageLimits{};
+        /// Reads the package of goods put on sale as the buyers' games will, outside the server's lock, and
+        /// says why they would refuse it. Without it, goods are taken as they come.
+        std::function<std::optional<std::string>(std::span<const std::uint8_t> package)> checkGoodsPackage;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.

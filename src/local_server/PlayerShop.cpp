@@ -1,6 +1,7 @@
 // Players sell block groups to one another. The client is told prices and balances; it decides nothing.
 
 #include "engine/base/Base64.h"
+#include "engine/base/Log.h"
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
@@ -222,6 +223,20 @@ void AddPlayerShop(Service& service) {
     service.Command(kBuy, &Buy);
     service.Command(kWithdraw, &Withdraw);
 
+    // Goods are read as the buyers' games read them before the lock is taken: reading them may take a while.
+    service.Screen(std::string(kUploadRoot) + "res/addPlayerShopResource",
+                   [&settings = service.settings](WebRequest& request) -> std::optional<WebReply> {
+                       const std::string_view package = request.form.ValueOr("file_resource_asset");
+                       // Left for the handler to refuse.
+                       if (!settings.checkGoodsPackage || package.empty() || package.size() > kLargestFile)
+                           return std::nullopt;
+                       const std::optional<std::string> refusal =
+                           settings.checkGoodsPackage(engine::AsBytes(package));
+                       if (!refusal) return std::nullopt;
+                       engine::Log::Warning("local server: refused goods: {}", *refusal);
+                       return WebReply::Of(
+                           Json::Members{{"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}});
+                   });
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
                   [&db = service.db, &settings = service.settings](const WebRequest& request) {
                       Json answer;

@@ -37,6 +37,7 @@
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UText.h"
 #include "support/GameDriver.h"
+#include "support/HostilePackages.h"
 #include "support/ScriptedServer.h"
 
 namespace Script {
@@ -70,8 +71,13 @@ protected:
     /// Puts goods on sale for the seller, or for the guest, and returns their id.
     std::int64_t Sell(const std::string& groupsJson, const std::string& iconsJson,
                       const std::string& price = "10", const std::string& session = {}) {
-        const Bytes package = engine::Compression::Compress(Bytes(groupsJson.begin(), groupsJson.end()),
-                                                            engine::Compression::Format::Gzip);
+        return SellPackage(engine::Compression::Compress(Bytes(groupsJson.begin(), groupsJson.end()),
+                                                         engine::Compression::Format::Gzip),
+                           iconsJson, price, session);
+    }
+    /// The same of a package as it is.
+    std::int64_t SellPackage(const Bytes& package, const std::string& iconsJson, const std::string& price,
+                             const std::string& session) {
         const Json reply = Json::Parse(
             Http::Perform(
                 {.url = server.Address() + "/demo/res/addPlayerShopResource;jsessionid=" +
@@ -158,6 +164,20 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
                  {"outside.qvt", "outside.qvt.playershopthumb", "escape.playershoplibthumb"})
                 EXPECT_FALSE(engine::Files::Exists(folder / name)) << (folder / name);
     EXPECT_FALSE(engine::Files::Exists("/tmp/absolute.qvt"));
+}
+
+TEST_F(ShopClient, GoodsPastABoundOfAGroupAreRefusedAtTheirDownloadWithAWordAndNothingIsKept) {
+    // This server takes goods as they come.
+    for (const HostileGoods& goods : HostileGoodsPackages()) {
+        SCOPED_TRACE(goods.fault);
+        const std::int64_t id = SellPackage(goods.package, "[]", "0", GuestSession());
+        ASSERT_NE(id, 0);
+        Make<PlayerShopDownloader>()->Download(id, "goods", false);
+        WaitForTerm("player_shop_goods_refused");
+        game.Click("Alert/ReturnBtn");
+        EXPECT_FALSE(ShowsTerm("player_shop_goods_refused"));
+        EXPECT_TRUE(Bought()->GetList().empty());
+    }
 }
 
 TEST_F(ShopClient, OverlappingDownloadsKeepEveryItem) {
