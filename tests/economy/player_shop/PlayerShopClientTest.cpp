@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "local_server/LocalServer.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
@@ -247,6 +248,25 @@ TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClos
     EXPECT_EQ(row->GetData()->Thumb, picture);
     EXPECT_TRUE(row->Icon->GetSprite());
     EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["price"], 0);
+}
+
+TEST_F(ShopClient, TheSellFormDoesNotOfferAGroupKeptBeforeThePresentBounds) {
+    // Each of the library's groups with a member saying more than its panel now writes, as a version with
+    // wider bounds kept it.
+    const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    for (const Ptr<GroupBlockUserDataItem>& group : library->GroupItemList)
+        group->BlockList.push_back(
+            {90, Json(Json::Members{{"SrcId", 90},
+                                    {"BlockText", std::string(TextBlockData::kLinesWidth + 1, 'a')}})
+                     .Dump()});
+    Storage().SaveUserData(LocalStorageFileName::GroupBlockDataFile, library);
+    OpenSellFormWithAGroup();
+    game.TypeInto("SellSeting/NameText", "Steps");
+    game.Click("SellSeting/Actions/OkBtn");
+    EXPECT_TRUE(ShowsTerm("player_shop_goods_refused"));
+    game.Click("Alert/ReturnBtn");
+    game.Run(1);
+    EXPECT_TRUE(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().empty());
 }
 
 TEST_F(ShopClient, TheSellFormTakesAnAnswerThatCannotBeReadAsAFailedUpload) {
