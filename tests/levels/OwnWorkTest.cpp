@@ -644,6 +644,32 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     std::fill(aStoneMore.end() - kFirstColumn * kRows - 1, aStoneMore.end(),
               ObjectSaveData{kBlock, R"({"SrcId":1})"});
     const List<ObjectSaveData> stonesToTheBound(aStoneMore.begin(), aStoneMore.end() - 1);
+    // Each kind that a level holds only so many of at its count, in the place of text blocks behind whose
+    // words are erased, and of terraces where they share the terraces' layer, which leaves only the runner's
+    // first columns; then one more of one of them.
+    List<ObjectSaveData> atTheCounts = costliest;
+    std::size_t first = atTheCounts.size();
+    std::int64_t onTheTerracesLayer = 0;
+    for (const auto& [srcId, most] : limits.limitCounts)
+        for (int count = 0; count < most; ++count) {
+            const ObjectSaveData made{srcId, fmt::format(R"({{"SrcId":{}}})", srcId)};
+            if (limits.LayerOf(srcId) == limits.LayerOf(kTerrace))
+                onTheTerracesLayer += limits.CellsOfARecord(srcId, Json::Parse(made.ObjectData));
+            atTheCounts[--first] = made;
+        }
+    ASSERT_EQ(Json::Parse(atTheCounts[first - 1].ObjectData)["BlockText"].AsString(), "")
+        << "only text blocks whose words are erased are replaced";
+    for (std::int64_t room = kFirstColumn * kRows; room < onTheTerracesLayer;) {
+        const auto next = std::ranges::find(atTheCounts, kTerrace, &ObjectSaveData::SrcId);
+        room += limits.CellsOfARecord(kTerrace, Json::Parse(next->ObjectData));
+        atTheCounts.erase(next);
+        --first;
+    }
+    List<ObjectSaveData> aKindMore = atTheCounts;
+    aKindMore[first - 1] = atTheCounts[first];
+    const int kind = atTheCounts[first].SrcId;
+    const std::string kindMore =
+        fmt::format("more than {} objects of kind {}", limits.limitCounts.At(kind), kind);
     const struct {
         const char* what;
         List<ObjectSaveData> objects;
@@ -660,6 +686,8 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         {"a stone more on the terraces' layer", aStoneMore, "cells of a layer"},
         {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
         {"an object", oneMore, "objects"},
+        {"each kind of which a level holds only so many at its count", atTheCounts, ""},
+        {"one more of such a kind", aKindMore, kindMore},
     };
     const auto expect = [&](const List<ObjectSaveData>& objects, const std::string& refusal) {
         const std::optional<std::string> refused = CheckUploadedLevel(WithObjects(objects), limits).refusal;
