@@ -1,5 +1,6 @@
 #include "support/HostilePackages.h"
 
+#include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Compression.h"
 #include "engine/reflect/Json.h"
@@ -302,6 +303,11 @@ std::vector<HostileGoods> HostileGoodsPackages() {
     const Json::Array large(2, Json(std::string(R"({"transformComponentData":{"scale":{"x":90,"y":90}}})")));
     add("a composite block of pieces too large for a level together",
         {{720, Json(Json::Members{{"SrcId", 720}, {"json", Json(large).Dump()}}).Dump()}});
+    // Blanks between the brackets of an empty list, a byte past what a package unpacks to.
+    std::string blank = "[" + std::string(player_shop::kLargestPackage - 1, ' ') + "]";
+    goods.push_back(
+        {"more than a package unpacks to",
+         engine::Compression::Compress(engine::AsBytes(blank), engine::Compression::Format::Gzip)});
     goods.push_back({"no package at all", engine::Bytes{'n', 'o'}});
     return goods;
 }

@@ -17,8 +17,6 @@
 namespace Script {
 namespace {
 
-constexpr std::size_t kLargestPackage = 32 << 20;
-
 Ptr<PlayerShopUserData> ReadRecord() {
     return LocalStorageManager::GetInstance()->GetUserData<PlayerShopUserData>(
         LocalStorageFileName::PlayerShopFile);
@@ -57,7 +55,8 @@ void PlayerShopDownloader::Download(const PlayerShopServerData& itemData) {
 
 std::optional<Bytes> PlayerShopDownloader::GetDecompressBytes(std::span<const std::uint8_t> bytes) {
     try {
-        return engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip, kLargestPackage);
+        return engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip,
+                                               player_shop::kLargestPackage);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -12,9 +12,6 @@
 namespace Script::player_shop {
 namespace {
 
-/// Twenty groups of a few hundred objects fit many times over.
-constexpr std::size_t kLargestPackage = 32 << 20;
-
 std::string TextOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }

@@ -14,6 +14,10 @@ namespace player_shop {
 
 using IconPair = std::pair<std::string, Bytes>;
 
+/// What a package of goods unpacks to at most, wherever it is read: twenty groups of a few hundred objects
+/// fit many times over.
+inline constexpr std::size_t kLargestPackage = 32 << 20;
+
 /// The package holds the groups in the seller's order.
 Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
 /// The groups of a package, or why the game does not take them, for the log: bytes that are not such a
