@@ -77,4 +77,6 @@ GoodsPackageCheck(const std::filesystem::path& builtInRoot) {
     };
 }
 
+std::size_t GoodsPackageBytes() { return Script::player_shop::kLargestPackage; }
+
 } // namespace app
