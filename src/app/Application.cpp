@@ -59,7 +59,8 @@ void Application::ChooseServers(const Options& options) {
             engine::Platform::DataRoot() / "local_server", engine::Platform::BuiltInRoot(),
             Script::ClientVersion::Version,
             options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>(),
-            LevelPackageCheck(engine::Platform::BuiltInRoot()), LevelPackageLimits()});
+            LevelPackageCheck(engine::Platform::BuiltInRoot()), LevelPackageLimits(),
+            GoodsPackageCheck(engine::Platform::BuiltInRoot()), GoodsPackageBytes()});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

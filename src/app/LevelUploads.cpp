@@ -1,5 +1,7 @@
 #include "app/LevelUploads.h"
 
+#include "economy/player_shop/PlayerShopPackage.h"
+
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
@@ -39,17 +41,21 @@ private:
     std::set<std::string> _names;
 };
 
-} // namespace
-
-std::function<local_server::LevelPackageVerdict(std::span<const std::uint8_t>)>
-LevelPackageCheck(const std::filesystem::path& builtInRoot) {
-    const auto table = [&](std::string_view name) {
+/// The editor's limits, from the tables in that folder.
+Script::LevelLimits LimitsOfTheTables(const std::filesystem::path& builtInRoot) {
+    return Script::LevelLimits::FromTables([&](std::string_view name) {
         const std::optional<std::string> text =
             engine::Files::ReadText(builtInRoot / "tables" / fmt::format("{}.json", name));
         if (!text) engine::Fail("the table {} is missing from {}", name, builtInRoot.string());
         return *text;
-    };
-    return [limits = Script::LevelLimits::FromTables(table),
+    });
+}
+
+} // namespace
+
+std::function<local_server::LevelPackageVerdict(std::span<const std::uint8_t>)>
+LevelPackageCheck(const std::filesystem::path& builtInRoot) {
+    return [limits = LimitsOfTheTables(builtInRoot),
             tracks = std::make_shared<BuiltInTracks>(builtInRoot / "source.qvp")](
                std::span<const std::uint8_t> package) {
         Script::UploadedLevelCheck check = Script::CheckUploadedLevel(package, limits);
@@ -61,5 +67,16 @@ LevelPackageCheck(const std::filesystem::path& builtInRoot) {
 }
 
 engine::ArchiveLimits LevelPackageLimits() { return Script::LevelLimits::kArchive; }
+
+std::function<std::optional<std::string>(std::span<const std::uint8_t>)>
+GoodsPackageCheck(const std::filesystem::path& builtInRoot) {
+    return [limits = LimitsOfTheTables(builtInRoot)](std::span<const std::uint8_t> package) {
+        const auto read = Script::player_shop::ReadPackage(package, limits);
+        const auto* refusal = std::get_if<std::string>(&read);
+        return refusal ? std::optional(*refusal) : std::nullopt;
+    };
+}
+
+std::size_t GoodsPackageBytes() { return Script::player_shop::kLargestPackage; }
 
 } // namespace app

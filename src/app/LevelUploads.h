@@ -10,5 +10,10 @@ std::function<local_server::LevelPackageVerdict(std::span<const std::uint8_t>)>
 LevelPackageCheck(const std::filesystem::path& builtInRoot);
 /// What the same check unpacks of a package at most, for the server's own reckoning.
 engine::ArchiveLimits LevelPackageLimits();
+/// The check by which it puts on sale only the goods that the buyers' games take, with the same limits.
+std::function<std::optional<std::string>(std::span<const std::uint8_t>)>
+GoodsPackageCheck(const std::filesystem::path& builtInRoot);
+/// What the same check unpacks of a package at most, for the server's own reckoning.
+std::size_t GoodsPackageBytes();
 
 } // namespace app

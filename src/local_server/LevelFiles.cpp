@@ -9,8 +9,7 @@
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
-
-#include <malloc.h>
+#include "local_server/Reckoning.h"
 
 #include <array>
 
@@ -49,10 +48,6 @@ engine::Bytes BytesOf(std::string_view content) { return {content.begin(), conte
 /// Where a file is kept, which its content alone decides.
 std::string UploadPath(std::string_view content) { return kUploadFolder + engine::Digest::Md5(content); }
 
-/// The values of one record that the client parses at most, and what each may take once parsed, with its
-/// share of the room that its array keeps for more.
-constexpr std::uint64_t kMostRecordValues = 1'000'000, kParsedValueBytes = 128;
-
 /// What decoding a picture may hold at its most: the decoder's pixels, a converted copy and the picture, four
 /// bytes a pixel each. One beyond the decoder's limits, or that is no picture, is refused before anything is
 /// held; the head of a larger file that names no size yet may still name the largest.
@@ -75,14 +70,12 @@ constexpr std::array<std::string_view, 2> kDecodedPictures{"image/level_thumb_l"
 /// copied; and the larger of its thumbnails decoded. A package that the client's limits refuse is refused
 /// here.
 std::size_t CostOfReading(std::span<const std::uint8_t> package, const engine::ArchiveLimits& limits) {
-    struct File {
-        std::uint64_t bytes = 0, values = 1;
-        bool isText = false, isEscaped = false;
-        /// Whether each array or object that is open is an array.
-        std::vector<bool> open;
-    };
     // Enough of a picture's file for its size, even after a long head.
     constexpr std::size_t kPictureHead = 256 << 10;
+    struct File {
+        std::uint64_t bytes = 0;
+        RecordReckoning record;
+    };
     engine::Map<std::string, File> files;
     std::string picture;
     engine::Bytes head;
@@ -94,41 +87,20 @@ std::size_t CostOfReading(std::span<const std::uint8_t> package, const engine::A
         head.clear();
     };
     engine::Archive::Scan(package, limits, [&](const std::string& name, std::span<const std::uint8_t> block) {
-        File& file = files.GetOrAdd(name);
-        file.bytes += block.size();
         if (std::ranges::find(kDecodedPictures, name) != kDecodedPictures.end()) {
             if (name != picture) endPicture();
             picture = name;
             head.insert(head.end(), block.begin(),
                         block.begin() + std::min(block.size(), kPictureHead - head.size()));
         }
-        if (name.find('/') != name.npos) return;
-        // A value starts after a colon, and after the opening and each comma of an array; what is in a
-        // text starts none.
-        for (const std::uint8_t c : block) {
-            if (file.isEscaped) {
-                file.isEscaped = false;
-            } else if (file.isText) {
-                file.isEscaped = c == '\\';
-                file.isText = c != '"';
-            } else if (c == '[' || c == '{') {
-                file.values += c == '[' ? 1 : 0;
-                file.open.push_back(c == '[');
-            } else if ((c == ']' || c == '}') && !file.open.empty()) {
-                file.open.pop_back();
-            } else {
-                file.isText = c == '"';
-                file.values += c == ':' || (c == ',' && !file.open.empty() && file.open.back()) ? 1 : 0;
-            }
-        }
+        File& file = files.GetOrAdd(name);
+        file.bytes += block.size();
+        if (name.find('/') == name.npos) file.record.Read(block);
     });
     endPicture();
     std::uint64_t cost = decoding;
-    for (const auto& [name, file] : files) {
-        cost += 2 * file.bytes;
-        if (name.find('/') == name.npos)
-            cost += 2 * file.bytes + std::min(file.values, kMostRecordValues) * kParsedValueBytes;
-    }
+    for (const auto& [name, file] : files)
+        cost += 2 * file.bytes + (name.find('/') == name.npos ? file.record.CostOfParsing() : 0);
     return static_cast<std::size_t>(cost);
 }
 
@@ -160,33 +132,6 @@ WebReply RefuseFile(std::string_view why) {
     return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
 }
 
-constexpr std::size_t kTrimmedCost = 8 << 20;
-
-/// Runs the screen's work with what it holds counted in flight, once that fits beside what is held already.
-/// Work that holds nothing needs no room. Work that would hold more than the bound leaves beside the request
-/// itself waits until it is the only one, and takes all of that: what the package's limits admit is never
-/// refused for its size, and reading is bounded by those limits whatever the package holds.
-std::optional<WebReply> WithRoom(Service& service, const WebRequest& request, std::size_t cost,
-                                 const std::function<std::optional<WebReply>()>& work) {
-    // Long enough for the costliest check to end, well within the client's patience.
-    constexpr std::chrono::milliseconds kPatience{5'000};
-    if (cost == 0) return work();
-    const std::size_t bound = service.inFlight.Bound();
-    cost = std::min(cost, bound - std::min(bound, request.heldInFlight));
-    if (!service.inFlight.AddWithin(cost, kPatience)) {
-        engine::Log::Warning(
-            "local server: an upload waits for another time: the requests in flight hold {} MiB",
-            service.inFlight.Held() >> 20);
-        return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::Failure)}});
-    }
-    const InFlight::Taken taken(service.inFlight, cost);
-    std::optional<WebReply> reply = work();
-    // What a costly check took goes back to the system: the next may run on another worker, whose heap would
-    // not reuse it, and the process would hold the bound once for each of them.
-    if (cost >= kTrimmedCost) malloc_trim(0);
-    return reply;
-}
-
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
 std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     const std::string_view package = request.form.ValueOr("file_game_asset");
@@ -200,7 +145,7 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     } catch (const engine::Error& error) {
         return RefuseFile(error.what());
     }
-    return WithRoom(service, request, cost, [&]() -> std::optional<WebReply> {
+    return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
         const LevelPackageVerdict verdict =
             service.settings.checkLevelPackage
                 ? service.settings.checkLevelPackage(engine::AsBytes(package))
@@ -216,13 +161,14 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
 /// The same for a level's new picture.
 std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
-    return WithRoom(service, request, CostOfDecoding(engine::AsBytes(thumbnail), true),
-                    [&]() -> std::optional<WebReply> {
-                        if (!thumbnail.empty() && !IsPicture(thumbnail, service.settings.levelPackageLimits))
-                            return RefuseFile("its new picture cannot be shown");
-                        request.screened = Json::Members();
-                        return std::nullopt;
-                    });
+    return service.WithRoom(request, CostOfDecoding(engine::AsBytes(thumbnail), true),
+                            [&]() -> std::optional<WebReply> {
+                                if (!thumbnail.empty() &&
+                                    !IsPicture(thumbnail, service.settings.levelPackageLimits))
+                                    return RefuseFile("its new picture cannot be shown");
+                                request.screened = Json::Members();
+                                return std::nullopt;
+                            });
 }
 
 /// The same for music, which is taken only if the game can play it. Opening a sound holds a copy of the file
@@ -232,7 +178,7 @@ std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
     const std::string_view file = request.form.ValueOr("file_game_asset");
     // Left for the handler to refuse.
     if (file.empty()) return std::nullopt;
-    return WithRoom(service, request, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
+    return service.WithRoom(request, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
         try {
             engine::AudioClip::Stream(BytesOf(file));
         } catch (const engine::Error& error) {

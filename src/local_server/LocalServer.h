@@ -62,13 +62,19 @@ public:
         std::function<LevelPackageVerdict(std::span<const std::uint8_t> package)> checkLevelPackage;
         /// What the game unpacks of a level package at most, given with its check.
         engine::ArchiveLimits levelPackageLimits{};
+        /// Reads the package of goods put on sale as the buyers' games will, outside the server's lock, and
+        /// says why they would refuse it. Without it, goods are taken as they come.
+        std::function<std::optional<std::string>(std::span<const std::uint8_t> package)> checkGoodsPackage;
+        /// What the game unpacks of a package of goods at most, given with its check.
+        std::size_t goodsPackageBytes = 0;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.
         std::chrono::milliseconds replyDeadline{30'000};
         /// What the requests in flight may hold together: what has arrived of them, what is left of their
         /// replies, and what the uploads among them become while they are checked. Checking the fullest stage
-        /// that the editor makes is reckoned at up to 180 MiB; a check reckoned at more runs alone.
+        /// that the editor makes is reckoned at up to 180 MiB, goods that unpack to the most that the game
+        /// takes at more; a check reckoned at more runs alone.
         std::size_t mostBytesInFlight = 256 << 20;
         /// What the uploads of one account may store together: a hundred levels at the largest package that
         /// the client makes, with their pictures and music. A level as players build it is a small part of

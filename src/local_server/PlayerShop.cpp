@@ -1,10 +1,13 @@
 // Players sell block groups to one another. The client is told prices and balances; it decides nothing.
 
 #include "engine/base/Base64.h"
+#include "engine/base/Log.h"
+#include "engine/files/Compression.h"
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
+#include "local_server/Reckoning.h"
 
 namespace local_server {
 namespace {
@@ -17,6 +20,16 @@ constexpr auto kIconFolder = "player_shop/";
 
 // The buy command's answers below 1.
 constexpr int kBuyFailed = 0, kWithdrawn = -1, kTooFewCoins = -2, kTooFewDiamonds = -3;
+
+/// What reading a package of goods may hold at its most, found without holding any of it: the groups' text
+/// unpacked, in a buffer that may have grown to twice that, copied once more as text, and parsed as a record
+/// of a level is. A package that unpacks to more than `largest` is refused here.
+std::size_t CostOfReadingGoods(std::span<const std::uint8_t> package, std::size_t largest) {
+    RecordReckoning text;
+    engine::Compression::Scan(package, engine::Compression::Format::Gzip, largest,
+                              [&](std::span<const std::uint8_t> block) { text.Read(block); });
+    return static_cast<std::size_t>(3 * text.Bytes() + text.CostOfParsing());
+}
 
 Json Listing(const Call& call, int type, List<Json> goods) {
     const Json balances =
@@ -222,6 +235,32 @@ void AddPlayerShop(Service& service) {
     service.Command(kBuy, &Buy);
     service.Command(kWithdraw, &Withdraw);
 
+    // Goods are read as the buyers' games read them before the lock is taken: reading them may take a while,
+    // and holds what they unpack to, counted in flight as a level's check is.
+    service.Screen(std::string(kUploadRoot) + "res/addPlayerShopResource",
+                   [&service](WebRequest& request) -> std::optional<WebReply> {
+                       const LocalServer::Settings& settings = service.settings;
+                       const std::string_view package = request.form.ValueOr("file_resource_asset");
+                       // Left for the handler to refuse.
+                       if (!settings.checkGoodsPackage || package.empty() || package.size() > kLargestFile)
+                           return std::nullopt;
+                       const auto refuse = [](std::string_view why) {
+                           engine::Log::Warning("local server: refused goods: {}", why);
+                           return WebReply::Of(Json::Members{
+                               {"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}});
+                       };
+                       std::size_t cost = 0;
+                       try {
+                           cost = CostOfReadingGoods(engine::AsBytes(package), settings.goodsPackageBytes);
+                       } catch (const engine::Error& error) {
+                           return refuse(error.what());
+                       }
+                       return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
+                           const std::optional<std::string> refusal =
+                               settings.checkGoodsPackage(engine::AsBytes(package));
+                           return refusal ? std::optional(refuse(*refusal)) : std::nullopt;
+                       });
+                   });
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
                   [&db = service.db, &settings = service.settings](const WebRequest& request) {
                       Json answer;

@@ -4,10 +4,13 @@
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 
+#include <malloc.h>
+
 namespace local_server {
 namespace {
 
 constexpr std::size_t kMaxCommandBytes = 64 << 10;
+constexpr std::size_t kTrimmedCost = 8 << 20;
 
 template <class F>
 auto ReadOrRefuse(F read) {
@@ -19,6 +22,27 @@ auto ReadOrRefuse(F read) {
 }
 
 } // namespace
+
+std::optional<WebReply> Service::WithRoom(const WebRequest& request, std::size_t cost,
+                                          const std::function<std::optional<WebReply>()>& work) {
+    // Long enough for the costliest check to end, well within the client's patience.
+    constexpr std::chrono::milliseconds kPatience{5'000};
+    if (cost == 0) return work();
+    const std::size_t bound = inFlight.Bound();
+    cost = std::min(cost, bound - std::min(bound, request.heldInFlight));
+    if (!inFlight.AddWithin(cost, kPatience)) {
+        engine::Log::Warning(
+            "local server: an upload waits for another time: the requests in flight hold {} MiB",
+            inFlight.Held() >> 20);
+        return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::Failure)}});
+    }
+    const InFlight::Taken taken(inFlight, cost);
+    std::optional<WebReply> reply = work();
+    // What a costly check took goes back to the system: the next may run on another worker, whose heap would
+    // not reuse it, and the process would hold the bound once for each of them.
+    if (cost >= kTrimmedCost) malloc_trim(0);
+    return reply;
+}
 
 std::string CheckedText(std::string text) {
     RefuseIf(text.find('\0') != text.npos, ErrorCode::BadCommand, "malformed command");

@@ -104,6 +104,14 @@ public:
         return std::forward<F>(work)();
     }
 
+    /// Runs a screen's work with what it holds counted in flight, once that fits beside what is held already.
+    /// Work that holds nothing needs no room. Work that would hold more than the bound leaves beside the
+    /// request itself waits until it is the only one, and takes all of that: what the limits of what it reads
+    /// admit is never refused for its size, and reading is bounded by those limits whatever the upload holds.
+    /// An upload that finds no room in time is told to try again.
+    std::optional<WebReply> WithRoom(const WebRequest& request, std::size_t cost,
+                                     const std::function<std::optional<WebReply>()>& work);
+
     WebReply Answer(WebRequest request);
     /// One of the game's own tables. For handlers.
     const Json& Table(const std::string& name);

@@ -280,6 +280,45 @@ TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNo
     ExpectTakenButNotACoinMore(stage, "cover more than the 90000 cells of a layer");
 }
 
+TEST_F(HostileLevels, EachLimitedKindIsTakenAtItsCountAndRefusedOneMorePlainlyOrInAGroup) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    ASSERT_EQ(limits.limitCounts.Count(), 9)
+        << "four bosses, turrets, moonstones, the end, checkpoints, portals";
+    const auto record = [](int srcId) { return fmt::format(R"({{"SrcId":{}}})", srcId); };
+    List<ObjectSaveData> full;
+    for (const auto& [srcId, most] : limits.limitCounts)
+        full.resize(full.size() + static_cast<std::size_t>(most),
+                    {.SrcId = srcId, .ObjectData = record(srcId)});
+    const LevelPlayerData runner;
+    const auto check = [&](const List<ObjectSaveData>& objects) {
+        LevelStageData stage;
+        stage.ObjectDataList = objects;
+        return CheckLevel(stage, runner, limits);
+    };
+    const std::optional<LevelRefusal> taken = check(full);
+    EXPECT_FALSE(taken) << taken->detail;
+    for (const auto& [srcId, most] : limits.limitCounts) {
+        const std::string why = fmt::format("more than {} objects of kind {}", most, srcId);
+        List<ObjectSaveData> plainly = full;
+        plainly.push_back({.SrcId = srcId, .ObjectData = record(srcId)});
+        // The group's member is built as an object of its kind is.
+        List<ObjectSaveData> inAGroup = full;
+        inAGroup.push_back(
+            {.SrcId = GroupBlockData::kSrcId,
+             .ObjectData =
+                 Json(Json::Members{{"SrcId", GroupBlockData::kSrcId},
+                                    {"BlockGroupData", engine::ToJsonText(List<UTuple<int, std::string>>{
+                                                           {srcId, record(srcId)}})}})
+                     .Dump()});
+        for (const List<ObjectSaveData>* objects : {&plainly, &inAGroup}) {
+            const std::optional<LevelRefusal> refusal = check(*objects);
+            ASSERT_TRUE(refusal) << srcId;
+            EXPECT_EQ(refusal->term, "level_refused_large");
+            EXPECT_THAT(refusal->detail, testing::HasSubstr(why));
+        }
+    }
+}
+
 TEST_F(HostileLevels, TheServerTakesTheGamesLimitsFromItsTables) {
     const LevelLimits game = LevelLimits::OfTheGame();
     const fs::path tables = app::FindShareRoot() / "builtin" / "tables";
@@ -298,6 +337,8 @@ TEST_F(HostileLevels, TheServerTakesTheGamesLimitsFromItsTables) {
     expectSame(server.sourceSizes, game.sourceSizes, "the size");
     expectSame(server.largestSizes, game.largestSizes, "the largest size");
     expectSame(server.sourceKinds, game.sourceKinds, "the kind");
+    expectSame(server.limitCounts, game.limitCounts, "the count");
+    EXPECT_EQ(game.limitCounts.At(620), 50) << "the turrets";
     EXPECT_EQ(game.largestSizes.At(44), Vec2(16, 10)) << "the terrace, as the editor stretches it";
 }
 

@@ -5,6 +5,8 @@
 #include "core/events/UICoreEvent.h"
 #include "core/events/UIEventDispatcher.h"
 #include "core/objects/ObjectHolder.h"
+#include "economy/player_shop/PlayerShopDownloader.h"
+#include "economy/player_shop/PlayerShopSellSetting.h"
 #include "editor/EditingGame.h"
 #include "editor/handles/MultipleDraw.h"
 #include "editor/handles/SingleDraw.h"
@@ -32,7 +34,9 @@
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
+#include "shell/storage/PlayerShopUserData.h"
 #include "shell/ui/UIModule.h"
+#include "support/HostilePackages.h"
 #include "support/LevelsAtTheBounds.h"
 #include "support/OnlineSteps.h"
 #include "support/TempFolder.h"
@@ -358,6 +362,29 @@ void TypeAQuoteIntoALevelThatStoresAllItMay(EditingGame& game) {
     EXPECT_LE(StoredOfTheLevel(), LevelLimits::kStoredBytes);
 }
 
+/// Each kind of which a level holds only so many, drawn with the pencil along the row until it stops with the
+/// drawing tool's words. Expects each kind's count to be the table's. The editor groups none of them.
+void DrawEachLimitedKindToItsCount(EditingGame& game) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const std::string words = engine::Localization::Translate("edit_block_max_count");
+    float column = 40;
+    for (const auto& [srcId, most] : limits.limitCounts) {
+        SCOPED_TRACE(srcId);
+        const float step = limits.largestSizes.ValueOr(srcId, Vec2(1)).x + 1;
+        SingleDraw pencil(srcId);
+        game.Run(2);
+        for (int drawn = 0; drawn <= most; ++drawn, column += step) {
+            const Vec2 at = game.OnScreen({column + 0.5f, 10.5f});
+            if (!pencil.Create(at)) break;
+            pencil.Locate(at);
+        }
+        game.Run(0.1);
+        EXPECT_TRUE(game.ShowsText(words));
+        EXPECT_EQ(ObjectManager::GetInstance()->GetCurrentObjectCountById(srcId), most);
+        column += 4;
+    }
+}
+
 /// Everything that a player can make with the editor and the imports, each at their limits.
 std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
     const auto fill = std::make_shared<List<ObjectSaveData>>();
@@ -389,6 +416,8 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
                  PlaceAsGroup(game, members, {50, 14});
                  PlaceAsGroup(game, members, {80, 14});
              }},
+        {.what = "each kind of which a level holds only so many, at its count",
+         .make = DrawEachLimitedKindToItsCount},
         {.what = "the largest backdrop that the import takes",
          .make = [scratch](EditingGame& game) { ImportBackdrop(game, FlatPicture(scratch, {4096, 4096})); }},
         {.what = "the largest group of the library, placed as often as the level takes it",
@@ -441,7 +470,7 @@ std::vector<OwnWork> OwnWorks(const std::filesystem::path& scratch) {
 }
 
 /// How many things a player can make that the table holds, a test of its own each.
-constexpr std::size_t kOwnWorks = 14;
+constexpr std::size_t kOwnWorks = 15;
 
 /// One row of the table: each is a test of its own, with a test's time to itself.
 class OwnWorkRow : public testing::TestWithParam<std::size_t> {};
@@ -616,6 +645,32 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     std::fill(aStoneMore.end() - kFirstColumn * kRows - 1, aStoneMore.end(),
               ObjectSaveData{kBlock, R"({"SrcId":1})"});
     const List<ObjectSaveData> stonesToTheBound(aStoneMore.begin(), aStoneMore.end() - 1);
+    // Each kind that a level holds only so many of at its count, in the place of text blocks behind whose
+    // words are erased, and of terraces where they share the terraces' layer, which leaves only the runner's
+    // first columns; then one more of one of them.
+    List<ObjectSaveData> atTheCounts = costliest;
+    std::size_t first = atTheCounts.size();
+    std::int64_t onTheTerracesLayer = 0;
+    for (const auto& [srcId, most] : limits.limitCounts)
+        for (int count = 0; count < most; ++count) {
+            const ObjectSaveData made{srcId, fmt::format(R"({{"SrcId":{}}})", srcId)};
+            if (limits.LayerOf(srcId) == limits.LayerOf(kTerrace))
+                onTheTerracesLayer += limits.CellsOfARecord(srcId, Json::Parse(made.ObjectData));
+            atTheCounts[--first] = made;
+        }
+    ASSERT_EQ(Json::Parse(atTheCounts[first - 1].ObjectData)["BlockText"].AsString(), "")
+        << "only text blocks whose words are erased are replaced";
+    for (std::int64_t room = kFirstColumn * kRows; room < onTheTerracesLayer;) {
+        const auto next = std::ranges::find(atTheCounts, kTerrace, &ObjectSaveData::SrcId);
+        room += limits.CellsOfARecord(kTerrace, Json::Parse(next->ObjectData));
+        atTheCounts.erase(next);
+        --first;
+    }
+    List<ObjectSaveData> aKindMore = atTheCounts;
+    aKindMore[first - 1] = atTheCounts[first];
+    const int kind = atTheCounts[first].SrcId;
+    const std::string kindMore =
+        fmt::format("more than {} objects of kind {}", limits.limitCounts.At(kind), kind);
     const struct {
         const char* what;
         List<ObjectSaveData> objects;
@@ -632,6 +687,8 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         {"a stone more on the terraces' layer", aStoneMore, "cells of a layer"},
         {"a byte of the level's texts", changed(costliest.size() - 1, longer), "texts take more"},
         {"an object", oneMore, "objects"},
+        {"each kind of which a level holds only so many at its count", atTheCounts, ""},
+        {"one more of such a kind", aKindMore, kindMore},
     };
     const auto expect = [&](const List<ObjectSaveData>& objects, const std::string& refusal) {
         const std::optional<std::string> refused = CheckUploadedLevel(WithObjects(objects), limits).refusal;
@@ -655,6 +712,158 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     last.Set("json", Json(pieces).Dump());
     stored.back().ObjectData = last.Dump();
     expect(stored, "as they are stored");
+}
+
+TEST(OwnWork, EachWayOfAddingStopsAtAKindsCountWithTheDrawingToolsWords) {
+    EditingGame game(LevelMode::Parkour);
+    constexpr int kTurret = 620;
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const int most = limits.limitCounts.At(kTurret);
+    const std::string words = engine::Localization::Translate("edit_block_max_count");
+    const float step = limits.largestSizes.ValueOr(kTurret, Vec2(1)).x + 1;
+    List<Ptr<EditObject>> turrets;
+    for (float column = 12; turrets.Count() < most; column += step)
+        turrets.push_back(Put(kTurret, {column, 10}));
+    ASSERT_EQ(ObjectManager::GetInstance()->GetCurrentObjectCountById(kTurret), most);
+    const Ptr<EditObject> first = turrets.front();
+    const auto isStopped = [&](std::string_view how, const std::function<void()>& add) {
+        SCOPED_TRACE(how);
+        game.Run(2);
+        ASSERT_FALSE(game.ShowsText(words));
+        const std::size_t before = CountObjects();
+        add();
+        game.Run(0.1);
+        EXPECT_TRUE(game.ShowsText(words));
+        EXPECT_EQ(CountObjects(), before);
+        EXPECT_NE(GameStateEdit::CurrentState(), OperationStateDefine::CopyPaste);
+    };
+    const Vec2 free = game.OnScreen({250.5f, 10.5f});
+    SingleDraw pencil(kTurret);
+    isStopped("drawn", [&] { EXPECT_FALSE(pencil.Create(free)); });
+    isStopped("pasted", [&] { Paste(first); });
+    isStopped("copied with the key", [&] {
+        EditAction::SelectObject(first);
+        game.Press(engine::Key::Q);
+        EditAction::ClearAll();
+    });
+    const UTuple<int, std::string> one{kTurret, first->GetDataString()};
+    MultipleDraw library({one});
+    isStopped("drawn from the library", [&] { EXPECT_FALSE(library.Create(free)); });
+    // The shop's groups are drawn as the library's are. The editor groups no kind of which a level holds
+    // only so many, but a group from another player's game may hold one.
+    MultipleDraw shop({{kBlock, R"({"SrcId":1})"}, one});
+    isStopped("drawn from the shop", [&] { EXPECT_FALSE(shop.Create(free)); });
+    GroupDraw grouped({{kBlock, R"({"SrcId":1})"}, one});
+    isStopped("drawn as a group", [&] { EXPECT_FALSE(grouped.Create(free)); });
+
+    EditAction::RemoveObject(first);
+    EXPECT_TRUE(library.Create(free)) << "erasing one makes room for one";
+}
+
+TEST(OwnWork, AGroupKeptInTheLibraryBeforeThePresentBoundsIsNotPlacedAndSaysWhy) {
+    EditingGame game(LevelMode::Parkour);
+    const Ptr<EditObject> sign = Put(kText, {10, 4});
+    Json wordy = Json::Parse(sign->GetDataString());
+    wordy.Set("BlockText", std::string(TextBlockData::kLinesWidth + 1, 'a'));
+    const Ptr<EditObject> composite = Put(kComposite, {14, 4});
+    Json crowded = Json::Parse(composite->GetDataString());
+    const auto mostPieces =
+        static_cast<std::size_t>(LevelLimits::kTextBytesOfAnObject / LevelLimits::kTextBytesOfAPiece);
+    crowded.Set("json", Json(Json::Array(mostPieces + 1, Json(std::string("{}")))).Dump());
+    EditAction::RemoveObjects({sign, composite});
+    // Kept as a version with wider bounds kept them: a text block saying a letter more than its panel now
+    // writes, and a composite block of a piece more than a block now holds.
+    LocalStorageManager& storage = *LocalStorageManager::GetInstance();
+    const auto library = storage.GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    for (const auto& [srcId, record] : {std::pair{kText, wordy}, {kComposite, crowded}}) {
+        const auto kept = Make<GroupBlockUserDataItem>();
+        kept->BlockList = {{srcId, record.Dump()}, {kBlock, R"({"SrcId":1})"}};
+        library->GroupItemList.push_back(kept);
+    }
+    storage.SaveUserData(LocalStorageFileName::GroupBlockDataFile, library);
+
+    const std::string words = engine::Localization::Translate("group_block_beyond_bounds");
+    const Vec2 free = game.OnScreen({40.5f, 10.5f});
+    const auto read = storage.GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    // After the library's first groups.
+    ASSERT_GE(read->GroupItemList.Count(), 2);
+    for (auto kept = read->GroupItemList.end() - 2; kept != read->GroupItemList.end(); ++kept) {
+        SCOPED_TRACE((*kept)->BlockList.front().Item1);
+        game.Run(2);
+        ASSERT_FALSE(game.ShowsText(words));
+        const std::size_t before = CountObjects();
+        MultipleDraw tool((*kept)->BlockList);
+        EXPECT_FALSE(tool.Create(free));
+        game.Run(0.1);
+        EXPECT_TRUE(game.ShowsText(words));
+        EXPECT_EQ(CountObjects(), before) << "nothing of it is built";
+    }
+}
+
+TEST(OwnWork, GoodsAtEveryBoundOfAGroupGoOnSaleAreDownloadedAndPlaced) {
+    EditingGame game(LevelMode::Parkour);
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    // The library's largest group.
+    const List<Ptr<EditObject>> squares = PutSquares({10, 4}, 20);
+    const BlockRecords largest = AddToTheLibrary(squares);
+    EditAction::RemoveObjects({squares.begin(), squares.end()});
+    // Each kind that a level holds only so many of, as many as the new level leaves room for, each as the
+    // editor makes it, on a cell of its own. A portal's partner is made as it is placed, so it is left out.
+    BlockRecords kinds;
+    float column = 10;
+    for (const auto& [srcId, most] : limits.limitCounts) {
+        if (srcId == kPortal) continue;
+        const float step = limits.largestSizes.ValueOr(srcId, Vec2(1)).x + 1;
+        const int room = most - ObjectManager::GetInstance()->GetCurrentObjectCountById(srcId);
+        for (int count = 0; count < room; ++count, column += step) {
+            const Ptr<EditObject> made = Put(srcId, {column, 10});
+            kinds.push_back({srcId, made->GetDataString()});
+            EditAction::RemoveObject(made);
+        }
+    }
+    const Ptr<EditObject> sign = Put(kText, {10, 4});
+    Say(sign, MostThatThePanelTakes());
+    const BlockRecords words{{kText, sign->GetDataString()}};
+    EditAction::RemoveObject(sign);
+    const Bytes package = GoodsPackage({largest, kinds, words});
+
+    // On sale at the game's own server, which reads them as the game does.
+    std::optional<Json> reply;
+    NetManager::GetInstance()
+        ->SendUploadRequest(PlayerShopSellSetting::kUploadPath,
+                            {{"file_resource_asset", {"group_data", package}},
+                             {"file_resource_image_l", {"icon_data", Bytes{'[', ']'}}}},
+                            {{"price", "0"},
+                             {"playerShopLock", "False"},
+                             {"priceType", "2"},
+                             {"description", ""},
+                             {"resourceName", "Goods"},
+                             {"version", ""}})
+        ->UploadCompleteEvent += [&](const Bytes& answer) { reply = Json::Parse(engine::AsText(answer)); };
+    game.WaitUntil("the server has answered", [&] { return reply.has_value(); }, 60);
+    ASSERT_EQ((*reply)["errCode"], "0") << game.LogText();
+    Make<PlayerShopDownloader>()->Download((*reply)["resId"].AsInt(), "goods", false);
+    const auto bought = [] {
+        return LocalStorageManager::GetInstance()
+            ->GetUserData<PlayerShopUserData>(LocalStorageFileName::PlayerShopFile)
+            ->GetList();
+    };
+    game.WaitUntil("the goods are kept", [&] { return !bought().empty(); }, 60);
+    const auto groups = bought().front()->Groups;
+    ASSERT_EQ(groups.Count(), 3);
+    // Each drawn as the shop's page of the palette draws it, apart from the others.
+    Vec2 where{40, 20};
+    for (const Ptr<PlayerShopBlockGroupsData>& group : groups) {
+        const std::size_t before = CountObjects();
+        MultipleDraw shop(group->BlockList);
+        ASSERT_TRUE(shop.Create(game.OnScreen(where))) << group->BlockList.Count();
+        shop.Locate(game.OnScreen(where));
+        EXPECT_EQ(CountObjects(), before + group->BlockList.size());
+        where.x += 600;
+    }
+    for (const auto& [srcId, most] : limits.limitCounts)
+        if (srcId != kPortal)
+            EXPECT_EQ(ObjectManager::GetInstance()->GetCurrentObjectCountById(srcId), most) << srcId;
 }
 
 TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {

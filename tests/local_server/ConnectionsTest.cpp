@@ -56,14 +56,6 @@ std::string Zipped(std::string_view text) {
         engine::Compression::Compress(engine::AsBytes(text), engine::Compression::Format::Gzip)));
 }
 
-/// What the process holds in memory, by the system's count of that name.
-std::size_t ResidentBytes(std::string_view count) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(count)) return std::stoull(line.substr(count.size())) << 10;
-    return 0;
-}
-
 /// The most memory the process has held so far.
 std::size_t PeakMemory() {
     rusage usage{};
@@ -443,11 +435,12 @@ TEST(RequestsInFlight, CountTheFieldsOfAFormAndHoldNoCopiesOfThem) {
         "{}\r\n\r\n{}",
         form.size(), form);
     std::ofstream("/proc/self/clear_refs") << "5";
-    const std::size_t held = ResidentBytes("VmRSS:");
+    const std::int64_t held = engine::test::ResidentBytes("VmRSS:");
     RawClient sender(server.Address());
     sender.Send(request);
     EXPECT_THAT(sender.Reply(10s), StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(ResidentBytes("VmHWM:") - held, server.PeakBytesInFlight() + 4 * kMiB);
+    EXPECT_LT(engine::test::ResidentBytes("VmHWM:") - held,
+              static_cast<std::int64_t>(server.PeakBytesInFlight() + 4 * kMiB));
 }
 
 } // namespace

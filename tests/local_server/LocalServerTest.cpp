@@ -737,14 +737,6 @@ std::string ClaimsToBeHuge() {
     return png;
 }
 
-/// What the process holds in memory, by the system's count of that name.
-std::int64_t ResidentBytes(std::string_view count) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(count)) return std::stoll(line.substr(count.size())) << 10;
-    return 0;
-}
-
 TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) {
     if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "the sanitizers hold on to what is freed";
     LogIn(R"({"type": -2, "mac": "a heavy maker's device"})");
@@ -761,7 +753,7 @@ TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) 
                  {HouseLevel(), ClaimsToBeHuge()}};
     // The process's own peak starts again from here.
     std::ofstream("/proc/self/clear_refs") << "5";
-    const std::int64_t held = ResidentBytes("VmRSS:");
+    const std::int64_t held = engine::test::ResidentBytes("VmRSS:");
     std::vector<std::future<std::int64_t>> uploads;
     for (int upload = 0; upload < 24; ++upload)
         uploads.push_back(std::async(std::launch::async, [&, upload] {
@@ -769,7 +761,7 @@ TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) 
             return Upload("Heavy", package, {{"file_game_image_l", thumbnail, "level_thumb_l"}});
         }));
     for (auto& upload : uploads) EXPECT_THAT(upload.get(), testing::AnyOf(0, -99998, -99999));
-    const std::int64_t peak = ResidentBytes("VmHWM:") - held;
+    const std::int64_t peak = engine::test::ResidentBytes("VmHWM:") - held;
     const std::size_t bound = LocalServer::Settings{}.mostBytesInFlight;
     EXPECT_LT(peak, static_cast<std::int64_t>(bound) + (std::int64_t{64} << 20));
     EXPECT_LE(server->PeakBytesInFlight(), bound);

@@ -86,7 +86,8 @@ TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) 
     const std::optional<LevelRefusal> taken = checked(most);
     EXPECT_FALSE(taken) << taken->detail;
     EXPECT_TRUE(checked(most + 1));
-    EXPECT_TRUE(LevelRoom::HasRoomFor(0, limits.Cells() - 100)) << "the editor counts the same";
+    EXPECT_TRUE(LevelRoom::HasRoomFor(LevelCost{.cells = limits.Cells() - 100}))
+        << "the editor counts the same";
 }
 
 TEST(Stretching, EachKindIsTakenAsLargeAsTheEditorStretchesItAndRefusedACellLarger) {

@@ -14,6 +14,7 @@
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourcePageListData.h"
+#include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
@@ -305,6 +306,30 @@ TEST_F(Backgrounds, ABuiltInOneIsApplied) {
     EXPECT_NE(sources[0], sources[1]);
     EXPECT_TRUE(IsShown("ruins.png/On"));
     EXPECT_TRUE(EditAction::IsLevelModified());
+}
+
+TEST_F(Backgrounds, AnOwnOneImportedBeforeThePixelBoundIsNotChosenAndSaysWhy) {
+    // Kept in the collection as a version whose import did not count pixels kept it.
+    const LocalStorageManager& storage = *LocalStorageManager::GetInstance();
+    engine::Files::Replace(storage.GetUserImagePath("background/before.png"),
+                           engine::Picture({4097, 4096}, {40, 50, 90, 255}).EncodePng());
+    const Ptr<CustomBackgroundData> collection = CustomBackgroundData::Read();
+    const auto kept = Make<BackgroundInfo>();
+    kept->Scale = 1;
+    kept->HSpeed = 1;
+    kept->ImageName = {"before.png"};
+    collection->Datas.push_back(kept);
+    storage.SaveUserData(LocalStorageFileName::CustomBackgroundFile, collection);
+    Press(Key::Escape);
+    Click("SelectBackgroundBtn");
+    const int before = Levels().GetCurrentLevelStageData()->BackgroundSrcId;
+    Click("UserDefinedToggle");
+    Click("CustomItem");
+    Click("CustomConfirmBtn");
+    EXPECT_TRUE(ShowsText(engine::Localization::Translate("picture_too_many_pixels")));
+    Click("Alert/ReturnBtn");
+    EXPECT_EQ(Levels().GetCurrentLevelStageData()->BackgroundSrcId, before);
+    EXPECT_TRUE(IsShown("BackgroundSettingPanel")) << "to choose another";
 }
 
 TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace {
@@ -16,6 +18,13 @@ constinit thread_local std::ptrdiff_t peak = 0;
 std::size_t engine::test::AllocationCount() { return count; }
 std::ptrdiff_t engine::test::BytesInUse() { return bytes; }
 std::ptrdiff_t engine::test::TakePeakBytesInUse() { return std::exchange(peak, bytes); }
+
+std::int64_t engine::test::ResidentBytes(std::string_view count) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(count)) return std::stoll(line.substr(count.size())) << 10;
+    return 0;
+}
 
 // The address and thread sanitizers bring their own `new`, so with them nothing is counted.
 #if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)

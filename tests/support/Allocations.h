@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace engine::test {
 
@@ -12,5 +14,7 @@ std::ptrdiff_t BytesInUse();
 std::ptrdiff_t TakePeakBytesInUse();
 /// Whether the two counts are kept: the sanitizers bring their own `new`.
 bool AllocationsAreCounted();
+/// What the process holds in memory, by the system's count of that name ("VmRSS:", "VmHWM:").
+std::int64_t ResidentBytes(std::string_view count);
 
 } // namespace engine::test

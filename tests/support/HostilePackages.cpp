@@ -1,6 +1,8 @@
 #include "support/HostilePackages.h"
 
+#include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Archive.h"
+#include "engine/files/Compression.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/Picture.h"
 #include "levels/files/LevelLimits.h"
@@ -132,6 +134,11 @@ std::vector<HostilePackage> HostilePackages() {
         "level_refused_large");
     add("more group members than the stage has cells",
         WithObjects(9999, Group(673, 250, R"({"SrcId":250})"), 340), "level_refused_large");
+    // A kind more than the editor lets a level hold, whose every object the game pays for in each frame: the
+    // table gives turrets 50 and each boss 3.
+    add("a turret more than a level holds", WithObjects(620, R"({"SrcId":620})", 51), "level_refused_large");
+    add("a group holding a boss more than a level holds",
+        WithObjects(9999, Group(4, 641, R"({"SrcId":641})")), "level_refused_large");
     add("a million objects",
         WithRecord("data.qvd",
                    [](Json& stage) {
@@ -298,6 +305,45 @@ std::vector<HostilePackage> HostilePackages() {
         }),
         "");
     return packages;
+}
+
+engine::Bytes GoodsPackage(const std::vector<List<UTuple<int, std::string>>>& groups) {
+    Json::Array written;
+    for (const List<UTuple<int, std::string>>& members : groups)
+        written.emplace_back(Json::Members{{"BlockList", engine::ToJson(members)}, {"Thumb", "goods.qvt"}});
+    const std::string text = Json(std::move(written)).Dump();
+    return engine::Compression::Compress(engine::AsBytes(text), engine::Compression::Format::Gzip);
+}
+
+std::vector<HostileGoods> HostileGoodsPackages() {
+    using Members = List<UTuple<int, std::string>>;
+    std::vector<HostileGoods> goods;
+    const auto add = [&](std::string fault, Members members) {
+        goods.push_back({std::move(fault), GoodsPackage({{{1, R"({"SrcId":1})"}}, std::move(members)})});
+    };
+    // Each group is built whole when it is placed: the goods' own bound on what they unpack to is far above.
+    add("a million tiny records", Members(1'000'000, {250, "{}"}));
+    add("more members than a level holds objects", Members(100'000, {250, R"({"SrcId":250})"}));
+    add("a turret more than a level holds", Members(51, {620, R"({"SrcId":620})"}));
+    add("a member at no number", {{82, R"({"SrcId":82,"zoomingRate":"NaN"})"}});
+    add("a member saying a letter more than its panel writes",
+        {{90,
+          Json(Json::Members{{"SrcId", 90}, {"BlockText", std::string(TextBlockData::kLinesWidth + 1, 'a')}})
+              .Dump()}});
+    add("a member of a picture larger than its largest model",
+        {{702, R"({"SrcId":702,"ImageSize":{"x":5,"y":4}})"}});
+    add("members whose records pass what a group's record holds",
+        Members(5, {250, Json(Json::Members{{"SrcId", 250}, {"Name", std::string(1 << 20, 'a')}}).Dump()}));
+    const Json::Array large(2, Json(std::string(R"({"transformComponentData":{"scale":{"x":90,"y":90}}})")));
+    add("a composite block of pieces too large for a level together",
+        {{720, Json(Json::Members{{"SrcId", 720}, {"json", Json(large).Dump()}}).Dump()}});
+    // Blanks between the brackets of an empty list, a byte past what a package unpacks to.
+    std::string blank = "[" + std::string(player_shop::kLargestPackage - 1, ' ') + "]";
+    goods.push_back(
+        {"more than a package unpacks to",
+         engine::Compression::Compress(engine::AsBytes(blank), engine::Compression::Format::Gzip)});
+    goods.push_back({"no package at all", engine::Bytes{'n', 'o'}});
+    return goods;
 }
 
 } // namespace Script

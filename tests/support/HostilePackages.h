@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/Containers.h"
 #include "engine/base/List.h"
 
 #include <string>
@@ -19,5 +20,17 @@ struct HostilePackage {
 
 /// One of each kind, the large ones included: a million objects, a bomb of values in a few kilobytes.
 std::vector<HostilePackage> HostilePackages();
+
+/// A player shop's package of block groups, each its members' source ids and records, as the sell form
+/// writes one.
+engine::Bytes GoodsPackage(const std::vector<engine::List<UTuple<int, std::string>>>& groups);
+
+/// Goods as a seller's game that checks nothing might put them on sale, each with a group past one of the
+/// bounds in which a level takes a group.
+struct HostileGoods {
+    std::string fault;
+    engine::Bytes package;
+};
+std::vector<HostileGoods> HostileGoodsPackages();
 
 } // namespace Script

@@ -117,9 +117,7 @@ Ref<CustomBackgroundItem> BackgroundSettingPanel::ChosenCustomItem() const {
 
 void BackgroundSettingPanel::OnCustomConfirmClick() {
     const Ref<CustomBackgroundItem> item = ChosenCustomItem();
-    if (!item) return;
-    item->OnClick();
-    Hide();
+    if (item && item->OnClick()) Hide();
 }
 
 void BackgroundSettingPanel::OnDeleteClick() {

@@ -18,10 +18,11 @@ public:
     Ref<engine::RawImage> ItemObj;
 
     static void Describe(engine::Type<CustomBackgroundItem>& type);
-    /// The tile stays blank if the picture is missing.
+    /// The tile stays blank if the picture is missing, or has more pixels than a level's reader takes.
     void SetData(Ptr<BackgroundInfo> info);
-    /// Gives it to the level that is open.
-    void OnClick();
+    /// Gives it to the level that is open, unless its picture has more pixels than a level's reader takes,
+    /// as one imported before that bound may: that the player is told. Says whether it gave it.
+    bool OnClick();
 };
 
 } // namespace Script

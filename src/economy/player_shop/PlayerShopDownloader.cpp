@@ -4,6 +4,7 @@
 #include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Compression.h"
 #include "engine/files/Files.h"
+#include "levels/files/LevelLimits.h"
 #include "net/messages/ShopMessages.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/events/EconomyEvents.h"
@@ -15,8 +16,6 @@
 
 namespace Script {
 namespace {
-
-constexpr std::size_t kLargestPackage = 32 << 20;
 
 Ptr<PlayerShopUserData> ReadRecord() {
     return LocalStorageManager::GetInstance()->GetUserData<PlayerShopUserData>(
@@ -56,7 +55,8 @@ void PlayerShopDownloader::Download(const PlayerShopServerData& itemData) {
 
 std::optional<Bytes> PlayerShopDownloader::GetDecompressBytes(std::span<const std::uint8_t> bytes) {
     try {
-        return engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip, kLargestPackage);
+        return engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip,
+                                               player_shop::kLargestPackage);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -69,14 +69,19 @@ void PlayerShopDownloader::DownloadCallback(const engine::HttpResponse& request)
         return;
     }
     if (!request.IsSuccess()) return;
-    const auto groups = player_shop::ReadPackage(request.body);
-    if (!groups) return;
+    auto read = player_shop::ReadPackage(request.body, LevelLimits::OfTheGame());
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+        engine::Log::Warning("goods {} are refused: {}", _id, *refusal);
+        Alert::ShowWithKey("player_shop_goods_refused");
+        return;
+    }
+    auto& groups = std::get<List<Ptr<PlayerShopBlockGroupsData>>>(read);
 
     const auto item = Make<PlayerShopUserDataItem>();
     item->Id = _id;
     item->Thumb = _imageName + ".qvt";
     item->playerShopLock = locked;
-    item->Groups = *groups;
+    item->Groups = std::move(groups);
     // The seller chose these names: one that is not a plain file name keeps its group, without a picture.
     for (const Ptr<PlayerShopBlockGroupsData>& group : item->Groups)
         if (!group->Thumb.empty() && !engine::Files::IsPlainName(group->Thumb)) group->Thumb = nullptr;

@@ -4,15 +4,13 @@
 #include "engine/files/Compression.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
+#include "levels/files/LevelPackage.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/PlayerShopUserData.h"
 
 namespace Script::player_shop {
 namespace {
-
-/// Twenty groups of a few hundred objects fit many times over.
-constexpr std::size_t kLargestPackage = 32 << 20;
 
 std::string TextOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -26,19 +24,31 @@ Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups) {
                                          engine::Compression::Format::Gzip);
 }
 
-std::optional<List<Ptr<PlayerShopBlockGroupsData>>> ReadPackage(std::span<const std::uint8_t> bytes) {
+std::variant<List<Ptr<PlayerShopBlockGroupsData>>, std::string>
+ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
     try {
         const Bytes text =
             engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip, kLargestPackage);
-        const engine::Json json = engine::Json::Parse(TextOf(text));
-        if (!json.IsArray()) return std::nullopt;
-        auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(json);
+        // Read within the bounds of a stage's record, which holds as many objects' records as goods do.
+        engine::Json json = engine::Json::Parse(TextOf(text), LevelLimits::kRecord);
+        if (!json.IsArray()) return "it is not a list of groups";
+        auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
+        for (const Ptr<PlayerShopBlockGroupsData>& group : groups)
+            if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
+                return fmt::format("a group is refused: {}", refusal->detail);
         return groups;
     } catch (const std::exception& error) {
-        engine::Log::Warning("a player-shop package cannot be read: {}", error.what());
-        return std::nullopt;
+        return error.what();
     }
+}
+
+std::optional<std::string> CheckGroups(const List<Ptr<GroupBlockUserDataItem>>& groups,
+                                       const LevelLimits& limits) {
+    for (const Ptr<GroupBlockUserDataItem>& group : groups)
+        if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
+            return refusal->detail;
+    return std::nullopt;
 }
 
 Bytes WriteIconBundle(const List<Ptr<GroupBlockUserDataItem>>& groups,

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "levels/files/LevelLimits.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/GameManager.h"
@@ -201,6 +202,13 @@ bool PlayerShopSellSetting::Check() {
     }
     if (engine::unicode::Trim(NameText->GetText()).empty()) {
         Alert::ShowWithKey("player_shop_no_item_name", AlertShowType::OK_Cancel);
+        return false;
+    }
+    // What the buyers' games would refuse, kept in the library before its present bounds.
+    if (const std::optional<std::string> refusal =
+            player_shop::CheckGroups(_data, LevelLimits::OfTheGame())) {
+        engine::Log::Warning("goods are not offered: {}", *refusal);
+        Alert::ShowWithKey("player_shop_goods_refused");
         return false;
     }
     return true;

@@ -1,13 +1,18 @@
 #include "editor/handles/MultipleDraw.h"
 
 #include "editor/state/LevelRoom.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Json.h"
+#include "levels/files/LevelPackage.h"
 #include "objects/model/EditObject.h"
 #include "objects/model/ObjectManager.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 
 bool MultipleDraw::Create(Vec2 point) {
     RemoveUnLocated();
+    if (!IsReadAsAGroup()) return false;
     for (const auto& member : _blockDataStringList)
         if (const Ptr<EditObject> object =
                 ObjectManager::GetInstance()->CreateObject(member.Item1, member.Item2)) {
@@ -23,6 +28,29 @@ bool MultipleDraw::Create(Vec2 point) {
     const Vec3 offset(WorldPoint(point) - Vec2(_bounds.center), 0);
     for (const Ptr<EditObject>& object : _list) object->SetPosition(object->GetPosition() + offset);
     return true;
+}
+
+bool MultipleDraw::IsReadAsAGroup() const {
+    // A member whose record cannot be read is left out when the group is built, and so here.
+    BlockRecords readable;
+    for (const auto& member : _blockDataStringList) try {
+            engine::Json::Parse(member.Item2, LevelLimits::kObject);
+            readable.push_back(member);
+        } catch (const engine::JsonTooLarge&) {
+            readable.push_back(member);
+        } catch (const engine::Error&) {
+        }
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const std::optional<LevelRefusal> refusal = CheckGroup(readable, limits);
+    // What is not too large is built as far as it can be, as it always was.
+    if (!refusal || refusal->term != "level_refused_large") return true;
+    engine::Log::Warning("a group is not placed: {}", refusal->detail);
+    LevelCost kinds;
+    for (const auto& member : readable) limits.CountKind(kinds, member.Item1);
+    PromptText::ShowWithKey(limits.KindBeyondItsCount(kinds) ? "edit_block_max_count"
+                                                             : "group_block_beyond_bounds",
+                            PromptTextPosition::Up);
+    return false;
 }
 
 void MultipleDraw::Lift() {

@@ -27,6 +27,9 @@ public:
     Link<IEditable> GetDrawObject() const override { return {}; }
 
 private:
+    /// Whether a level's reader takes the group, which may have been kept before the present bounds or
+    /// bought: nothing of it is built before it is asked. Tells the player if not.
+    bool IsReadAsAGroup() const;
     void RemoveUnLocated();
 
     BlockRecords _blockDataStringList;

@@ -49,21 +49,18 @@ SingleDraw::SingleDraw(int srcId) : _sourceId(srcId) {
     const auto sources =
         DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>("edit_source_list_data");
     const auto source = sources->GetEditSourceItemData(srcId);
-    _limitCount = source->LimitCount;
     _objectsMade = LevelRoom::ObjectsMadeWith(source->Type);
 }
 
-bool SingleDraw::CanCreated() const {
-    return ObjectManager::GetInstance()->GetCurrentObjectCountById(_sourceId) < _limitCount;
-}
+bool SingleDraw::CanCreated() const { return LevelRoom::TakesAnotherOf(_sourceId); }
 
 bool SingleDraw::CheckLimit(const EditObject* replaced) const {
     if (!CanCreated()) {
         PromptText::ShowWithKey("edit_block_max_count", PromptTextPosition::Up, 1.5f);
         return false;
     }
-    return LevelRoom::HasRoomFor(_objectsMade, _objectsMade * LevelRoom::CellsOf(GetObjectDrawSize()),
-                                 replaced);
+    return LevelRoom::HasRoomFor(_sourceId, _objectsMade,
+                                 _objectsMade * LevelRoom::CellsOf(GetObjectDrawSize()), replaced);
 }
 
 bool SingleDraw::Create(Vec2 point) { return CheckLimit() && Make(point); }
@@ -112,17 +109,8 @@ GroupDraw::GroupDraw(BlockRecords members) : _originalString(std::move(members))
     _bounds = box.value_or(Bounds());
 }
 
-bool GroupDraw::HasRoom() const {
-    const std::optional<LevelCost> cost = LevelRoom::CostOfGroup(_originalString);
-    if (!cost) {
-        PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
-        return false;
-    }
-    return LevelRoom::HasRoomFor(*cost);
-}
-
 bool GroupDraw::Create(Vec2 point) {
-    if (!HasRoom()) return false;
+    if (!LevelRoom::HasRoomForGroup(_originalString)) return false;
     const auto record = Make<GroupBlockData>();
     record->BlockGroupData = engine::ToJsonText(_originalString);
     record->Position = {WorldPoint(point), 0};

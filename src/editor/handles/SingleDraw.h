@@ -51,7 +51,6 @@ private:
     bool Make(Vec2 point);
 
     int _sourceId;
-    int _limitCount = 0;
     /// With the object itself, what its placing brings.
     int _objectsMade = 1;
     Vec2 _lastGrid{};
@@ -81,9 +80,6 @@ protected:
     Vec3 GetObjectDrawSize() const override { return _bounds.Size(); }
 
 private:
-    /// Whether the level takes the group with its members, telling the player if not.
-    bool HasRoom() const;
-
     BlockRecords _originalString;
     Bounds _bounds;
 };

@@ -19,6 +19,7 @@ namespace {
 /// group's record stores its members' records.
 void AddObject(LevelCost& cost, const EditObject& object, const LevelLimits& limits) {
     ++cost.objects;
+    limits.CountKind(cost, object.GetSrcId());
     // This runs over every object of the level at each check, so only a group's source is cast.
     const auto* group =
         object.GetSrcId() == GroupBlockData::kSrcId ? dynamic_cast<const GroupBlock*>(&object) : nullptr;
@@ -91,24 +92,59 @@ LevelCost CostOfTheLevel(const LevelLimits& limits) {
     return counted.total;
 }
 
+/// With the objects of each kind that a level holds only so many of as the object manager counts them, group
+/// members among them.
+LevelCost CostOfTheLevelAndItsKinds(const LevelLimits& limits) {
+    LevelCost cost = CostOfTheLevel(limits);
+    cost.limitedKinds.clear();
+    const ObjectManager& objects = *ObjectManager::GetInstance();
+    for (const int srcId : limits.limitCounts.Keys())
+        if (const int count = objects.GetCurrentObjectCountById(srcId)) cost.limitedKinds[srcId] = count;
+    return cost;
+}
+
+/// Says so if it does not: as the drawing tool does for a kind of which the level holds too many.
 bool IsWithinBounds(const LevelCost& cost, const LevelLimits& limits) {
     if (!limits.Excess(cost)) return true;
-    PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
+    PromptText::ShowWithKey(limits.KindBeyondItsCount(cost) ? "edit_block_max_count" : "edit_level_full",
+                            PromptTextPosition::Up);
     return false;
+}
+
+/// What placing a group of these members brings, itself and its members; nothing if its record would hold
+/// more than an object's. Placed, its place takes a few bytes more, which the next check counts.
+std::optional<LevelCost> GroupCost(const BlockRecords& members, const LevelLimits& limits) {
+    // Its record as the group tool makes it, which holds its members' records as one text that the reader
+    // takes within an object's bound.
+    const auto record = Make<GroupBlockData>();
+    record->BlockGroupData = engine::ToJsonText(members);
+    if (!LevelLimits::HoldsGroup(record->BlockGroupData.size())) return std::nullopt;
+    LevelCost cost{.objects = 1 + members.Count(),
+                   .storedBytes = LevelLimits::StoredBytesOf(
+                       GroupBlockData::kSrcId, engine::ToJsonText(Ptr<CoreObjectData>(record)))};
+    for (const auto& [srcId, text] : members) {
+        const engine::Json member = engine::Json::Parse(text);
+        cost.cells += LevelRoom::CellsOf(engine::FromJson<Ptr<CommonObjectData>>(member)->Size());
+        cost += limits.CostOfTexts(srcId, member);
+        limits.CountKind(cost, srcId);
+    }
+    return cost;
 }
 
 } // namespace
 
 bool LevelRoom::HasRoomFor(const LevelCost& added, const EditObject* replaced) {
     const LevelLimits limits = LevelLimits::OfTheGame();
-    LevelCost cost = CostOfTheLevel(limits);
+    LevelCost cost = CostOfTheLevelAndItsKinds(limits);
     cost += added;
     if (replaced) cost -= CostOf(*replaced, limits);
     return IsWithinBounds(cost, limits);
 }
 
-bool LevelRoom::HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced) {
-    return HasRoomFor(LevelCost{.objects = objects, .cells = cells}, replaced);
+bool LevelRoom::HasRoomFor(int srcId, int objects, std::int64_t cells, const EditObject* replaced) {
+    LevelCost added{.objects = objects, .cells = cells};
+    LevelLimits::OfTheGame().CountKind(added, srcId, objects);
+    return HasRoomFor(added, replaced);
 }
 
 bool LevelRoom::HasRoomFor(const List<Ptr<EditObject>>& objects) {
@@ -138,26 +174,31 @@ bool LevelRoom::HasRoomForText(const EditObject& object, std::string_view member
 
 bool LevelRoom::Holds() {
     const LevelLimits limits = LevelLimits::OfTheGame();
-    return IsWithinBounds(CostOfTheLevel(limits), limits);
+    return IsWithinBounds(CostOfTheLevelAndItsKinds(limits), limits);
 }
 
 std::optional<LevelCost> LevelRoom::CostOfGroup(const BlockRecords& members) {
-    // Its record as the group tool makes it, which holds its members' records as one text that the reader
-    // takes within an object's bound. Placed, its place takes a few bytes more, which the next check counts.
-    const auto record = Make<GroupBlockData>();
-    record->BlockGroupData = engine::ToJsonText(members);
-    if (!LevelLimits::HoldsGroup(record->BlockGroupData.size())) return std::nullopt;
     const LevelLimits limits = LevelLimits::OfTheGame();
-    LevelCost cost{.objects = 1 + members.Count(),
-                   .storedBytes = LevelLimits::StoredBytesOf(
-                       GroupBlockData::kSrcId, engine::ToJsonText(Ptr<CoreObjectData>(record)))};
-    for (const auto& [srcId, text] : members) {
-        const engine::Json record = engine::Json::Parse(text);
-        cost.cells += CellsOf(engine::FromJson<Ptr<CommonObjectData>>(record)->Size());
-        cost += limits.CostOfTexts(srcId, record);
-    }
-    if (limits.Excess(cost)) return std::nullopt;
+    std::optional<LevelCost> cost = GroupCost(members, limits);
+    if (cost && limits.Excess(*cost)) return std::nullopt;
     return cost;
+}
+
+bool LevelRoom::HasRoomForGroup(const BlockRecords& members) {
+    const std::optional<LevelCost> cost = GroupCost(members, LevelLimits::OfTheGame());
+    if (!cost) {
+        PromptText::ShowWithKey("edit_level_full", PromptTextPosition::Up);
+        return false;
+    }
+    return HasRoomFor(*cost);
+}
+
+bool LevelRoom::TakesAnotherOf(int srcId) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    LevelCost one;
+    limits.CountKind(one, srcId);
+    one += CostOfTheLevelAndItsKinds(limits);
+    return !limits.KindBeyondItsCount(one);
 }
 
 int LevelRoom::ObjectsMadeWith(ObjectType kind) {

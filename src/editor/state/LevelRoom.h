@@ -17,9 +17,9 @@ class LevelRoom {
 public:
     /// Whether the level takes that much more, in the place of what it replaces, if anything.
     static bool HasRoomFor(const LevelCost& added, const EditObject* replaced = nullptr);
-    /// Whether the level takes that many more objects, covering that many cells, in the place of what they
-    /// replace, if anything.
-    static bool HasRoomFor(int objects, std::int64_t cells, const EditObject* replaced = nullptr);
+    /// Whether the level takes that many more objects of that source, covering that many cells, in the place
+    /// of what they replace, if anything.
+    static bool HasRoomFor(int srcId, int objects, std::int64_t cells, const EditObject* replaced = nullptr);
     /// Whether it takes copies of these, and what placing them brings.
     static bool HasRoomFor(const List<Ptr<EditObject>>& objects);
     /// Whether a text of that member of the object's record may become another, within the object's bound
@@ -31,6 +31,12 @@ public:
     /// What placing a group of these members brings, itself and its members; nothing if no level takes such
     /// a group, however empty: its record would hold more than an object's, or it costs more than a level.
     static std::optional<LevelCost> CostOfGroup(const BlockRecords& members);
+    /// Whether the level takes a group of these members. Where it would hold more of a kind than a level
+    /// holds, this and each check above say so as the drawing tool does.
+    static bool HasRoomForGroup(const BlockRecords& members);
+    /// Whether it holds fewer objects of that source than a level may, group members among them. Says
+    /// nothing.
+    static bool TakesAnotherOf(int srcId);
 
     /// The objects that placing one of that kind makes: a portal comes with its partner.
     static int ObjectsMadeWith(ObjectType kind);

@@ -123,6 +123,7 @@ LevelCost& LevelCost::operator+=(const LevelCost& other) {
     pieceCells += other.pieceCells;
     for (std::size_t layer = 0; layer < layerCells.size(); ++layer)
         layerCells[layer] += other.layerCells[layer];
+    for (const auto& [srcId, objects] : other.limitedKinds) limitedKinds[srcId] += objects;
     return *this;
 }
 
@@ -134,6 +135,8 @@ LevelCost& LevelCost::operator-=(const LevelCost& other) {
     pieceCells -= other.pieceCells;
     for (std::size_t layer = 0; layer < layerCells.size(); ++layer)
         layerCells[layer] -= other.layerCells[layer];
+    for (const auto& [srcId, objects] : other.limitedKinds)
+        if ((limitedKinds[srcId] -= objects) == 0) limitedKinds.erase(srcId);
     return *this;
 }
 
@@ -152,6 +155,19 @@ std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
     if (cost.pieceCells > kPieceCells)
         return fmt::format("the pieces of its composite blocks cover more than {} cells together",
                            kPieceCells);
+    if (const std::optional<int> kind = KindBeyondItsCount(cost))
+        return fmt::format("it holds more than {} objects of kind {}, group members included",
+                           limitCounts.At(*kind), *kind);
+    return std::nullopt;
+}
+
+void LevelLimits::CountKind(LevelCost& cost, int srcId, std::int64_t objects) const {
+    if (limitCounts.Contains(srcId)) cost.limitedKinds[srcId] += objects;
+}
+
+std::optional<int> LevelLimits::KindBeyondItsCount(const LevelCost& cost) const {
+    for (const auto& [srcId, objects] : cost.limitedKinds)
+        if (objects > limitCounts.ValueOr(srcId, Objects())) return srcId;
     return std::nullopt;
 }
 
@@ -372,8 +388,12 @@ struct SizingTables {
         for (const auto& source : resources->ObjectResourceItemDatas)
             limits.sourceSizes.GetOrAdd(source->Id) = limits.largestSizes.GetOrAdd(source->Id) =
                 Vec2(source->GetSize());
-        for (const auto& source : sources->SourceList)
+        for (const auto& source : sources->SourceList) {
             limits.sourceKinds.GetOrAdd(source->SrcId) = source->Type;
+            // The table's first row of a source is the one that the editor reads.
+            if (source->LimitCount < limits.Objects())
+                limits.limitCounts.TryAdd(source->SrcId, source->LimitCount);
+        }
         // A span of n cells between two ends covers n + 1 of them.
         for (const auto& [srcId, span] : longestSpans)
             if (Vec2* largest = limits.largestSizes.Find(srcId); largest && span != Vec2(0))

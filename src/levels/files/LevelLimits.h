@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,9 @@ struct LevelCost {
     /// members of any one layer cover, which lie on its own cells. The reader counts them: the editor's
     /// grid holds one object in each cell of each layer.
     LayerCells layerCells{};
+    /// By source id, the objects of each source of which a level holds only so many, group members
+    /// among them: the game builds each member as it builds an object of its kind.
+    std::map<int, std::int64_t> limitedKinds;
 
     LevelCost& operator+=(const LevelCost& other);
     LevelCost& operator-=(const LevelCost& other);
@@ -123,6 +127,9 @@ struct LevelLimits {
     engine::Map<int, engine::Vec2> largestSizes;
     /// The kind of each source, which says how its records are read.
     engine::Map<int, ObjectType> sourceKinds;
+    /// By source id, the most objects of that source that a level holds, its `LimitCount`, for the sources
+    /// of which it holds fewer than it holds objects.
+    engine::Map<int, int> limitCounts;
     /// What the game reads of the records of each kind, found from the kinds themselves.
     std::shared_ptr<const RecordKinds> kinds;
 
@@ -166,6 +173,10 @@ struct LevelLimits {
     std::optional<std::string> Unwritten(int srcId, const engine::Json& record) const;
     /// What the cost goes past, said for a log, or nothing if the game takes it.
     std::optional<std::string> Excess(const LevelCost& cost) const;
+    /// Counts that many more objects of that source into the cost, if a level holds only so many of them.
+    void CountKind(LevelCost& cost, int srcId, std::int64_t objects = 1) const;
+    /// The source of which the cost holds more objects than a level does, if any.
+    std::optional<int> KindBeyondItsCount(const LevelCost& cost) const;
     /// What a text of that field costs: its bytes, or for pieces, no fewer than `kTextBytesOfAPiece` for
     /// each, and the cells that the pieces that the game builds of it cover. Throws `engine::JsonTooLarge`
     /// for more pieces than an object holds.

@@ -205,6 +205,7 @@ private:
     void AddRecord(int srcId, const std::string& text, LevelCost::LayerCells& layers) {
         // Counted before the record is read, which is the costly part.
         if (++_cost.objects > _limits.Objects()) Refuse("level_refused_large", *_limits.Excess(_cost));
+        _limits.CountKind(_cost, srcId);
         const Json record = Json::Parse(text, LevelLimits::kObject);
         const Texts texts = TextsOfObject(record, srcId, _limits);
         const std::size_t values = RequireFinite(record, "an object", texts, _nonFinite);
@@ -331,6 +332,24 @@ std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelP
                                        const LevelLimits& limits) {
     try {
         CheckRecords(stage, player, limits, NonFinite::Dropped);
+        return std::nullopt;
+    } catch (const Refused& refused) {
+        return refused.refusal;
+    }
+}
+
+std::optional<LevelRefusal> CheckGroup(const List<UTuple<int, std::string>>& members,
+                                       const LevelLimits& limits) {
+    try {
+        const std::string membersText = engine::ToJsonText(members);
+        if (!LevelLimits::HoldsGroup(membersText.size()))
+            Refuse("level_refused_large",
+                   fmt::format("a group's members' records take {} bytes, more than a group holds",
+                               membersText.size()));
+        ObjectCosts(limits, NonFinite::Refused)
+            .Add(GroupBlockData::kSrcId,
+                 Json(Json::Members{{"SrcId", GroupBlockData::kSrcId}, {"BlockGroupData", membersText}})
+                     .Dump());
         return std::nullopt;
     } catch (const Refused& refused) {
         return refused.refusal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/Containers.h"
 #include "engine/files/Archive.h"
 #include "levels/files/LevelLimits.h"
 #include "levels/files/LevelRecords.h"
@@ -36,6 +37,13 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
 /// the stage; or a runner that would leave it. An object whose own numbers are not finite is left for the
 /// object reader to drop.
 std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
+                                       const LevelLimits& limits);
+
+/// What of that a group of these members shows, each member a source id and its record, as a level that held
+/// it would be read: its record as the editor's group tool writes it, within an object's, and its members
+/// as the group's. For a group from another player, or one kept before the present bounds. Usable on any
+/// thread.
+std::optional<LevelRefusal> CheckGroup(const List<UTuple<int, std::string>>& members,
                                        const LevelLimits& limits);
 
 /// What a server's upload check makes of a package: why the game would refuse it, for the server's log, or

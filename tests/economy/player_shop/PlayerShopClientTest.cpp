@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "local_server/LocalServer.h"
+#include "objects/model/records/TriggerRecords.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
@@ -37,6 +38,7 @@
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UText.h"
 #include "support/GameDriver.h"
+#include "support/HostilePackages.h"
 #include "support/ScriptedServer.h"
 
 namespace Script {
@@ -70,8 +72,13 @@ protected:
     /// Puts goods on sale for the seller, or for the guest, and returns their id.
     std::int64_t Sell(const std::string& groupsJson, const std::string& iconsJson,
                       const std::string& price = "10", const std::string& session = {}) {
-        const Bytes package = engine::Compression::Compress(Bytes(groupsJson.begin(), groupsJson.end()),
-                                                            engine::Compression::Format::Gzip);
+        return SellPackage(engine::Compression::Compress(Bytes(groupsJson.begin(), groupsJson.end()),
+                                                         engine::Compression::Format::Gzip),
+                           iconsJson, price, session);
+    }
+    /// The same of a package as it is.
+    std::int64_t SellPackage(const Bytes& package, const std::string& iconsJson, const std::string& price,
+                             const std::string& session) {
         const Json reply = Json::Parse(
             Http::Perform(
                 {.url = server.Address() + "/demo/res/addPlayerShopResource;jsessionid=" +
@@ -160,6 +167,20 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
     EXPECT_FALSE(engine::Files::Exists("/tmp/absolute.qvt"));
 }
 
+TEST_F(ShopClient, GoodsPastABoundOfAGroupAreRefusedAtTheirDownloadWithAWordAndNothingIsKept) {
+    // This server takes goods as they come.
+    for (const HostileGoods& goods : HostileGoodsPackages()) {
+        SCOPED_TRACE(goods.fault);
+        const std::int64_t id = SellPackage(goods.package, "[]", "0", GuestSession());
+        ASSERT_NE(id, 0);
+        Make<PlayerShopDownloader>()->Download(id, "goods", false);
+        WaitForTerm("player_shop_goods_refused");
+        game.Click("Alert/ReturnBtn");
+        EXPECT_FALSE(ShowsTerm("player_shop_goods_refused"));
+        EXPECT_TRUE(Bought()->GetList().empty());
+    }
+}
+
 TEST_F(ShopClient, OverlappingDownloadsKeepEveryItem) {
     const auto group = [](int n) { return fmt::format(R"([{{"BlockList": [], "Thumb": "{}.qvt"}}])", n); };
     const std::int64_t first = Sell(group(1), "[]", "0", GuestSession());
@@ -227,6 +248,25 @@ TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClos
     EXPECT_EQ(row->GetData()->Thumb, picture);
     EXPECT_TRUE(row->Icon->GetSprite());
     EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["price"], 0);
+}
+
+TEST_F(ShopClient, TheSellFormDoesNotOfferAGroupKeptBeforeThePresentBounds) {
+    // Each of the library's groups with a member saying more than its panel now writes, as a version with
+    // wider bounds kept it.
+    const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    for (const Ptr<GroupBlockUserDataItem>& group : library->GroupItemList)
+        group->BlockList.push_back(
+            {90, Json(Json::Members{{"SrcId", 90},
+                                    {"BlockText", std::string(TextBlockData::kLinesWidth + 1, 'a')}})
+                     .Dump()});
+    Storage().SaveUserData(LocalStorageFileName::GroupBlockDataFile, library);
+    OpenSellFormWithAGroup();
+    game.TypeInto("SellSeting/NameText", "Steps");
+    game.Click("SellSeting/Actions/OkBtn");
+    EXPECT_TRUE(ShowsTerm("player_shop_goods_refused"));
+    game.Click("Alert/ReturnBtn");
+    game.Run(1);
+    EXPECT_TRUE(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().empty());
 }
 
 TEST_F(ShopClient, TheSellFormTakesAnAnswerThatCannotBeReadAsAFailedUpload) {

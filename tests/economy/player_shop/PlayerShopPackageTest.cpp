@@ -1,6 +1,9 @@
 #include "economy/player_shop/PlayerShopPackage.h"
+#include "app/Application.h"
 #include "economy/player_shop/PlayerShopItemData.h"
 #include "engine/files/Compression.h"
+#include "engine/files/Files.h"
+#include "levels/files/LevelLimits.h"
 #include "net/messages/ShopMessages.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/PlayerShopUserData.h"
@@ -21,9 +24,20 @@ Ptr<GroupBlockUserDataItem> Group(const char* thumb, int sourceId) {
 
 Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
+/// The groups, or nothing where the package is refused, read within the limits that the server has.
+std::optional<List<Ptr<PlayerShopBlockGroupsData>>> Read(std::span<const std::uint8_t> bytes) {
+    static const LevelLimits limits = LevelLimits::FromTables([](std::string_view name) {
+        return engine::Files::ReadText(app::FindShareRoot() / "builtin" / "tables" /
+                                       fmt::format("{}.json", name))
+            .value();
+    });
+    auto read = player_shop::ReadPackage(bytes, limits);
+    if (auto* groups = std::get_if<List<Ptr<PlayerShopBlockGroupsData>>>(&read)) return std::move(*groups);
+    return std::nullopt;
+}
+
 TEST(PlayerShopPackage, KeepsTheSellersGroupsInOrderAndRefusesWhatIsNotAPackage) {
-    const auto groups =
-        player_shop::ReadPackage(player_shop::WritePackage({Group("2.qvt", 7), Group("1.qvt", 9)}));
+    const auto groups = Read(player_shop::WritePackage({Group("2.qvt", 7), Group("1.qvt", 9)}));
     ASSERT_TRUE(groups);
     ASSERT_EQ(groups->Count(), 2);
     EXPECT_EQ((*groups)[0]->Thumb, "2.qvt");
@@ -33,12 +47,11 @@ TEST(PlayerShopPackage, KeepsTheSellersGroupsInOrderAndRefusesWhatIsNotAPackage)
     const auto gzip = [](std::string_view text) {
         return engine::Compression::Compress(BytesOf(text), engine::Compression::Format::Gzip);
     };
-    EXPECT_FALSE(player_shop::ReadPackage(BytesOf("[]")));
-    EXPECT_FALSE(player_shop::ReadPackage(gzip(R"({"Thumb": "a"})")));
-    EXPECT_EQ(player_shop::ReadPackage(gzip("[]"))->Count(), 0);
+    EXPECT_FALSE(Read(BytesOf("[]")));
+    EXPECT_FALSE(Read(gzip(R"({"Thumb": "a"})")));
+    EXPECT_EQ(Read(gzip("[]"))->Count(), 0);
     // Readers take either order of keys.
-    EXPECT_EQ(player_shop::ReadPackage(gzip(R"([{"Thumb": "a.qvt", "BlockList": []}])"))->at(0)->Thumb,
-              "a.qvt");
+    EXPECT_EQ(Read(gzip(R"([{"Thumb": "a.qvt", "BlockList": []}])"))->at(0)->Thumb, "a.qvt");
 }
 
 TEST(PlayerShopPackage, TheIconBundleHasOnePicturePerNameAndDropsNamesThatLeaveTheCache) {

@@ -1,11 +1,20 @@
 #include "app/Application.h"
+#include "app/LevelUploads.h"
+#include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
+#include "levels/files/LevelLimits.h"
 #include "local_server/LocalServer.h"
+#include "support/Allocations.h"
+#include "support/HostilePackages.h"
+#include "support/LevelsAtTheBounds.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
 
 namespace local_server {
 namespace {
@@ -20,8 +29,15 @@ protected:
         std::int64_t id = 0;
     };
 
-    PlayerShopServer()
-        : server(LocalServer::Settings{folder.Path(), app::FindShareRoot() / "builtin", "1.2.3"}),
+    /// With the game's own check of goods, as the game's server has it, or with none.
+    explicit PlayerShopServer(bool checksGoods = false)
+        : server(LocalServer::Settings{
+              .folder = folder.Path(),
+              .builtInRoot = app::FindShareRoot() / "builtin",
+              .programVersion = "1.2.3",
+              .checkGoodsPackage =
+                  checksGoods ? app::GoodsPackageCheck(app::FindShareRoot() / "builtin") : nullptr,
+              .goodsPackageBytes = checksGoods ? app::GoodsPackageBytes() : 0}),
           seller(LogIn("seller's device")),
           buyer(LogIn("buyer's device")) {}
 
@@ -124,6 +140,61 @@ TEST_F(PlayerShopServer, AnUploadNeedsAWholePriceANameAndRoomOnTheStall) {
     EXPECT_EQ(Sell(seller, "0")["errCode"], "limit");
     EXPECT_EQ(Send(seller, 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 10u);
     EXPECT_NE(Sell({}, "5")["errCode"], "0");
+}
+
+class PlayerShopServerThatChecks : public PlayerShopServer {
+protected:
+    PlayerShopServerThatChecks() : PlayerShopServer(true) {}
+};
+
+TEST_F(PlayerShopServerThatChecks, GoodsAreOnSaleAtEveryBoundOfAGroupAndRefusedPastOne) {
+    const Script::LevelLimits limits = Script::LevelLimits::FromTables([](std::string_view name) {
+        return engine::Files::ReadText(app::FindShareRoot() / "builtin" / "tables" /
+                                       fmt::format("{}.json", name))
+            .value();
+    });
+    // Each kind that a level holds only so many of at its count, and a text block saying the most that its
+    // panel writes.
+    engine::List<Script::UTuple<int, std::string>> kinds;
+    for (const auto& [srcId, most] : limits.limitCounts)
+        kinds.insert(kinds.end(), static_cast<std::size_t>(most),
+                     {srcId, fmt::format(R"({{"SrcId":{}}})", srcId)});
+    const std::string words =
+        Json(Json::Members{{"SrcId", 90}, {"BlockText", Script::bounds::MostThatThePanelTakes()}}).Dump();
+    const engine::Bytes atTheBounds = Script::GoodsPackage({kinds, {{90, words}}});
+    const Json listed = Sell(seller, "5", "2", std::string(engine::AsText(atTheBounds)));
+    ASSERT_EQ(listed["errCode"], "0");
+    ASSERT_EQ(Buy(buyer, listed["resId"].AsInt()), listed["resId"].AsInt());
+    EXPECT_EQ(Download(buyer, listed["resId"].AsInt()).body, atTheBounds);
+
+    for (const Script::HostileGoods& goods : Script::HostileGoodsPackages())
+        EXPECT_EQ(Sell(seller, "5", "2", std::string(engine::AsText(goods.package)))["errCode"], "-99998")
+            << goods.fault;
+    EXPECT_EQ(Send(seller, 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 1u)
+        << "nothing refused is on sale";
+}
+
+TEST_F(PlayerShopServerThatChecks, ChecksOnlyAsManyGoodsAtOnceAsTheBoundOnRequestsInFlightAllows) {
+    if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "the sanitizers hold on to what is freed";
+    // Goods of a million tiny records, read whole before the check refuses them, and goods that fill a
+    // group with long names that it takes.
+    const engine::Bytes tiny = Script::HostileGoodsPackages().front().package;
+    const engine::Bytes named = Script::GoodsPackage({engine::List<Script::UTuple<int, std::string>>(
+        3, {250, Json(Json::Members{{"SrcId", 250}, {"Name", std::string(3 << 20, 'a')}}).Dump()})});
+    // The process's own peak starts again from here.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t held = engine::test::ResidentBytes("VmRSS:");
+    std::vector<std::future<Json>> sales;
+    for (int sale = 0; sale < 12; ++sale)
+        sales.push_back(std::async(std::launch::async, [&, sale] {
+            return Sell(seller, "5", "2", std::string(engine::AsText(sale % 2 ? named : tiny)))["errCode"];
+        }));
+    for (auto& sale : sales) EXPECT_THAT(sale.get().Dump(), testing::AnyOf("\"0\"", "\"-99998\"", "-99999"));
+    const std::int64_t peak = engine::test::ResidentBytes("VmHWM:") - held;
+    const std::size_t bound = LocalServer::Settings{}.mostBytesInFlight;
+    EXPECT_LT(peak, static_cast<std::int64_t>(bound) + (std::int64_t{64} << 20)) << (peak >> 20) << " MiB";
+    EXPECT_LE(server.PeakBytesInFlight(), bound);
+    EXPECT_GT(server.PeakBytesInFlight(), std::size_t{64} << 20) << "the checks are counted in flight";
 }
 
 } // namespace

@@ -134,6 +134,19 @@ TEST(Compressed, DataRoundTripsWithinItsLimit) {
         EXPECT_EQ(Compression::Decompress(packed, format), plain);
         EXPECT_THROW(Compression::Decompress(packed, format, 1000), Error);
         EXPECT_THROW(Compression::Decompress(std::span(packed).first(packed.size() / 2), format), Error);
+        // Scanned a block at a time, the same bytes come, within the same limit.
+        Bytes scanned;
+        std::size_t largestBlock = 0;
+        Compression::Scan(packed, format, plain.size(), [&](std::span<const std::uint8_t> block) {
+            scanned.insert(scanned.end(), block.begin(), block.end());
+            largestBlock = std::max(largestBlock, block.size());
+        });
+        EXPECT_EQ(scanned, plain);
+        EXPECT_LT(largestBlock, plain.size() / 4);
+        EXPECT_THROW(Compression::Scan(packed, format, plain.size() - 1, [](auto) {}), Error);
+        EXPECT_THROW(
+            Compression::Scan(std::span(packed).first(packed.size() / 2), format, plain.size(), [](auto) {}),
+            Error);
     }
 }
 
