@@ -1,3 +1,4 @@
+#include "core/stage/Stage.h"
 #include "editor/EditingGame.h"
 #include "editor/palette/PCResourceDragItem.h"
 #include "editor/palette/Tips.h"
@@ -188,6 +189,31 @@ TEST_F(EditorScreen, EachNumberOfTheBarsStandsInOneRowOfCellsAtEveryZoom) {
     };
     for (int step = 0; step < 4; ++step) check("ZoomIn");
     for (int step = 0; step < 8; ++step) check("ZoomOut");
+}
+
+TEST(EditorNumbers, StandOnTheFloorLineInALevelOpenedAgainAtTheClosestZoom) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        for (int step = 0; step < 4; ++step) game.Click("ZoomOut");
+        game.Click("SaveLevelBtn");
+        game.Click("ReturnBtn");
+        game.EditLevel("Run");
+        ASSERT_EQ(EditingGame::View().GetViewLevel(), 12) << "at 200%";
+        game.Frames(2);
+        game.SavePng(engine::test::PicturePath(fmt::format(
+            "hollowmere_editor_numbers_200_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+        const float floor = static_cast<float>(CurrentStageConfig().GroundRow);
+        int shown = 0;
+        for (const Ref<engine::TextRenderer>& number :
+             game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+            if (!number->IsEnabled()) continue;
+            ++shown;
+            EXPECT_GE(number->WorldBounds().Min().y, floor) << number->GetText() << " stands in the ground";
+        }
+        EXPECT_GT(shown, 0);
+    }
 }
 
 TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
