@@ -94,8 +94,14 @@ void RemoteLevelListBase::SayWhyEmpty() {
     const Ref<SceneObject> label = empty ? empty->FindDeep("Label") : nullptr;
     const Ref<engine::Localize> words = label ? label->GetComponent<engine::Localize>() : nullptr;
     if (!words) return;
-    if (_emptyTerm.empty()) _emptyTerm = words->Term();
-    words->SetTerm(_refused > 0 ? "online_list_refused" : _emptyTerm);
+    // The words that it takes the place of may be another list's, which shares the view.
+    constexpr std::string_view kRefused = "online_list_refused";
+    if (_refused > 0 && words->Term() != kRefused) {
+        _emptyTerm = words->Term();
+        words->SetTerm(std::string(kRefused));
+    } else if (_refused == 0 && words->Term() == kRefused) {
+        words->SetTerm(_emptyTerm);
+    }
 }
 
 Ref<RemoteLevelListItemBase> RemoteLevelListBase::CreateItem() { return RemoteLevelList::Get().CreateItem(); }

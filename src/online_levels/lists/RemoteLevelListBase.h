@@ -64,7 +64,7 @@ private:
     float lastRefleshTime = -1;
     /// Levels of the pages shown so far that the game refuses to open.
     int _refused = 0;
-    /// The words of the empty list, from its layout.
+    /// The words of the empty list while those of the refusal stand in their place.
     std::string _emptyTerm;
 };
 
