@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace Script {
@@ -12,6 +13,16 @@ constexpr auto EnumNames(LevelMode) {
     using enum LevelMode;
     using Entry = std::pair<std::string_view, LevelMode>;
     return std::to_array<Entry>({{"None", None}, {"Parkour", Parkour}, {"Free", Free}, {"Shooter", Shooter}});
+}
+
+/// The word for the mode, as the editor's badge and the list of the player's levels name it; nothing for
+/// `None` or a number that no mode has.
+constexpr std::optional<std::string_view> LevelModeTerm(LevelMode mode) {
+    constexpr std::array<std::string_view, 3> kTerms{"level_mode_parkour", "level_mode_free",
+                                                     "level_mode_shooter"};
+    const int index = static_cast<int>(mode);
+    if (index < 0 || index >= static_cast<int>(kTerms.size())) return std::nullopt;
+    return kTerms[static_cast<std::size_t>(index)];
 }
 
 /// A set of level modes.

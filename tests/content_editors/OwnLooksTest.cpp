@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "levels/RewardModule.h"
 #include "levels/files/LevelLimits.h"
 #include "levels/files/LevelSourceHandler.h"
@@ -449,16 +450,38 @@ TEST(Groups, AGroupedCheckPointIsProvenInItsTurnAndRevivesInTheColourOfItsPlace)
     EXPECT_EQ(outcomeOf(true), alone);
 }
 
-TEST(CompositeEditor, ItsCanvasHasABackdropOfItsOwnInEachFormAndLanguage) {
+TEST(CompositeEditor, ItsCanvasShowsTheBlockAloneAndItsHelpNamesOnlyWhatTheFormHas) {
+    constexpr int kSpikes = 200;
     for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
         for (const char* language : {"en", "zh"}) {
+            SCOPED_TRACE(fmt::format("{} {}", testing::PrintToString(form), language));
             engine::Localization::SetLanguage(language);
             BuildingGame game(LevelMode::Parkour, form);
+            // Spikes on both sides of the block, well inside what its canvas takes in.
+            for (const float x : {5.0f, 8.0f, 12.0f, 15.0f}) game.Put(kSpikes, {x, 8});
             OpenPanelOf(game, ObjectType::ZemBlock, game.Put<ZemBlock>(kComposite, {10, 8}));
             ASSERT_TRUE(game.IsShown("ZemBlockPanel"));
-            game.SavePng(engine::test::PicturePath(
+            const std::filesystem::path png = engine::test::PicturePath(
                 fmt::format("hollowmere_composite_{}_{}.png",
-                            form == engine::Form::Phone ? "phone" : "desktop", language)));
+                            form == engine::Form::Phone ? "phone" : "desktop", language));
+            game.SavePng(png);
+            const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(png).value());
+            const Rect canvas =
+                engine::RectTransform::Of(*game.Find("ZemBlockPanel/previewRawImage"))->ScreenRect();
+            int red = 0, white = 0;
+            for (int y = static_cast<int>(canvas.y) + 1; y < static_cast<int>(canvas.Max().y) - 1; ++y)
+                for (int x = static_cast<int>(canvas.x) + 1; x < static_cast<int>(canvas.Max().x) - 1; ++x) {
+                    const engine::Rgba pixel = shot.At(x, y);
+                    red += pixel.r > 180 && pixel.g < 110;
+                    white += pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+                }
+            EXPECT_EQ(red, 0) << "the level's spikes stand among the pieces";
+            EXPECT_GT(white, 100) << "the block's own square piece";
+            const auto help = game.Find("ZemBlockPanel/helpPanel")->GetComponentsInChildren<engine::Text>();
+            ASSERT_EQ(help.size(), 4u);
+            EXPECT_EQ(help.back()->GetText(),
+                      engine::Localization::Translate(form == engine::Form::Phone ? "piece_help_keys_touch"
+                                                                                  : "piece_help_keys"));
             game.Press(engine::Key::Escape);
             game.Frames(3);
             EXPECT_FALSE(game.IsShown("ZemBlockPanel")) << "nothing changed, so Back leaves at once";

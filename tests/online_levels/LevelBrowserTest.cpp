@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "local_server/Database.h"
 #include "net/protocol/NetManager.h"
@@ -253,6 +254,32 @@ TEST_F(LevelBrowser, ATrackWhoseNameLeavesItsFolderMakesNoLevelWithTheSameMusic)
     EXPECT_TRUE(Local().GetAllLevelInfo().empty());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TempDir()))
         EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
+}
+
+TEST_F(LevelBrowser, ASearchWhoseLevelsTheGameRefusesSaysSoAndNotThatNoneMatches) {
+    const std::string none = engine::Localization::Translate("online_search_empty"),
+                      refused = engine::Localization::Translate("online_list_refused");
+    PostLevel(*this, "Far start");
+    SpoilPackage(*this, "Far start", Bytes{1, 2, 3});
+    Open();
+    Search("Far start");
+    WaitUntil("the level is found", [&] { return Shown() == List<std::string>{"Far start"}; });
+    ClickWhenAnswered(*this, "ItemBtn");
+    ClickWhenAnswered(*this, "PlayBtn1");
+    WaitForText("This level cannot be opened: its package is damaged.");
+    Click("Alert/ReturnBtn");
+    Run(0.5);
+    SavePng(engine::test::PicturePath("hollowmere_search_refused.png"));
+    EXPECT_TRUE(ShowsText(refused));
+    EXPECT_FALSE(ShowsText(none)) << "the server found the level";
+    // Found again, it is left out at once, with the same words; a search that finds nothing says so.
+    for (const auto& [text, said] : {std::pair("Far start", refused), std::pair("Nowhere at all", none)}) {
+        TypeInto("ViewSearchInput", text);
+        Click("ViewSearchBtn");
+        WaitForText(said);
+        EXPECT_TRUE(Shown().empty()) << text;
+    }
+    ClickWhenAnswered(*this, "ViewCloseBtn");
 }
 
 /// Each is offered as a level, and must leave neither a level nor a file behind.

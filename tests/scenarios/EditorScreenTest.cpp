@@ -1,8 +1,10 @@
+#include "core/stage/Stage.h"
 #include "editor/EditingGame.h"
 #include "editor/palette/PCResourceDragItem.h"
 #include "editor/palette/Tips.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/StageModule.h"
+#include "objects/logic/player/Player.h"
+#include "objects/model/EditStartPoint.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -186,6 +190,31 @@ TEST_F(EditorScreen, EachNumberOfTheBarsStandsInOneRowOfCellsAtEveryZoom) {
     };
     for (int step = 0; step < 4; ++step) check("ZoomIn");
     for (int step = 0; step < 8; ++step) check("ZoomOut");
+}
+
+TEST(EditorNumbers, StandOnTheFloorLineInALevelOpenedAgainAtTheClosestZoom) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        for (int step = 0; step < 4; ++step) game.Click("ZoomOut");
+        game.Click("SaveLevelBtn");
+        game.Click("ReturnBtn");
+        game.EditLevel("Run");
+        ASSERT_EQ(EditingGame::View().GetViewLevel(), 12) << "at 200%";
+        game.Frames(2);
+        game.SavePng(engine::test::PicturePath(fmt::format(
+            "hollowmere_editor_numbers_200_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+        const float floor = static_cast<float>(CurrentStageConfig().GroundRow);
+        int shown = 0;
+        for (const Ref<engine::TextRenderer>& number :
+             game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+            if (!number->IsEnabled()) continue;
+            ++shown;
+            EXPECT_GE(number->WorldBounds().Min().y, floor) << number->GetText() << " stands in the ground";
+        }
+        EXPECT_GT(shown, 0);
+    }
 }
 
 TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
@@ -439,6 +468,85 @@ TEST(EditorSettings, TheNewCoverNoteLeavesTheDialogClearInBothForms) {
         game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_new_cover_{}.png", language)));
         engine::Localization::SetLanguage("en");
     }
+}
+
+TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        EditingGame game(LevelMode::Parkour, form);
+        const auto rectOf = [&](std::string_view path) {
+            return game.Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+        };
+        // Closer, then back to the natural size.
+        game.Click("ZoomOut");
+        game.Click("ZoomIn");
+        ASSERT_TRUE(game.IsShown("ScalePercent"));
+        for (const char* button : {"ZoomIn", "ZoomOut"})
+            EXPECT_FALSE(rectOf("ScalePercent").Overlaps(rectOf(button))) << button;
+        game.Click("ZoomIn");
+        EXPECT_TRUE(game.ShowsText("85%"));
+        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it says 100% beside the toast's 85%";
+        game.SavePng(engine::test::PicturePath(fmt::format(
+            "hollowmere_editor_farther_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+    }
+}
+
+/// A test run with a spike in the runner's way, in which the runner dies.
+class EditorTestRun : public testing::Test, public EditingGame {
+protected:
+    using GameDriver::Run;
+    static constexpr int kSpikes = 200;
+
+    EditorTestRun() {
+        const Ptr<EditObject> spikes = EditAction::CreateObject(kSpikes, {14, 2, 0});
+        EditAction::MoveObject(spikes, {Vec2(14, 2) + Vec2(spikes->GetHalfSize()), 0});
+    }
+    static Player& Runner() { return *ObjectManager::GetInstance()->GetPlayer(); }
+    static bool StartPointShows() { return ObjectManager::GetInstance()->GetEditStartPoint()->Visible(); }
+
+    /// The pixels of the path's dots in a band of the screen between those columns, at the path's height, as
+    /// far as the view shows them.
+    int PathPixels(float fromX, float toX) {
+        const std::filesystem::path png = engine::test::PicturePath("hollowmere_editor_test_run_path.png");
+        SavePng(png);
+        const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(png).value());
+        const Rect view = View().GetViewBounds();
+        const Vec2 from = OnScreen({std::max(fromX, view.x + 0.5f), _pathY}),
+                   to = OnScreen({std::min(toX, view.Max().x - 0.5f), _pathY});
+        int dots = 0;
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+            for (int y = static_cast<int>(from.y) - 4; y <= static_cast<int>(from.y) + 4; ++y) {
+                const engine::Rgba pixel = shot.At(x, y);
+                dots += pixel.g > 110 && pixel.g > pixel.r + 50;
+            }
+        return dots;
+    }
+
+    float _pathY = 0;
+};
+
+TEST_F(EditorTestRun, ShowsTheRunnerWholeAndNoneOfTheEditorsMarksOverIt) {
+    ASSERT_TRUE(StartPointShows());
+    Click("EditorRunBtn");
+    Run(0.2);
+    EXPECT_FALSE(StartPointShows()) << "its dashed frame stands over the runner";
+    // The runner starts at the stage's left edge, and its hood trails behind it.
+    for (const auto& renderer : Runner().GetContainer()->GetComponentsInChildren<engine::Renderer>())
+        if (renderer->IsEnabled())
+            EXPECT_GE(renderer->WorldBounds().Min().x, View().GetViewBounds().x - 0.01f)
+                << renderer->Owner()->Name();
+    _pathY = Runner().GetPosition().y - 0.5f;
+
+    WaitUntil("the runner dies", [] { return Runner().IsDead(); });
+    Run(0.3);
+    ASSERT_TRUE(IsShown("EditorRunBtn")) << "still in the run";
+    EXPECT_EQ(PathPixels(2, Runner().GetPosition().x - 1.5f), 0)
+        << "the path is drawn while the runner falls";
+
+    WaitFor("SaveLevelBtn");
+    Run(0.5);
+    EXPECT_TRUE(StartPointShows());
+    EXPECT_GT(PathPixels(2, 12), 0) << "back in the editor, the path shows";
 }
 
 TEST(EditorModes, TheEditorSaysWhichKindOfLevelItIs) {

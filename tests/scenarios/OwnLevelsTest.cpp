@@ -1,6 +1,8 @@
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -10,6 +12,7 @@
 #include "net/protocol/NetManager.h"
 #include "net/protocol/RequestMessage.h"
 #include "objects/logic/player/Player.h"
+#include "objects/model/ObjectManager.h"
 #include "screens/play/AttackModePanelController.h"
 #include "shell/game/PlayerControlModule.h"
 #include "shell/ui/EditorPanelController.h"
@@ -131,6 +134,39 @@ TEST(OwnLevels, ANameMustBeNeitherBlankNorTaken) {
     EXPECT_THAT(Listed(game), ElementsAre("Dusk", "Run"));
 }
 
+TEST(OwnLevels, EachCardSaysItsLevelsKindAndANewLevelIsOfferedANameThatFitsEveryKind) {
+    for (const char* language : {"en", "zh_CN"}) {
+        GameDriver game;
+        engine::Localization::SetLanguage(language);
+        game.EnterAsGuest();
+        for (const auto& [mode, name] :
+             {std::pair("parkourBtn", "Reeds"), std::pair("rungActionBtn", "Burrow")}) {
+            game.OpenOwnLevels().Click("createLevelBtn");
+            game.Click(mode);
+            const std::string offered =
+                game.Find("CreateLevelInfoPanel/inputField")->GetComponent<engine::InputField>()->GetText();
+            EXPECT_EQ(offered, engine::Localization::Translate("level_create_level") + " 000") << language;
+            EXPECT_EQ(offered.find("run"), std::string::npos) << offered;
+            game.TypeInto("CreateLevelInfoPanel/inputField", name);
+            game.Click("CreateLevelInfoPanel/confirmBtn");
+            game.Click("DirectEditBtn");
+            game.WaitForEditor().Click("ReturnBtn");
+        }
+        std::map<std::string, std::string> kinds;
+        for (const auto& row :
+             game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+            if (const Ref<SceneObject> said = row->Owner()->FindDeep("ModeText");
+                row->GetLevelInfo() && said && said->IsActiveInHierarchy())
+                kinds[row->GetLevelInfo()->Name] = said->GetComponent<engine::Text>()->GetText();
+        game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_own_levels_kinds_{}.png", language)));
+        EXPECT_THAT(kinds,
+                    ElementsAre(std::pair("Burrow", engine::Localization::Translate("level_mode_free")),
+                                std::pair("Reeds", engine::Localization::Translate("level_mode_parkour"))))
+            << language;
+        engine::Localization::SetLanguage("en");
+    }
+}
+
 TEST(OwnLevels, AtTheLimitTheCreateRowStaysAndItAndACopySayThatNoMoreFit) {
     GameDriver game;
     game.EnterAsGuest();
@@ -197,6 +233,25 @@ TEST(OwnLevels, ACopyTakesTheNextFreeNumber) {
                                                          {"Run(3)", "Run(3) (1)"},
                                                          {"(2147483647)", "(2147483648)"}};
     for (const auto& [name, copy] : cases) EXPECT_EQ(NameOfCopy(name, {"Run (1)", "Run (2)"}), copy);
+}
+
+TEST(OwnLevels, OneStartsWithTheRunnerWholeAtTheStagesLeftEdge) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest();
+        MakeLevel(game, "Reeds");
+        game.ClickOnLevel("Reeds", "playBtn");
+        game.WaitFor("ReadyUI/Ready");
+        const Rect view = GameApplication::Current().AppCamera()->GetViewBounds();
+        const Ptr<Player> runner = ObjectManager::GetInstance()->GetPlayer();
+        ASSERT_LT(runner->GetPosition().x, 1) << "a new level starts at the left edge";
+        for (const auto& renderer : runner->GetContainer()->GetComponentsInChildren<engine::Renderer>())
+            if (renderer->IsEnabled())
+                EXPECT_GE(renderer->WorldBounds().Min().x, view.x - 0.01f) << renderer->Owner()->Name();
+        game.SavePng(engine::test::PicturePath(fmt::format(
+            "hollowmere_own_level_start_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+    }
 }
 
 TEST(PauseMenu, ContinuesAfterACountdownReplaysAndQuitsToTheList) {

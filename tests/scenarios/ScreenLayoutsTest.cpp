@@ -317,6 +317,11 @@ TEST_P(ScreenLayouts, TheMenusDialogsStandInTheMiddleAndOfferNothingThatCannotBe
     game.Click("emailBtn");
     game.Run(0.5);
     game.SavePng(Png("email_link"));
+    // The account screen stays in sight below the dialog's dim, as it does below every other dialog.
+    const Ref<SceneObject> form = game.Find("registerObj");
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->Parent()->FindDeep("Scenery")->IsActiveInHierarchy()) << "a backdrop hides the screen";
+    EXPECT_TRUE(form->GetComponentInChildren<Scrim>()->IsDrawn());
     game.Press(engine::Key::Escape);
     game.Run(0.5);
     EXPECT_TRUE(game.IsShown("accountView")) << "Back closes the dialog alone";

@@ -236,6 +236,32 @@ TEST_F(Settings, EscapeStopsTheWaitForAKeyAloneAndASecondClosesTheKeys) {
     EXPECT_TRUE(IsShown("GameSettingPanel")) << "and the settings under them stay";
 }
 
+TEST(KeysDialog, NamesAKeyInThePlayersLanguageAndStoresItByItsOwnName) {
+    for (const auto& [language, space] : {std::pair("en", "Space"), std::pair("zh_CN", "空格")}) {
+        GameDriver game;
+        engine::Localization::SetLanguage(language);
+        game.EnterAsGuest();
+        game.Click("SettingBtn");
+        game.Click("controlBtn");
+        EXPECT_EQ(game.Find("JumpKey/ActualText1")->GetComponent<engine::Text>()->GetText(), space)
+            << language;
+        // Space is given to the attack, whose only key it leaves in the jump's hands too.
+        game.Click("JumpKey/Key1");
+        game.Post(engine::TextEvent{"n"});
+        game.Frames(2);
+        game.Click("AttackKey/Key2");
+        game.Post(engine::TextEvent{" "});
+        game.Frames(2);
+        EXPECT_EQ(game.Find("AttackKey/ActualText2")->GetComponent<engine::Text>()->GetText(), space)
+            << language;
+        EXPECT_THAT(*HotKeyModule::GetGameHotKeyList(HotKeyActionDefine::Attack), testing::Contains("Space"));
+        game.Press(Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("KeySettingPanel"));
+        engine::Localization::SetLanguage("en");
+    }
+}
+
 TEST(LanguageChoice, TheLocaleOfTheFirstStartStaysTheChoice) {
     const char* const before = std::getenv("LANG");
     const std::string saved = before ? before : "";

@@ -69,6 +69,9 @@ void CodeRegisterPanel::OnShow() {
     // mislead.
     ConfirmText->Owner()->SetActive(binding && _kind.bindingConfirmsPassword);
     SwitchBtn->Owner()->SetActive(!binding);
+    // A binding is asked over the account screen, which its scrim dims as every dialog's does; a registration
+    // stands on the marsh of its own.
+    Owner()->Find("Backdrop")->SetActive(!binding);
     UpdateConfirm();
 }
 

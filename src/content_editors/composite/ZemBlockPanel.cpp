@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,8 @@ namespace {
 using engine::Input, engine::Key;
 
 constexpr int kPictureSide = 1280;
+/// The preview draws this layer alone: the block's pieces while it draws, and the guides around them.
+constexpr auto kPreviewLayer = "CompositePreview";
 /// Half of what the preview shows at 100%.
 constexpr float kViewSize = 8;
 
@@ -117,12 +120,33 @@ void ZemBlockPanel::OnShow() {
     _previewCamera = AddPreviewCamera(_guides, _block->GetPosition(), _renderTexture);
     _outlineManager = _previewCamera->Owner()->AddComponent<OutlineManager>();
     _outlineManager->Init();
+    ShowTheBlockAlone();
     SetZoom(_zoom);
     _showGridBtn->SetIsOnSilently(true);
     _tips->SetActive(false);
     _gameApplication->AppStage()->SuspendGizmosVisible();
     Select({});
     _savedPieces = _block->PiecesText();
+}
+
+void ZemBlockPanel::ShowTheBlockAlone() {
+    // What lies around the block in the level would stand among its pieces as if it were one of them.
+    const int layer = engine::Layers::Named(kPreviewLayer);
+    _guides->Visit(engine::Among::All, [layer](SceneObject& object) { object.SetLayer(layer); });
+    _previewCamera->layerMask = engine::Layers::Mask({kPreviewLayer});
+    const auto layers = std::make_shared<List<int>>();
+    _previewCamera->beforeCull += {this, [this, layers, layer] {
+                                       layers->clear();
+                                       for (const Ref<BlockComponent>& piece : _block->GetAllBlocks()) {
+                                           layers->push_back(piece->Owner()->Layer());
+                                           piece->Owner()->SetLayer(layer);
+                                       }
+                                   }};
+    _previewCamera->afterRender += {this, [this, layers] {
+                                        const auto& pieces = _block->GetAllBlocks();
+                                        for (int i = 0; i < layers->Count() && i < pieces.Count(); ++i)
+                                            pieces[i]->Owner()->SetLayer((*layers)[i]);
+                                    }};
 }
 
 void ZemBlockPanel::Save() {

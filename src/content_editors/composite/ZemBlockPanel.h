@@ -35,6 +35,7 @@ protected:
     void OnKeyClose() override { Leave(); }
 
 private:
+    void ShowTheBlockAlone();
     using Piece = Ref<BlockComponent>;
 
     /// A slider and a field for one number of the selected piece.

@@ -25,8 +25,9 @@ void TrackRenderer::OnStep() {
 }
 
 void TrackRenderer::OnAfterCamera(engine::Camera& camera) {
-    // Nothing trails the runner while it runs; back in the editor its path shows as a row of soft dots.
-    if (_trackObject || _trackList.Count() < 3) return;
+    // Nothing trails the runner while it runs, nor while it falls after a death; back in the editor its path
+    // shows as a row of soft dots.
+    if (!_pathShown || _trackObject || _trackList.Count() < 3) return;
     engine::Immediate dots(camera, _material);
     float untilNext = 0;
     for (int i = 1; i + 1 < _trackList.Count(); ++i) {

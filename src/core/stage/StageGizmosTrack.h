@@ -18,6 +18,8 @@ public:
     void Clear() { _trackList = {Vec3()}; }
     const List<Vec3>& GetTrackList() const { return _trackList; }
     void SetTrackList(List<Vec3> points) { _trackList = std::move(points); }
+    /// Whether the path is drawn. It is recorded either way.
+    void ShowPath(bool shown) { _pathShown = shown; }
 
 protected:
     void OnCreated() override;
@@ -29,6 +31,7 @@ private:
     Ptr<engine::Material> _material;
     /// Empty unless recording.
     Ptr<CoreObject> _trackObject;
+    bool _pathShown = true;
 };
 
 /// The path that the runner took in a test play.
@@ -42,6 +45,7 @@ public:
     void ClearTrack() { _trackRenderer->Clear(); }
     const List<Vec3>& GetTrackList() const { return _trackRenderer->GetTrackList(); }
     void SetTrack(List<Vec3> points) { _trackRenderer->SetTrackList(std::move(points)); }
+    void ShowPath(bool shown) { _trackRenderer->ShowPath(shown); }
 
 private:
     Ref<TrackRenderer> _trackRenderer;

@@ -8,13 +8,11 @@
 namespace Script {
 
 void LevelModeBadge::OnEditState() {
-    static constexpr std::array kModeTerms{"level_mode_parkour", "level_mode_free", "level_mode_shooter"};
-    const int mode = static_cast<int>(LevelManager::GetInstance()->GetLevelMode());
-    const bool isKnown = mode >= 0 && mode < static_cast<int>(kModeTerms.size());
-    if (isKnown)
+    const std::optional<std::string_view> mode = LevelModeTerm(LevelManager::GetInstance()->GetLevelMode());
+    if (mode)
         ShowTerm(*Owner()->GetComponentInChildren<engine::Text>(), "editor_level_mode",
-                 engine::Localization::TermsOf({"0", kModeTerms[static_cast<std::size_t>(mode)]}));
-    SetVisible(isKnown);
+                 engine::Localization::TermsOf({"0", std::string(*mode)}));
+    SetVisible(mode.has_value());
 }
 
 } // namespace Script

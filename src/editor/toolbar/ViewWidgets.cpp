@@ -51,7 +51,13 @@ void ScalePercent::OnInited() {
 }
 
 void ScalePercent::OnStageScale(const CoreEvent& event) {
-    if (Visible() || event.Cast<StageScaleEvent>().Percent != 100) return;
+    const bool natural = event.Cast<StageScaleEvent>().Percent == 100;
+    // The label says 100%: it goes as soon as the zoom leaves that, whatever is left of its two seconds.
+    if (!natural) {
+        CancelAllCalls();
+        return SetVisible(false);
+    }
+    if (Visible()) return;
     SetVisible(true);
     CallLater({this, [this] { SetVisible(false); }}, 2);
 }

@@ -47,8 +47,11 @@ void LevelPlayTrickBase::InitCamera(Vec2 startPoint) { (this->*InitCameraFunc)(s
 void LevelPlayTrickBase::InitParkourCamera(Vec2 startPoint) {
     const StageConfig& stage = CurrentStageConfig();
     const Vec2 half = Camera().GetViewBounds().Size() / 2.0f;
-    Camera().MoveTo({std::max(startPoint.x - kCameraLead * stage.SideLength, 0.0f) + half.x,
-                     engine::Clamp(startPoint.y, half.y, stage.GetStageHeight() - half.y)});
+    // The view starts at the stage's left edge at the furthest, unless a runner that starts there would be
+    // cut.
+    const float left = std::min(std::max(startPoint.x - kCameraLead * stage.SideLength, 0.0f),
+                                startPoint.x - kRunnerReach * stage.SideLength);
+    Camera().MoveTo({left + half.x, engine::Clamp(startPoint.y, half.y, stage.GetStageHeight() - half.y)});
 }
 
 void LevelPlayTrickBase::InitFreeCamera(Vec2 /*startPoint*/) {

@@ -27,6 +27,9 @@ public:
 protected:
     /// How many cells the view begins behind the start point.
     static constexpr float kCameraLead = 1.5f;
+    /// How far behind its start point the runner is drawn: its hood and scarf trail half a cell past its
+    /// body.
+    static constexpr float kRunnerReach = 1;
 
     LevelPlayTrickBase();
 

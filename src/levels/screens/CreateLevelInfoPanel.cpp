@@ -54,13 +54,17 @@ void CreateLevelInfoPanel::OnShow() {
     inputField->Focus();
 }
 
-void CreateLevelInfoPanel::CreateNewLevel() {
+std::string ProposedLevelName() {
     const List<std::string> taken = LevelManager::GetInstance()->GetLevelFileList();
     std::string proposal;
     for (int counter = 0; proposal.empty() || taken.Contains(proposal); ++counter)
         proposal = fmt::format("{} {:03}", engine::Localization::Translate("level_create_level"), counter);
+    return proposal;
+}
+
+void CreateLevelInfoPanel::CreateNewLevel() {
     _levelInfo = nullptr;
-    inputField->SetText(proposal);
+    inputField->SetText(ProposedLevelName());
     Show();
 }
 

@@ -11,6 +11,10 @@ class InputField;
 
 namespace Script {
 
+/// The name offered for a new level: the house word and the first three-digit number that no level of the
+/// player's has yet. A copy of another player's level takes it too.
+std::string ProposedLevelName();
+
 /// Asks for the name of a new level, or for a new name of an existing one.
 class CreateLevelInfoPanel : public CommonPanel {
 public:

@@ -45,6 +45,7 @@ void LevelFileListItem::Describe(engine::Type<LevelFileListItem>& type) {
         .Field("DateTxT", &LevelFileListItem::DateTxT)
         .Field("LevelNameTxt", &LevelFileListItem::LevelNameTxt)
         .Field("remoteIdText", &LevelFileListItem::remoteIdText)
+        .Field("ModeText", &LevelFileListItem::ModeText)
         .Field("levelIcon", &LevelFileListItem::levelIcon)
         .Field("rewardImages", &LevelFileListItem::rewardImages)
         .Field("respawns", &LevelFileListItem::respawns)
@@ -66,6 +67,9 @@ void LevelFileListItem::SetData(Ptr<LevelInfo> level) {
     _levelInfo = level;
     SetFileName(level->Name);
     DateTxT->SetText(FormatCreationTime(level->CreateTime));
+    const std::optional<std::string_view> mode = LevelModeTerm(level->Mode);
+    ModeText->Owner()->Parent()->SetActive(mode.has_value());
+    if (mode) ShowTerm(*ModeText, std::string(*mode));
     SetRewardTotal(level->SpecialRewardCount);
     ShowThumbnail();
     remoteIdText->Owner()->Parent()->SetActive(!level->RemoteId.empty());

@@ -19,6 +19,8 @@ public:
     Ref<engine::Text> DateTxT, LevelNameTxt, UploadBtnText;
     /// Its parent shows only for a level that has been uploaded.
     Ref<engine::Text> remoteIdText;
+    /// The word for the level's mode, so that a Runner and a Free level tell themselves apart.
+    Ref<engine::Text> ModeText;
     Ref<engine::Image> levelIcon;
     std::array<Ref<engine::Image>, 3> rewardImages;
     List<Ref<SceneObject>> respawns;

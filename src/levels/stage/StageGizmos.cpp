@@ -88,16 +88,21 @@ void LevelTimeLengthRender::StandClear() {
     const std::optional<Rect> palette = PaletteRect();
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return;
-    const float above = palette ? camera->ScreenToWorld(Vec2(0, palette->Max().y + kPaletteMargin)).y : 0;
+    // The numbers stand on the floor line, never in the ground below it.
+    const StageConfig& stage = CurrentStageConfig();
+    const float floor = static_cast<float>(stage.GroundRow) * stage.SideLength;
+    const float above =
+        palette ? std::max(camera->ScreenToWorld(Vec2(0, palette->Max().y + kPaletteMargin)).y, floor)
+                : floor;
     for (const Ref<SceneObject>& label : _labels) {
         const auto text = label->GetComponent<engine::TextRenderer>();
-        // The row is kept while it is clear of the palette, and lifted above its top edge otherwise: by whole
-        // cells, so that a number stands in one row of cells, and a block in that row hides all of it.
+        // The row is kept while it is clear of the floor and the palette, and lifted above them otherwise: by
+        // whole cells, so that a number stands in one row of cells, and a block in that row hides all of it.
         Vec3 position = label->Position();
         position.y = kLabelRow;
         label->SetPosition(position);
         const float bottom = text->WorldBounds().Min().y;
-        if (palette && bottom < above) label->SetPosition(position + Vec3(0, std::ceil(above - bottom), 0));
+        if (bottom < above) label->SetPosition(position + Vec3(0, std::ceil(above - bottom), 0));
         const engine::Bounds box = text->WorldBounds();
         const Vec3 left = camera->WorldToScreen(box.Min()), right = camera->WorldToScreen(box.Max());
         text->SetEnabled(!palette || (left.x >= palette->x && right.x <= palette->Max().x));

@@ -126,7 +126,11 @@ void RemoteLevelList::RemoveItem(Ref<RemoteLevelListItemBase> item) {
 
 void RemoteLevelList::Withdraw(const std::string& id) {
     for (const Ref<RemoteLevelListItemBase>& item : List<Ref<RemoteLevelListItemBase>>(itemPools))
-        if (item->Owner()->IsActiveSelf() && item->GetId() == id) RemoveItem(item);
+        if (item->Owner()->IsActiveSelf() && item->GetId() == id) {
+            if (const auto list = item->Owner()->Parent()->GetComponentInParent<RemoteLevelListBase>())
+                list->NoteRefused();
+            RemoveItem(item);
+        }
 }
 
 void RemoteLevelList::ClearAll() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "levels/LevelManager.h"
+#include "levels/screens/CreateLevelInfoPanel.h"
 #include "net/protocol/NetError.h"
 #include "net/resources/ResourceModule.h"
 #include "online_levels/Praise.h"
@@ -56,14 +57,6 @@ float CoinsLeft(const RemoteLevelInfo& level, float progress) {
     if (!row || rate <= 0) return 0;
     return std::ceil((1 - progress) * static_cast<float>(level.continueTime) / static_cast<float>(rate) *
                      row->GoldRate);
-}
-
-std::string FreeLevelName() {
-    const List<std::string> taken = LevelManager::GetInstance()->GetLevelFileList();
-    for (int number = 0;; ++number) {
-        std::string name = fmt::format("{} {:03}", Localization::Translate("level_create_level"), number);
-        if (!taken.Contains(name)) return name;
-    }
 }
 
 /// Moves a downloaded level's music from the cache into the music store, unless it is there or built in.
@@ -240,7 +233,7 @@ void LevelDetailInfo::MakeLevelWithMusic() {
     const Ptr<LevelInfo> level = ReadDownloadedLevel(*_info);
     if (!level || !KeepMusic(level->AudioSavedInfoData))
         return void(Alert::ShowWithKey("common_make_with_same_music"));
-    if (LevelManager::GetInstance()->CreateLevel(FreeLevelName(), level->AudioSavedInfoData, level->Mode))
+    if (LevelManager::GetInstance()->CreateLevel(ProposedLevelName(), level->AudioSavedInfoData, level->Mode))
         onHide();
 }
 

@@ -1,6 +1,7 @@
 #include "online_levels/lists/RemoteLevelListBase.h"
 
 #include "core/widgets/MyScrollRect.h"
+#include "engine/text/Localize.h"
 #include "engine/ui/Layout.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/download/DownloadedLevels.h"
@@ -67,7 +68,11 @@ void RemoteLevelListBase::Settle() {
 void RemoteLevelListBase::AddList(int type, const List<Ptr<RemoteLevelInfo>>& levels) {
     for (const Ptr<RemoteLevelInfo>& level : levels) {
         // The game has refused its package already, and said why.
-        if (!level || RemoteLevels().RefusalOf(std::to_string(level->id))) continue;
+        if (!level) continue;
+        if (RemoteLevels().RefusalOf(std::to_string(level->id))) {
+            ++_refused;
+            continue;
+        }
         const Ref<RemoteLevelListItemBase> item = CreateItem();
         item->Owner()->SetParent(ItemRoot(), engine::Keep::Local);
         item->Owner()->SetAsLastSibling();
@@ -75,6 +80,27 @@ void RemoteLevelListBase::AddList(int type, const List<Ptr<RemoteLevelInfo>>& le
         item->SetData(level);
         _itemList.Remove(item);
         _itemList.push_back(item);
+    }
+    SayWhyEmpty();
+}
+
+void RemoteLevelListBase::NoteRefused() {
+    ++_refused;
+    SayWhyEmpty();
+}
+
+void RemoteLevelListBase::SayWhyEmpty() {
+    const Ref<SceneObject> empty = scrollRect ? scrollRect->emptyState : nullptr;
+    const Ref<SceneObject> label = empty ? empty->FindDeep("Label") : nullptr;
+    const Ref<engine::Localize> words = label ? label->GetComponent<engine::Localize>() : nullptr;
+    if (!words) return;
+    // The words that it takes the place of may be another list's, which shares the view.
+    constexpr std::string_view kRefused = "online_list_refused";
+    if (_refused > 0 && words->Term() != kRefused) {
+        _emptyTerm = words->Term();
+        words->SetTerm(std::string(kRefused));
+    } else if (_refused == 0 && words->Term() == kRefused) {
+        words->SetTerm(_emptyTerm);
     }
 }
 
@@ -101,6 +127,8 @@ void RemoteLevelListBase::RemoveItemById(const std::string& id) {
 void RemoteLevelListBase::Clear() {
     RemoteLevelList::Get().ClearAll();
     _itemList.clear();
+    _refused = 0;
+    SayWhyEmpty();
 }
 
 void RemoteLevelListBase::OnBeginDrag() {

@@ -28,6 +28,8 @@ public:
     /// A hidden list drops the page.
     void SetList(Page data);
     virtual void RemoveItemById(const std::string& id);
+    /// One of the levels that it shows was refused by the game as it opened, and has left the list.
+    void NoteRefused();
 
 protected:
     void OnCreated() override;
@@ -54,10 +56,16 @@ private:
     void OnEndDrag();
     void OnScrollValueChange(Vec2 position);
     void DownRefresh();
+    /// An empty list that the game has emptied itself says so, and not that the server found nothing.
+    void SayWhyEmpty();
 
     int visableCount = 0;
     bool IsReflash = false;
     float lastRefleshTime = -1;
+    /// Levels of the pages shown so far that the game refuses to open.
+    int _refused = 0;
+    /// The words of the empty list while those of the refusal stand in their place.
+    std::string _emptyTerm;
 };
 
 } // namespace Script

@@ -1,6 +1,7 @@
 #include "screens/settings/HotKeySettingItem.h"
 
 #include "engine/input/Key.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/ui/PromptText.h"
@@ -49,8 +50,12 @@ void HotKeySettingItem::AddNewKey(std::string& slot, char32_t addedChar) {
 }
 
 void HotKeySettingItem::ShowKeys() {
-    ActualText1->SetText(_key1);
-    ActualText2->SetText(_key2.empty() ? "——" : _key2);
+    // A key is stored by its name; the keys that have a word of the player's language are shown in it.
+    const auto shown = [](const std::string& key) {
+        return engine::Localization::Find("keys_name_" + key).value_or(key);
+    };
+    ActualText1->SetText(shown(_key1));
+    ActualText2->SetText(_key2.empty() ? "——" : shown(_key2));
 }
 
 } // namespace Script
