@@ -1,6 +1,7 @@
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -73,17 +74,20 @@ TEST(OwnLevels, AnEmptyListSaysWhatItHoldsUntilTheFirstLevelIsMade) {
     EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("level_list_empty")));
 }
 
-TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyWhereASavedOneShowsItsCover) {
+TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyAndOffersNoUploadWhereASavedOneShowsItsCover) {
     GameDriver game;
     game.EnterAsGuest().CreateLevel("Bare").Click("ReturnBtn");
     MakeLevel(game, "Kept");
-    std::map<std::string, bool> saysEmpty;
+    std::map<std::string, std::pair<bool, bool>> saysEmptyAndUploads;
     for (const auto& row :
          game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
         if (row->GetLevelInfo())
-            saysEmpty[row->GetLevelInfo()->Name] = row->Owner()->FindDeep("NoCover")->IsActiveSelf();
+            saysEmptyAndUploads[row->GetLevelInfo()->Name] = {
+                row->Owner()->FindDeep("NoCover")->IsActiveSelf(),
+                row->uploadBtn->Owner()->IsActiveInHierarchy()};
     game.SavePng(engine::test::PicturePath("hollowmere_own_levels_covers.png"));
-    EXPECT_THAT(saysEmpty, ElementsAre(std::pair("Bare", true), std::pair("Kept", false)));
+    EXPECT_THAT(saysEmptyAndUploads, ElementsAre(std::pair("Bare", std::pair(true, false)),
+                                                 std::pair("Kept", std::pair(false, true))));
 }
 
 TEST(OwnLevels, EachOpeningAsksForTheProducerFiguresOnce) {
