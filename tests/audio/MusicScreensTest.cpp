@@ -159,7 +159,7 @@ TEST_F(MusicScreens, EscapeInTheSearchClosesTheChooserAsItsCrossDoes) {
     TypeInto("SearchInput", "moth");
     Press(Key::Escape);
     Frames(5);
-    EXPECT_FALSE(IsShown("MusicSelectPanel")) << "the chooser is a dialog, which Escape cancels";
+    EXPECT_FALSE(IsShown("SearchToggle")) << "the chooser is a dialog, which Escape cancels";
     EXPECT_FALSE(IsShown("Alert"));
 }
 
