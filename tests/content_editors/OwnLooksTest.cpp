@@ -589,6 +589,17 @@ TEST(CompositeEditor, TheColourSheetKeepsItsColourOnOkAloneAndBackCancelsIt) {
                 EXPECT_EQ(colour().substr(0, 6), way.keeps ? "3366CC" : white.substr(0, 6))
                     << way.how << ", " << look;
             }
+            // The inspector is the screen's own: Escape leaves its field with the number typed, and the next
+            // asks about the unsaved pieces.
+            game.TypeInto("inspector/Width/Field", "3");
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_EQ(block->GetAllBlocks()[1]->blockData.transformComponentData.scale.x, 3) << look;
+            EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << look;
+            EXPECT_FALSE(game.IsShown("Alert")) << look;
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_TRUE(game.IsShown("Alert/DangerBtn")) << look;
         }
     engine::Localization::SetLanguage("en");
 }
