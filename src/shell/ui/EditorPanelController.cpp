@@ -53,7 +53,7 @@ Ref<CommonPanel> EditorPanelController::TopPanel() const {
         return above->Parent() != below->Parent() || above->SiblingIndex() > below->SiblingIndex();
     };
     const auto isSeen = [this](const CommonPanel& panel) {
-        return panel.Owner()->IsActiveSelf() && _shownFrames.ValueOr(&panel, -1) < engine::Time::FrameCount();
+        return _shownFrames.ValueOr(&panel, -1) < engine::Time::FrameCount();
     };
     Ref<CommonPanel> top;
     for (const Ref<CommonPanel>& panel : _showList)

@@ -23,9 +23,9 @@ public:
     }
     bool HasPanelShown() const { return !_showList.empty(); }
     int ShownCount() const { return _showList.Count(); }
-    /// The shown panel in front that the player can see: the one on the highest layer, and of those the one
-    /// drawn in front. A panel shown in this frame has not been drawn yet, and one that has put itself aside
-    /// (under the pause) is not drawn, so a key pressed now is meant for what lies behind them.
+    /// The shown panel in front that the player has seen: the one on the highest layer, and of those the one
+    /// drawn in front. A panel shown in this frame has not been drawn yet (a death's card, an answer's
+    /// screen), so a key pressed now is meant for what lies behind it.
     Ref<CommonPanel> TopPanel() const;
 
     /// While any panel is seen, the top one gets the key and uses it up.
