@@ -57,6 +57,8 @@ public:
         }
     }
 
+    GameDriver& Game() { return _game; }
+
     /// Frames from the start of the level until the death, each with its real time for requests.
     int FramesUntilDeath() const {
         int frames = 0;
@@ -130,6 +132,54 @@ INSTANTIATE_TEST_SUITE_P(, EscapeAtADeath,
                                  name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
+
+/// The frames from the start of each run until its death, a run with no key pressed.
+std::vector<int> FramesOfRuns(GameDriver& game, int runs, int lastFrames = -1) {
+    std::vector<int> frames;
+    int start = 0;
+    const Action<> started = [&] { start = engine::Time::FrameCount(); };
+    LevelDriver::Levels().LevelStartEvent += started;
+    for (int run = 1; run <= runs; ++run) {
+        if (run > 1) {
+            const int before = start;
+            game.WaitUntil("the level starts again", [&] { return start != before; }, 10);
+        }
+        const bool isLast = run == runs && lastFrames > 0;
+        game.WaitUntil(
+            "the runner dies",
+            [&] {
+                return LevelDriver::Runner().IsDead() ||
+                       (isLast && engine::Time::FrameCount() >= start + lastFrames - 1);
+            },
+            30);
+        frames.push_back(engine::Time::FrameCount() - start);
+    }
+    LevelDriver::Levels().LevelStartEvent -= started;
+    return frames;
+}
+
+TEST(EscapeAtTheFifthDeath, KeepsThePauseThatTheDeathsOpenedAndItsContinueGoesOn) {
+    // The fifth death in a row with no key pressed pauses the level by itself; Escape in that very frame
+    // asks for the pause too, and must not undo it.
+    const int untilDeath = [] {
+        Death calibration({Kind::Online, false});
+        return FramesOfRuns(calibration.Game(), 5).back();
+    }();
+    Death death({Kind::Online, false});
+    GameDriver& game = death.Game();
+    FramesOfRuns(game, 5, untilDeath);
+    ASSERT_FALSE(LevelDriver::Runner().IsDead()) << "the fifth run died early";
+    game.Press(Key::Escape);
+    ASSERT_TRUE(LevelDriver::Runner().IsDead()) << "the fifth run died in another frame";
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsShown("PlayPauseOptionPanel"));
+    EXPECT_TRUE(LevelDriver::Levels().IsLevelPaused());
+    game.Click("PlayPauseOptionPanel/ContinueBtn");
+    game.WaitUntil(
+        "the level starts again",
+        [] { return !LevelDriver::Runner().IsDead() && !LevelDriver::Levels().IsLevelPaused(); }, 6);
+    EXPECT_FALSE(game.IsShown("PlayPauseOptionPanel"));
+}
 
 } // namespace
 } // namespace Script
