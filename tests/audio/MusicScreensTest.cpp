@@ -154,6 +154,15 @@ TEST_F(MusicScreens, LeavingWithoutAChoiceBringsBackTheLevelsOwnTrack) {
     EXPECT_FALSE(Music().IsPlaying());
 }
 
+TEST_F(MusicScreens, EscapeInTheSearchClosesTheChooserAsItsCrossDoes) {
+    Click("SearchToggle");
+    TypeInto("SearchInput", "moth");
+    Press(Key::Escape);
+    Frames(5);
+    EXPECT_FALSE(IsShown("SearchToggle")) << "the chooser is a dialog, which Escape cancels";
+    EXPECT_FALSE(IsShown("Alert"));
+}
+
 TEST_F(MusicScreens, TheTrimBarsShowWhereTheTrackIsLoud) {
     Import(Sine(2, 2), "Fade", "has been imported");
     Preview("LocalList");

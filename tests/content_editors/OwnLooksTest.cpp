@@ -566,6 +566,67 @@ TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
     EXPECT_NEAR(placeOf(1).localPosition.y, -2, 0.1f);
 }
 
+TEST(CompositeEditor, TheColourSheetKeepsItsColourOnOkAloneAndBackCancelsIt) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
+        for (const char* language : {"en", "zh"}) {
+            engine::Localization::SetLanguage(language);
+            const std::string look =
+                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
+            BuildingGame game(LevelMode::Parkour, form);
+            const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+            OpenPanelOf(game, ObjectType::ZemBlock, block);
+            const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+            game.Click("ZemBlockPanel/ring");
+            game.ClickAt(area.Center());
+            ASSERT_EQ(block->GetInnerCount(), 2);
+            game.Find("colorModeDropdown")->GetComponent<engine::Dropdown>()->SetValue(1);
+            const auto colour = [&] {
+                return block->GetAllBlocks()[1]->blockData.colorComponentData.colorA.ToHex();
+            };
+            const std::string white = colour();
+            struct Case {
+                const char* how;
+                std::vector<engine::Key> keys;
+                const char* button;
+                bool keeps;
+            };
+            for (const Case& way :
+                 {Case{
+                      "Back after the Hex field", {engine::Key::Return, engine::Key::Escape}, nullptr, false},
+                  Case{"Escape in the Hex field", {engine::Key::Escape}, nullptr, false},
+                  Case{"Cancel", {engine::Key::Return}, "PickerCancelBtn", false},
+                  Case{"OK", {engine::Key::Return}, "PickerOkBtn", true}}) {
+                game.Click("colorA");
+                ASSERT_TRUE(game.IsShown("pickerPanel")) << way.how;
+                game.TypeInto("pickerPanel/Hex", "3366CC");
+                if (!way.button)
+                    game.SavePng(engine::test::PicturePath(
+                        fmt::format("hollowmere_composite_colour_sheet_{}.png", look)));
+                for (const engine::Key key : way.keys) {
+                    game.Press(key);
+                    game.Frames(3);
+                }
+                if (way.button) game.Click(way.button);
+                EXPECT_FALSE(game.IsShown("pickerPanel")) << way.how;
+                EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << way.how;
+                EXPECT_EQ(colour().substr(0, 6), way.keeps ? "3366CC" : white.substr(0, 6))
+                    << way.how << ", " << look;
+            }
+            // The inspector is the screen's own: Escape leaves its field with the number typed, and the next
+            // asks about the unsaved pieces.
+            game.TypeInto("inspector/Width/Field", "3");
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_EQ(block->GetAllBlocks()[1]->blockData.transformComponentData.scale.x, 3) << look;
+            EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << look;
+            EXPECT_FALSE(game.IsShown("Alert")) << look;
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_TRUE(game.IsShown("Alert/DangerBtn")) << look;
+        }
+    engine::Localization::SetLanguage("en");
+}
+
 TEST(CompositeEditor, OnlyTheChosenPieceIsOutlined) {
     BuildingGame game;
     const auto block = game.Put<ZemBlock>(kComposite, {10, 8});

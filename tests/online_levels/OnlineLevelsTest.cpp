@@ -2,6 +2,7 @@
 #include "engine/render/Picture.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Pattern.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/play/LevelPlayUploadTrick.h"
@@ -265,6 +266,85 @@ TEST_F(OnlineLevels, APackageOfAFewKilobytesThatWouldCoverGigabytesIsRefusedBefo
     if (engine::test::AllocationsAreCounted()) EXPECT_LT(engine::test::TakePeakBytesInUse(), 64 << 20);
     EXPECT_FALSE(Levels().CurrentTrick || Levels().GetLevelHandler());
     Click("Alert/ReturnBtn");
+}
+
+TEST_F(OnlineLevels, TheUploadFormWaitsForWordsKeepsTagsBareAndIsADialog) {
+    Install(HandMadeLevel{.length = 20});
+    const auto proven = Make<LevelEditData>();
+    proven->CanBeUpload = true;
+    Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
+    Open(StartGamePanelButton::MyLevel);
+    ClickWhenShown("uploadBtn");
+    WaitFor("openSelectTag");
+    TypeInto("LevelTag", "  moth  ");
+    Click("TagAddBtn");
+    EXPECT_TRUE(ShowsText("moth"));
+    EXPECT_FALSE(ShowsText(" moth") || ShowsText("moth ")) << "the blanks around a tag are no part of it";
+
+    // Escape in a field of the form cancels the form, as its cross does.
+    TypeInto("LevelDesc", "Half a description");
+    Press(engine::Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(IsShown("openSelectTag"));
+    EXPECT_TRUE(IsShown("LevelFileList"));
+    EXPECT_FALSE(IsShown("Alert"));
+    ClickWhenShown("uploadBtn");
+
+    int suggestions = 0;
+    NetManager::GetInstance()->CommandDoneEvent += [&](const Ptr<RequestMessage>& command) {
+        if (command->GetCmdID() == CmdId::SystemTagSuggest) ++suggestions;
+    };
+    Click("openSelectTag");
+    Click("tagSuggestOpen");
+    const auto submit = Find("tagSuggestOK")->GetComponent<engine::Button>();
+    for (const auto& [title, content] : {std::pair("", ""), {"   ", "Bog runs"}, {"Swamp", "  "}}) {
+        TypeInto("suggestTitleInput", title);
+        TypeInto("suggestContextInput", content);
+        EXPECT_FALSE(submit->IsInteractable()) << "'" << title << "' / '" << content << "'";
+        TypeInto("suggestTitleInput", title);
+        Press(engine::Key::Return);
+        EXPECT_TRUE(IsShown("suggestObj")) << "Enter sends nothing without words";
+    }
+    TypeInto("suggestContextInput", "Bog runs");
+    TypeInto("suggestTitleInput", "Swamp");
+    EXPECT_TRUE(submit->IsInteractable());
+    Press(engine::Key::Return);
+    WaitForText("Sent");
+    EXPECT_FALSE(IsShown("suggestObj")) << "Enter in the title sends, as Submit does";
+    WaitUntil("the suggestion is answered", [&] { return suggestions == 1; });
+}
+
+TEST(UploadForm, TheSuggestionWaitsForWordsAndBackClosesOneLayerAtATimeInEachFormAndLanguage) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
+        for (const char* language : {"en", "zh"}) {
+            engine::Localization::SetLanguage(language);
+            LevelDriver game({.form = form});
+            const std::string look =
+                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
+            LevelDriver::Install(HandMadeLevel{.length = 20});
+            const auto proven = Make<LevelEditData>();
+            proven->CanBeUpload = true;
+            LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
+            UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+            ClickWhenAnswered(game, "MyLevelBtn");
+            ClickWhenAnswered(game, "uploadBtn");
+            game.Click("openSelectTag");
+            game.Click("tagSuggestOpen");
+            game.Run(0.5);
+            game.SavePng(
+                engine::test::PicturePath(fmt::format("hollowmere_upload_suggestion_empty_{}.png", look)));
+            EXPECT_FALSE(game.Find("tagSuggestOK")->GetComponent<engine::Button>()->IsInteractable()) << look;
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_FALSE(game.IsShown("suggestObj")) << look;
+            ASSERT_TRUE(game.IsShown("sureBtn")) << "Back closes the suggestion alone, " << look;
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_FALSE(game.IsShown("sureBtn")) << look;
+            EXPECT_TRUE(game.IsShown("LevelFileList")) << look;
+            EXPECT_FALSE(game.IsShown("Alert")) << look;
+        }
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {

@@ -5,6 +5,7 @@
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/files/LevelRecords.h"
@@ -274,27 +275,43 @@ TEST_F(BackKey, LeavesTheNameBeingTypedAndClosesItsDialogAtOnce) {
     EXPECT_FALSE(game.IsShown("Alert"));
 }
 
-TEST_F(BackKey, LeavesAFieldOfAScreenAloneAndGoesBackWithTheNextPress) {
-    game.EnterAsGuest();
-    struct Case {
-        const char* opens;
-        const char* tab;
-        const char* field;
-        const char* screen;
-    };
-    for (const Case& screen : {Case{"LevelLibBtn", "SearchTab", "SearchInput", "RemoteLevelList"},
-                               Case{"RoleInfoBtn", "msgToggle", "msgView/input", "AccountPanel"}}) {
-        ClickWhenAnswered(game, screen.opens);
-        ClickWhenAnswered(game, screen.tab);
-        game.TypeInto(screen.field, "reeds");
-        game.Frames(2);
-        ASSERT_TRUE(engine::Input::IsEnteringText()) << screen.field;
-        Back();
-        EXPECT_FALSE(engine::Input::IsEnteringText()) << screen.field;
-        EXPECT_TRUE(game.IsShown(screen.field)) << "the first Escape leaves " << screen.field << " alone";
-        Back();
-        EXPECT_FALSE(game.IsShown(screen.screen)) << "the second goes back from " << screen.screen;
-        EXPECT_FALSE(game.IsShown("Alert"));
+TEST(BackKeyInAField, LeavesAFieldOfAScreenWithItsWordsAndGoesBackWithTheNextPressInEitherForm) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        GameDriver game(app::Options{.form = form});
+        const auto back = [&] {
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+        };
+        const char* look = form == engine::Form::Phone ? "phone" : "desktop";
+        game.EnterAsGuest();
+        PostLevel(game, "Heron Hop");
+        struct Case {
+            std::vector<const char*> opens;
+            const char* field;
+            const char* screen;
+        };
+        for (const Case& screen : {Case{{"LevelLibBtn", "SearchTab"}, "SearchInput", "RemoteLevelList"},
+                                   Case{{"RoleInfoBtn", "msgToggle"}, "msgView/input", "AccountPanel"},
+                                   Case{{"LevelLibBtn", "MineTab", "UploadedTab", "ItemBtn", "commentToggle"},
+                                        "inputField",
+                                        "commentToggle"}}) {
+            for (const char* step : screen.opens) ClickWhenAnswered(game, step);
+            game.TypeInto(screen.field, "lantern walk");
+            game.Frames(2);
+            ASSERT_TRUE(engine::Input::IsEnteringText()) << screen.field << ", " << look;
+            back();
+            EXPECT_FALSE(engine::Input::IsEnteringText()) << screen.field << ", " << look;
+            ASSERT_TRUE(game.IsShown(screen.field))
+                << "the first Escape leaves " << screen.field << " alone, " << look;
+            EXPECT_EQ(game.Find(screen.field)->GetComponent<engine::InputField>()->GetText(), "lantern walk")
+                << "and keeps what was typed in it, " << look;
+            back();
+            EXPECT_FALSE(game.IsShown(screen.screen))
+                << "the second goes back from " << screen.screen << ", " << look;
+            EXPECT_FALSE(game.IsShown("Alert")) << look;
+            // The details lie over the online levels, which Back closes next.
+            if (game.IsShown("RemoteLevelList")) back();
+        }
     }
 }
 

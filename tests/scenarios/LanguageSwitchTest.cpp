@@ -101,7 +101,8 @@ TEST_F(LanguageSwitch, ReachesTheSignatureOfTheHouseInAFollowList) {
 }
 
 TEST_F(LanguageSwitch, ReachesTheRowsOfOwnLevelsWhileTheListIsOpen) {
-    game.CreateLevel("Marsh run");
+    // Saved, so that its row offers the upload.
+    game.CreateLevel("Marsh run").Click("SaveLevelBtn");
     game.Click("ReturnBtn");
     game.WaitFor("LevelFileList");
     const auto upload = [&] {

@@ -2,6 +2,7 @@
 #include "core/camera/GameCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -76,17 +77,32 @@ TEST(OwnLevels, AnEmptyListSaysWhatItHoldsUntilTheFirstLevelIsMade) {
     EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("level_list_empty")));
 }
 
-TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyWhereASavedOneShowsItsCover) {
-    GameDriver game;
-    game.EnterAsGuest().CreateLevel("Bare").Click("ReturnBtn");
-    MakeLevel(game, "Kept");
-    std::map<std::string, bool> saysEmpty;
-    for (const auto& row :
-         game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
-        if (row->GetLevelInfo())
-            saysEmpty[row->GetLevelInfo()->Name] = row->Owner()->FindDeep("NoCover")->IsActiveSelf();
-    game.SavePng(engine::test::PicturePath("hollowmere_own_levels_covers.png"));
-    EXPECT_THAT(saysEmpty, ElementsAre(std::pair("Bare", true), std::pair("Kept", false)));
+TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyAndOffersNoUploadWhereASavedOneShowsItsCover) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
+        for (const char* language : {"en", "zh"}) {
+            engine::Localization::SetLanguage(language);
+            const std::string look =
+                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
+            GameDriver game({.form = form});
+            game.EnterAsGuest().CreateLevel("Bare").Click("ReturnBtn");
+            MakeLevel(game, "Kept");
+            std::map<std::string, std::pair<bool, bool>> saysEmptyAndUploads;
+            for (const auto& row :
+                 game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+                if (row->GetLevelInfo())
+                    saysEmptyAndUploads[row->GetLevelInfo()->Name] = {
+                        row->Owner()->FindDeep("NoCover")->IsActiveSelf(),
+                        row->uploadBtn->Owner()->IsActiveInHierarchy()};
+            game.Run(1.5);
+            game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_own_levels_covers_{}.png", look)));
+            EXPECT_THAT(saysEmptyAndUploads, ElementsAre(std::pair("Bare", std::pair(true, false)),
+                                                         std::pair("Kept", std::pair(false, true))))
+                << look;
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look;
+        }
+    engine::Localization::SetLanguage("en");
 }
 
 TEST(OwnLevels, EachOpeningAsksForTheProducerFiguresOnce) {

@@ -2,6 +2,7 @@
 
 #include "content_editors/backgrounds/CustomBackgroundItem.h"
 #include "engine/files/Files.h"
+#include "engine/render/Picture.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/LevelConfigData.h"
 
@@ -47,4 +48,7 @@ void HandMadeLevel::WriteTo(const std::filesystem::path& folder) const {
     write("data.qvd", std::move(stage));
     write("player.qvp", {});
     write("edit.qve", {{"EditBornPoint", born}});
+    // A level that the game has saved has a cover of its own.
+    Files::Replace(folder / "image" / "level_thumb_s",
+                   engine::Picture({8, 6}, {90, 110, 150, 255}).EncodePng());
 }

@@ -66,7 +66,8 @@ void ZemBlockPanel::Describe(engine::Type<ZemBlockPanel>& type) {
         .Method("Delete", &Self::Delete)
         .Method("Raise", &Self::Raise)
         .Method("Lower", &Self::Lower)
-        .Method("ClosePicker", &Self::ClosePicker);
+        .Method("ClosePicker", &Self::ClosePicker)
+        .Method("CancelPicker", &Self::CancelPicker);
 }
 
 List<ObjectType> ZemBlockPanel::GetObjectTypes() const { return {ObjectType::ZemBlock}; }

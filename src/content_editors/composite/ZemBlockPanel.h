@@ -87,7 +87,10 @@ private:
     void Edit(const std::function<void(PieceData&)>& change);
     void RefreshInspector();
     void PickColor(Color ColorComponentData::* color);
+    /// Keeps the colour chosen.
     void ClosePicker();
+    /// Puts back the colour that the piece had when the sheet opened.
+    void CancelPicker();
 
     Ref<DragArea> _editArea;
     Ref<engine::RawImage> _previewRawImage;
@@ -116,6 +119,7 @@ private:
     enum class Drag { Piece, Group, Rectangle, Nothing } _drag = Drag::Nothing;
     Vec2 _pressPlace{}, _lastPlace{};
     Color ColorComponentData::* _pickedColor = nullptr;
+    Color _colorAtPick;
     float _keyHeldFor = 0;
     /// The pieces as they were last saved, or as they were when the editor opened.
     std::string _savedPieces;

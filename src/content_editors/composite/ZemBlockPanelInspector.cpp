@@ -95,13 +95,19 @@ void ZemBlockPanel::RefreshInspector() {
 void ZemBlockPanel::PickColor(Color ColorComponentData::* color) {
     _pickedColor = nullptr;
     _pickerPanel->SetActive(true);
-    _colorPicker->SetColor(_selected->blockData.colorComponentData.*color);
+    _colorAtPick = _selected->blockData.colorComponentData.*color;
+    _colorPicker->SetColor(_colorAtPick);
     _pickedColor = color;
 }
 
 void ZemBlockPanel::ClosePicker() {
     _pickedColor = nullptr;
     _pickerPanel->SetActive(false);
+}
+
+void ZemBlockPanel::CancelPicker() {
+    if (_pickedColor) Edit([&](PieceData& piece) { piece.colorComponentData.*_pickedColor = _colorAtPick; });
+    ClosePicker();
 }
 
 } // namespace Script

@@ -21,8 +21,9 @@ public:
 
     Ref<SceneObject> Selected() const { return _selected; }
     void SetSelected(Ref<SceneObject> object);
-    /// Whether Escape, having left a field with its text as it was, goes on to the rest of the game as Back
-    /// too. Unset, or for a field that waits for a key, it stops at the field.
+    /// Whether Escape in a field cancels what holds it: the field's text goes back to what it was and the key
+    /// goes on to the rest of the game as Back. Otherwise, and when unset, Escape only leaves the field,
+    /// which keeps its words. A field that waits for a key only stops waiting.
     std::function<bool(const InputField& field)> escapeGoesOn;
 
     /// Whether an input field is taking the keys, or took them in this frame.

@@ -50,11 +50,12 @@ void InputField::HandleKey(Key key, bool shift) {
 
 void InputField::Cancel() {
     const Ref<InputField> self = this;
-    SetText(_textAtFocus);
-    Unfocus();
     const Ref<EventSystem> events = EventSystem::Current();
-    if (self && events && !waitsForKey && events->escapeGoesOn && events->escapeGoesOn(*this))
-        events->PassOnKeysOfThisFrame();
+    const bool goesOn = !waitsForKey && events && events->escapeGoesOn && events->escapeGoesOn(*this);
+    // Leaving the field keeps what was typed; only Escape that cancels what holds the field lets it go.
+    if (waitsForKey || goesOn) SetText(_textAtFocus);
+    if (self) Unfocus();
+    if (self && goesOn) events->PassOnKeysOfThisFrame();
 }
 
 void InputField::HandleShortcut(Key key) {

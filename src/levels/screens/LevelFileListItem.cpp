@@ -71,7 +71,7 @@ void LevelFileListItem::SetData(Ptr<LevelInfo> level) {
     ModeText->Owner()->Parent()->SetActive(mode.has_value());
     if (mode) ShowTerm(*ModeText, std::string(*mode));
     SetRewardTotal(level->SpecialRewardCount);
-    ShowThumbnail();
+    _isSaved = ShowThumbnail();
     remoteIdText->Owner()->Parent()->SetActive(!level->RemoteId.empty());
     remoteIdText->SetText(level->RemoteId);
     SetRespawn(level->ReviveCheckPointCount);
@@ -88,6 +88,8 @@ void LevelFileListItem::UpdateBtnText() {
     const bool isProven = CanBeUpload(), isUploaded = isProven && !_levelInfo->RemoteId.empty();
     ShowTerm(*UploadBtnText, isUploaded ? "已上传" : isProven ? "可上传" : "上传");
     uploadBtn->SetInteractable(!isUploaded);
+    // An empty level that was never saved has nothing to upload yet.
+    uploadBtn->Owner()->SetActive(_isSaved);
 }
 
 void LevelFileListItem::OnUploadLevel() {
@@ -108,13 +110,14 @@ void LevelFileListItem::EnableButton(bool hasLevel) {
     createLevelBtn->Owner()->SetActive(!hasLevel);
 }
 
-void LevelFileListItem::ShowThumbnail() {
+bool LevelFileListItem::ShowThumbnail() {
     const std::string path =
         LevelSourceHandler(LevelType::Local, _levelInfo->Id).GetImagePath("level_thumb_s");
     const Ptr<engine::Sprite> own = ResourceModule::CreateUISprite(path, levelIcon->Rectangle().LocalRect());
     levelIcon->SetSprite(own ? own : ResourceModule::GetInternallySprite("thumbs/default"));
     // A level that was never saved has no picture of its own yet, and says so.
     if (const Ref<SceneObject> empty = levelIcon->Owner()->Find("NoCover")) empty->SetActive(!own);
+    return static_cast<bool>(own);
 }
 
 void LevelFileListItem::SetReward(int current, int total) {

@@ -45,7 +45,8 @@ protected:
 private:
     void SetFileName(const std::string& name);
     void EnableButton(bool hasLevel);
-    void ShowThumbnail();
+    /// Returns whether the level was ever saved, which gives it a picture of its own.
+    bool ShowThumbnail();
     void UpdateBtnText();
     bool CanBeUpload() const;
 
@@ -60,6 +61,7 @@ private:
     void OnOption();
 
     Ptr<LevelInfo> _levelInfo;
+    bool _isSaved = false;
 };
 
 } // namespace Script

@@ -1,9 +1,9 @@
 #include "online_levels/items/LevelItemTag.h"
 
 #include "core/utils/UtilString.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/NeedsText.h"
 #include "engine/ui/Text.h"
 #include "net/protocol/NetError.h"
 #include "shell/game/RestrictWordFilterModule.h"
@@ -105,7 +105,9 @@ void LevelItemTag::FillOwnRow() {
 }
 
 void LevelItemTag::AddHotTagItem(std::string text) {
-    if (!engine::NeedsText::IsFilled(text)) return;
+    // The blanks around a tag are no part of it.
+    text = engine::unicode::Trim(text);
+    if (text.empty()) return;
     if (TagTextList.Count() >= LevelTagItem::kOwnTagLimit)
         return PromptText::ShowWithKey("您最多添加三个标签", PromptTextPosition::Up);
     InputField->SetText("");

@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NeedsText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "net/messages/LevelMessages.h"
@@ -104,13 +105,14 @@ void SystemTagPage::SetUpSuggestion() {
     for (const auto& close : {tagSuggestClose, tagSuggestAreaClose})
         close->onClick += {this, [this] { suggestObj->SetActive(false); }};
     tagSuggestOK->onClick += {this, &Self::OnSuggest};
+    suggestTitleInput->onSubmit += {this, [this](const std::string&) { OnSuggest(); }};
 }
 
 void SystemTagPage::OnSuggest() {
     const auto suggestion = Make<SysTagSuggestMessage>();
     suggestion->label = suggestTitleInput->GetText();
     suggestion->context = suggestContextInput->GetText();
-    if (suggestion->label.empty() || suggestion->context.empty())
+    if (!engine::NeedsText::IsFilled(suggestion->label) || !engine::NeedsText::IsFilled(suggestion->context))
         return PromptText::ShowWithKey("标题和内容不能为空", 0.5f);
     NetManager::GetInstance()->SendCmdRequest(suggestion);
     PromptText::ShowWithKey("已提交", 0.5f);

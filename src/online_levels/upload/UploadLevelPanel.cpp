@@ -123,8 +123,9 @@ void UploadLevelPanel::OnHotTags(Ptr<RemoteLevelHotTagCallbackMessage> reply) {
 }
 
 void UploadLevelPanel::OnTagAdd() {
-    const std::string text = LevelTag->GetText();
-    if (!engine::NeedsText::IsFilled(text) || TagTextList.Count() >= LevelTagItem::kOwnTagLimit) return;
+    // The blanks around a tag are no part of it.
+    const std::string text = engine::unicode::Trim(LevelTag->GetText());
+    if (text.empty() || TagTextList.Count() >= LevelTagItem::kOwnTagLimit) return;
     LevelTag->SetText("");
     if (RestrictWordFilterModule::Validate(text)) return void(Alert::ShowWithKey("该标签含有敏感词汇"));
     if (!TagTextList.Contains(text)) TagTextList.push_back(text);

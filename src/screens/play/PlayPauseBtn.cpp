@@ -1,5 +1,6 @@
 #include "screens/play/PlayPauseBtn.h"
 
+#include "engine/base/Time.h"
 #include "engine/ui/Button.h"
 #include "levels/LevelManager.h"
 #include "shell/game/HotKeyModule.h"
@@ -10,12 +11,20 @@ namespace Script {
 void PlayPauseBtn::OnInited() {
     MainUI::OnInited();
     Owner()->GetComponent<engine::Button>()->onClick += {this, &PlayPauseBtn::Toggle};
-    LevelManager::GetInstance()->LevelResumeEvent += {this, [this] { _isPause = false; }};
-    LevelManager::GetInstance()->LevelPauseEvent += {this, [this] { _isPause = true; }};
+    const auto follow = [this](bool isPause) {
+        _isPause = isPause;
+        _changedFrame = engine::Time::FrameCount();
+    };
+    LevelManager::GetInstance()->LevelResumeEvent += {this, [follow] { follow(false); }};
+    LevelManager::GetInstance()->LevelPauseEvent += {this, [follow] { follow(true); }};
 }
 
 bool PlayPauseBtn::OnKeyDown(const std::string& key) {
-    if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::PauseGame, key)) Toggle();
+    // The key asks for what the player saw: a level that has paused or gone on in this frame, by itself, is
+    // already where the key would take it.
+    if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::PauseGame, key) &&
+        _changedFrame != engine::Time::FrameCount())
+        Toggle();
     return false;
 }
 

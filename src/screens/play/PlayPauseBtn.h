@@ -20,6 +20,8 @@ private:
     void Toggle();
 
     bool _isPause = false;
+    /// The frame in which the level last paused or went on.
+    int _changedFrame = -1;
 };
 
 } // namespace Script

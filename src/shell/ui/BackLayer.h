@@ -20,8 +20,9 @@ public:
     Ref<engine::Button> back;
     /// Or the toggle that unfolds the layer, which Back turns off.
     Ref<PageToggle> unfold;
-    /// A dialog, whose fields Escape leaves and cancels it with; a screen's fields it only leaves, so that a
-    /// second Escape goes back.
+    /// A dialog, whose fields Escape leaves and cancels it with, words and all; a screen's fields it only
+    /// leaves, with their words kept, so that a second Escape goes back. A form that is filled in and sent,
+    /// or closed unsent, is a dialog.
     bool isDialog = false;
 
     static void Describe(engine::Type<BackLayer>& type);

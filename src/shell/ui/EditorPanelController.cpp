@@ -2,6 +2,7 @@
 
 #include "core/events/CoreEvents.h"
 #include "core/ui/UICanvas.h"
+#include "engine/base/Time.h"
 #include "shell/game/events/PanelEvents.h"
 
 namespace Script {
@@ -24,11 +25,15 @@ void EditorPanelController::OnUIAdded(const CoreEvent& event) {
 
 void EditorPanelController::OnShow(const CoreEvent& event) {
     OnHide(event);
-    _showList.push_back(event.Cast<PanelShowHideEvent>().TargetPanel);
+    const Ref<CommonPanel>& panel = event.Cast<PanelShowHideEvent>().TargetPanel;
+    _showList.push_back(panel);
+    _shownFrames.Set(panel.Get(), engine::Time::FrameCount());
 }
 
 void EditorPanelController::OnHide(const CoreEvent& event) {
-    _showList.Remove(event.Cast<PanelShowHideEvent>().TargetPanel);
+    const Ref<CommonPanel>& panel = event.Cast<PanelShowHideEvent>().TargetPanel;
+    _showList.Remove(panel);
+    _shownFrames.Remove(panel.Get());
 }
 
 Ref<CommonPanel> EditorPanelController::ShowPanel(std::type_index type) {
@@ -47,21 +52,26 @@ Ref<CommonPanel> EditorPanelController::TopPanel() const {
         const Ref<SceneObject> above = panel.Owner(), below = top.Owner();
         return above->Parent() != below->Parent() || above->SiblingIndex() > below->SiblingIndex();
     };
+    const auto isSeen = [this](const CommonPanel& panel) {
+        return _shownFrames.ValueOr(&panel, -1) < engine::Time::FrameCount();
+    };
     Ref<CommonPanel> top;
     for (const Ref<CommonPanel>& panel : _showList)
-        if (!top || inFront(*panel, *top)) top = panel;
+        if (isSeen(*panel) && (!top || inFront(*panel, *top))) top = panel;
     return top;
 }
 
 bool EditorPanelController::OnKeyDown(const std::string& key) {
-    if (_showList.empty()) return true;
-    TopPanel()->OnKeyDown(key);
+    const Ref<CommonPanel> top = TopPanel();
+    if (!top) return true;
+    top->OnKeyDown(key);
     return false;
 }
 
 bool EditorPanelController::OnKeyUp(const std::string& key) {
-    if (_showList.empty()) return true;
-    TopPanel()->OnKeyUp(key);
+    const Ref<CommonPanel> top = TopPanel();
+    if (!top) return true;
+    top->OnKeyUp(key);
     return false;
 }
 

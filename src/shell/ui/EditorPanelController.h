@@ -23,10 +23,12 @@ public:
     }
     bool HasPanelShown() const { return !_showList.empty(); }
     int ShownCount() const { return _showList.Count(); }
-    /// The shown panel in front: the one on the highest layer, and of those the one drawn in front.
+    /// The shown panel in front that the player has seen: the one on the highest layer, and of those the one
+    /// drawn in front. A panel shown in this frame has not been drawn yet (a death's card, an answer's
+    /// screen), so a key pressed now is meant for what lies behind it.
     Ref<CommonPanel> TopPanel() const;
 
-    /// While any panel is shown, the top one gets the key and uses it up.
+    /// While any panel is seen, the top one gets the key and uses it up.
     bool OnKeyDown(const std::string& key) override;
     bool OnKeyUp(const std::string& key) override;
 
@@ -39,6 +41,8 @@ private:
 
     Map<std::type_index, Ref<CommonPanel>> _commonPanels;
     List<Ref<CommonPanel>> _showList;
+    /// The frame in which each panel of the list was last shown.
+    Map<const CommonPanel*, int> _shownFrames;
 };
 
 } // namespace Script

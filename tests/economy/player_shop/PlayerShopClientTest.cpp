@@ -219,6 +219,18 @@ TEST_F(ShopClient, RefusedPurchasesSayWhyAndChargeNothing) {
     EXPECT_TRUE(Bought()->GetList().empty());
 }
 
+TEST_F(ShopClient, EscapeInAFieldOfTheSellFormClosesTheFormUnsent) {
+    OpenSellFormWithAGroup();
+    game.TypeInto("SellSeting/NameText", "Steps");
+    game.TypeInto("SellSeting/DescText", "Three reed steps");
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("SellSeting")) << "the form is a dialog, which Escape cancels";
+    EXPECT_TRUE(game.IsShown("PlayerShopPanel"));
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_TRUE(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().empty());
+}
+
 TEST_F(ShopClient, TheSellFormRefusesANegativePriceAndListsWhatWasSentEvenIfClosed) {
     OpenSellFormWithAGroup();
     game.TypeInto("SellSeting/NameText", "  Steps  ");

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -31,8 +32,20 @@ TEST_F(InputFields, KeysEditByCodePoint) {
     Chord(Key::LeftControl, Key::V);
     EXPECT_EQ(name->GetText(), "沼a泽");
     Press(Key::Escape);
-    EXPECT_EQ(name->GetText(), "");
+    EXPECT_EQ(name->GetText(), "沼a泽") << "leaving the field keeps its words";
     EXPECT_FALSE(Input::IsEnteringText());
+}
+
+TEST_F(InputFields, EscapeThatCancelsWhatHoldsTheFieldPutsItsTextBackAndGoesOn) {
+    name->SetText("reeds");
+    const Ref<EventSystem> events = EventSystem::Current();
+    events->escapeGoesOn = [](const InputField&) { return true; };
+    Click("Name");
+    Post(TextEvent{"moth"});
+    Press(Key::Escape);
+    EXPECT_EQ(name->GetText(), "reeds");
+    EXPECT_FALSE(Input::IsEnteringText());
+    events->escapeGoesOn = nullptr;
 }
 
 TEST_F(InputFields, AHugePasteIsCutAndTheCaretStaysInView) {
