@@ -2,6 +2,9 @@
 #include "core/resources/GameResourceConfig.h"
 #include "support/Framework.h"
 
+#include <set>
+#include <thread>
+
 namespace ZemCore::test {
 namespace {
 
@@ -111,6 +114,21 @@ TEST_F(ObjectsTest, ARecordIsStoredWithoutItsIdOrSettings) {
         engine::FromJsonText<Ptr<CommonObjectData>>(R"({"Id":40,"OriId":41,"ConfigData":{"any":1}})");
     EXPECT_EQ(std::pair(read->Id, read->OriId), std::pair(1, 41));
     EXPECT_FALSE(read->ConfigData);
+}
+
+TEST_F(ObjectsTest, RecordsReadOnAnotherThreadMeanwhileTakeIdsOfTheirOwn) {
+    // As the server's check of an upload, or the editor's of an older level, reads records while the game
+    // makes its own.
+    constexpr int kEach = 200'000;
+    std::vector<int> beside(kEach), here(kEach);
+    std::thread check([&] {
+        for (int& id : beside) id = Make<CommonObjectData>()->Id;
+    });
+    for (int& id : here) id = Make<CommonObjectData>()->Id;
+    check.join();
+    std::set<int> ids(beside.begin(), beside.end());
+    ids.insert(here.begin(), here.end());
+    EXPECT_EQ(ids.size(), std::size_t{2 * kEach});
 }
 
 } // namespace

@@ -3,15 +3,20 @@
 #include "core/application/GameApplication.h"
 #include "core/resources/GameResourceConfig.h"
 
+#include <atomic>
+
 namespace ZemCore {
 
 namespace {
+/// Records are read on other threads too, by the checks of a level that run beside the game: the
+/// server's check of an upload, and the editor's of an older level.
 struct RecordCounter {
-    int next = 0;
+    std::atomic<int> next = 0;
 };
 } // namespace
 
-CoreObjectData::CoreObjectData() : Id(engine::RunState<RecordCounter>().next++), OriId(Id) {}
+CoreObjectData::CoreObjectData()
+    : Id(engine::RunState<RecordCounter>().next.fetch_add(1, std::memory_order_relaxed)), OriId(Id) {}
 
 void CoreObjectData::Describe(engine::Type<CoreObjectData>& type) {
     type.Field("OriId", &CoreObjectData::OriId)
