@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 
 #include <functional>
@@ -181,11 +182,14 @@ std::vector<Budget> FullestStageBudgets() {
     return budgets;
 }
 
-/// Three significant digits, or as many more as show which side of its budget the figure lies on: a ratio of
-/// 1.002 against 1 is printed so, not as 1.
+/// Three significant digits, or all of a figure's whole ones, or as many more as show which side of its
+/// budget the figure lies on: a ratio of 1.002 against 1 is printed so, not as 1, and 1,142 ms as 1142,
+/// not 1.14e+03.
 std::string Shown(double figure, double limit) {
     constexpr int kMostDigits = 12;
-    for (int digits = 3;; ++digits) {
+    const int whole =
+        std::abs(figure) >= 1 ? static_cast<int>(std::floor(std::log10(std::abs(figure)))) + 1 : 0;
+    for (int digits = std::clamp(whole, 3, kMostDigits);; ++digits) {
         std::string shown = fmt::format("{:.{}g}", figure, digits);
         if (digits == kMostDigits || (std::stod(shown) <= limit) == (figure <= limit)) return shown;
     }

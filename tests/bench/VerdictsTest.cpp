@@ -50,6 +50,12 @@ Verdict Judge(const ProcessFigures& figures) {
     return {missed, testing::internal::GetCapturedStdout()};
 }
 
+/// The printed line of the row of that measure, or nothing.
+std::string LineOf(const std::string& printed, const std::string& measure) {
+    const std::size_t at = printed.find(measure + " ");
+    return at == std::string::npos ? std::string() : printed.substr(at, printed.find('\n', at) - at);
+}
+
 TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
     const Verdict kept = Judge(WithinEveryBudget());
     EXPECT_EQ(kept.missed, 0) << kept.printed;
@@ -105,15 +111,17 @@ TEST(BenchVerdicts, EachStagesRowMissesJustPastItsOwnBudgetAndPrintsTheWholeBesi
         figures.values[FigureOf(row.kind, row.figure)] = row.past - 1;
         const Verdict within = Judge(figures);
         EXPECT_EQ(within.missed, 0) << row.row << "\n" << within.printed;
+        // Printed with all of its whole digits, as 1000, not 1e+03.
+        EXPECT_EQ(LineOf(within.printed, row.row).find("e+"), std::string::npos) << within.printed;
         figures.values[FigureOf(row.kind, row.figure)] = row.past;
         const Verdict past = Judge(figures);
         EXPECT_EQ(past.missed, 1) << row.row << "\n" << past.printed;
-        const std::size_t at = past.printed.find(std::string(row.row) + " ");
-        ASSERT_NE(at, std::string::npos) << row.row << "\n" << past.printed;
-        const std::string line = past.printed.substr(at, past.printed.find('\n', at) - at);
+        const std::string line = LineOf(past.printed, row.row);
+        ASSERT_FALSE(line.empty()) << row.row << "\n" << past.printed;
         EXPECT_NE(line.find("MISSED"), std::string::npos) << line;
         if (*row.beside)
             EXPECT_NE(line.find(fmt::format("(whole: {})", row.beside)), std::string::npos) << line;
+        EXPECT_NE(line.find(fmt::format(" {:g} ", row.past)), std::string::npos) << line;
     }
 }
 
