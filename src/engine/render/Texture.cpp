@@ -45,9 +45,6 @@ Texture::Texture(Picture picture, Sampling sampling)
 Texture::Texture(Vec2i size, Bytes file, Sampling sampling)
     : _size(size), _sampling(sampling), _file(std::move(file)) {}
 
-Texture::Texture(Picture decoded, Bytes file, Sampling sampling)
-    : _size(decoded.Size()), _sampling(sampling), _file(std::move(file)), _decoded(std::move(decoded)) {}
-
 Texture::Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling,
                  Vec2i wholeSize)
     : _size(decoded.Size()),

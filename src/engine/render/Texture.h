@@ -29,11 +29,10 @@ public:
     /// From a PNG or JPEG file, decoded only when the card needs its pixels, at that size: a file of a larger
     /// picture is scaled down as it is read.
     Texture(Vec2i size, Bytes file, Sampling sampling);
-    /// The same with the file's pixels decoded already, at the size that they give, as they may be on another
-    /// thread: the card takes these the first time, and the file after, and none are kept once it has them.
-    Texture(Picture decoded, Bytes file, Sampling sampling);
     /// The same for a part of the file's picture read at `wholeSize` (by default its own), at `corner` and of
-    /// the decoded pixels' size, of a file that the other parts share.
+    /// the decoded pixels' size, of a file that the other parts share, with those pixels decoded already, as
+    /// they may be on another thread: the card takes these the first time, and the file after, and none are
+    /// kept once it has them.
     Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling,
             Vec2i wholeSize = {});
     ~Texture() override;
