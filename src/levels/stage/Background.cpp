@@ -240,7 +240,9 @@ Task CustomBackground::LayOnceDecoded(std::shared_ptr<std::future<DecodedBackdro
 void CustomBackground::Destroy() {
     _decoding.Stop();
     _growing.Stop();
-    View().CameraResizeEvent -= {this, &CustomBackground::OnViewResized};
+    // The camera may be gone already when the whole game closes.
+    if (const Ptr<GameCamera>& camera = GameApplication::Current().AppCamera())
+        camera->CameraResizeEvent -= {this, &CustomBackground::OnViewResized};
     Background::Destroy();
 }
 
