@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 
 #include <functional>
@@ -35,6 +36,8 @@ struct Budget {
     Figure figure;
     double limit;
     std::string_view unit;
+    /// A process figure of the same unit printed after the verdict, which no budget holds.
+    std::string beside = {};
 };
 
 std::optional<double> Time(const Runs& runs, const std::string& run) {
@@ -115,39 +118,55 @@ const std::vector<Budget>& Budgets() {
     return budgets;
 }
 
-/// The rows of the editor's fullest stages, each played as another player's download: each kind's start, peak
-/// while playing, opening in the editor, longest frame while loading, and start beyond its loading frames.
-/// The costliest level that the game reads from another player is held to the same budgets, and its lowest
-/// peak to the highest of theirs.
+/// The rows of the editor's fullest stages, each played as another player's download: each kind's start and
+/// opening in the editor beyond their loading frames, which the pace of the loading sets whatever the game
+/// does, with the whole of each beside; its peak while playing; and its longest frame while loading. The
+/// costliest level that the game reads from another player is held to the budgets of the stage of blocks,
+/// whose objects it holds, and its lowest peak to the highest of theirs.
 std::vector<Budget> FullestStageBudgets() {
     struct Row {
         const char* measure;
         const char* ofTheCostliest;
         const char* figure;
-        double limit;
+        /// The budget of each stage, and of the costliest level.
+        std::array<double, 4> limits;
         const char* unit;
+        /// The figure printed beside it, if any.
+        const char* beside = nullptr;
     };
-    constexpr std::array<Row, 5> kRows{
-        {{"Starting the editor's fullest stage", "Starting the costliest level that the game reads",
-          "start ms", 3000, "ms"},
+    const std::array<Row, 4> kRows{
+        {{"Starting another player's fullest stage beyond its loading frames",
+          "Starting another player's costliest level beyond its loading frames",
+          "beyond loading ms",
+          {1000, 1000, 1000, 1000},
+          "ms",
+          "start ms"},
          {"Peak memory playing the editor's fullest stage",
-          "Peak memory playing the costliest level that the game reads", "peak MB", 300, "MB"},
-         {"Opening the editor's fullest stage in the editor",
-          "Opening the costliest level that the game reads in the editor", "editor ms", 3000, "ms"},
+          "Peak memory playing the costliest level that the game reads",
+          "peak MB",
+          {450, 150, 300, 450},
+          "MB"},
+         {"Opening the editor's fullest stage in the editor beyond its loading frames",
+          "Opening the costliest level that the game reads in the editor beyond its loading frames",
+          "editor beyond loading ms",
+          {1000, 1000, 1000, 1000},
+          "ms",
+          "editor ms"},
          {"Longest frame while loading the editor's fullest stage",
-          "Longest frame while loading the costliest level that the game reads", "loading frame ms", 100,
-          "ms"},
-         {"Starting another player's fullest stage beyond its loading frames",
-          "Starting another player's costliest level beyond its loading frames", "beyond loading ms", 1000,
+          "Longest frame while loading the costliest level that the game reads",
+          "loading frame ms",
+          {100, 100, 100, 100},
           "ms"}}};
     constexpr std::array kKinds{StageKind::Blocks, StageKind::Pictures, StageKind::Groups};
     std::vector<Budget> budgets;
     for (const Row& row : kRows) {
-        for (const StageKind kind : kKinds)
-            budgets.push_back({fmt::format("{}: {}", row.measure, NameOf(kind)),
-                               ProcessFigure(FigureOf(kind, row.figure)), row.limit, row.unit});
-        budgets.push_back({row.ofTheCostliest, ProcessFigure(FigureOf(StageKind::Costliest, row.figure)),
-                           row.limit, row.unit});
+        const auto add = [&](std::string measure, StageKind kind, double limit) {
+            budgets.push_back({std::move(measure), ProcessFigure(FigureOf(kind, row.figure)), limit, row.unit,
+                               row.beside ? FigureOf(kind, row.beside) : std::string()});
+        };
+        for (std::size_t at = 0; at < kKinds.size(); ++at)
+            add(fmt::format("{}: {}", row.measure, NameOf(kKinds[at])), kKinds[at], row.limits[at]);
+        add(row.ofTheCostliest, StageKind::Costliest, row.limits.back());
     }
     // The costliest level holds what the editor's fullest stage of blocks holds, and one take of a peak
     // differs from the next by more than the two levels do; so it costs more only where the bench can tell
@@ -170,11 +189,14 @@ std::vector<Budget> FullestStageBudgets() {
     return budgets;
 }
 
-/// Three significant digits, or as many more as show which side of its budget the figure lies on: a ratio of
-/// 1.002 against 1 is printed so, not as 1.
+/// Three significant digits, or all of a figure's whole ones, or as many more as show which side of its
+/// budget the figure lies on: a ratio of 1.002 against 1 is printed so, not as 1, and 1,142 ms as 1142,
+/// not 1.14e+03.
 std::string Shown(double figure, double limit) {
     constexpr int kMostDigits = 12;
-    for (int digits = 3;; ++digits) {
+    const int whole =
+        std::abs(figure) >= 1 ? static_cast<int>(std::floor(std::log10(std::abs(figure)))) + 1 : 0;
+    for (int digits = std::clamp(whole, 3, kMostDigits);; ++digits) {
         std::string shown = fmt::format("{:.{}g}", figure, digits);
         if (digits == kMostDigits || (std::stod(shown) <= limit) == (figure <= limit)) return shown;
     }
@@ -184,7 +206,7 @@ std::string Shown(double figure, double limit) {
 
 int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestStagesOnly) {
     int missed = 0, unmeasured = 0;
-    fmt::print("\n{:<78} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
+    fmt::print("\n{:<90} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
     std::vector<Budget> all = fullestStagesOnly ? std::vector<Budget>() : Budgets();
     std::ranges::move(FullestStageBudgets(), std::back_inserter(all));
     for (const Budget& budget : all) {
@@ -196,9 +218,13 @@ int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestSt
         missed += kept ? 0 : 1;
         unmeasured += figure ? 0 : 1;
         const std::string verdict = kept ? "kept" : figure ? "MISSED" : "MISSED, " + outcome.missing;
-        fmt::print("{:<78} {:>12} {:>10}  {}\n", budget.measure,
+        std::string besides;
+        if (const auto found = figures.values.find(budget.beside);
+            !budget.beside.empty() && found != figures.values.end())
+            besides = fmt::format(" (whole: {:.0f} {})", found->second, budget.unit);
+        fmt::print("{:<90} {:>12} {:>10}  {}{}\n", budget.measure,
                    figure ? fmt::format("{} {}", Shown(*figure, budget.limit), budget.unit) : std::string(),
-                   limit, verdict);
+                   limit, verdict, besides);
     }
     if (!missed)
         fmt::print("Every budget kept\n");

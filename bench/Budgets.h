@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FullestStage.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -21,9 +23,16 @@ struct ProcessFigures {
     std::map<std::string, std::string> skipped;
 };
 
+/// Which of the fullest stages are measured, and in how many takes each: fewer while working on one.
+struct StageChoice {
+    std::vector<StageKind> kinds{StageKind::Blocks, StageKind::Pictures, StageKind::Groups,
+                                 StageKind::Costliest};
+    int takes = 5;
+};
+
 /// Measures them in child processes, or only those of the editor's fullest stages and of the costliest level
 /// that the game reads. Call it before anything has started a thread.
-ProcessFigures MeasureProcessFigures(bool fullestStagesOnly = false);
+ProcessFigures MeasureProcessFigures(bool fullestStagesOnly = false, const StageChoice& stages = {});
 
 /// Prints each figure beside its budget, and returns how many were missed. A figure whose benchmark was not
 /// run, or that was skipped, misses its budget and says why. Only the fullest stages' rows are judged when

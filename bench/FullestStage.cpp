@@ -216,6 +216,13 @@ std::string_view NameOf(StageKind kind) {
     return {};
 }
 
+std::optional<StageKind> StageNamed(std::string_view name) {
+    for (const StageKind kind :
+         {StageKind::Blocks, StageKind::Pictures, StageKind::Groups, StageKind::Costliest})
+        if (NameOf(kind) == name) return kind;
+    return std::nullopt;
+}
+
 std::string FigureOf(StageKind kind, std::string_view which) {
     if (kind == StageKind::Costliest) return fmt::format("costliest level {}", which);
     return fmt::format("fullest stage of {} {}", NameOf(kind), which);

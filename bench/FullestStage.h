@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ namespace bench {
 enum class StageKind { Blocks, Pictures, Groups, Costliest };
 
 std::string_view NameOf(StageKind kind);
+/// The kind that `NameOf` calls so, if any.
+std::optional<StageKind> StageNamed(std::string_view name);
 
 /// The name of one figure of that level among the process figures: "fullest stage of blocks peak MB".
 std::string FigureOf(StageKind kind, std::string_view which);

@@ -339,14 +339,8 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
 }
 
 /// The figures of each fullest stage, by their name in the budgets.
-constexpr std::array<const char*, 5> kFullestStageFigures{"start ms", "peak MB", "editor ms",
-                                                          "loading frame ms", "beyond loading ms"};
-
-/// Each figure of a fullest stage is the middle one of this many takes, each in a process of its own and in
-/// turn with the other stages' takes: a start's peak and times vary from one take to the next, and drift over
-/// a run, by more than the costliest level differs from the editor's fullest stage of blocks, which holds the
-/// same objects. The lowest and highest peaks are kept too, to compare the two levels by.
-constexpr int kTakes = 5;
+constexpr std::array<const char*, 6> kFullestStageFigures{
+    "start ms", "peak MB", "editor ms", "loading frame ms", "beyond loading ms", "editor beyond loading ms"};
 
 /// The middle of the takes, figure by figure, or nothing if one of them failed.
 std::vector<double> MiddleOf(const std::vector<std::vector<double>>& takes) {
@@ -375,12 +369,15 @@ struct MadeStage {
 /// player's download and opened in the editor by games that start on it, each drawing every frame in a window
 /// as a player's computer does: from Play to the running level, its frames on the way and the peak while it
 /// runs, and from the editor's call to an editor that takes the pointer. Each is the middle of its takes.
-void MeasureFullestStages(ProcessFigures& figures) {
-    constexpr std::array kKinds{StageKind::Blocks, StageKind::Pictures, StageKind::Groups,
-                                StageKind::Costliest};
+/// Each figure of a fullest stage is the middle one of its takes, each in a process of its own and in turn
+/// with the other stages' takes: a start's peak and times vary from one take to the next, and drift over a
+/// run, by more than the costliest level differs from the editor's fullest stage of blocks, which holds the
+/// same objects. The lowest and highest peaks are kept too, to compare the two levels by.
+void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
+    const std::vector<StageKind>& kinds = choice.kinds;
     const ScratchDisplay display;
     if (!display.IsOpen()) {
-        for (const StageKind kind : kKinds)
+        for (const StageKind kind : kinds)
             for (const char* which : kFullestStageFigures)
                 figures.skipped[FigureOf(kind, which)] = display.Problem();
         return;
@@ -396,7 +393,7 @@ void MeasureFullestStages(ProcessFigures& figures) {
                 figures.skipped[figure] = reason;
     };
     std::vector<MadeStage> stages;
-    for (const StageKind kind : kKinds) {
+    for (const StageKind kind : kinds) {
         const std::string name(NameOf(kind));
         const std::filesystem::path into = made.Path() / name;
         std::filesystem::create_directories(into);
@@ -426,7 +423,7 @@ void MeasureFullestStages(ProcessFigures& figures) {
             stages.pop_back();
         }
     }
-    for (int take = 0; take < kTakes; ++take)
+    for (int take = 0; take < choice.takes; ++take)
         for (MadeStage& stage : stages) {
             stage.played.push_back(InChild([&] {
                 DrawInAWindow(display.Name());
@@ -438,6 +435,10 @@ void MeasureFullestStages(ProcessFigures& figures) {
                 DrawInAWindow(display.Name());
                 LevelDriver game;
                 const std::string id = InstallLevel(stage.folder);
+                LevelHandlerBase& handler = *LevelDriver::Levels().GetLocalLevelHandler();
+                int batches = 0;
+                const Action<> onBatch = [&] { ++batches; };
+                handler.LevelObjectLoadEvent += onBatch;
                 const Clock::time_point open = Clock::now();
                 bool opened = false;
                 const Action<> note = [&] { opened = true; };
@@ -451,10 +452,11 @@ void MeasureFullestStages(ProcessFigures& figures) {
                 });
                 const double took = since(open);
                 LevelDriver::Levels().LevelEditInitedEvent -= note;
+                handler.LevelObjectLoadEvent -= onBatch;
                 if (!opened) throw std::runtime_error("the editor refused the level");
                 if (BuiltObjects() != stage.built)
                     throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), stage.built));
-                return std::vector{took};
+                return std::vector{took, took - 1000.0 * batches / 60};
             }));
             const auto of = [](const std::vector<double>& figures, std::size_t at) {
                 return at < figures.size() ? figures[at] : NAN;
@@ -462,9 +464,9 @@ void MeasureFullestStages(ProcessFigures& figures) {
             const std::vector<double>&played = stage.played.back(), &edited = stage.edited.back();
             fmt::print(
                 "{}: start {:.0f} ms, peak {:.1f} MB, loading frame {:.1f} ms, beyond loading {:.0f} ms, "
-                "editor {:.0f} ms\n",
+                "editor {:.0f} ms, beyond its loading {:.0f} ms\n",
                 FigureOf(stage.kind, fmt::format("take {}", take + 1)), of(played, 0), of(played, 1),
-                of(played, 2), of(played, 3), of(edited, 0));
+                of(played, 2), of(played, 3), of(edited, 0), of(edited, 1));
         }
     for (const MadeStage& stage : stages) {
         const auto figure = [&](const char* which) { return FigureOf(stage.kind, which); };
@@ -481,7 +483,10 @@ void MeasureFullestStages(ProcessFigures& figures) {
             figures.values[figure("lowest peak MB")] = lowest;
             figures.values[figure("highest peak MB")] = highest;
         }
-        if (edited.size() == 1) figures.values[figure("editor ms")] = edited[0];
+        if (edited.size() == 2) {
+            figures.values[figure("editor ms")] = edited[0];
+            figures.values[figure("editor beyond loading ms")] = edited[1];
+        }
         if (played.empty()) skip(stage.kind, "another player's download of it did not start whole");
         if (edited.empty()) skip(stage.kind, "the editor did not open it whole");
     }
@@ -489,10 +494,10 @@ void MeasureFullestStages(ProcessFigures& figures) {
 
 } // namespace
 
-ProcessFigures MeasureProcessFigures(bool fullestStagesOnly) {
+ProcessFigures MeasureProcessFigures(bool fullestStagesOnly, const StageChoice& stages) {
     ProcessFigures figures;
     if (fullestStagesOnly) {
-        MeasureFullestStages(figures);
+        MeasureFullestStages(figures, stages);
         return figures;
     }
     const auto keep = [&](const std::vector<std::string>& names, const std::vector<double>& values) {
@@ -530,7 +535,7 @@ ProcessFigures MeasureProcessFigures(bool fullestStagesOnly) {
              }
              return std::vector{ResidentMegabytes() / afterFive};
          }));
-    MeasureFullestStages(figures);
+    MeasureFullestStages(figures, stages);
     MeasureInAWindow(figures);
     for (const auto& [name, value] : figures.values) fmt::print("{}: {:.4g}\n", name, value);
     return figures;

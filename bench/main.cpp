@@ -5,7 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -38,23 +42,54 @@ bool TakeFlag(int& argc, char** argv, std::string_view flag) {
     return true;
 }
 
+/// Removes every `--flag=value` from the arguments, and gives their values.
+std::vector<std::string> TakeValues(int& argc, char** argv, std::string_view flag) {
+    std::vector<std::string> values;
+    const std::string prefix = std::string(flag) + "=";
+    for (int at = 1; at < argc;) {
+        if (std::string_view argument = argv[at]; argument.starts_with(prefix)) {
+            values.emplace_back(argument.substr(prefix.size()));
+            std::rotate(argv + at, argv + at + 1, argv + argc);
+            --argc;
+        } else {
+            ++at;
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 /// Runs the benchmarks, then judges every figure against its budget; the exit status is the number missed.
 /// `--benchmark_filter` narrows the runs, `--no_process_figures` skips the measures that start the game in
 /// processes of their own, and `--fullest_stages` measures and judges only the editor's fullest stages and
-/// the costliest level that the game reads. A row left unmeasured is a miss.
+/// the costliest level that the game reads; `--stage=blocks` (given again for more) measures only those
+/// stages, and `--takes=N` takes each that many times. A row left unmeasured is a miss.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool processFigures = !TakeFlag(argc, argv, "--no_process_figures");
     const bool fullestStagesOnly = TakeFlag(argc, argv, "--fullest_stages");
+    bench::StageChoice stages;
+    if (const std::vector<std::string> named = TakeValues(argc, argv, "--stage"); !named.empty()) {
+        stages.kinds.clear();
+        for (const std::string& name : named) {
+            const auto kind = bench::StageNamed(name);
+            if (!kind) {
+                std::fprintf(stderr, "No fullest stage is called %s\n", name.c_str());
+                return 1;
+            }
+            stages.kinds.push_back(*kind);
+        }
+    }
+    for (const std::string& takes : TakeValues(argc, argv, "--takes"))
+        stages.takes = std::max(std::atoi(takes.c_str()), 1);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     // Made before the measures' own processes, so that what they leave goes with this one's.
     engine::test::RunFolder();
     // Before the benchmarks, whose games leave threads behind that a fork would not carry.
     const bench::ProcessFigures figures =
-        processFigures ? bench::MeasureProcessFigures(fullestStagesOnly) : bench::ProcessFigures{};
+        processFigures ? bench::MeasureProcessFigures(fullestStagesOnly, stages) : bench::ProcessFigures{};
     Collector collector;
     if (!fullestStagesOnly) benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();

@@ -18,19 +18,21 @@ void SetPeaks(ProcessFigures& figures, StageKind kind, double lowest, double mid
     figures.values[FigureOf(kind, "highest peak MB")] = highest;
 }
 
-/// The fullest stages' figures, each well within its budget, the costliest level's peaks below theirs.
+/// The fullest stages' figures, each well within its budget, the costliest level's peaks below theirs; the
+/// whole start and opening, which the loading's pace makes long, are no budget's.
 ProcessFigures WithinEveryBudget() {
     ProcessFigures figures;
     for (const StageKind kind :
          {StageKind::Blocks, StageKind::Pictures, StageKind::Groups, StageKind::Costliest})
         for (const auto& [which, value] :
-             std::array<std::pair<const char*, double>, 4>{{{"start ms", 2000},
-                                                            {"editor ms", 2000},
+             std::array<std::pair<const char*, double>, 5>{{{"start ms", 6200},
+                                                            {"editor ms", 6400},
                                                             {"loading frame ms", 50},
-                                                            {"beyond loading ms", 500}}})
+                                                            {"beyond loading ms", 500},
+                                                            {"editor beyond loading ms", 600}}})
             figures.values[FigureOf(kind, which)] = value;
     SetPeaks(figures, StageKind::Blocks, 248, 249, 250);
-    SetPeaks(figures, StageKind::Pictures, 150, 151, 152);
+    SetPeaks(figures, StageKind::Pictures, 140, 141, 142);
     SetPeaks(figures, StageKind::Groups, 200, 201, 202);
     SetPeaks(figures, StageKind::Costliest, 238, 240, 241);
     return figures;
@@ -48,6 +50,12 @@ Verdict Judge(const ProcessFigures& figures) {
     return {missed, testing::internal::GetCapturedStdout()};
 }
 
+/// The printed line of the row of that measure, or nothing.
+std::string LineOf(const std::string& printed, const std::string& measure) {
+    const std::size_t at = printed.find(measure + " ");
+    return at == std::string::npos ? std::string() : printed.substr(at, printed.find('\n', at) - at);
+}
+
 TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
     const Verdict kept = Judge(WithinEveryBudget());
     EXPECT_EQ(kept.missed, 0) << kept.printed;
@@ -55,7 +63,7 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
 
     // A stage that the editor could not make, or that the game refused, leaves its rows without a figure.
     ProcessFigures refused = WithinEveryBudget();
-    refused.values.erase(FigureOf(StageKind::Groups, "editor ms"));
+    refused.values.erase(FigureOf(StageKind::Groups, "editor beyond loading ms"));
     for (const char* peak : {"lowest peak MB", "peak MB", "highest peak MB"})
         refused.values.erase(FigureOf(StageKind::Groups, peak));
     refused.skipped[FigureOf(StageKind::Groups, "peak MB")] =
@@ -69,6 +77,52 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
     EXPECT_NE(unmeasured.printed.find("skipped: another player's download of it did not start whole"),
               std::string::npos)
         << unmeasured.printed;
+}
+
+TEST(BenchVerdicts, EachStagesRowMissesJustPastItsOwnBudgetAndPrintsTheWholeBesideATime) {
+    struct Case {
+        StageKind kind;
+        const char* figure;
+        double past;
+        const char* row;
+        const char* beside;
+    };
+    for (const Case& row : {
+             Case{StageKind::Blocks, "beyond loading ms", 1001,
+                  "Starting another player's fullest stage beyond its loading frames: blocks", "6200 ms"},
+             Case{StageKind::Costliest, "beyond loading ms", 1001,
+                  "Starting another player's costliest level beyond its loading frames", "6200 ms"},
+             Case{StageKind::Groups, "editor beyond loading ms", 1001,
+                  "Opening the editor's fullest stage in the editor beyond its loading frames: groups",
+                  "6400 ms"},
+             Case{StageKind::Blocks, "peak MB", 451, "Peak memory playing the editor's fullest stage: blocks",
+                  ""},
+             Case{StageKind::Pictures, "peak MB", 151,
+                  "Peak memory playing the editor's fullest stage: pictures", ""},
+             Case{StageKind::Groups, "peak MB", 301, "Peak memory playing the editor's fullest stage: groups",
+                  ""},
+             Case{StageKind::Costliest, "peak MB", 451,
+                  "Peak memory playing the costliest level that the game reads", ""},
+             Case{StageKind::Pictures, "loading frame ms", 101,
+                  "Longest frame while loading the editor's fullest stage: pictures", ""},
+         }) {
+        ProcessFigures figures = WithinEveryBudget();
+        // Just within it, then just past it.
+        figures.values[FigureOf(row.kind, row.figure)] = row.past - 1;
+        const Verdict within = Judge(figures);
+        EXPECT_EQ(within.missed, 0) << row.row << "\n" << within.printed;
+        // Printed with all of its whole digits, as 1000, not 1e+03.
+        EXPECT_EQ(LineOf(within.printed, row.row).find("e+"), std::string::npos) << within.printed;
+        figures.values[FigureOf(row.kind, row.figure)] = row.past;
+        const Verdict past = Judge(figures);
+        EXPECT_EQ(past.missed, 1) << row.row << "\n" << past.printed;
+        const std::string line = LineOf(past.printed, row.row);
+        ASSERT_FALSE(line.empty()) << row.row << "\n" << past.printed;
+        EXPECT_NE(line.find("MISSED"), std::string::npos) << line;
+        if (*row.beside)
+            EXPECT_NE(line.find(fmt::format("(whole: {})", row.beside)), std::string::npos) << line;
+        EXPECT_NE(line.find(fmt::format(" {:g} ", row.past)), std::string::npos) << line;
+    }
 }
 
 TEST(BenchVerdicts, TheCostliestPeaksAboveTheStagesOnlyWhereItsLowestTakeIsAboveTheirHighestAndIsPrintedSo) {

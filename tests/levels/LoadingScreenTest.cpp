@@ -1,4 +1,5 @@
 #include "core/application/GameApplication.h"
+#include "core/camera/GameCamera.h"
 #include "core/stage/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "levels/files/LevelLimits.h"
 #include "levels/stage/Background.h"
+#include "levels/stage/ViewModule.h"
 #include "shell/ui/PromptRotation.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
@@ -207,6 +209,81 @@ TEST_P(TheLargestBackdrop, IsDecodedWhileTheLevelIsMade) {
     ASSERT_TRUE(slept);
     // A frame to lay it, one for each of its strips, and those that the level's first view takes anyway.
     EXPECT_LE(framesSinceMade, 10) << "frames behind the loading screen once the level was made";
+}
+
+/// The backdrop's parts, each with the size that it is held at and the size that the present view draws it at
+/// on the screen.
+struct HeldPart {
+    const engine::Texture* texture;
+    Vec2 drawn;
+};
+
+Ptr<Background> TheBackdrop() {
+    return GameApplication::Current().AppStage()->GetContainer<ForeBackgroundContainer>()->GetBackground();
+}
+
+std::vector<HeldPart> HeldParts() {
+    const GameCamera& view = *GameApplication::Current().AppCamera();
+    const float pixelsPerUnit = view.GetScreenPixelDimensions().y / view.GetViewSize().y;
+    std::vector<HeldPart> parts;
+    for (const Ref<engine::SpriteRenderer>& part :
+         TheBackdrop()->GetContent()->GetComponentsInChildren<engine::SpriteRenderer>())
+        parts.push_back(
+            {part->GetSprite()->texture.Get(), Vec2(part->WorldBounds().extents) * 2.0f * pixelsPerUnit});
+    return parts;
+}
+
+void PlayOrEditWithTheLargestBackdrop(GameDriver& game, const Opening& opening) {
+    opening.reach(game);
+    opening.press(game);
+    int frames = 0;
+    game.WaitUntil("the level's first frames", [&] {
+        frames += !PromptRotation::IsShow() && TheBackdrop() && TheBackdrop()->IsLaid();
+        return frames > 10;
+    });
+    // The level opens in a play's view, or in the editor's farther one.
+    GameApplication::Current().AppCamera()->SetViewSize(RequireModule<ViewModule>().GetPlayCameraSize());
+    game.Frames(3);
+}
+
+TEST_P(TheLargestBackdrop, IsHeldNoLargerThanAPlayDrawsItAndKeepsNoPixelsThatTheCardHolds) {
+    PlayOrEditWithTheLargestBackdrop(game, GetParam());
+    int onTheCard = 0;
+    std::size_t kept = 0;
+    const std::vector<HeldPart> parts = HeldParts();
+    ASSERT_FALSE(parts.empty());
+    for (const auto& [texture, drawn] : parts) {
+        EXPECT_LE(texture->Width(), std::ceil(drawn.x) + 1)
+            << "held of " << texture->Width() << " by " << texture->Height() << ", drawn " << drawn.x
+            << " by " << drawn.y;
+        EXPECT_LE(texture->Height(), std::ceil(drawn.y) + 1);
+        if (engine::gpu::Device::Get().HeldSize(*texture) != engine::Vec2i()) {
+            ++onTheCard;
+            kept += texture->PixelBytesKept();
+        }
+    }
+    EXPECT_GT(onTheCard, 0) << "of " << parts.size() << " parts";
+    EXPECT_EQ(kept, 0u) << "bytes of pixels kept that the card holds";
+}
+
+TEST_P(TheLargestBackdrop, IsReadAgainLargerOnceTheViewComesCloserAndUntilThenShowsWhatItHolds) {
+    PlayOrEditWithTheLargestBackdrop(game, GetParam());
+    const std::vector<HeldPart> before = HeldParts();
+    // As the editor's closest view, or a block that zooms the camera in.
+    GameCamera& view = *GameApplication::Current().AppCamera();
+    view.SetLevel(view.GetConfig()->ZoomSizeList.Count());
+    ASSERT_LT(view.GetViewSize().y, 2 * RequireModule<ViewModule>().GetPlayCameraSize());
+    EXPECT_EQ(HeldParts().front().texture, before.front().texture)
+        << "the parts show what they hold meanwhile";
+    game.WaitUntil("the backdrop is read again",
+                   [&] { return HeldParts().front().texture != before.front().texture; });
+    const std::vector<HeldPart> after = HeldParts();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [texture, drawn] : after) {
+        // The file's own size bounds it.
+        EXPECT_GE(texture->Height(), std::min(std::floor(drawn.y) - 1, 4096.0f));
+        EXPECT_LE(texture->Height(), std::ceil(drawn.y) + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TheLargestBackdrop, testing::ValuesIn(kOpeningsOfTheLargestBackdrop),

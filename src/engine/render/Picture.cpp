@@ -41,32 +41,71 @@ std::size_t Picture::Index(int x, int y) const {
 
 Picture Picture::Scaled(Vec2i size) const {
     if (size == _size) return *this;
-    Picture scaled(size);
-    if (IsEmpty() || scaled.IsEmpty()) return scaled;
-
-    const auto columns = Taps(_size.x, size.x);
-    const auto rows = Taps(_size.y, size.y);
-    std::vector<Vec4> line(_size.x);
-    for (int y = 0; y < size.y; ++y) {
-        // Weighted by alpha, so that the colour of clear pixels does not bleed.
-        std::ranges::fill(line, Vec4(0));
-        for (const Tap& row : rows[y]) {
-            const Rgba* pixel = &_pixels[Index(0, row.source)];
-            for (Vec4& sum : line) {
-                sum += Vec4(pixel->r, pixel->g, pixel->b, 1) * (pixel->a * row.weight);
-                ++pixel;
-            }
-        }
-        for (int x = 0; x < size.x; ++x) {
-            Vec4 sum(0);
-            for (const Tap& column : columns[x]) sum += line[column.source] * column.weight;
-            if (sum.a > 0)
-                scaled.At(x, y) =
-                    Rgba::From(Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} * (1 / 255.0f));
-        }
-    }
-    return scaled;
+    if (IsEmpty() || size.x <= 0 || size.y <= 0) return Picture(size);
+    PictureResampler resampler(_size, size);
+    for (int y = 0; y < Height(); ++y)
+        resampler.Take(y, Pixels().subspan(static_cast<std::size_t>(y) * Width(), Width()));
+    return resampler.Finish();
 }
+
+/// Each of the larger picture's columns and rows, with the weight that it has in each of the made picture's.
+struct PictureResampler::Taps {
+    std::vector<std::vector<Tap>> columns;
+    /// By source row: the made rows that it falls in.
+    std::vector<std::vector<Tap>> rows;
+    /// By made row: how many source rows fall in it.
+    std::vector<int> counts;
+};
+
+/// A made row that awaits some of its source rows: sums weighted by alpha, so that the colour of clear
+/// pixels does not bleed.
+struct PictureResampler::Pending {
+    int row;
+    int awaited;
+    std::vector<Vec4> sums;
+};
+
+PictureResampler::PictureResampler(Vec2i from, Vec2i to)
+    : _from(from), _made(to), _taps(std::make_unique<Taps>()) {
+    _taps->columns = engine::Taps(from.x, to.x);
+    _taps->rows.resize(std::max(from.y, 0));
+    _taps->counts.assign(std::max(to.y, 0), 0);
+    const std::vector<std::vector<Tap>> made = engine::Taps(from.y, to.y);
+    for (int row = 0; row < to.y; ++row)
+        for (const Tap& tap : made[row]) {
+            _taps->rows[tap.source].push_back({row, tap.weight});
+            ++_taps->counts[row];
+        }
+    // A made row with no source row is left clear.
+}
+
+PictureResampler::~PictureResampler() = default;
+
+void PictureResampler::Take(int y, std::span<const Rgba> row) {
+    if (y < 0 || y >= _from.y || std::ssize(row) != _from.x) Fail("the row does not fit the picture");
+    const int width = _made.Width();
+    std::vector<Vec4> line(width, Vec4(0));
+    for (int x = 0; x < width; ++x)
+        for (const Tap& column : _taps->columns[x]) {
+            const Rgba pixel = row[column.source];
+            line[x] += Vec4(pixel.r, pixel.g, pixel.b, 1) * (pixel.a * column.weight);
+        }
+    for (const Tap& made : _taps->rows[y]) {
+        auto pending = std::ranges::find(_pending, made.source, &Pending::row);
+        if (pending == _pending.end())
+            pending = _pending.insert(
+                _pending.end(), {made.source, _taps->counts[made.source], std::vector<Vec4>(width, Vec4(0))});
+        for (int x = 0; x < width; ++x) pending->sums[x] += line[x] * made.weight;
+        if (--pending->awaited > 0) continue;
+        for (int x = 0; x < width; ++x)
+            if (const Vec4 sum = pending->sums[x]; sum.a > 0)
+                _made.At(x, pending->row) =
+                    Rgba::From(Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} * (1 / 255.0f));
+        _pending.erase(pending);
+    }
+}
+
+Picture PictureResampler::Finish() { return std::move(_made); }
 
 Picture Picture::Cropped(Vec2i corner, Vec2i size) const {
     Picture cropped(size);

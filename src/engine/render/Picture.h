@@ -4,6 +4,7 @@
 #include "engine/base/List.h"
 #include "engine/base/Math.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -40,6 +41,9 @@ public:
 
     /// Reads a PNG or a JPEG. Throws for anything else, and for a damaged or oversized one.
     static Picture Decode(std::span<const std::uint8_t> file);
+    /// The same, scaled to `size` as `Scaled` scales it; a PNG's rows are scaled as they are read, so that no
+    /// picture of the file's own size is made.
+    static Picture Decode(std::span<const std::uint8_t> file, Vec2i size);
     static std::optional<Picture> TryDecode(std::span<const std::uint8_t> file);
     /// Reads a PNG of the picture's width into its rows from `firstRow` up, which must hold it. Throws as
     /// `Decode` does. Bands of one picture can be read so on several threads at once.
@@ -72,6 +76,29 @@ private:
 
     Vec2i _size{};
     std::vector<Rgba> _pixels;
+};
+
+/// Makes a picture of one size from the rows of one of another size, taken one at a time from the top down or
+/// from the bottom up: each row counts towards the rows that it falls in as it comes, and a row is done once
+/// the last of its own has come, so that only a few rows are held at once.
+class PictureResampler {
+public:
+    PictureResampler(Vec2i from, Vec2i to);
+    ~PictureResampler();
+
+    /// The row `y` of the larger picture, from the bottom, of its width.
+    void Take(int y, std::span<const Rgba> row);
+    /// Once every row has been taken.
+    Picture Finish();
+
+private:
+    struct Taps;
+    struct Pending;
+
+    Vec2i _from;
+    Picture _made;
+    std::unique_ptr<Taps> _taps;
+    std::vector<Pending> _pending;
 };
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <csetjmp>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -94,6 +96,61 @@ Picture DecodePng(File file) {
     return picture;
 }
 
+/// A PNG's rows, read one at a time from the top down into `take`; false for an interlaced one, whose rows
+/// come whole only once the last pass is read. Fails as the decoder does for a damaged file, and for one of
+/// another size than `size`.
+bool ReadPngRows(File file, Vec2i size, const std::function<void(int y, std::span<const Rgba>)>& take) {
+    struct Source {
+        File file;
+        std::size_t at = 0;
+        std::string problem;
+    } source{file};
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &source,
+        [](png_structp self, png_const_charp message) {
+            static_cast<Source*>(png_get_error_ptr(self))->problem = message;
+            png_longjmp(self, 1);
+        },
+        [](png_structp, png_const_charp) {});
+    if (!png) Fail("the picture cannot be read: no memory for its decoder");
+    png_infop info = png_create_info_struct(png);
+    std::vector<Rgba> row;
+    bool interlaced = false;
+    // Nothing with a destructor is made between here and the decoder's last call: a failure jumps back here.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        Fail("the picture cannot be read: {}", source.problem);
+    }
+    if (!info) png_error(png, "no memory for its head");
+    png_set_read_fn(png, &source, [](png_structp self, png_bytep data, png_size_t length) {
+        Source& from = *static_cast<Source*>(png_get_io_ptr(self));
+        if (length > from.file.size() - from.at) png_error(self, "the file is cut short");
+        std::memcpy(data, from.file.data() + from.at, length);
+        from.at += length;
+    });
+    png_read_info(png, info);
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    if (Vec2i(width, height) != size) png_error(png, "its head and its size differ");
+    interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    if (!interlaced) {
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * sizeof(Rgba))
+            png_error(png, "its pixels are of an unknown form");
+        row.resize(static_cast<std::size_t>(width));
+        for (int y = height - 1; y >= 0; --y) {
+            png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            take(y, row);
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return !interlaced;
+}
+
 template <class Save>
 Bytes Encode(const Picture& picture, Save save) {
     if (picture.IsEmpty()) Fail("an empty picture cannot be encoded");
@@ -128,6 +185,20 @@ Picture Picture::Decode(File file) {
     if (BigEndian(file, 0, 4) == 0x89504E47) return DecodePng(file);
     StartCodecs();
     return FromSurface(Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1)));
+}
+
+Picture Picture::Decode(File file, Vec2i size) {
+    const auto [width, height] = ClaimedSize(file);
+    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+        Fail("the picture is too large: {} by {} pixels", width, height);
+    if (size == Vec2i(width, height)) return Decode(file);
+    if (BigEndian(file, 0, 4) != 0x89504E47) return Decode(file).Scaled(size);
+    std::optional<PictureResampler> resampler;
+    resampler.emplace(Vec2i(width, height), size);
+    if (!ReadPngRows(file, Vec2i(width, height),
+                     [&](int y, std::span<const Rgba> row) { resampler->Take(y, row); }))
+        return Decode(file).Scaled(size);
+    return resampler->Finish();
 }
 
 void Picture::DecodeInto(File png, int firstRow) {

@@ -45,15 +45,14 @@ Texture::Texture(Picture picture, Sampling sampling)
 Texture::Texture(Vec2i size, Bytes file, Sampling sampling)
     : _size(size), _sampling(sampling), _file(std::move(file)) {}
 
-Texture::Texture(Picture decoded, Bytes file, Sampling sampling)
-    : _size(decoded.Size()), _sampling(sampling), _file(std::move(file)), _decoded(std::move(decoded)) {}
-
-Texture::Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling)
+Texture::Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling,
+                 Vec2i wholeSize)
     : _size(decoded.Size()),
       _sampling(sampling),
       _decoded(std::move(decoded)),
       _whole(std::move(whole)),
-      _corner(corner) {}
+      _corner(corner),
+      _wholeSize(wholeSize) {}
 
 Texture::Texture(Vec2i size) : _size(size) {}
 
@@ -107,8 +106,12 @@ Picture Texture::DecodeFile() const {
 }
 
 Picture Texture::ReadFile() const {
-    if (_whole) return Picture::Decode(*_whole).Cropped(_corner, _size);
-    if (!_banded) return Picture::Decode(_file);
+    if (_whole) {
+        Picture whole =
+            _wholeSize == Vec2i() ? Picture::Decode(*_whole) : Picture::Decode(*_whole, _wholeSize);
+        return _corner == Vec2i() && _size == whole.Size() ? whole : whole.Cropped(_corner, _size);
+    }
+    if (!_banded) return Picture::Decode(_file, _size);
     const List<std::span<const std::uint8_t>> bands = BandsOf(_file);
     Picture picture(_size);
     const int rows = bands.empty() ? 0 : (_size.y + bands.Count() - 1) / bands.Count();

@@ -26,14 +26,15 @@ public:
     static constexpr std::string_view kAssetKind = "texture";
 
     explicit Texture(Picture picture, Sampling sampling = {});
-    /// From a PNG or JPEG file of that size, decoded only when the card needs its pixels.
+    /// From a PNG or JPEG file, decoded only when the card needs its pixels, at that size: a file of a larger
+    /// picture is scaled down as it is read.
     Texture(Vec2i size, Bytes file, Sampling sampling);
-    /// The same with the file's pixels decoded already, as they may be on another thread: the card takes
-    /// these the first time, and the file after.
-    Texture(Picture decoded, Bytes file, Sampling sampling);
-    /// The same for a part of the file's picture, at `corner` and of the decoded pixels' size, of a file that
-    /// the other parts share.
-    Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling);
+    /// The same for a part of the file's picture read at `wholeSize` (by default its own), at `corner` and of
+    /// the decoded pixels' size, of a file that the other parts share, with those pixels decoded already, as
+    /// they may be on another thread: the card takes these the first time, and the file after, and none are
+    /// kept once it has them.
+    Texture(Picture decoded, std::shared_ptr<const Bytes> whole, Vec2i corner, Sampling sampling,
+            Vec2i wholeSize = {});
     ~Texture() override;
 
     /// From the content of a PNG or JPEG file; empty if it is neither, or is damaged.
@@ -49,6 +50,11 @@ public:
 
     /// A copy of the pixels.
     virtual Picture ReadBack() const;
+    /// The bytes of the pixels that it keeps in memory: its own picture's, or those of its file that were
+    /// decoded for the card and not yet handed over.
+    std::size_t PixelBytesKept() const {
+        return _picture.Pixels().size_bytes() + (_decoded ? _decoded->Pixels().size_bytes() : 0);
+    }
     /// Overwrites a region.
     void Update(const Picture& patch, Vec2i corner);
     /// Replaces all pixels, and the size.
@@ -92,6 +98,8 @@ private:
     /// The file of a picture that it is a part of, at that corner, in place of a file of its own.
     std::shared_ptr<const Bytes> _whole;
     Vec2i _corner{};
+    /// The size at which the file of the whole is read, if not its own.
+    Vec2i _wholeSize{};
     /// Whether the file holds bands of rows, each a PNG of its own.
     bool _banded = false;
     mutable bool _keptReady = false;

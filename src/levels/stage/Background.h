@@ -5,6 +5,11 @@
 #include "levels/stage/BackgroundInfo.h"
 
 #include <future>
+#include <memory>
+
+namespace engine {
+class Sprite;
+}
 
 namespace Script {
 
@@ -48,9 +53,20 @@ private:
     /// A large picture takes long to decode, so that is done on a worker, and the layer laid once it is. One
     /// too large for a frame to hand to the card is laid as strips side by side, each handed in a frame.
     Task LayOnceDecoded(std::shared_ptr<std::future<DecodedBackdrop>> decoding);
+    /// Once the view comes closer than the size held draws it, reads its file again at the larger size; its
+    /// parts show the pixels that they hold until then.
+    void HoldForTheView();
+    void OnViewResized(float) { HoldForTheView(); }
+    Task HoldAnew(std::shared_ptr<std::future<DecodedBackdrop>> decoding);
 
     Ptr<BackgroundInfo> _imageData;
     TaskHandle _decoding;
+    TaskHandle _growing;
+    /// Once laid: the picture's file, its own size and the size held, and its parts' sprites from the left.
+    std::shared_ptr<const Bytes> _file;
+    engine::Vec2i _drawnSize{};
+    engine::Vec2i _held{};
+    List<Ptr<engine::Sprite>> _parts;
 };
 
 /// Holds the one background, and brings back its first colour whenever a run is over.

@@ -44,6 +44,32 @@ TEST(Picture, ShrinkingKeepsClearPixelsFromTintingTheRest) {
     EXPECT_EQ(picture.Scaled({1, 1}).At(0, 0), (Rgba{255, 0, 0, 128}));
 }
 
+TEST(Picture, ReadAtASmallerSizeIsTheFileScaledAndTheRightWayUp) {
+    // Rows and columns of colours and clear pixels, each unlike its neighbours, under red rows at the top.
+    Picture picture({301, 203});
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                                static_cast<std::uint8_t>(x ^ y),
+                                static_cast<std::uint8_t>((x + y) % 3 ? 255 : 0)};
+    for (int y = 180; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) picture.At(x, y) = {255, 0, 0, 255};
+    const Bytes png = picture.EncodePng();
+    for (const Vec2i& size : {Vec2i(301, 203), Vec2i(150, 101), Vec2i(37, 200), Vec2i(1, 1)}) {
+        const Picture read = Picture::Decode(png, size), scaled = picture.Scaled(size);
+        ASSERT_EQ(read.Size(), size);
+        int differing = 0;
+        for (std::size_t i = 0; i < read.Pixels().size(); ++i) {
+            const Rgba a = read.Pixels()[i], b = scaled.Pixels()[i];
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                                   std::abs(a.a - b.a)}) > 1;
+        }
+        EXPECT_EQ(differing, 0) << size.x << " by " << size.y;
+    }
+    EXPECT_EQ(Picture::Decode(png, {50, 20}).At(25, 19), (Rgba{255, 0, 0, 255})) << "the top stays on top";
+    EXPECT_THROW(Picture::Decode(Bytes(png.begin(), png.begin() + png.size() / 2), {50, 20}), Error);
+}
+
 TEST(Sprite, FillsAnAreaInsideItsBorder) {
     const auto sprite = Make<Sprite>(Make<Texture>(Picture({40, 10})));
     sprite->border = {10, 0, 10, 0};
