@@ -27,19 +27,23 @@ namespace {
 /// The right-most column of a level without objects.
 constexpr int kEmptyLength = 5;
 
-/// The reader's check of the level's stage and runner as they are read, on a thread of its own with copies
-/// of them, so that it shares nothing with the editor, which opens the level meanwhile.
-std::future<std::optional<LevelRefusal>> CheckAsRead(const LevelStageData& stage,
-                                                     const LevelPlayerData& player) {
-    return std::async(std::launch::async, [objects = stage.ObjectDataList, right = stage.MaxRightColumn,
-                                           start = stage.BornPoint, runner = engine::ToJsonText(player),
-                                           limits = LevelLimits::OfTheGame()]() mutable {
-        const auto read = Make<LevelStageData>();
-        read->ObjectDataList = std::move(objects);
-        read->MaxRightColumn = right;
-        read->BornPoint = start;
-        return CheckLevel(*read, *engine::FromJsonText<Ptr<LevelPlayerData>>(runner), limits);
-    });
+/// The reader's check of the level's stage and runner as they are stored, on a thread of its own that reads
+/// the stage's file again, so that it shares nothing with the editor, which opens the level meanwhile, and
+/// the editor's first frame copies none of the stage's records for it. A file that no longer reads as it did
+/// a moment ago is left to the next opening.
+std::future<std::optional<LevelRefusal>> CheckAsStored(std::string stageFile, const LevelPlayerData& player) {
+    return std::async(std::launch::async,
+                      [file = std::move(stageFile), runner = engine::ToJsonText(player),
+                       limits = LevelLimits::OfTheGame()]() -> std::optional<LevelRefusal> {
+                          Ptr<LevelStageData> stored;
+                          try {
+                              stored = LevelFileHandler::ReadRecord<LevelStageData>(file);
+                          } catch (const engine::Error&) {
+                          }
+                          if (!stored) return std::nullopt;
+                          return CheckLevel(*stored, *engine::FromJsonText<Ptr<LevelPlayerData>>(runner),
+                                            limits);
+                      });
 }
 
 } // namespace
@@ -71,7 +75,8 @@ void LevelManager::DoEditLevel(const std::string& id) {
     _savedImageUses.reset();
     _tellingWhatIsOver.Stop();
     std::future<std::optional<LevelRefusal>> check =
-        CheckAsRead(*stage, *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
+        CheckAsStored(handler.GetLevelFile(id, LevelFileName::kStage),
+                      *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
     _bornPointAsRead = stage->BornPoint;
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;

@@ -47,7 +47,7 @@ public:
     }
 
     /// Once all of a level's objects exist, the grid takes this many of them a frame.
-    static constexpr std::size_t LocatedPerFrame = 10'000;
+    static constexpr std::size_t LocatedPerFrame = 20'000;
 
     /// Locates the object and gives it the free slots of its cells.
     void AddGridLocation(Ptr<CoreObject> object);

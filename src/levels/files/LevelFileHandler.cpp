@@ -98,9 +98,10 @@ std::optional<std::string> LevelFileHandler::TooLargeToRead(std::string_view id,
     return std::nullopt;
 }
 
-engine::Json LevelFileHandler::ReadJson(std::string_view id, std::string_view fileName) const {
-    const std::optional<std::string> text = Files::ReadText(GetLevelFile(id, fileName));
-    return text ? engine::Json::Parse(*text, LevelLimits::kRecord) : engine::Json();
+engine::Json LevelFileHandler::ParseFile(const std::string& file) {
+    // Read straight from the file's bytes: a stage's file may hold tens of megabytes.
+    const std::optional<Bytes> bytes = Files::Read(file);
+    return bytes ? engine::Json::Parse(engine::AsText(*bytes), LevelLimits::kRecord) : engine::Json();
 }
 
 bool LevelFileHandler::WriteText(std::string_view fileName, const std::string& id,

@@ -55,6 +55,13 @@ public:
     /// already, as another player's package is on its arrival. Asked once for each record.
     virtual bool IsCheckedAlready(const Ptr<LevelStageData>& /*stage*/) const { return false; }
 
+    /// The record in that file, read as the level's own files are, with nothing of a handler's, so that any
+    /// thread may read one. Null for a missing file; throws for a damaged one.
+    template <class T>
+    static Ptr<T> ReadRecord(const std::string& file) {
+        return engine::FromJson<Ptr<T>>(ParseFile(file));
+    }
+
     /// False, with the old file left whole, if the level has no folder or the write fails.
     template <class T>
     bool SaveLevelFile(std::string_view fileName, const std::string& id, const Ptr<T>& data) const {
@@ -72,7 +79,7 @@ protected:
     template <class T>
     Ptr<T> Read(std::string_view id, std::string_view fileName) const {
         if constexpr (std::is_same_v<T, LevelStageData>) ++_stageReads;
-        return engine::FromJson<Ptr<T>>(ReadJson(id, fileName));
+        return ReadRecord<T>(GetLevelFile(id, fileName));
     }
 
     /// Null for a damaged record.
@@ -84,7 +91,10 @@ protected:
 private:
     bool AreSmallRecordsIntact(const std::string& id) const;
 
-    engine::Json ReadJson(std::string_view id, std::string_view fileName) const;
+    engine::Json ReadJson(std::string_view id, std::string_view fileName) const {
+        return ParseFile(GetLevelFile(id, fileName));
+    }
+    static engine::Json ParseFile(const std::string& file);
     bool WriteText(std::string_view fileName, const std::string& id, std::string_view text) const;
 
     mutable int _stageReads = 0;
