@@ -187,10 +187,15 @@ TEST_P(TheLargestBackdrop, IsInTheLevelsFirstFrameAndNoFrameOnTheWayHandsTheCard
 TEST_P(TheLargestBackdrop, IsDecodedWhileTheLevelIsMade) {
     GetParam().reach(game);
     LevelManager& levels = LevelDriver::Levels();
-    // Its objects take a while to make, as a large level's do.
+    // Its objects take a while to make, as a large level's do: as long as the picture takes to decode beside
+    // them, however busy the machine, and two seconds more.
     bool slept = false;
     const Action<> slowly = [&] {
-        if (!std::exchange(slept, true)) std::this_thread::sleep_for(std::chrono::seconds(2));
+        if (std::exchange(slept, true)) return;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (CustomBackground::IsDecodingAhead() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
     };
     bool made = false;
     const Action<> note = [&] { made = true; };

@@ -142,6 +142,12 @@ void CustomBackground::DecodeAhead(const Ptr<BackgroundInfo>& info) {
                                                         info->Scale, PlayViewHalfHeight())};
 }
 
+bool CustomBackground::IsDecodingAhead() {
+    const DecodedAhead& ahead = engine::RunState<DecodedAhead>();
+    return ahead.decoding && ahead.decoding->valid() &&
+           ahead.decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void CustomBackground::ContentUpdated() {
     Background::ContentUpdated();
     _decoding.Stop();

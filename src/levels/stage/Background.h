@@ -38,6 +38,8 @@ public:
     /// Starts decoding the picture of a backdrop that is to be built soon, as a level's objects are made,
     /// for the build of a backdrop of that picture to take; it lets go of any other.
     static void DecodeAhead(const Ptr<BackgroundInfo>& info);
+    /// Whether a picture so started is still being decoded.
+    static bool IsDecodingAhead();
 
     CustomBackground(int srcId, Ptr<BackgroundInfo> imageData)
         : Background(srcId), _imageData(std::move(imageData)) {}
