@@ -452,40 +452,36 @@ TEST(Groups, AGroupedCheckPointIsProvenInItsTurnAndRevivesInTheColourOfItsPlace)
 
 TEST(CompositeEditor, ItsCanvasShowsTheBlockAloneAndItsHelpNamesOnlyWhatTheFormHas) {
     constexpr int kSpikes = 200;
-    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
-        for (const char* language : {"en", "zh"}) {
-            SCOPED_TRACE(fmt::format("{} {}", testing::PrintToString(form), language));
-            engine::Localization::SetLanguage(language);
-            BuildingGame game(LevelMode::Parkour, form);
-            // Spikes on both sides of the block, well inside what its canvas takes in.
-            for (const float x : {5.0f, 8.0f, 12.0f, 15.0f}) game.Put(kSpikes, {x, 8});
-            OpenPanelOf(game, ObjectType::ZemBlock, game.Put<ZemBlock>(kComposite, {10, 8}));
-            ASSERT_TRUE(game.IsShown("ZemBlockPanel"));
-            const std::filesystem::path png = engine::test::PicturePath(
-                fmt::format("hollowmere_composite_{}_{}.png",
-                            form == engine::Form::Phone ? "phone" : "desktop", language));
-            game.SavePng(png);
-            const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(png).value());
-            const Rect canvas =
-                engine::RectTransform::Of(*game.Find("ZemBlockPanel/previewRawImage"))->ScreenRect();
-            int red = 0, white = 0;
-            for (int y = static_cast<int>(canvas.y) + 1; y < static_cast<int>(canvas.Max().y) - 1; ++y)
-                for (int x = static_cast<int>(canvas.x) + 1; x < static_cast<int>(canvas.Max().x) - 1; ++x) {
-                    const engine::Rgba pixel = shot.At(x, y);
-                    red += pixel.r > 180 && pixel.g < 110;
-                    white += pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
-                }
-            EXPECT_EQ(red, 0) << "the level's spikes stand among the pieces";
-            EXPECT_GT(white, 100) << "the block's own square piece";
-            const auto help = game.Find("ZemBlockPanel/helpPanel")->GetComponentsInChildren<engine::Text>();
-            ASSERT_EQ(help.size(), 4u);
-            EXPECT_EQ(help.back()->GetText(),
-                      engine::Localization::Translate(form == engine::Form::Phone ? "piece_help_keys_touch"
-                                                                                  : "piece_help_keys"));
-            game.Press(engine::Key::Escape);
-            game.Frames(3);
-            EXPECT_FALSE(game.IsShown("ZemBlockPanel")) << "nothing changed, so Back leaves at once";
-        }
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        BuildingGame game(LevelMode::Parkour, look.form);
+        // Spikes on both sides of the block, well inside what its canvas takes in.
+        for (const float x : {5.0f, 8.0f, 12.0f, 15.0f}) game.Put(kSpikes, {x, 8});
+        OpenPanelOf(game, ObjectType::ZemBlock, game.Put<ZemBlock>(kComposite, {10, 8}));
+        ASSERT_TRUE(game.IsShown("ZemBlockPanel"));
+        const std::filesystem::path png =
+            engine::test::PicturePath(fmt::format("hollowmere_composite_{}.png", look.Name()));
+        game.SavePng(png);
+        const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(png).value());
+        const Rect canvas =
+            engine::RectTransform::Of(*game.Find("ZemBlockPanel/previewRawImage"))->ScreenRect();
+        int red = 0, white = 0;
+        for (int y = static_cast<int>(canvas.y) + 1; y < static_cast<int>(canvas.Max().y) - 1; ++y)
+            for (int x = static_cast<int>(canvas.x) + 1; x < static_cast<int>(canvas.Max().x) - 1; ++x) {
+                const engine::Rgba pixel = shot.At(x, y);
+                red += pixel.r > 180 && pixel.g < 110;
+                white += pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+            }
+        EXPECT_EQ(red, 0) << "the level's spikes stand among the pieces";
+        EXPECT_GT(white, 100) << "the block's own square piece";
+        const auto help = game.Find("ZemBlockPanel/helpPanel")->GetComponentsInChildren<engine::Text>();
+        ASSERT_EQ(help.size(), 4u);
+        EXPECT_EQ(help.back()->GetText(),
+                  engine::Localization::Translate(look.form == engine::Form::Phone ? "piece_help_keys_touch"
+                                                                                   : "piece_help_keys"));
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("ZemBlockPanel")) << "nothing changed, so Back leaves at once";
+    });
     engine::Localization::SetLanguage("en");
 }
 
@@ -567,63 +563,58 @@ TEST(CompositeEditor, PiecesArePlacedPickedByShapeChangedAndSaved) {
 }
 
 TEST(CompositeEditor, TheColourSheetKeepsItsColourOnOkAloneAndBackCancelsIt) {
-    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
-        for (const char* language : {"en", "zh"}) {
-            engine::Localization::SetLanguage(language);
-            const std::string look =
-                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
-            BuildingGame game(LevelMode::Parkour, form);
-            const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
-            OpenPanelOf(game, ObjectType::ZemBlock, block);
-            const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
-            game.Click("ZemBlockPanel/ring");
-            game.ClickAt(area.Center());
-            ASSERT_EQ(block->GetInnerCount(), 2);
-            game.Find("colorModeDropdown")->GetComponent<engine::Dropdown>()->SetValue(1);
-            const auto colour = [&] {
-                return block->GetAllBlocks()[1]->blockData.colorComponentData.colorA.ToHex();
-            };
-            const std::string white = colour();
-            struct Case {
-                const char* how;
-                std::vector<engine::Key> keys;
-                const char* button;
-                bool keeps;
-            };
-            for (const Case& way :
-                 {Case{
-                      "Back after the Hex field", {engine::Key::Return, engine::Key::Escape}, nullptr, false},
-                  Case{"Escape in the Hex field", {engine::Key::Escape}, nullptr, false},
-                  Case{"Cancel", {engine::Key::Return}, "PickerCancelBtn", false},
-                  Case{"OK", {engine::Key::Return}, "PickerOkBtn", true}}) {
-                game.Click("colorA");
-                ASSERT_TRUE(game.IsShown("pickerPanel")) << way.how;
-                game.TypeInto("pickerPanel/Hex", "3366CC");
-                if (!way.button)
-                    game.SavePng(engine::test::PicturePath(
-                        fmt::format("hollowmere_composite_colour_sheet_{}.png", look)));
-                for (const engine::Key key : way.keys) {
-                    game.Press(key);
-                    game.Frames(3);
-                }
-                if (way.button) game.Click(way.button);
-                EXPECT_FALSE(game.IsShown("pickerPanel")) << way.how;
-                EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << way.how;
-                EXPECT_EQ(colour().substr(0, 6), way.keeps ? "3366CC" : white.substr(0, 6))
-                    << way.how << ", " << look;
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        BuildingGame game(LevelMode::Parkour, look.form);
+        const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+        OpenPanelOf(game, ObjectType::ZemBlock, block);
+        const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+        game.Click("ZemBlockPanel/ring");
+        game.ClickAt(area.Center());
+        ASSERT_EQ(block->GetInnerCount(), 2);
+        game.Find("colorModeDropdown")->GetComponent<engine::Dropdown>()->SetValue(1);
+        const auto colour = [&] {
+            return block->GetAllBlocks()[1]->blockData.colorComponentData.colorA.ToHex();
+        };
+        const std::string white = colour();
+        struct Case {
+            const char* how;
+            std::vector<engine::Key> keys;
+            const char* button;
+            bool keeps;
+        };
+        for (const Case& way :
+             {Case{"Back after the Hex field", {engine::Key::Return, engine::Key::Escape}, nullptr, false},
+              Case{"Escape in the Hex field", {engine::Key::Escape}, nullptr, false},
+              Case{"Cancel", {engine::Key::Return}, "PickerCancelBtn", false},
+              Case{"OK", {engine::Key::Return}, "PickerOkBtn", true}}) {
+            game.Click("colorA");
+            ASSERT_TRUE(game.IsShown("pickerPanel")) << way.how;
+            game.TypeInto("pickerPanel/Hex", "3366CC");
+            if (!way.button)
+                game.SavePng(engine::test::PicturePath(
+                    fmt::format("hollowmere_composite_colour_sheet_{}.png", look.Name())));
+            for (const engine::Key key : way.keys) {
+                game.Press(key);
+                game.Frames(3);
             }
-            // The inspector is the screen's own: Escape leaves its field with the number typed, and the next
-            // asks about the unsaved pieces.
-            game.TypeInto("inspector/Width/Field", "3");
-            game.Press(engine::Key::Escape);
-            game.Frames(3);
-            EXPECT_EQ(block->GetAllBlocks()[1]->blockData.transformComponentData.scale.x, 3) << look;
-            EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << look;
-            EXPECT_FALSE(game.IsShown("Alert")) << look;
-            game.Press(engine::Key::Escape);
-            game.Frames(3);
-            EXPECT_TRUE(game.IsShown("Alert/DangerBtn")) << look;
+            if (way.button) game.Click(way.button);
+            EXPECT_FALSE(game.IsShown("pickerPanel")) << way.how;
+            EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << way.how;
+            EXPECT_EQ(colour().substr(0, 6), way.keeps ? "3366CC" : white.substr(0, 6))
+                << way.how << ", " << look.Name();
         }
+        // The inspector is the screen's own: Escape leaves its field with the number typed, and the next
+        // asks about the unsaved pieces.
+        game.TypeInto("inspector/Width/Field", "3");
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_EQ(block->GetAllBlocks()[1]->blockData.transformComponentData.scale.x, 3) << look.Name();
+        EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << look.Name();
+        EXPECT_FALSE(game.IsShown("Alert")) << look.Name();
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_TRUE(game.IsShown("Alert/DangerBtn")) << look.Name();
+    });
     engine::Localization::SetLanguage("en");
 }
 
@@ -674,53 +665,46 @@ TEST(CompositeEditor, OnlyTheChosenPieceIsOutlined) {
 }
 
 TEST(CompositeEditor, APieceIsMadeNoLargerThanTheLevelHasRoomFor) {
-    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
-        for (const char* language : {"en", "zh"}) {
-            SCOPED_TRACE(fmt::format("{} {}", form == engine::Form::Phone ? "phone" : "desktop", language));
-            engine::Localization::SetLanguage(language);
-            BuildingGame game(LevelMode::Parkour, form);
-            const std::string full = engine::Localization::Translate("edit_level_full");
-            // Another block's piece covers all but a hundred of the cells that a level's pieces may.
-            const auto other = game.Put<ZemBlock>(kComposite, {4, 8});
-            const PieceData wide{ZemBlock::SymbolName(*other->GetSpriteList().front()),
-                                 {.scale = {static_cast<float>(LevelLimits::kPieceCells - 101), 1}}};
-            other->Record<ZemBlockData>().json =
-                engine::ToJsonText(List<std::string>{engine::ToJsonText(wide)});
-            other->Discard();
-            other->NotePlacesChanged();
-            const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
-            OpenPanelOf(game, ObjectType::ZemBlock, block);
-            const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
-            const auto enter = [&](const char* row, const char* text) {
-                game.TypeInto(fmt::format("inspector/{}/Field", row), text);
-                game.Press(engine::Key::Return);
-            };
-            game.Click("ZemBlockPanel/ring");
-            game.ClickAt(area.Center());
-            ASSERT_EQ(block->GetInnerCount(), 2);
-            enter("Width", "15");
-            EXPECT_FALSE(game.ShowsText(full));
-            // Fifteen cells high, it would cover 210 more.
-            enter("Height", "15");
-            EXPECT_TRUE(game.ShowsText(full));
-            // Beside the title, clear of the back button, the stage, the tools and the inspector.
-            const auto onScreen = [&](std::string_view path) {
-                return engine::RectTransform::Of(*game.Find(path))->ScreenRect();
-            };
-            const Rect message = onScreen("PromptText/Pill");
-            EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/Frame")));
-            EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/CloseBtn")));
-            game.SavePng(engine::test::PicturePath(
-                fmt::format("hollowmere_composite_full_{}_{}.png",
-                            form == engine::Form::Phone ? "phone" : "desktop", language)));
-            EXPECT_EQ(block->GetAllBlocks().back()->blockData.transformComponentData.scale, Vec2(15, 1));
-            EXPECT_EQ(game.Find("inspector/Height/Field")->GetComponent<engine::InputField>()->GetText(),
-                      "1.00");
-            // The piece that was added is not left behind without a word.
-            game.Press(engine::Key::Escape);
-            game.Frames(3);
-            EXPECT_TRUE(game.IsShown("Alert/DangerBtn"));
-        }
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        BuildingGame game(LevelMode::Parkour, look.form);
+        const std::string full = engine::Localization::Translate("edit_level_full");
+        // Another block's piece covers all but a hundred of the cells that a level's pieces may.
+        const auto other = game.Put<ZemBlock>(kComposite, {4, 8});
+        const PieceData wide{ZemBlock::SymbolName(*other->GetSpriteList().front()),
+                             {.scale = {static_cast<float>(LevelLimits::kPieceCells - 101), 1}}};
+        other->Record<ZemBlockData>().json = engine::ToJsonText(List<std::string>{engine::ToJsonText(wide)});
+        other->Discard();
+        other->NotePlacesChanged();
+        const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+        OpenPanelOf(game, ObjectType::ZemBlock, block);
+        const Rect area = engine::RectTransform::Of(*game.Find("ZemBlockPanel/editArea"))->ScreenRect();
+        const auto enter = [&](const char* row, const char* text) {
+            game.TypeInto(fmt::format("inspector/{}/Field", row), text);
+            game.Press(engine::Key::Return);
+        };
+        game.Click("ZemBlockPanel/ring");
+        game.ClickAt(area.Center());
+        ASSERT_EQ(block->GetInnerCount(), 2);
+        enter("Width", "15");
+        EXPECT_FALSE(game.ShowsText(full));
+        // Fifteen cells high, it would cover 210 more.
+        enter("Height", "15");
+        EXPECT_TRUE(game.ShowsText(full));
+        // Beside the title, clear of the back button, the stage, the tools and the inspector.
+        const auto onScreen = [&](std::string_view path) {
+            return engine::RectTransform::Of(*game.Find(path))->ScreenRect();
+        };
+        const Rect message = onScreen("PromptText/Pill");
+        EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/Frame")));
+        EXPECT_FALSE(message.Overlaps(onScreen("ZemBlockPanel/CloseBtn")));
+        game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_composite_full_{}.png", look.Name())));
+        EXPECT_EQ(block->GetAllBlocks().back()->blockData.transformComponentData.scale, Vec2(15, 1));
+        EXPECT_EQ(game.Find("inspector/Height/Field")->GetComponent<engine::InputField>()->GetText(), "1.00");
+        // The piece that was added is not left behind without a word.
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_TRUE(game.IsShown("Alert/DangerBtn"));
+    });
     engine::Localization::SetLanguage("en");
 }
 

@@ -406,55 +406,51 @@ TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {
 }
 
 TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormAndLanguage) {
-    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
-        for (const char* language : {"en", "zh"}) {
-            const std::string look =
-                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
-            SCOPED_TRACE(look);
-            engine::Localization::SetLanguage(language);
-            LevelDriver game(app::Options{.form = form});
-            const auto expectAlertGoneOnBack = [&] {
-                game.Press(engine::Key::Escape);
-                game.Frames(3);
-                EXPECT_FALSE(game.IsShown("Alert"));
-            };
-            // A coin of a text that no kind reads, which the bounds now count.
-            HandMadeLevel level;
-            for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
-            level.Place(
-                LevelDriver::kCoin, {4.5f, 3.5f},
-                Json(Json::Members{{"Note", std::string(LevelLimits::kTextBytesOfAnObject, 'a')}}).Dump());
-            game.Install(level);
-            game.Levels().EditLevel("1");
-            game.WaitUntil("the editor says what is over", [&] { return game.IsShown("Alert"); });
-            EXPECT_TRUE(game.ShowsText(
-                fmt::format("bytes of text, more than {}", LevelLimits::kTextBytesOfAnObject)));
-            game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_level_over_bounds_{}.png", look)));
-            expectAlertGoneOnBack();
-            EXPECT_TRUE(game.Levels().GetLevelHandler()) << "the level is open, and all of it";
-            EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 9);
-            // Saved, it keeps what the game reads of the coin, and so within the bounds.
-            ASSERT_TRUE(game.Levels().SaveLevel());
-            const std::optional<LevelRefusal> saved =
-                CheckLevel(*game.Local().GetLevelStageData("1"), *game.Local().GetLevelPlayerData("1"),
-                           LevelLimits::OfTheGame());
-            EXPECT_FALSE(saved) << saved->detail;
-            game.Levels().QuitEditLevel();
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        LevelDriver game(app::Options{.form = look.form});
+        const auto expectAlertGoneOnBack = [&] {
+            game.Press(engine::Key::Escape);
+            game.Frames(3);
+            EXPECT_FALSE(game.IsShown("Alert"));
+        };
+        // A coin of a text that no kind reads, which the bounds now count.
+        HandMadeLevel level;
+        for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
+        level.Place(
+            LevelDriver::kCoin, {4.5f, 3.5f},
+            Json(Json::Members{{"Note", std::string(LevelLimits::kTextBytesOfAnObject, 'a')}}).Dump());
+        game.Install(level);
+        game.Levels().EditLevel("1");
+        game.WaitUntil("the editor says what is over", [&] { return game.IsShown("Alert"); });
+        EXPECT_TRUE(
+            game.ShowsText(fmt::format("bytes of text, more than {}", LevelLimits::kTextBytesOfAnObject)));
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_level_over_bounds_{}.png", look.Name())));
+        expectAlertGoneOnBack();
+        EXPECT_TRUE(game.Levels().GetLevelHandler()) << "the level is open, and all of it";
+        EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 9);
+        // Saved, it keeps what the game reads of the coin, and so within the bounds.
+        ASSERT_TRUE(game.Levels().SaveLevel());
+        const std::optional<LevelRefusal> saved =
+            CheckLevel(*game.Local().GetLevelStageData("1"), *game.Local().GetLevelPlayerData("1"),
+                       LevelLimits::OfTheGame());
+        EXPECT_FALSE(saved) << saved->detail;
+        game.Levels().QuitEditLevel();
 
-            // More text than any level's stage holds.
-            const std::filesystem::path folder = game.Install(level);
-            std::string stage = Files::ReadText(folder / LevelFileName::kStage).value();
-            stage.insert(1, fmt::format(R"("Said":"{}",)", std::string((96 << 20) + 1, 'a')));
-            Files::Replace(folder / LevelFileName::kStage, stage);
-            game.Levels().EditLevel("1");
-            game.WaitUntil("the editor says why it cannot open it", [&] { return game.IsShown("Alert"); });
-            EXPECT_TRUE(
-                game.ShowsText(fmt::format("data.qvd: JSON holds more than {} bytes of text", 96 << 20)));
-            EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("level_damaged")));
-            game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_level_too_large_{}.png", look)));
-            expectAlertGoneOnBack();
-            EXPECT_FALSE(game.Levels().GetLevelHandler());
-        }
+        // More text than any level's stage holds.
+        const std::filesystem::path folder = game.Install(level);
+        std::string stage = Files::ReadText(folder / LevelFileName::kStage).value();
+        stage.insert(1, fmt::format(R"("Said":"{}",)", std::string((96 << 20) + 1, 'a')));
+        Files::Replace(folder / LevelFileName::kStage, stage);
+        game.Levels().EditLevel("1");
+        game.WaitUntil("the editor says why it cannot open it", [&] { return game.IsShown("Alert"); });
+        EXPECT_TRUE(game.ShowsText(fmt::format("data.qvd: JSON holds more than {} bytes of text", 96 << 20)));
+        EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("level_damaged")));
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_level_too_large_{}.png", look.Name())));
+        expectAlertGoneOnBack();
+        EXPECT_FALSE(game.Levels().GetLevelHandler());
+    });
     engine::Localization::SetLanguage("en");
 }
 

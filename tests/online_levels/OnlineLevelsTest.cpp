@@ -315,35 +315,32 @@ TEST_F(OnlineLevels, TheUploadFormWaitsForWordsKeepsTagsBareAndIsADialog) {
 }
 
 TEST(UploadForm, TheSuggestionWaitsForWordsAndBackClosesOneLayerAtATimeInEachFormAndLanguage) {
-    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
-        for (const char* language : {"en", "zh"}) {
-            engine::Localization::SetLanguage(language);
-            LevelDriver game({.form = form});
-            const std::string look =
-                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
-            LevelDriver::Install(HandMadeLevel{.length = 20});
-            const auto proven = Make<LevelEditData>();
-            proven->CanBeUpload = true;
-            LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
-            UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
-            ClickWhenAnswered(game, "MyLevelBtn");
-            ClickWhenAnswered(game, "uploadBtn");
-            game.Click("openSelectTag");
-            game.Click("tagSuggestOpen");
-            game.Run(0.5);
-            game.SavePng(
-                engine::test::PicturePath(fmt::format("hollowmere_upload_suggestion_empty_{}.png", look)));
-            EXPECT_FALSE(game.Find("tagSuggestOK")->GetComponent<engine::Button>()->IsInteractable()) << look;
-            game.Press(engine::Key::Escape);
-            game.Frames(3);
-            EXPECT_FALSE(game.IsShown("suggestObj")) << look;
-            ASSERT_TRUE(game.IsShown("sureBtn")) << "Back closes the suggestion alone, " << look;
-            game.Press(engine::Key::Escape);
-            game.Frames(3);
-            EXPECT_FALSE(game.IsShown("sureBtn")) << look;
-            EXPECT_TRUE(game.IsShown("LevelFileList")) << look;
-            EXPECT_FALSE(game.IsShown("Alert")) << look;
-        }
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        LevelDriver game({.form = look.form});
+        LevelDriver::Install(HandMadeLevel{.length = 20});
+        const auto proven = Make<LevelEditData>();
+        proven->CanBeUpload = true;
+        LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
+        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+        ClickWhenAnswered(game, "MyLevelBtn");
+        ClickWhenAnswered(game, "uploadBtn");
+        game.Click("openSelectTag");
+        game.Click("tagSuggestOpen");
+        game.Run(0.5);
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_upload_suggestion_empty_{}.png", look.Name())));
+        EXPECT_FALSE(game.Find("tagSuggestOK")->GetComponent<engine::Button>()->IsInteractable())
+            << look.Name();
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("suggestObj")) << look.Name();
+        ASSERT_TRUE(game.IsShown("sureBtn")) << "Back closes the suggestion alone, " << look.Name();
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("sureBtn")) << look.Name();
+        EXPECT_TRUE(game.IsShown("LevelFileList")) << look.Name();
+        EXPECT_FALSE(game.IsShown("Alert")) << look.Name();
+    });
     engine::Localization::SetLanguage("en");
 }
 

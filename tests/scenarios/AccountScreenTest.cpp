@@ -226,7 +226,7 @@ TEST(AccountLikes, TheLargestCountFitsItsButtonInBothForms) {
         game.Frames(2);
         EXPECT_LE(count->PreferredWidth(), engine::RectTransform::Of(*count->Owner())->Size().x);
         game.SavePng(engine::test::PicturePath(
-            fmt::format("hollowmere_likes_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+            fmt::format("hollowmere_likes_{}.png", engine::test::PictureNameOf(form))));
     }
 }
 

@@ -282,7 +282,7 @@ TEST(BackKeyInAField, LeavesAFieldOfAScreenWithItsWordsAndGoesBackWithTheNextPre
             game.Press(engine::Key::Escape);
             game.Frames(3);
         };
-        const char* look = form == engine::Form::Phone ? "phone" : "desktop";
+        const std::string_view look = engine::test::PictureNameOf(form);
         game.EnterAsGuest();
         PostLevel(game, "Heron Hop");
         struct Case {

@@ -203,8 +203,8 @@ TEST(EditorNumbers, StandOnTheFloorLineInALevelOpenedAgainAtTheClosestZoom) {
         game.EditLevel("Run");
         ASSERT_EQ(EditingGame::View().GetViewLevel(), 12) << "at 200%";
         game.Frames(2);
-        game.SavePng(engine::test::PicturePath(fmt::format(
-            "hollowmere_editor_numbers_200_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_numbers_200_{}.png", engine::test::PictureNameOf(form))));
         const float floor = static_cast<float>(CurrentStageConfig().GroundRow);
         int shown = 0;
         for (const Ref<engine::TextRenderer>& number :
@@ -486,8 +486,8 @@ TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton)
         game.Click("ZoomIn");
         EXPECT_TRUE(game.ShowsText("85%"));
         EXPECT_FALSE(game.IsShown("ScalePercent")) << "it says 100% beside the toast's 85%";
-        game.SavePng(engine::test::PicturePath(fmt::format(
-            "hollowmere_editor_farther_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_farther_{}.png", engine::test::PictureNameOf(form))));
     }
 }
 
@@ -576,9 +576,8 @@ TEST(EditorModes, TheKindOfLevelFollowsALanguageChosenWhileTheEditorIsOpen) {
             game.Run(0.5);
             EXPECT_TRUE(game.ShowsText(said)) << said;
             EXPECT_FALSE(game.ShowsText(unsaid)) << unsaid;
-            game.SavePng(engine::test::PicturePath(
-                fmt::format("hollowmere_editor_level_kind_{}_{}.png",
-                            form == engine::Form::Phone ? "phone" : "desktop", language)));
+            game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_editor_level_kind_{}_{}.png",
+                                                               engine::test::PictureNameOf(form), language)));
         }
     }
 }

@@ -78,30 +78,27 @@ TEST(OwnLevels, AnEmptyListSaysWhatItHoldsUntilTheFirstLevelIsMade) {
 }
 
 TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyAndOffersNoUploadWhereASavedOneShowsItsCover) {
-    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
-        for (const char* language : {"en", "zh"}) {
-            engine::Localization::SetLanguage(language);
-            const std::string look =
-                fmt::format("{}_{}", form == engine::Form::Phone ? "phone" : "desktop", language);
-            GameDriver game({.form = form});
-            game.EnterAsGuest().CreateLevel("Bare").Click("ReturnBtn");
-            MakeLevel(game, "Kept");
-            std::map<std::string, std::pair<bool, bool>> saysEmptyAndUploads;
-            for (const auto& row :
-                 game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
-                if (row->GetLevelInfo())
-                    saysEmptyAndUploads[row->GetLevelInfo()->Name] = {
-                        row->Owner()->FindDeep("NoCover")->IsActiveSelf(),
-                        row->uploadBtn->Owner()->IsActiveInHierarchy()};
-            game.Run(1.5);
-            game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_own_levels_covers_{}.png", look)));
-            EXPECT_THAT(saysEmptyAndUploads, ElementsAre(std::pair("Bare", std::pair(true, false)),
-                                                         std::pair("Kept", std::pair(false, true))))
-                << look;
-            game.Press(engine::Key::Escape);
-            game.Frames(3);
-            EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look;
-        }
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        GameDriver game({.form = look.form});
+        game.EnterAsGuest().CreateLevel("Bare").Click("ReturnBtn");
+        MakeLevel(game, "Kept");
+        std::map<std::string, std::pair<bool, bool>> saysEmptyAndUploads;
+        for (const auto& row :
+             game.OpenOwnLevels().Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>())
+            if (row->GetLevelInfo())
+                saysEmptyAndUploads[row->GetLevelInfo()->Name] = {
+                    row->Owner()->FindDeep("NoCover")->IsActiveSelf(),
+                    row->uploadBtn->Owner()->IsActiveInHierarchy()};
+        game.Run(1.5);
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_own_levels_covers_{}.png", look.Name())));
+        EXPECT_THAT(saysEmptyAndUploads, ElementsAre(std::pair("Bare", std::pair(true, false)),
+                                                     std::pair("Kept", std::pair(false, true))))
+            << look.Name();
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look.Name();
+    });
     engine::Localization::SetLanguage("en");
 }
 
@@ -265,8 +262,8 @@ TEST(OwnLevels, OneStartsWithTheRunnerWholeAtTheStagesLeftEdge) {
         for (const auto& renderer : runner->GetContainer()->GetComponentsInChildren<engine::Renderer>())
             if (renderer->IsEnabled())
                 EXPECT_GE(renderer->WorldBounds().Min().x, view.x - 0.01f) << renderer->Owner()->Name();
-        game.SavePng(engine::test::PicturePath(fmt::format(
-            "hollowmere_own_level_start_{}.png", form == engine::Form::Phone ? "phone" : "desktop")));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_own_level_start_{}.png", engine::test::PictureNameOf(form))));
     }
 }
 

@@ -377,7 +377,7 @@ TEST(BackgroundImport, APictureOfTooManyPixelsIsRefusedInEitherFormAndLanguageAn
     const Bytes tooLarge = engine::Picture({4097, 4096}, {40, 50, 90, 255}).EncodePng();
     for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone})
         for (const char* language : {"en", "zh-Hans"}) {
-            SCOPED_TRACE(fmt::format("{} {}", form == engine::Form::Phone ? "phone" : "desktop", language));
+            SCOPED_TRACE(fmt::format("{} {}", engine::test::PictureNameOf(form), language));
             EditingGame game(LevelMode::Parkour, form);
             engine::Localization::SetLanguage(language);
             // The phone keeps it under More.
@@ -391,9 +391,9 @@ TEST(BackgroundImport, APictureOfTooManyPixelsIsRefusedInEitherFormAndLanguageAn
             game.Post(engine::FileDropEvent{game.TempDir() / "dusk.png"});
             game.Run(0.5);
             EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("picture_too_many_pixels")));
-            game.SavePng(engine::test::PicturePath(
-                fmt::format("hollowmere_backdrop_too_many_pixels_{}_{}.png",
-                            form == engine::Form::Phone ? "phone" : "desktop", language)));
+            game.SavePng(
+                engine::test::PicturePath(fmt::format("hollowmere_backdrop_too_many_pixels_{}_{}.png",
+                                                      engine::test::PictureNameOf(form), language)));
             game.Press(Key::Escape);
             game.Frames(3);
             EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("picture_too_many_pixels")));

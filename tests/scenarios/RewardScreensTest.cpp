@@ -57,8 +57,8 @@ protected:
 
     /// Pictures to look at, kept out of the way in the temporary folder.
     std::filesystem::path Png(std::string_view name) const {
-        return engine::test::PicturePath(fmt::format(
-            "hollowmere_{}_{}.png", name, GetParam() == engine::Form::Phone ? "phone" : "desktop"));
+        return engine::test::PicturePath(
+            fmt::format("hollowmere_{}_{}.png", name, engine::test::PictureNameOf(GetParam())));
     }
 
     std::shared_ptr<local_server::ServerClock> clock = std::make_shared<local_server::ServerClock>();

@@ -48,7 +48,7 @@ struct View {
 };
 
 void PrintTo(const View& view, std::ostream* out) {
-    *out << fmt::format("{}_{}_{}x{}", view.form == engine::Form::Phone ? "phone" : "desktop",
+    *out << fmt::format("{}_{}_{}x{}", engine::test::PictureNameOf(view.form),
                         view.language == std::string_view("en") ? "en" : "zh", view.window.x, view.window.y);
 }
 

@@ -32,8 +32,7 @@ protected:
     /// A picture of the screen in the temporary folder, named after the suite, to be looked at.
     static void Snap(GameDriver& game, std::string_view suite, std::string_view name) {
         game.Run(0.5);
-        game.SavePng(
-            engine::test::PicturePath(fmt::format("hollowmere_{}_{}_{}.png", suite, name,
-                                                  GetParam() == engine::Form::Phone ? "phone" : "desktop")));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_{}_{}_{}.png", suite, name, engine::test::PictureNameOf(GetParam()))));
     }
 };
