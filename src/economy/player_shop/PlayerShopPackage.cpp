@@ -1,5 +1,6 @@
 #include "economy/player_shop/PlayerShopPackage.h"
 
+#include "economy/player_shop/PlayerShopDownloader.h"
 #include "engine/base/Base64.h"
 #include "engine/files/Compression.h"
 #include "engine/files/Files.h"
@@ -26,11 +27,11 @@ Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups) {
 
 std::variant<List<Ptr<PlayerShopBlockGroupsData>>, std::string>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
+    const std::optional<Bytes> text = PlayerShopDownloader::GetDecompressBytes(bytes);
+    if (!text) return fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage);
     try {
-        const Bytes text =
-            engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip, kLargestPackage);
         // Read within the bounds of a stage's record, which holds as many objects' records as goods do.
-        engine::Json json = engine::Json::Parse(TextOf(text), LevelLimits::kRecord);
+        engine::Json json = engine::Json::Parse(TextOf(*text), LevelLimits::kRecord);
         if (!json.IsArray()) return "it is not a list of groups";
         auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
