@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kLoopback = "127.0.0.1";
 constexpr int kWorkers = 4;
-constexpr std::size_t kReadBlock = 64 << 10, kMostReadAtOnce = 1 << 20;
+constexpr std::size_t kMostReadAtOnce = 1 << 20;
 /// What the system may hold of a reply for a reader that has not taken it yet. A file is sent from the
 /// system's cache through it, so that is all that a slow reader of one holds.
 constexpr int kSendWindow = 256 << 10;

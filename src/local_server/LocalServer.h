@@ -91,6 +91,10 @@ public:
         std::chrono::milliseconds newAccountInterval{10'000};
     };
 
+    /// What is read of a connection at once. Reading stops while the requests in flight hold their bound,
+    /// so that a read begun beneath it may pass it by as much, and a request larger than it is still read.
+    static constexpr std::size_t kReadBlock = 64 << 10;
+
     /// Throws if it cannot open its database or listen.
     explicit LocalServer(Settings settings);
     ~LocalServer();

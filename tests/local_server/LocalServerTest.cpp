@@ -764,7 +764,8 @@ TEST_F(Server, ChecksOnlyAsManyUploadsAtOnceAsTheBoundOnRequestsInFlightAllows) 
     const std::int64_t peak = engine::test::ResidentBytes("VmHWM:") - held;
     const std::size_t bound = LocalServer::Settings{}.mostBytesInFlight;
     EXPECT_LT(peak, static_cast<std::int64_t>(bound) + (std::int64_t{64} << 20));
-    EXPECT_LE(server->PeakBytesInFlight(), bound);
+    // The checks take no more than the room that is left; what arrives may pass the bound by one read.
+    EXPECT_LE(server->PeakBytesInFlight(), bound + LocalServer::kReadBlock);
     EXPECT_EQ(Upload("Light", HouseLevel()), 0);
 }
 
