@@ -188,17 +188,33 @@ Picture Picture::Decode(File file) {
 }
 
 Picture Picture::Decode(File file, Vec2i size) {
+    const PicturePart whole{{}, size};
+    return std::move(DecodeParts(file, size, {&whole, 1}).front());
+}
+
+std::vector<Picture> Picture::DecodeParts(File file, Vec2i size, std::span<const PicturePart> parts) {
     const auto [width, height] = ClaimedSize(file);
-    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
-        Fail("the picture is too large: {} by {} pixels", width, height);
-    if (size == Vec2i(width, height)) return Decode(file);
-    if (BigEndian(file, 0, 4) != 0x89504E47) return Decode(file).Scaled(size);
-    std::optional<PictureResampler> resampler;
-    resampler.emplace(Vec2i(width, height), size);
-    if (!ReadPngRows(file, Vec2i(width, height),
-                     [&](int y, std::span<const Rgba> row) { resampler->Take(y, row); }))
-        return Decode(file).Scaled(size);
-    return resampler->Finish();
+    if (!IsWithinLimits(width, height)) Fail("the picture is too large: {} by {} pixels", width, height);
+    const Vec2i own(static_cast<int>(width), static_cast<int>(height));
+    std::vector<Picture> made;
+    made.reserve(parts.size());
+    if (size == own && parts.size() == 1 && parts[0].corner == Vec2i() && parts[0].size == own) {
+        made.push_back(Decode(file));
+        return made;
+    }
+    std::vector<PictureResampler> resamplers;
+    resamplers.reserve(parts.size());
+    for (const PicturePart& part : parts) resamplers.emplace_back(own, size, part);
+    const auto take = [&](int y, std::span<const Rgba> row) {
+        for (PictureResampler& resampler : resamplers) resampler.Take(y, row);
+    };
+    if (BigEndian(file, 0, 4) != 0x89504E47 || !ReadPngRows(file, own, take)) {
+        const Picture whole = Decode(file);
+        for (int y = 0; y < whole.Height(); ++y)
+            take(y, whole.Pixels().subspan(static_cast<std::size_t>(y) * whole.Width(), whole.Width()));
+    }
+    for (PictureResampler& resampler : resamplers) made.push_back(resampler.Finish());
+    return made;
 }
 
 void Picture::DecodeInto(File png, int firstRow) {

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/PictureSize.h"
 #include "engine/render/gpu/Device.h"
 
 #include <future>
@@ -107,9 +108,11 @@ Picture Texture::DecodeFile() const {
 
 Picture Texture::ReadFile() const {
     if (_whole) {
-        Picture whole =
-            _wholeSize == Vec2i() ? Picture::Decode(*_whole) : Picture::Decode(*_whole, _wholeSize);
-        return _corner == Vec2i() && _size == whole.Size() ? whole : whole.Cropped(_corner, _size);
+        // Only its own part is made, whatever the whole's size.
+        const Vec2i wholeSize =
+            _wholeSize != Vec2i() ? _wholeSize : ClaimedPictureSize(*_whole).value_or(Vec2i());
+        const PicturePart part{_corner, _size};
+        return std::move(Picture::DecodeParts(*_whole, wholeSize, {&part, 1}).front());
     }
     if (!_banded) return Picture::Decode(_file, _size);
     const List<std::span<const std::uint8_t>> bands = BandsOf(_file);
