@@ -130,6 +130,24 @@ TEST(Picture, ReadInPartsHoldsNoPictureOfTheWholeBesideThem) {
     }
 }
 
+TEST(Texture, APartOfALargerFileIsReadAgainAloneAsTheCardAsksForIt) {
+    if (!test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
+    const auto file = std::make_shared<const Bytes>(Gradient({1600, 1200}).EncodePng());
+    const Vec2i wholeSize(1100, 825);
+    const PicturePart part{{300, 0}, {275, 825}};
+    const Picture expected = Picture::Decode(*file, wholeSize).Cropped(part.corner, part.size);
+    const Texture texture(expected, file, part.corner, {.reduced = true}, wholeSize);
+    // The first time from the pixels that it was given; after that from the file.
+    EXPECT_TRUE(std::ranges::equal(texture.ReadBack().Pixels(), expected.Pixels()));
+    const std::ptrdiff_t before = test::BytesInUse();
+    test::TakePeakBytesInUse();
+    const Picture read = texture.ReadBack();
+    const std::ptrdiff_t peak = test::TakePeakBytesInUse() - before;
+    EXPECT_TRUE(std::ranges::equal(read.Pixels(), expected.Pixels()));
+    EXPECT_LT(peak, 2 * std::ptrdiff_t(read.Pixels().size_bytes()))
+        << "bytes at once, for a part of " << read.Pixels().size_bytes();
+}
+
 TEST(Picture, AGrowingVectorOfPicturesMovesThemAlong) {
     if (!test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
     std::vector<Picture> made(9, Picture({40, 40}));
