@@ -53,13 +53,13 @@ public:
 
     /// Reads a PNG or a JPEG. Throws for anything else, and for a damaged or oversized one.
     static Picture Decode(std::span<const std::uint8_t> file);
-    /// The same, scaled to `size` as `Scaled` scales it; a PNG's rows are scaled as they are read, so that no
+    /// The same, scaled to `size` as `Scaled` scales it; the rows are scaled as they are read, so that no
     /// picture of the file's own size is made.
     static Picture Decode(std::span<const std::uint8_t> file, Vec2i size);
     /// The parts of the picture that `Decode(file, size)` makes, each a picture of its own, where what lies
-    /// outside that picture comes out clear as `Cropped` leaves it. A PNG's rows go straight into the parts
-    /// as they are read, so that no picture of the whole is made; a JPEG, or an interlaced PNG, is decoded
-    /// whole first.
+    /// outside that picture comes out clear as `Cropped` leaves it. The file's rows go straight into the
+    /// parts as they are read, so that no picture of the whole is made; only an interlaced PNG, or a JPEG of
+    /// four channels, is decoded whole first.
     static std::vector<Picture> DecodeParts(std::span<const std::uint8_t> file, Vec2i size,
                                             std::span<const PicturePart> parts);
     static std::optional<Picture> TryDecode(std::span<const std::uint8_t> file);

@@ -82,7 +82,7 @@ Picture Gradient(Vec2i size) {
     return picture;
 }
 
-TEST(Picture, ReadInPartsIsEachPartOfTheScaledWholeAndPartsMeetWithNoSeam) {
+TEST(Picture, ReadInPartsIsEachPartOfTheWholeReadAtThatSizeAndPartsMeetWithNoSeam) {
     const Picture picture = Gradient({301, 203});
     const Bytes png = picture.EncodePng();
     struct Case {
@@ -95,7 +95,8 @@ TEST(Picture, ReadInPartsIsEachPartOfTheScaledWholeAndPartsMeetWithNoSeam) {
                           {"PNG, larger", png, {400, 260}},
                           {"JPEG, smaller", picture.EncodeJpeg(), {150, 101}}};
     for (const Case& c : cases) {
-        const Picture whole = Picture::Decode(c.file).Scaled(c.size);
+        // The whole, read at that size as its parts are.
+        const Picture whole = Picture::Decode(c.file, c.size);
         // Strips side by side, one of them of rows, one reaching past the picture's corner.
         std::vector<PicturePart> parts;
         for (int left = 0; left < c.size.x; left += 64) parts.push_back({{left, 0}, {64, c.size.y}});
@@ -115,18 +116,25 @@ TEST(Picture, ReadInPartsIsEachPartOfTheScaledWholeAndPartsMeetWithNoSeam) {
 
 TEST(Picture, ReadInPartsHoldsNoPictureOfTheWholeBesideThem) {
     if (!test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
-    const Bytes png = Gradient({1600, 1200}).EncodePng();
-    for (const Vec2i& size : {Vec2i(1600, 1200), Vec2i(1100, 825)}) {
+    const Picture picture = Gradient({1600, 1200});
+    const struct {
+        const char* name;
+        Bytes file;
+        Vec2i size;
+    } cases[] = {{"PNG, its own size", picture.EncodePng(), picture.Size()},
+                 {"PNG, smaller", picture.EncodePng(), {1100, 825}},
+                 {"JPEG, smaller", picture.EncodeJpeg(), {1100, 825}}};
+    for (const auto& [name, file, size] : cases) {
         std::vector<PicturePart> strips;
         for (int left = 0; left < size.x; left += size.x / 4)
             strips.push_back({{left, 0}, {std::min(size.x / 4, size.x - left), size.y}});
         const std::ptrdiff_t before = test::BytesInUse();
         test::TakePeakBytesInUse();
-        const std::vector<Picture> read = Picture::DecodeParts(png, size, strips);
+        const std::vector<Picture> read = Picture::DecodeParts(file, size, strips);
         const std::ptrdiff_t held = test::BytesInUse() - before;
         const std::ptrdiff_t peak = test::TakePeakBytesInUse() - before;
-        EXPECT_GE(held, std::ptrdiff_t{size.x} * size.y * 4);
-        EXPECT_LT(peak, held + held / 8) << "bytes at once, for strips of " << held << " at " << size.x;
+        EXPECT_GE(held, std::ptrdiff_t{size.x} * size.y * 4) << name;
+        EXPECT_LT(peak, held + held / 8) << name << ": bytes at once, for strips of " << held;
     }
 }
 
