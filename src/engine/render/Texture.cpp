@@ -60,11 +60,16 @@ Texture::Texture(Vec2i size) : _size(size) {}
 Texture::~Texture() = default;
 
 Ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file) {
-    // Only the file is kept: its pixels are decoded again when the card needs them, and dropped after.
-    const std::optional<Picture> picture = Picture::TryDecode(file);
-    return picture
-               ? Make<Texture>(picture->Size(), Bytes(file.begin(), file.end()), Sampling{.reduced = true})
-               : nullptr;
+    // Only the file is kept: its pixels are decoded again when the card needs them, and dropped after. It is
+    // read through to check it, each row let go as the next comes, and no part of it made.
+    const std::optional<Vec2i> size = ClaimedPictureSize(file);
+    if (!size) return nullptr;
+    try {
+        Picture::DecodeParts(file, *size, {});
+    } catch (const Error&) {
+        return nullptr;
+    }
+    return Make<Texture>(*size, Bytes(file.begin(), file.end()), Sampling{.reduced = true});
 }
 
 Bytes Texture::EncodeEntry(const Picture& picture, Sampling sampling) {

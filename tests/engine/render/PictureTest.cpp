@@ -156,6 +156,25 @@ TEST(Texture, APartOfALargerFileIsReadAgainAloneAsTheCardAsksForIt) {
         << "bytes at once, for a part of " << read.Pixels().size_bytes();
 }
 
+TEST(Texture, OneOfAFileIsCheckedWithNoPictureOfItMade) {
+    if (!test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
+    const Picture picture = Gradient({1600, 1200});
+    Bytes damaged = picture.EncodePng();
+    damaged.resize(damaged.size() / 2);
+    EXPECT_FALSE(Texture::Decode(damaged));
+    for (const Bytes& file : {picture.EncodePng(), picture.EncodeJpeg()}) {
+        const std::ptrdiff_t before = test::BytesInUse();
+        test::TakePeakBytesInUse();
+        const Ptr<Texture> texture = Texture::Decode(file);
+        const std::ptrdiff_t peak = test::TakePeakBytesInUse() - before;
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Size(), picture.Size());
+        EXPECT_EQ(texture->PixelBytesKept(), 0u);
+        EXPECT_LT(peak, 2 * std::ptrdiff_t(file.size()) + (1 << 20))
+            << "bytes at once, for a file of " << file.size();
+    }
+}
+
 TEST(Picture, AGrowingVectorOfPicturesMovesThemAlong) {
     if (!test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
     std::vector<Picture> made(9, Picture({40, 40}));
