@@ -10,7 +10,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image libpng epoxy freetype2 fontconfig libpcre2-8 sndfile samplerate libcurl libzip zlib libcrypto)
+    sdl2 SDL2_image libpng libjpeg epoxy freetype2 fontconfig libpcre2-8 sndfile samplerate libcurl libzip zlib libcrypto)
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
     PkgConfig::ENGINE spdlog::spdlog box2d::box2d nlohmann_json::nlohmann_json Threads::Threads)

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -13,11 +14,24 @@ namespace {
 constinit thread_local std::size_t count = 0;
 constinit thread_local std::ptrdiff_t bytes = 0;
 constinit thread_local std::ptrdiff_t peak = 0;
+constinit std::atomic<std::ptrdiff_t> processBytes = 0;
+constinit std::atomic<std::ptrdiff_t> processPeak = 0;
+
+void Count(std::ptrdiff_t size) {
+    bytes += size;
+    peak = std::max(peak, bytes);
+    const std::ptrdiff_t inUse = processBytes += size;
+    for (std::ptrdiff_t most = processPeak;
+         inUse > most && !processPeak.compare_exchange_weak(most, inUse);) {
+    }
+}
 } // namespace
 
 std::size_t engine::test::AllocationCount() { return count; }
 std::ptrdiff_t engine::test::BytesInUse() { return bytes; }
 std::ptrdiff_t engine::test::TakePeakBytesInUse() { return std::exchange(peak, bytes); }
+std::ptrdiff_t engine::test::ProcessBytesInUse() { return processBytes; }
+std::ptrdiff_t engine::test::TakeProcessPeakBytesInUse() { return processPeak.exchange(processBytes); }
 
 std::int64_t engine::test::ResidentBytes(std::string_view count) {
     std::ifstream status("/proc/self/status");
@@ -34,12 +48,11 @@ void* operator new(std::size_t size) {
     ++count;
     void* memory = std::malloc(size > 0 ? size : 1);
     if (!memory) throw std::bad_alloc();
-    bytes += static_cast<std::ptrdiff_t>(malloc_usable_size(memory));
-    peak = std::max(peak, bytes);
+    Count(static_cast<std::ptrdiff_t>(malloc_usable_size(memory)));
     return memory;
 }
 void operator delete(void* memory) noexcept {
-    bytes -= static_cast<std::ptrdiff_t>(malloc_usable_size(memory));
+    Count(-static_cast<std::ptrdiff_t>(malloc_usable_size(memory)));
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }

@@ -8,20 +8,23 @@ struct Tap {
     float weight;
 };
 
-/// A tent filter, widened when shrinking so that every source pixel counts.
-std::vector<std::vector<Tap>> Taps(int from, int to) {
+/// A tent filter, widened when shrinking so that every source pixel counts: for the `count` of `to` pixels
+/// from `first` on, of which those outside the `to` take nothing.
+std::vector<std::vector<Tap>> Taps(int from, int to, int first, int count) {
     const float ratio = static_cast<float>(from) / static_cast<float>(to);
     const float reach = std::max(ratio, 1.0f);
-    std::vector<std::vector<Tap>> taps(to);
-    for (int index = 0; index < to; ++index) {
+    std::vector<std::vector<Tap>> taps(std::max(count, 0));
+    for (int at = 0; at < count; ++at) {
+        const int index = first + at;
+        if (index < 0 || index >= to) continue;
         const float centre = (index + 0.5f) * ratio - 0.5f;
         float total = 0;
         const int last = std::min(FloorToInt(centre + reach), from - 1);
         for (int source = std::max(CeilToInt(centre - reach), 0); source <= last; ++source) {
-            taps[index].push_back({source, 1 - std::abs(source - centre) / reach});
-            total += taps[index].back().weight;
+            taps[at].push_back({source, 1 - std::abs(source - centre) / reach});
+            total += taps[at].back().weight;
         }
-        for (Tap& tap : taps[index]) tap.weight /= total;
+        for (Tap& tap : taps[at]) tap.weight /= total;
     }
     return taps;
 }
@@ -65,13 +68,20 @@ struct PictureResampler::Pending {
     std::vector<Vec4> sums;
 };
 
-PictureResampler::PictureResampler(Vec2i from, Vec2i to)
-    : _from(from), _made(to), _taps(std::make_unique<Taps>()) {
-    _taps->columns = engine::Taps(from.x, to.x);
+PictureResampler::PictureResampler(Vec2i from, Vec2i to) : PictureResampler(from, to, {{}, to}) {}
+
+PictureResampler::PictureResampler(Vec2i from, Vec2i to, PicturePart part)
+    : _from(from),
+      _corner(part.corner),
+      _copies(from == to),
+      _made(part.size),
+      _taps(std::make_unique<Taps>()) {
+    if (_copies) return;
+    _taps->columns = engine::Taps(from.x, to.x, part.corner.x, part.size.x);
     _taps->rows.resize(std::max(from.y, 0));
-    _taps->counts.assign(std::max(to.y, 0), 0);
-    const std::vector<std::vector<Tap>> made = engine::Taps(from.y, to.y);
-    for (int row = 0; row < to.y; ++row)
+    _taps->counts.assign(std::max(part.size.y, 0), 0);
+    const std::vector<std::vector<Tap>> made = engine::Taps(from.y, to.y, part.corner.y, part.size.y);
+    for (int row = 0; row < part.size.y; ++row)
         for (const Tap& tap : made[row]) {
             _taps->rows[tap.source].push_back({row, tap.weight});
             ++_taps->counts[row];
@@ -79,10 +89,20 @@ PictureResampler::PictureResampler(Vec2i from, Vec2i to)
     // A made row with no source row is left clear.
 }
 
+PictureResampler::PictureResampler(PictureResampler&&) noexcept = default;
 PictureResampler::~PictureResampler() = default;
 
 void PictureResampler::Take(int y, std::span<const Rgba> row) {
     if (y < 0 || y >= _from.y || std::ssize(row) != _from.x) Fail("the row does not fit the picture");
+    if (_copies) {
+        const int at = y - _corner.y;
+        const int from = std::clamp(_corner.x, 0, _from.x);
+        const int to = std::clamp(_corner.x + _made.Width(), from, _from.x);
+        if (at >= 0 && at < _made.Height() && from < to)
+            std::copy(row.begin() + from, row.begin() + to, &_made.At(from - _corner.x, at));
+        return;
+    }
+    if (_taps->rows[y].empty()) return;
     const int width = _made.Width();
     std::vector<Vec4> line(width, Vec4(0));
     for (int x = 0; x < width; ++x)

@@ -24,6 +24,12 @@ private:
     }
 };
 
+/// A rectangle of a picture's pixels: the corner of its lowest row's first pixel, and its size.
+struct PicturePart {
+    Vec2i corner{};
+    Vec2i size{};
+};
+
 /// Pixels in memory. Row 0 is the bottom one. Usable on any thread.
 class Picture {
 public:
@@ -38,12 +44,24 @@ public:
     Picture() = default;
     /// Throws for a size that is negative or beyond the limits.
     explicit Picture(Vec2i size, Rgba fill = {});
+    Picture(const Picture&) = default;
+    Picture& operator=(const Picture&) = default;
+    // A glm vector's copy may throw as the build sets glm up, so the move that the compiler would make could
+    // too, and a growing vector of pictures would copy every one of them.
+    Picture(Picture&&) noexcept = default;
+    Picture& operator=(Picture&&) noexcept = default;
 
     /// Reads a PNG or a JPEG. Throws for anything else, and for a damaged or oversized one.
     static Picture Decode(std::span<const std::uint8_t> file);
-    /// The same, scaled to `size` as `Scaled` scales it; a PNG's rows are scaled as they are read, so that no
+    /// The same, scaled to `size` as `Scaled` scales it; the rows are scaled as they are read, so that no
     /// picture of the file's own size is made.
     static Picture Decode(std::span<const std::uint8_t> file, Vec2i size);
+    /// The parts of the picture that `Decode(file, size)` makes, each a picture of its own, where what lies
+    /// outside that picture comes out clear as `Cropped` leaves it. The file's rows go straight into the
+    /// parts as they are read, so that no picture of the whole is made; only an interlaced PNG, or a JPEG of
+    /// four channels, is decoded whole first.
+    static std::vector<Picture> DecodeParts(std::span<const std::uint8_t> file, Vec2i size,
+                                            std::span<const PicturePart> parts);
     static std::optional<Picture> TryDecode(std::span<const std::uint8_t> file);
     /// Reads a PNG of the picture's width into its rows from `firstRow` up, which must hold it. Throws as
     /// `Decode` does. Bands of one picture can be read so on several threads at once.
@@ -80,10 +98,13 @@ private:
 
 /// Makes a picture of one size from the rows of one of another size, taken one at a time from the top down or
 /// from the bottom up: each row counts towards the rows that it falls in as it comes, and a row is done once
-/// the last of its own has come, so that only a few rows are held at once.
+/// the last of its own has come, so that only a few rows are held at once. Of the same size, rows are copied.
 class PictureResampler {
 public:
     PictureResampler(Vec2i from, Vec2i to);
+    /// Makes only that part of the picture of size `to`.
+    PictureResampler(Vec2i from, Vec2i to, PicturePart part);
+    PictureResampler(PictureResampler&&) noexcept;
     ~PictureResampler();
 
     /// The row `y` of the larger picture, from the bottom, of its width.
@@ -96,6 +117,9 @@ private:
     struct Pending;
 
     Vec2i _from;
+    /// The part's corner in the picture of size `to`.
+    Vec2i _corner;
+    bool _copies;
     Picture _made;
     std::unique_ptr<Taps> _taps;
     std::vector<Pending> _pending;

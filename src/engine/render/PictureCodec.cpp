@@ -2,6 +2,7 @@
 #include "engine/render/PictureSize.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -151,6 +152,50 @@ bool ReadPngRows(File file, Vec2i size, const std::function<void(int y, std::spa
     return !interlaced;
 }
 
+/// A JPEG's rows, read one at a time from the top down into `take`, as `ReadPngRows` reads a PNG's; false for
+/// one of four channels, which only the other decoder converts.
+bool ReadJpegRows(File file, Vec2i size, const std::function<void(int y, std::span<const Rgba>)>& take) {
+    struct Failure {
+        jpeg_error_mgr manager;
+        std::jmp_buf jump;
+        char message[JMSG_LENGTH_MAX];
+    } failure{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = [](j_common_ptr self) {
+        Failure& failed = *reinterpret_cast<Failure*>(self->err);
+        self->err->format_message(self, failed.message);
+        std::longjmp(failed.jump, 1);
+    };
+    failure.manager.output_message = [](j_common_ptr) {};
+    std::vector<Rgba> row;
+    bool fits = true, fourChannels = false;
+    // As with a PNG, nothing with a destructor is made from here to the decoder's last call.
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_decompress(&jpeg);
+        Fail("the picture cannot be read: {}", failure.message);
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    fits = Vec2i(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height)) == size;
+    fourChannels = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    if (fits && !fourChannels) {
+        jpeg.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&jpeg);
+        row.resize(static_cast<std::size_t>(size.x));
+        for (int y = size.y - 1; y >= 0; --y) {
+            JSAMPROW into = reinterpret_cast<JSAMPROW>(row.data());
+            jpeg_read_scanlines(&jpeg, &into, 1);
+            take(y, row);
+        }
+        jpeg_finish_decompress(&jpeg);
+    }
+    jpeg_destroy_decompress(&jpeg);
+    if (!fits) Fail("the picture cannot be read: its head and its size differ");
+    return !fourChannels;
+}
+
 template <class Save>
 Bytes Encode(const Picture& picture, Save save) {
     if (picture.IsEmpty()) Fail("an empty picture cannot be encoded");
@@ -183,22 +228,44 @@ Picture Picture::Decode(File file) {
     const auto [width, height] = ClaimedSize(file);
     if (!IsWithinLimits(width, height)) Fail("the picture is too large: {} by {} pixels", width, height);
     if (BigEndian(file, 0, 4) == 0x89504E47) return DecodePng(file);
+    Picture picture({static_cast<int>(width), static_cast<int>(height)});
+    if (ReadJpegRows(file, picture.Size(),
+                     [&](int y, std::span<const Rgba> row) { std::ranges::copy(row, &picture.At(0, y)); }))
+        return picture;
+    picture = {};
     StartCodecs();
     return FromSurface(Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1)));
 }
 
 Picture Picture::Decode(File file, Vec2i size) {
+    const PicturePart whole{{}, size};
+    return std::move(DecodeParts(file, size, {&whole, 1}).front());
+}
+
+std::vector<Picture> Picture::DecodeParts(File file, Vec2i size, std::span<const PicturePart> parts) {
     const auto [width, height] = ClaimedSize(file);
-    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
-        Fail("the picture is too large: {} by {} pixels", width, height);
-    if (size == Vec2i(width, height)) return Decode(file);
-    if (BigEndian(file, 0, 4) != 0x89504E47) return Decode(file).Scaled(size);
-    std::optional<PictureResampler> resampler;
-    resampler.emplace(Vec2i(width, height), size);
-    if (!ReadPngRows(file, Vec2i(width, height),
-                     [&](int y, std::span<const Rgba> row) { resampler->Take(y, row); }))
-        return Decode(file).Scaled(size);
-    return resampler->Finish();
+    if (!IsWithinLimits(width, height)) Fail("the picture is too large: {} by {} pixels", width, height);
+    const Vec2i own(static_cast<int>(width), static_cast<int>(height));
+    std::vector<Picture> made;
+    made.reserve(parts.size());
+    if (size == own && parts.size() == 1 && parts[0].corner == Vec2i() && parts[0].size == own) {
+        made.push_back(Decode(file));
+        return made;
+    }
+    std::vector<PictureResampler> resamplers;
+    resamplers.reserve(parts.size());
+    for (const PicturePart& part : parts) resamplers.emplace_back(own, size, part);
+    const auto take = [&](int y, std::span<const Rgba> row) {
+        for (PictureResampler& resampler : resamplers) resampler.Take(y, row);
+    };
+    const bool isPng = BigEndian(file, 0, 4) == 0x89504E47;
+    if (!(isPng ? ReadPngRows(file, own, take) : ReadJpegRows(file, own, take))) {
+        const Picture whole = Decode(file);
+        for (int y = 0; y < whole.Height(); ++y)
+            take(y, whole.Pixels().subspan(static_cast<std::size_t>(y) * whole.Width(), whole.Width()));
+    }
+    for (PictureResampler& resampler : resamplers) made.push_back(resampler.Finish());
+    return made;
 }
 
 void Picture::DecodeInto(File png, int firstRow) {

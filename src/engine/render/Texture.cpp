@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/PictureSize.h"
 #include "engine/render/gpu/Device.h"
 
 #include <future>
@@ -59,11 +60,16 @@ Texture::Texture(Vec2i size) : _size(size) {}
 Texture::~Texture() = default;
 
 Ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file) {
-    // Only the file is kept: its pixels are decoded again when the card needs them, and dropped after.
-    const std::optional<Picture> picture = Picture::TryDecode(file);
-    return picture
-               ? Make<Texture>(picture->Size(), Bytes(file.begin(), file.end()), Sampling{.reduced = true})
-               : nullptr;
+    // Only the file is kept: its pixels are decoded again when the card needs them, and dropped after. It is
+    // read through to check it, each row let go as the next comes, and no part of it made.
+    const std::optional<Vec2i> size = ClaimedPictureSize(file);
+    if (!size) return nullptr;
+    try {
+        Picture::DecodeParts(file, *size, {});
+    } catch (const Error&) {
+        return nullptr;
+    }
+    return Make<Texture>(*size, Bytes(file.begin(), file.end()), Sampling{.reduced = true});
 }
 
 Bytes Texture::EncodeEntry(const Picture& picture, Sampling sampling) {
@@ -107,9 +113,11 @@ Picture Texture::DecodeFile() const {
 
 Picture Texture::ReadFile() const {
     if (_whole) {
-        Picture whole =
-            _wholeSize == Vec2i() ? Picture::Decode(*_whole) : Picture::Decode(*_whole, _wholeSize);
-        return _corner == Vec2i() && _size == whole.Size() ? whole : whole.Cropped(_corner, _size);
+        // Only its own part is made, whatever the whole's size.
+        const Vec2i wholeSize =
+            _wholeSize != Vec2i() ? _wholeSize : ClaimedPictureSize(*_whole).value_or(Vec2i());
+        const PicturePart part{_corner, _size};
+        return std::move(Picture::DecodeParts(*_whole, wholeSize, {&part, 1}).front());
     }
     if (!_banded) return Picture::Decode(_file, _size);
     const List<std::span<const std::uint8_t>> bands = BandsOf(_file);

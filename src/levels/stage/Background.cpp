@@ -57,10 +57,7 @@ engine::Vec2i HeldSize(engine::Vec2i picture, float scale, float viewHalfHeight)
 }
 
 /// A part of a backdrop's picture, in the file's own pixels.
-struct Part {
-    engine::Vec2i corner;
-    engine::Vec2i size;
-};
+using Part = engine::PicturePart;
 
 /// The parts that a picture of that size is laid in, from the left: strips of no more pixels than a frame
 /// hands to the card, or the whole. They are the same at whatever size it is held.
@@ -83,31 +80,30 @@ Part HeldPart(const Part& part, engine::Vec2i drawnSize, engine::Vec2i held) {
     return {{left, 0}, {std::max(column(part.corner.x + part.size.x) - left, 1), held.y}};
 }
 
-/// On a worker, decoded at the size at which it is held for a view of that half height, and cut in its parts.
+/// Its file read at the size at which it is held, straight into its parts: no picture of the whole is made.
+void DecodeParts(DecodedBackdrop& decoded) {
+    if (decoded.held == engine::Vec2i()) return;
+    std::vector<Part> held;
+    for (const Part& part : PartsOf(decoded.drawnSize))
+        held.push_back(HeldPart(part, decoded.drawnSize, decoded.held));
+    try {
+        decoded.parts = engine::Picture::DecodeParts(*decoded.file, decoded.held, held);
+    } catch (const engine::Error&) {
+        decoded.parts.clear();
+    }
+}
+
+/// On a worker, decoded at the size at which it is held for a view of that half height, in its parts.
 std::shared_ptr<std::future<DecodedBackdrop>> StartDecoding(std::shared_ptr<const Bytes> file, float scale,
                                                             float viewHalfHeight) {
     const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(*file);
     DecodedBackdrop decoded{std::move(file), size.value_or(engine::Vec2i())};
     if (size && size->x > 0 && size->y > 0) decoded.held = HeldSize(*size, scale, viewHalfHeight);
+    // The result is moved out of the closure: returned as it stands, a member of it would be copied whole.
     return std::make_shared<std::future<DecodedBackdrop>>(
         std::async(std::launch::async, [decoded = std::move(decoded)]() mutable {
-            if (decoded.held == engine::Vec2i()) return decoded;
-            std::optional<engine::Picture> whole;
-            try {
-                whole = engine::Picture::Decode(*decoded.file, decoded.held);
-            } catch (const engine::Error&) {
-                return decoded;
-            }
-            const std::vector<Part> parts = PartsOf(decoded.drawnSize);
-            if (parts.size() == 1) {
-                decoded.parts.push_back(std::move(*whole));
-                return decoded;
-            }
-            for (const Part& part : parts) {
-                const Part held = HeldPart(part, decoded.drawnSize, decoded.held);
-                decoded.parts.push_back(whole->Cropped(held.corner, held.size));
-            }
-            return decoded;
+            DecodeParts(decoded);
+            return std::move(decoded);
         }));
 }
 

@@ -15,6 +15,10 @@
 #include "physics/settings/BeatSettings.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/BackgroundUIConfigData.h"
+#include "support/Allocations.h"
+
+#include <set>
+#include <thread>
 
 namespace Script {
 namespace {
@@ -87,6 +91,44 @@ TEST(Stage, ACustomBackgroundIsDecodedAsideAndTilesItsPictureWithinBounds) {
     EXPECT_LE(layersAt(0.002f).Count(), 128);
     game.ExpectError("Render is error");
     EXPECT_EQ(layersAt(0).Count(), 1);
+}
+
+TEST(Stage, ALargeBackdropsWorkerHoldsNoMoreThanItsStripsAndHandsThemOverWhole) {
+    if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
+    EditingGame game;
+    // Too large for one frame to hand to the card, so laid in strips, and held smaller than its own size.
+    engine::Picture picture({4096, 4096});
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x / 16), static_cast<std::uint8_t>(y / 16), 90,
+                                255};
+    const Bytes file = picture.EncodePng();
+    picture = {};
+    LevelSourceHandler().SaveImage(file, "background/largest");
+    const auto info = Make<BackgroundInfo>();
+    info->ImageName = {"largest"};
+
+    // This thread waits, so what is taken meanwhile is the worker's.
+    const std::ptrdiff_t before = engine::test::ProcessBytesInUse();
+    engine::test::TakeProcessPeakBytesInUse();
+    CustomBackground::DecodeAhead(info);
+    while (CustomBackground::IsDecodingAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::ptrdiff_t peak = engine::test::TakeProcessPeakBytesInUse() - before;
+
+    game.Levels().CreateBackground(1009, info);
+    const auto strips = [] { return BackgroundContent()->GetComponentsInChildren<engine::SpriteRenderer>(); };
+    game.WaitUntil("the backdrop is laid", [&] { return !strips().empty(); });
+    // The layer is tiled with copies that share the strips' textures.
+    std::set<const engine::Texture*> textures;
+    for (const Ref<engine::SpriteRenderer>& strip : strips())
+        textures.insert(strip->GetSprite()->texture.Get());
+    std::ptrdiff_t held = 0;
+    for (const engine::Texture* texture : textures)
+        held += std::ptrdiff_t{texture->Width()} * texture->Height() * 4;
+    ASSERT_GT(textures.size(), 1u);
+    ASSERT_LT(held, std::ptrdiff_t{4096} * 4096 * 4) << "held at its own size";
+    EXPECT_LT(peak, std::ptrdiff_t(file.size()) + held + held / 8)
+        << "bytes at once, for strips of " << held << " and a file of " << file.size();
 }
 
 TEST(Stage, TheGroundStaysUnderATestRunAndGoesWithIt) {
