@@ -20,12 +20,12 @@ void SceneObject::InvalidateWorld() {
     for (SceneObject* child : ChildNodes()) child->InvalidateWorld();
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-    if (std::exchange(_worldStale, false)) {
-        _world = Compose(_position, _rotation, _scale);
-        if (_parent) _world = _parent->LocalToWorld() * _world;
-    }
-    return _world;
+Mat4 SceneObject::LocalToWorld() const {
+    if (!std::exchange(_worldStale, false)) return Mat4(_world);
+    Mat4 world = Compose(_position, _rotation, _scale);
+    if (_parent) world = _parent->LocalToWorld() * world;
+    _world = glm::mat4x3(world);
+    return world;
 }
 
 Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }
