@@ -88,6 +88,29 @@ TEST_F(DrawingTest, AnOwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_EQ(ColorAt({2, 0}), kBlue);
 }
 
+TEST_F(DrawingTest, AnOwnMaterialIsCopiedAgainForAnotherSharedOneAndForACopyOfItsRenderer) {
+    const auto renderer = Quad({-2, 0, 0})->GetComponent<Renderer>();
+    const Ptr<Material> own = renderer->OwnMaterial();
+    EXPECT_EQ(renderer->OwnMaterial(), own) << "it is copied once";
+    renderer->SetSharedMaterial(own);
+    EXPECT_EQ(renderer->OwnMaterial(), own) << "handed back, it stays its own";
+
+    const auto copy = Instantiate(renderer);
+    copy->Owner()->SetPosition({2, 0, 0});
+    EXPECT_EQ(copy->SharedMaterial(), own);
+    copy->OwnMaterial()->color = kBlue.ToColor();
+    own->color = kRed.ToColor();
+    EXPECT_EQ(ColorAt({-2, 0}), kRed);
+    EXPECT_EQ(ColorAt({2, 0}), kBlue);
+
+    const Ptr<Material> shared = Make<Material>();
+    renderer->SetSharedMaterial(shared);
+    renderer->OwnMaterial()->color = kGreen.ToColor();
+    EXPECT_NE(renderer->SharedMaterial(), shared);
+    EXPECT_TRUE(shared->color == Color::White()) << "a shared material is never changed through one renderer";
+    EXPECT_EQ(ColorAt({-2, 0}), kGreen);
+}
+
 TEST_F(DrawingTest, VisibilityFollowsMovesLayersAndSwitchesWithoutRasterising) {
     const auto quad = Quad({100, 0, 0});
     const auto watcher = quad->AddComponent<Watcher>();
