@@ -521,6 +521,34 @@ TEST_F(DrawingTest, TextsShownAlikeShareOneLayoutAndAChangedOneGoesItsOwnWay) {
     EXPECT_EQ(first->GetLayout(), second->GetLayout());
 }
 
+TEST_F(DrawingTest, AHeldTextIsShownFromItsHolderWhichItKeepsAndACopyOfTheRendererSharesIt) {
+    struct Words : Counted {
+        std::string text = "Reeds and rushes by the water";
+    };
+    const auto renderer = Spawn(R"({"components": {"TextRenderer": {"text": "Reeds", "size": 0.7}}})")
+                              ->GetComponent<TextRenderer>();
+    const float alone = renderer->WorldBounds().Size().x;
+    Ptr<Words> words = Make<Words>();
+    const std::string* const held = &words->text;
+    renderer->SetText(words->text, words);
+    EXPECT_EQ(renderer->GetText().data(), held->data()) << "the words are not copied";
+    EXPECT_GT(renderer->WorldBounds().Size().x, alone);
+
+    const int living = Counted::Living();
+    words = nullptr;
+    EXPECT_EQ(Counted::Living(), living) << "the renderer keeps its holder";
+    const auto copy = Instantiate(renderer);
+    EXPECT_EQ(copy->GetText().data(), held->data());
+    const Json written = copy->GetType().Write(dynamic_cast<const void*>(copy.Get()));
+    EXPECT_EQ(written["text"].AsString(), "Reeds and rushes by the water") << "as it is stored";
+
+    copy->SetText("Reeds");
+    EXPECT_EQ(renderer->GetText(), "Reeds and rushes by the water");
+    renderer->SetText("Rushes");
+    EXPECT_EQ(Counted::Living(), living - 1) << "the last renderer that shows them lets the holder go";
+    EXPECT_FLOAT_EQ(copy->WorldBounds().Size().x, alone);
+}
+
 TEST_F(DrawingTest, TextsHoldTheirLayoutsOnlyNearTheViewAndOneThatComesBackDrawsTheSame) {
     // Far more than the recent ones may keep, each different, one in view at a time.
     constexpr int kTexts = 70, kLines = 25;
