@@ -63,6 +63,7 @@ void SceneObject::Bury() {
         Scene::FreeLater(*component);
     }
     _dying = true;
+    SetDrawOffset({});
     _parent = nullptr;
     _children.clear();
     _components.clear();
@@ -74,7 +75,7 @@ std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" +
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= std::numeric_limits<LayerMask>::digits) Fail("there is no layer {}", layer);
-    if (std::exchange(_layer, layer) != layer) Notify(&Component::OnLayerChanged);
+    if (std::exchange(_layer, static_cast<std::uint8_t>(layer)) != layer) Notify(&Component::OnLayerChanged);
 }
 
 void SceneObject::SetActive(bool active) {

@@ -157,18 +157,19 @@ private:
     detail::NodeList<Component> _components;
     mutable int _holes = 0;
     int _siblingSlot = 0;
-    int _layer = Layers::kDefault;
     Vec3 _position{};
     Quat _rotation{1, 0, 0, 0};
     Vec3 _scale{1};
-    Vec3 _drawOffset{};
     /// The placement in the world, of which the last row is always that of an affine matrix.
     mutable glm::mat4x3 _world{1};
+    std::uint8_t _layer = Layers::kDefault;
     mutable bool _worldStale = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _isTemplate = false;
     bool _dying = false;
+    /// Few objects have one, kept beside the scene.
+    bool _hasDrawOffset = false;
 };
 
 /// Copies a template or a living object with all below it, keeping its local placement. References and
