@@ -126,7 +126,7 @@ void TextRenderer::SetText(std::string text) {
 }
 
 void TextRenderer::SetText(const std::string& text, Ptr<Counted> holder) {
-    _text = {.held = &text, .holder = std::move(holder)};
+    _text = {.held = &text, .holder = Hold(holder.Get())};
     Invalidate();
 }
 

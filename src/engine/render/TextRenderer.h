@@ -12,7 +12,7 @@ namespace engine {
 struct ShownText {
     std::string own;
     const std::string* held = nullptr;
-    Ptr<Counted> holder;
+    Hold holder;
 
     const std::string& Get() const { return held ? *held : own; }
 };
