@@ -291,7 +291,7 @@ TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhol
         level.Place(source, Vec2(source - 80, 4.5f),
                     fmt::format(R"({{"BlockText": "{}", "FontSize": 1000}})", whole));
     Install(level);
-    const auto texts = [&] {
+    const auto texts = [&](bool heldOnce = false) {
         List<std::string> found;
         const auto blocks = ObjectManager::GetInstance()->GetObjectList<TextBlock>();
         for (const Ptr<TextBlock>& text : blocks.Values()) {
@@ -299,6 +299,8 @@ TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhol
             const bool lines = text->GetSrcId() == 92;
             const auto shown = text->GetContent()->GetComponentInChildren<engine::TextRenderer>();
             EXPECT_EQ(shown->GetText(), lines ? onLines : onOneLine);
+            // A play's words are held by the record alone; the editor's renderer shows a part of them.
+            EXPECT_EQ(shown->GetText().data() == text->Record<TextBlockData>().BlockText.data(), heldOnce);
             EXPECT_FLOAT_EQ(shown->Size() / text->Record<TextBlockData>().LargestFontSize(), 0.0125f);
         }
         return found;
@@ -322,7 +324,7 @@ TEST_F(LevelPlay, APlaysTextsHoldWhatTheyShowWhileTheEditorKeepsAndSavesThemWhol
 
     Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
     WaitUntil("the level has started", [] { return Levels().IsLevelStarted; });
-    const List<std::string> played = texts();
+    const List<std::string> played = texts(true);
     EXPECT_EQ(std::ranges::count(played, onOneLine), 2);
     EXPECT_EQ(std::ranges::count(played, onLines), 1);
 }

@@ -1,6 +1,7 @@
 #include "engine/base/Object.h"
 
-#include <deque>
+#include "engine/base/Error.h"
+
 #include <vector>
 
 namespace engine {
@@ -8,10 +9,11 @@ namespace {
 
 constinit std::atomic<int> livingCounted = 0;
 
-/// The generation counters. They outlast every run, so a handle from an earlier one stays harmless.
+/// Slots are handed out again once their object is gone. They outlast every run, so a handle from an earlier
+/// one stays harmless.
 struct Slots {
-    std::deque<std::uint32_t> all;
-    std::vector<std::uint32_t*> free;
+    std::uint32_t made = 1;
+    std::vector<std::uint32_t> free;
 };
 
 Slots& GetSlots() {
@@ -27,17 +29,25 @@ int Counted::Living() { return livingCounted; }
 
 Tracked::Tracked() {
     Slots& slots = GetSlots();
-    if (slots.free.empty()) slots.free.push_back(&slots.all.emplace_back());
+    if (slots.free.empty()) {
+        const std::uint32_t slot = slots.made;
+        if (slot >> detail::kSlotBlockBits >= detail::kSlotBlocks)
+            Fail("more scene objects and components than the engine can tell apart");
+        ++slots.made;
+        std::uint32_t*& block = detail::slotBlocks[slot >> detail::kSlotBlockBits];
+        if (!block) block = new std::uint32_t[std::size_t{1} << detail::kSlotBlockBits]();
+        slots.free.push_back(slot);
+    }
     _ticket._slot = slots.free.back();
-    _ticket._generation = *_ticket._slot;
+    _ticket._generation = detail::SlotAt(_ticket._slot);
     slots.free.pop_back();
 }
 
 Tracked::~Tracked() {
-    *_ticket._slot = _ticket._generation + 2;
+    detail::SlotAt(_ticket._slot) = _ticket._generation + 2;
     GetSlots().free.push_back(_ticket._slot);
 }
 
-void Tracked::MarkDead() { *_ticket._slot = _ticket._generation + 1; }
+void Tracked::MarkDead() { detail::SlotAt(_ticket._slot) = _ticket._generation + 1; }
 
 } // namespace engine

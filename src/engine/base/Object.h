@@ -65,17 +65,31 @@ private:
     const Counted* _target = nullptr;
 };
 
+namespace detail {
+
+/// The generation counters of tracked objects, in blocks that never move, so that a ticket can be an index.
+/// Small blocks, as the counters are never freed: up to 2^28 objects may live at once.
+inline constexpr int kSlotBlockBits = 12, kSlotBlocks = 1 << 16;
+inline constinit std::uint32_t* slotBlocks[kSlotBlocks] = {};
+
+inline std::uint32_t& SlotAt(std::uint32_t index) {
+    return slotBlocks[index >> kSlotBlockBits][index & ((1u << kSlotBlockBits) - 1)];
+}
+
+} // namespace detail
+
 /// Tells whether a `Tracked` object still lives, without touching the object.
 class Ticket {
 public:
-    bool IsAlive() const { return _slot && *_slot == _generation; }
+    bool IsAlive() const { return _slot && detail::SlotAt(_slot) == _generation; }
     /// An object's memory outlasts its death until the end of the frame.
-    bool IsFreed() const { return _slot && *_slot - _generation > 1; }
+    bool IsFreed() const { return _slot && detail::SlotAt(_slot) - _generation > 1; }
     bool operator==(const Ticket&) const = default;
 
 private:
     friend class Tracked;
-    std::uint32_t* _slot = nullptr;
+    /// Zero for no object.
+    std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;
 };
 

@@ -44,7 +44,8 @@ private:
     /// Has its body looked for again.
     void Rebind();
 
-    List<Ref<Collider>> _ignored;
+    /// Made by the first collider that it is told to pass through.
+    std::unique_ptr<List<Ref<Collider>>> _ignored;
     Vec3 _center{};
     bool _isTrigger = false;
     int _slot = -1;

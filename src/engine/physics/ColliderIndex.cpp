@@ -79,7 +79,7 @@ void ColliderIndex::Bind(int slot, Ref<Body> body) {
 
 bool ColliderIndex::CanMeet(const Entry& a, const Entry& b) {
     return a.body.Get() != b.body.Get() && a.shape.SharesDepthWith(b.shape) &&
-           !a.collider->_ignored.Contains(b.collider);
+           !(a.collider->_ignored && a.collider->_ignored->Contains(b.collider));
 }
 
 void ColliderIndex::Query(const Bounds& box, void* context, void (*visit)(void*, int)) const {

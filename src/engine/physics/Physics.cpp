@@ -11,8 +11,9 @@ void Physics::SetGravity(Vec3 gravity) { RunState<Simulation>().gravity = gravit
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
-        std::erase_if(own->_ignored, [&](const Ref<Collider>& known) { return !known || known == other; });
-        if (ignore) own->_ignored.emplace_back(other);
+        if (!own->_ignored) own->_ignored = std::make_unique<List<Ref<Collider>>>();
+        std::erase_if(*own->_ignored, [&](const Ref<Collider>& known) { return !known || known == other; });
+        if (ignore) own->_ignored->emplace_back(other);
         own->Invalidate();
     }
 }

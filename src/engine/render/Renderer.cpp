@@ -12,11 +12,14 @@ void Renderer::Describe(Type<Renderer>& type) {
 }
 
 const Ptr<Material>& Renderer::OwnMaterial() {
-    if (!_material || _material != _ownMaterial) SetOwnMaterial(SharedMaterial()->Clone());
+    if (!_material || !_isOwnMaterial) SetOwnMaterial(SharedMaterial()->Clone());
     return _material;
 }
 
-void Renderer::SetOwnMaterial(Ptr<Material> material) { _material = _ownMaterial = std::move(material); }
+void Renderer::SetOwnMaterial(Ptr<Material> material) {
+    _material = std::move(material);
+    _isOwnMaterial = true;
+}
 
 void Renderer::OnAttached() { _serial = RenderIndex::Get().NextSerial(); }
 

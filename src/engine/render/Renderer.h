@@ -22,7 +22,10 @@ public:
 
     /// Never empty.
     const Ptr<Material>& SharedMaterial() const { return _material ? _material : Material::Default(); }
-    void SetSharedMaterial(Ptr<Material> material) { _material = std::move(material); }
+    void SetSharedMaterial(Ptr<Material> material) {
+        _isOwnMaterial = _isOwnMaterial && material == _material;
+        _material = std::move(material);
+    }
     /// A copy of the shared material, made at first use, that takes its place.
     const Ptr<Material>& OwnMaterial();
     /// As `SetSharedMaterial`, but `OwnMaterial` will not copy it.
@@ -55,10 +58,11 @@ private:
     friend class VisibilityDispatcher;
 
     Ptr<Material> _material;
-    Ptr<Material> _ownMaterial;
     Bounds _indexedBounds;
     std::uint32_t _serial = 0;
     int _proxy = -1;
+    /// `_material` is this renderer's own copy.
+    bool _isOwnMaterial = false;
     bool _queued = false;
     bool _seen = false;
     bool _visible = false;

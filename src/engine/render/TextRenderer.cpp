@@ -121,7 +121,12 @@ void TextRenderer::Describe(Type<TextRenderer>& type) {
 }
 
 void TextRenderer::SetText(std::string text) {
-    _text = std::move(text);
+    _text = {.own = std::move(text)};
+    Invalidate();
+}
+
+void TextRenderer::SetText(const std::string& text, Ptr<Counted> holder) {
+    _text = {.held = &text, .holder = Hold(holder.Get())};
     Invalidate();
 }
 
@@ -155,7 +160,7 @@ std::shared_ptr<const TextLayout> TextRenderer::GetLayout() const {
 std::shared_ptr<const TextLayout> TextRenderer::Shared(std::shared_ptr<const TextLayout> held) const {
     const TextStyle style{
         .size = _size, .bold = _bold, .align = _align, .wrap = _wrapWidth > 0, .colorTags = _colorTags};
-    return RunState<SharedLayouts>().Of({_text, _size, _wrapWidth, _align, _bold, _colorTags}, style,
+    return RunState<SharedLayouts>().Of({_text.Get(), _size, _wrapWidth, _align, _bold, _colorTags}, style,
                                         {-_wrapWidth * PointOf(_align).x, 0, _wrapWidth, 0}, std::move(held));
 }
 

@@ -7,13 +7,34 @@
 
 namespace engine {
 
+/// A renderer's text: its own, or one that a counted holder keeps, such as a field of a record, so that a
+/// level's texts are held once. A copy of the renderer shares the holder's.
+struct ShownText {
+    std::string own;
+    const std::string* held = nullptr;
+    Hold holder;
+
+    const std::string& Get() const { return held ? *held : own; }
+};
+
+template <>
+struct Codec<ShownText> {
+    static void Read(ShownText& value, const Json& json, ReadContext& context) {
+        value = {};
+        Codec<std::string>::Read(value.own, json, context);
+    }
+    static Json Write(const ShownText& value) { return Codec<std::string>::Write(value.Get()); }
+};
+
 /// Draws a text in the world, aligned on its object's origin.
 class TextRenderer : public Renderer {
 public:
     static void Describe(Type<TextRenderer>& type);
 
-    const std::string& GetText() const { return _text; }
+    const std::string& GetText() const { return _text.Get(); }
     void SetText(std::string text);
+    /// Shows a text that the holder keeps, and keeps the holder. It is set again whenever the text changes.
+    void SetText(const std::string& text, Ptr<Counted> holder);
     /// The height of an em, in the object's units.
     float Size() const { return _size; }
     void SetSize(float size);
@@ -44,7 +65,7 @@ private:
     /// Hands the layout back to those drawn of late.
     void LetGo();
 
-    std::string _text;
+    ShownText _text;
     float _size = 0.5f;
     float _wrapWidth = 0;
     Align _align = Align::Center;

@@ -30,7 +30,7 @@ void Component::Destroy() { Scene::Doom({this, &Component::DestroyNow}); }
 void Component::DestroyNow() {
     if (_dying) return;
     Retire();
-    std::erase(_owner->_components, this);
+    _owner->_components.remove(this);
     MarkDead();
     Scene::FreeLater(*this);
 }
@@ -46,15 +46,17 @@ TaskHandle Component::StartTask(Task task) {
         Log::Error("{} cannot start a task: \"{}\" is inactive", _type->name, _owner->Path());
         return {};
     }
-    std::erase_if(_tasks, [](const TaskHandle& handle) { return !handle.IsRunning(); });
+    if (!_tasks) _tasks = std::make_unique<std::vector<TaskHandle>>();
+    std::erase_if(*_tasks, [](const TaskHandle& handle) { return !handle.IsRunning(); });
     const auto state = std::make_shared<detail::TaskState>(std::move(task));
-    _tasks.emplace_back(state);
+    _tasks->emplace_back(state);
     RunState<Scheduler>().Advance(state);
     return TaskHandle(state);
 }
 
 void Component::StopAllTasks() {
-    for (TaskHandle& task : std::exchange(_tasks, {})) task.Stop();
+    if (!_tasks) return;
+    for (TaskHandle& task : std::exchange(*_tasks, {})) task.Stop();
 }
 
 void Component::CallLater(Action<> call, float delay, float interval) {

@@ -117,7 +117,8 @@ private:
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;
     std::array<int, static_cast<int>(Hook::Count)> _hookSlots{-1, -1, -1, -1};
-    std::vector<TaskHandle> _tasks;
+    /// Made by the first task: most components never start one.
+    std::unique_ptr<std::vector<TaskHandle>> _tasks;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

@@ -4,7 +4,25 @@
 #include "engine/base/Run.h"
 #include "engine/scene/Scene.h"
 
+#include <unordered_set>
+
 namespace engine {
+namespace {
+
+/// Tags come from a short list in the code and the content, so they are kept for the whole process.
+const std::string& TagNamed(std::string_view tag) {
+    static std::unordered_set<std::string>& tags = *new std::unordered_set<std::string>();
+    return *tags.emplace(tag).first;
+}
+
+} // namespace
+
+SceneObject::SceneObject() {
+    static const std::string& untagged = TagNamed("Untagged");
+    _tag = &untagged;
+}
+
+void SceneObject::SetTag(std::string_view tag) { _tag = &TagNamed(tag); }
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = Scene::NewRoot(false);
@@ -45,6 +63,7 @@ void SceneObject::Bury() {
         Scene::FreeLater(*component);
     }
     _dying = true;
+    SetDrawOffset({});
     _parent = nullptr;
     _children.clear();
     _components.clear();
@@ -56,7 +75,7 @@ std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" +
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= std::numeric_limits<LayerMask>::digits) Fail("there is no layer {}", layer);
-    if (std::exchange(_layer, layer) != layer) Notify(&Component::OnLayerChanged);
+    if (std::exchange(_layer, static_cast<std::uint8_t>(layer)) != layer) Notify(&Component::OnLayerChanged);
 }
 
 void SceneObject::SetActive(bool active) {
@@ -101,7 +120,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
     if (_dying) Fail("\"{}\" is being destroyed and takes no {}", _name, type.name);
     std::unique_ptr<Object> made(type.create ? type.create() : nullptr);
     if (!dynamic_cast<Component*>(made.get())) Fail("{} is no component that can be added", type.name);
-    Component& component = *_components.emplace_back(static_cast<Component*>(made.release()));
+    Component& component = *_components.push_back(static_cast<Component*>(made.release()));
     component._owner = this;
     component._type = &type;
     component.OnAttached();

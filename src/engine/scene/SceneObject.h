@@ -4,6 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/NodeList.h"
 
 namespace engine {
 
@@ -25,8 +26,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the root down, joined by "/".
     std::string Path() const;
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const { return *_tag; }
+    void SetTag(std::string_view tag);
     int Layer() const { return _layer; }
     void SetLayer(int layer);
 
@@ -71,7 +72,7 @@ public:
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     /// Turns about the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(_rotation * FromEuler(degrees))); }
-    const Mat4& LocalToWorld() const;
+    Mat4 LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
     Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -121,7 +122,7 @@ public:
         return all;
     }
     /// The live list, for walks that change nothing.
-    std::span<Component* const> Components() const { return _components; }
+    std::span<Component* const> Components() const { return {_components.begin(), _components.size()}; }
     /// Depth first, the object itself included. The visitor must not change the hierarchy.
     void Visit(Among among, const std::function<void(SceneObject&)>& visitor) const;
 
@@ -130,7 +131,7 @@ private:
     friend class Scene;
     friend class TemplateBuilder;
 
-    SceneObject() = default;
+    SceneObject();
 
     template <class T>
     void Collect(List<Ref<T>>& all) const {
@@ -148,24 +149,27 @@ private:
     void Bury();
 
     std::string _name;
-    std::string _tag = "Untagged";
+    /// One of the few tags that the game uses, each held once for all objects.
+    const std::string* _tag;
     SceneObject* _parent = nullptr;
     /// Leaving children leave holes, which the next reader closes: emptying a large layer stays linear.
-    mutable std::vector<SceneObject*> _children;
+    mutable detail::NodeList<SceneObject> _children;
+    detail::NodeList<Component> _components;
     mutable int _holes = 0;
     int _siblingSlot = 0;
-    std::vector<Component*> _components;
     Vec3 _position{};
     Quat _rotation{1, 0, 0, 0};
     Vec3 _scale{1};
-    Vec3 _drawOffset{};
-    mutable Mat4 _world{1};
+    /// The placement in the world, of which the last row is always that of an affine matrix.
+    mutable glm::mat4x3 _world{1};
+    std::uint8_t _layer = Layers::kDefault;
     mutable bool _worldStale = true;
-    int _layer = Layers::kDefault;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _isTemplate = false;
     bool _dying = false;
+    /// Few objects have one, kept beside the scene.
+    bool _hasDrawOffset = false;
 };
 
 /// Copies a template or a living object with all below it, keeping its local placement. References and

@@ -50,7 +50,7 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 
 std::span<SceneObject* const> SceneObject::ChildNodes() const {
     if (std::exchange(_holes, 0) > 0) {
-        std::erase(_children, nullptr);
+        _children.remove(nullptr);
         for (int slot = 0; SceneObject * child : _children) child->_siblingSlot = slot++;
     }
     return _children;
@@ -76,9 +76,9 @@ void SceneObject::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = index < 0 ? _parent->ChildCount() - 1 : std::min(index, _parent->ChildCount() - 1);
     if (from == to) return;
-    std::vector<SceneObject*>& siblings = _parent->_children;
-    siblings.erase(siblings.begin() + from);
-    siblings.insert(siblings.begin() + to, this);
+    detail::NodeList<SceneObject>& siblings = _parent->_children;
+    siblings.erase_at(from);
+    siblings.insert(to, this);
     for (int slot = std::min(from, to); slot <= std::max(from, to); ++slot)
         siblings[slot]->_siblingSlot = slot;
     _parent->Notify(&Component::OnChildrenChanged);

@@ -1,5 +1,9 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/Run.h"
+
+#include <unordered_map>
+
 namespace engine {
 
 void SceneObject::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
@@ -20,12 +24,12 @@ void SceneObject::InvalidateWorld() {
     for (SceneObject* child : ChildNodes()) child->InvalidateWorld();
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-    if (std::exchange(_worldStale, false)) {
-        _world = Compose(_position, _rotation, _scale);
-        if (_parent) _world = _parent->LocalToWorld() * _world;
-    }
-    return _world;
+Mat4 SceneObject::LocalToWorld() const {
+    if (!std::exchange(_worldStale, false)) return Mat4(_world);
+    Mat4 world = Compose(_position, _rotation, _scale);
+    if (_parent) world = _parent->LocalToWorld() * world;
+    _world = glm::mat4x3(world);
+    return world;
 }
 
 Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }
@@ -46,7 +50,23 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return local;
 }
 
-void SceneObject::SetDrawOffset(Vec3 offset) { _drawOffset = offset; }
-Vec3 SceneObject::DrawOffset() const { return _parent ? _parent->DrawOffset() + _drawOffset : _drawOffset; }
+namespace {
+struct DrawOffsets {
+    std::unordered_map<const SceneObject*, Vec3> of;
+};
+} // namespace
+
+void SceneObject::SetDrawOffset(Vec3 offset) {
+    if (offset != Vec3())
+        RunState<DrawOffsets>().of[this] = offset;
+    else if (_hasDrawOffset)
+        RunState<DrawOffsets>().of.erase(this);
+    _hasDrawOffset = offset != Vec3();
+}
+
+Vec3 SceneObject::DrawOffset() const {
+    const Vec3 own = _hasDrawOffset ? RunState<DrawOffsets>().of.at(this) : Vec3();
+    return _parent ? _parent->DrawOffset() + own : own;
+}
 
 } // namespace engine

@@ -85,7 +85,7 @@ private:
             else if (key == "active")
                 node._activeSelf = value.AsBool();
             else if (key == "tag")
-                node._tag = value.AsString();
+                node.SetTag(value.AsString());
             else if (key == "layer")
                 node._layer = Layers::Named(value.AsString());
             else if (key == "position")

@@ -88,6 +88,29 @@ TEST_F(DrawingTest, AnOwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_EQ(ColorAt({2, 0}), kBlue);
 }
 
+TEST_F(DrawingTest, AnOwnMaterialIsCopiedAgainForAnotherSharedOneAndForACopyOfItsRenderer) {
+    const auto renderer = Quad({-2, 0, 0})->GetComponent<Renderer>();
+    const Ptr<Material> own = renderer->OwnMaterial();
+    EXPECT_EQ(renderer->OwnMaterial(), own) << "it is copied once";
+    renderer->SetSharedMaterial(own);
+    EXPECT_EQ(renderer->OwnMaterial(), own) << "handed back, it stays its own";
+
+    const auto copy = Instantiate(renderer);
+    copy->Owner()->SetPosition({2, 0, 0});
+    EXPECT_EQ(copy->SharedMaterial(), own);
+    copy->OwnMaterial()->color = kBlue.ToColor();
+    own->color = kRed.ToColor();
+    EXPECT_EQ(ColorAt({-2, 0}), kRed);
+    EXPECT_EQ(ColorAt({2, 0}), kBlue);
+
+    const Ptr<Material> shared = Make<Material>();
+    renderer->SetSharedMaterial(shared);
+    renderer->OwnMaterial()->color = kGreen.ToColor();
+    EXPECT_NE(renderer->SharedMaterial(), shared);
+    EXPECT_TRUE(shared->color == Color::White()) << "a shared material is never changed through one renderer";
+    EXPECT_EQ(ColorAt({-2, 0}), kGreen);
+}
+
 TEST_F(DrawingTest, VisibilityFollowsMovesLayersAndSwitchesWithoutRasterising) {
     const auto quad = Quad({100, 0, 0});
     const auto watcher = quad->AddComponent<Watcher>();
@@ -496,6 +519,34 @@ TEST_F(DrawingTest, TextsShownAlikeShareOneLayoutAndAChangedOneGoesItsOwnWay) {
     EXPECT_FLOAT_EQ(first->WorldBounds().Size().x, wide);
     second->SetText("Reeds");
     EXPECT_EQ(first->GetLayout(), second->GetLayout());
+}
+
+TEST_F(DrawingTest, AHeldTextIsShownFromItsHolderWhichItKeepsAndACopyOfTheRendererSharesIt) {
+    struct Words : Counted {
+        std::string text = "Reeds and rushes by the water";
+    };
+    const auto renderer = Spawn(R"({"components": {"TextRenderer": {"text": "Reeds", "size": 0.7}}})")
+                              ->GetComponent<TextRenderer>();
+    const float alone = renderer->WorldBounds().Size().x;
+    Ptr<Words> words = Make<Words>();
+    const std::string* const held = &words->text;
+    renderer->SetText(words->text, words);
+    EXPECT_EQ(renderer->GetText().data(), held->data()) << "the words are not copied";
+    EXPECT_GT(renderer->WorldBounds().Size().x, alone);
+
+    const int living = Counted::Living();
+    words = nullptr;
+    EXPECT_EQ(Counted::Living(), living) << "the renderer keeps its holder";
+    const auto copy = Instantiate(renderer);
+    EXPECT_EQ(copy->GetText().data(), held->data());
+    const Json written = copy->GetType().Write(dynamic_cast<const void*>(copy.Get()));
+    EXPECT_EQ(written["text"].AsString(), "Reeds and rushes by the water") << "as it is stored";
+
+    copy->SetText("Reeds");
+    EXPECT_EQ(renderer->GetText(), "Reeds and rushes by the water");
+    renderer->SetText("Rushes");
+    EXPECT_EQ(Counted::Living(), living - 1) << "the last renderer that shows them lets the holder go";
+    EXPECT_FLOAT_EQ(copy->WorldBounds().Size().x, alone);
 }
 
 TEST_F(DrawingTest, TextsHoldTheirLayoutsOnlyNearTheViewAndOneThatComesBackDrawsTheSame) {

@@ -2,6 +2,8 @@
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
+#include <unordered_set>
+
 namespace engine {
 namespace {
 
@@ -166,6 +168,56 @@ TEST_F(Lifetime, ReparentingKeepsTheChosenPlacement) {
     parent->SetLocalPosition({});
     EXPECT_TRUE(Approximately(object->Position(), {0, 4, 0}));
     EXPECT_THROW(parent->SetParent(object), Error);
+}
+
+TEST_F(Lifetime, ChildrenAndComponentsKeepTheirOrderThroughMovesAndRemovals) {
+    const auto names = [&] {
+        std::string all;
+        for (SceneObject* child : object->ChildNodes())
+            all += child->Name() + "@" + std::to_string(child->SiblingIndex()) + " ";
+        return all;
+    };
+    std::vector<Ref<SceneObject>> children;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        children.push_back(SceneObject::Create(name, object));
+        // One child is held in place, and the list moves out at the second.
+        if (children.size() == 1) EXPECT_EQ(names(), "a@0 ");
+    }
+    EXPECT_EQ(names(), "a@0 b@1 c@2 d@3 e@4 ");
+    children[4]->SetSiblingIndex(1);
+    children[0]->SetAsLastSibling();
+    EXPECT_EQ(names(), "e@0 b@1 c@2 d@3 a@4 ");
+    children[2]->DestroyNow();
+    children[3]->SetParent({});
+    EXPECT_EQ(names(), "e@0 b@1 a@2 ");
+    EXPECT_EQ(object->Child(2), children[0]);
+    EXPECT_EQ(object->Find("b"), children[1]);
+
+    const Ref<Witness> second = object->AddComponent<Witness>();
+    const Ref<Witness> third = object->AddComponent<Witness>();
+    second->DestroyNow();
+    EXPECT_THAT(object->GetComponents<Witness>(), ElementsAre(witness, third));
+    object->DestroyNow();
+    EXPECT_FALSE(children[0]);
+    EXPECT_TRUE(children[3]);
+}
+
+TEST_F(Lifetime, HandlesOfManyObjectsTellTheLivingFromTheDead) {
+    // Enough for their counters to span several blocks, and for the dead ones' to be handed out again.
+    std::vector<Ref<SceneObject>> made;
+    for (int i = 0; i < 20'000; ++i) made.push_back(SceneObject::Create(std::to_string(i)));
+    for (int i = 0; i < 20'000; i += 2) made[i]->DestroyNow();
+    Frames();
+    std::vector<Ref<SceneObject>> again;
+    for (int i = 0; i < 10'000; ++i) again.push_back(SceneObject::Create("again"));
+    for (int i = 0; i < 20'000; ++i) {
+        ASSERT_EQ(static_cast<bool>(made[i]), i % 2 == 1) << i;
+        if (i % 2) ASSERT_EQ(made[i]->Name(), std::to_string(i));
+    }
+    for (const Ref<SceneObject>& fresh : again) ASSERT_TRUE(fresh);
+    const std::unordered_set<Ref<SceneObject>> fresh(again.begin(), again.end());
+    for (int i = 0; i < 20'000; i += 2)
+        ASSERT_FALSE(fresh.contains(made[i])) << "a dead handle equals a new one";
 }
 
 } // namespace

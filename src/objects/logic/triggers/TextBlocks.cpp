@@ -43,7 +43,11 @@ void TextBlock::ContentUpdated() {
 
 void TextBlock::InitText() const {
     const auto& record = Record<TextBlockData>();
-    _textMesh->SetText(ShownPart(record));
+    // A play's record keeps only what it shows, and never changes: the renderer shows the record's words.
+    if (CurrentGameState() == GameStateDefine::GamePlay)
+        _textMesh->SetText(record.BlockText, _objectData);
+    else
+        _textMesh->SetText(ShownPart(record));
     _textMesh->color = record.TextColor;
     _textMesh->SetSize(static_cast<float>(engine::Clamp(record.FontSize, 1, record.LargestFontSize())) *
                        kCellsPerPoint);

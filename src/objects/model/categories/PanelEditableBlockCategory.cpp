@@ -9,15 +9,15 @@
 namespace Script {
 
 PanelEditableBlockCategory::PanelEditableBlockCategory() {
-    _objectManager.CreateObjectEvent += {this, &PanelEditableBlockCategory::OnObjectCreated};
+    // One listener for every object: one in each of them would cost each text of a large level more than a
+    // hundred bytes.
+    _objectManager.ObjectSelectedEvent += {this, [this](bool isSelect, Ptr<EditObject> object) {
+                                               if (object.As<IPanelEditableObject>())
+                                                   OnSelected(isSelect, object);
+                                           }};
     _objectManager.ObjectRemovedEvent += {this, &PanelEditableBlockCategory::OnObjectRemoved};
     GameStateEdit::AddEditEvent(OperationStateEvent::EnterState,
                                 {this, &PanelEditableBlockCategory::OnOperationState});
-}
-
-void PanelEditableBlockCategory::OnObjectCreated(Ptr<EditObject> object) {
-    if (object.As<IPanelEditableObject>())
-        object->SelectedEvent += {this, &PanelEditableBlockCategory::OnSelected};
 }
 
 void PanelEditableBlockCategory::OnObjectRemoved(Ptr<EditObject> object) {

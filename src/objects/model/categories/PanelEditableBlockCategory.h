@@ -14,7 +14,6 @@ public:
     PanelEditableBlockCategory();
 
 private:
-    void OnObjectCreated(Ptr<EditObject> object);
     void OnObjectRemoved(Ptr<EditObject> object);
     void OnSelected(bool isSelect, Ptr<EditObject> object);
     void OnOperationState(const CoreEvent& event);
