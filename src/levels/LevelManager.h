@@ -245,9 +245,9 @@ private:
 
     void DoEditLevel(const std::string& id);
     void EditLevelLoadedComplete();
-    /// Once the level has opened in the editor, tells the player what it holds beyond the bounds in which
+    /// Once the level is shown in the editor, tells the player what it holds beyond the bounds in which
     /// another player's game takes it, if anything, as the reader's check finds it.
-    Task TellWhatIsOver(std::future<std::optional<LevelRefusal>> check);
+    Task TellWhatIsOver();
     /// Into the level's stage; false when the stage holds it already.
     bool TakeAudioWaveForm(std::optional<List<float>> measured) const;
     /// Stores the wave form once it is measured, and writes the stage if that or its start has changed.

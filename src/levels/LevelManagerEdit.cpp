@@ -28,9 +28,8 @@ namespace {
 constexpr int kEmptyLength = 5;
 
 /// The reader's check of the level's stage and runner as they are stored, on a thread of its own that reads
-/// the stage's file again, so that it shares nothing with the editor, which opens the level meanwhile, and
-/// the editor's first frame copies none of the stage's records for it. A file that no longer reads as it did
-/// a moment ago is left to the next opening.
+/// the stage's file again, so that it shares nothing with the editor and the editor copies none of the
+/// stage's records for it. A file that no longer reads as it did a moment ago is left to the next opening.
 std::future<std::optional<LevelRefusal>> CheckAsStored(std::string stageFile, const LevelPlayerData& player) {
     return std::async(std::launch::async,
                       [file = std::move(stageFile), runner = engine::ToJsonText(player),
@@ -74,9 +73,6 @@ void LevelManager::DoEditLevel(const std::string& id) {
     _measuringMusic.Stop();
     _savedImageUses.reset();
     _tellingWhatIsOver.Stop();
-    std::future<std::optional<LevelRefusal>> check =
-        CheckAsStored(handler.GetLevelFile(id, LevelFileName::kStage),
-                      *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
     _bornPointAsRead = stage->BornPoint;
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;
@@ -87,12 +83,18 @@ void LevelManager::DoEditLevel(const std::string& id) {
     SetEditPoint(handler.GetLevelEditData()->EditBornPoint);
     MakeBehindTheLoadingScreen();
     RequireModule<StageModule>().StageInitedEvent += {this, &LevelManager::EditLevelLoadedComplete};
-    _tellingWhatIsOver = _gameApplication->GetTaskExecutor()->StartTask(TellWhatIsOver(std::move(check)));
 }
 
-Task LevelManager::TellWhatIsOver(std::future<std::optional<LevelRefusal>> check) {
-    while (check.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !_savedImageUses)
-        co_await engine::NextFrame();
+Task LevelManager::TellWhatIsOver() {
+    // Reading a large stage again allocates as fast as the loading frames do, from the heap that every thread
+    // shares, and would slow them: it waits until the level is shown.
+    co_await engine::Until([] { return !PromptRotation::IsShow(); });
+    const LocalLevelHandler& handler = *GetLocalLevelHandler();
+    const std::string id = GetCurrentLevelId();
+    std::future<std::optional<LevelRefusal>> check =
+        CheckAsStored(handler.GetLevelFile(id, LevelFileName::kStage),
+                      *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
+    while (check.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
     if (const std::optional<LevelRefusal> refusal = check.get()) {
         engine::Log::Warning("Level {} holds more than the editor allows: {}", GetCurrentLevelId(),
                              refusal->detail);
@@ -108,6 +110,7 @@ void LevelManager::EditLevelLoadedComplete() {
     _measuringMusic = _gameApplication->GetTaskExecutor()->StartTask(
         StoreAudioWaveForm(AudioManager::GetInstance()->MeasureAudioData()));
     ShowLevelOnceDrawn({});
+    _tellingWhatIsOver = _gameApplication->GetTaskExecutor()->StartTask(TellWhatIsOver());
 }
 
 Task LevelManager::StoreAudioWaveForm(std::future<std::optional<List<float>>> measure) {

@@ -56,6 +56,8 @@ void ObjectHolder::ForgetAll() {
 
 Task ObjectHolder::UpdateAllLocation() {
     const Objects placed = CopyOfAll();
+    // Room for a cell of each object, so that the index is not spread out again and again as it fills.
+    _refGridLocation.reserve(_refGridLocation.size() + placed.size());
     for (std::size_t located = 0; located < placed.size(); ++located) {
         if (located > 0 && located % LocatedPerFrame == 0) {
             co_await engine::NextFrame();
@@ -170,8 +172,10 @@ int ObjectHolder::GetGridObjectCount() const {
 }
 
 ObjectHolder::Objects ObjectHolder::CopyOfAll() const {
-    const auto all = GetAllObjects();
-    return {all.begin(), all.end()};
+    Objects all;
+    all.reserve(_objectsList.Count());
+    std::ranges::copy(GetAllObjects(), std::back_inserter(all));
+    return all;
 }
 
 Vec3 ObjectHolder::CenterOf(Vec2 cell) const {
