@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -15,8 +16,8 @@ template <class... Args>
 
 /// Reads JSON as RFC 8259 has it, without recursion, and stops as soon as the value would go beyond its
 /// limits. A level's records are read with it many thousand times as it opens, so it goes through the text
-/// once, byte by byte, and builds each value in its place. A message names the offset only, never the text,
-/// which may hold a secret.
+/// once and builds each value in its place, copying what a string holds as it stands in runs. A message
+/// names the offset only, never the text, which may hold a secret.
 class Parser {
 public:
     Parser(std::string_view text, JsonLimits limits) : _text(text), _limits(limits) {}
@@ -195,19 +196,39 @@ private:
         }
         return 0;
     }
+    /// Where the string that starts here ends as it is written: at its first quote that no backslash escapes,
+    /// or at the end of the text.
+    std::size_t WrittenEnd() const {
+        const char* const text = _text.data();
+        for (std::size_t from = _at; from < _text.size();) {
+            const auto* quote = static_cast<const char*>(std::memchr(text + from, '"', _text.size() - from));
+            if (!quote) break;
+            const std::size_t at = static_cast<std::size_t>(quote - text);
+            std::size_t slashes = 0;
+            while (at - slashes > _at && text[at - slashes - 1] == '\\') ++slashes;
+            if (slashes % 2 == 0) return at;
+            from = at + 1;
+        }
+        return _text.size();
+    }
     std::string String() {
         if (!Take('"')) Malformed("expected a string");
         const char* const text = _text.data();
         const std::size_t size = _text.size();
         // Room for the string as it is written, which its escapes only shorten: grown piece by piece, it
         // would keep room for up to twice its length for as long as the value is kept.
-        std::size_t written = _at;
-        while (written < size && text[written] != '"') written += text[written] == '\\' ? 2 : 1;
         std::string out;
-        out.reserve(std::min(written, size) - _at);
+        out.reserve(WrittenEnd() - _at);
         while (true) {
+            // A run of bytes that stand as they are, letters of any script included, is copied at once.
             const std::size_t plain = _at;
-            while (_at < size && kPlain[static_cast<unsigned char>(text[_at])]) ++_at;
+            while (true) {
+                while (_at < size && kPlain[static_cast<unsigned char>(text[_at])]) ++_at;
+                if (_at >= size || static_cast<unsigned char>(text[_at]) < 0x80) break;
+                const std::size_t length = Utf8Length();
+                if (!length) Malformed("invalid UTF-8 in a string");
+                _at += length;
+            }
             out.append(text + plain, _at - plain);
             if (_at >= size) Malformed("unterminated string");
             const auto next = static_cast<unsigned char>(text[_at]);
@@ -216,13 +237,6 @@ private:
                 return out;
             }
             if (next < 0x20) Malformed("control character in a string");
-            if (next >= 0x80) {
-                const std::size_t length = Utf8Length();
-                if (!length) Malformed("invalid UTF-8 in a string");
-                out.append(text + _at, length);
-                _at += length;
-                continue;
-            }
             ++_at;
             if (_at >= size) Malformed("unterminated string");
             switch (text[_at++]) {

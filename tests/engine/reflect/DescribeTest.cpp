@@ -78,6 +78,8 @@ TEST(Records, TheReaderTakesJsonAsTheStandardHasItAndNothingElse) {
         {R"("\"\\\/\b\f\n\r\t\u00e9\u6cbc\ud83d\ude00")",
          "\"\\\"\\\\/\\b\\f\\n\\r\\t\xc3\xa9\xe6\xb2\xbc\xf0\x9f\x98\x80\""},
         {"\"\xc3\xa9\xe6\xb2\xbc\xf0\x9f\x98\x80\"", "\"\xc3\xa9\xe6\xb2\xbc\xf0\x9f\x98\x80\""},
+        // A string ends at a quote after an even number of backslashes, and goes on after an odd one.
+        {R"(["a\\", "\\\"b\\\\", "\"c\""])", R"(["a\\","\\\"b\\\\","\"c\""])"},
     };
     for (const auto& [text, dumped] : read) EXPECT_EQ(Json::Parse(text).Dump(), dumped) << text;
 
@@ -93,6 +95,8 @@ TEST(Records, TheReaderTakesJsonAsTheStandardHasItAndNothingElse) {
         "{a:1}",
         "[1 2]",
         R"("a)",
+        R"("a\")",
+        R"(["a\\\"])",
         "tru",
         "nul",
         "[] []",
