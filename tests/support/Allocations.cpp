@@ -17,7 +17,8 @@ constinit thread_local std::ptrdiff_t peak = 0;
 constinit std::atomic<std::ptrdiff_t> processBytes = 0;
 constinit std::atomic<std::ptrdiff_t> processPeak = 0;
 
-void Count(std::ptrdiff_t size) {
+/// What the counting `new` and `delete` below note, where they are ours.
+[[maybe_unused]] void Count(std::ptrdiff_t size) {
     bytes += size;
     peak = std::max(peak, bytes);
     const std::ptrdiff_t inUse = processBytes += size;
