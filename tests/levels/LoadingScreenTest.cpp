@@ -203,17 +203,23 @@ TEST_P(TheLargestBackdrop, IsDecodedWhileTheLevelIsMade) {
     levels.LevelPlayInitedEvent += note;
     levels.LevelEditInitedEvent += note;
     GetParam().press(game);
+    // Counted until the backdrop is laid, not until the loading screen goes, which also waits for the level's
+    // other pictures, decoded on workers that a busy machine slows.
     int framesSinceMade = 0;
+    std::optional<int> laidAfter;
     game.WaitUntil("the level's first frame", [&] {
         framesSinceMade += made ? 1 : 0;
-        return made && !PromptRotation::IsShow();
+        const Ptr<Background> backdrop =
+            GameApplication::Current().AppStage()->GetContainer<ForeBackgroundContainer>()->GetBackground();
+        if (made && !laidAfter && backdrop && backdrop->IsLaid()) laidAfter = framesSinceMade;
+        return laidAfter && !PromptRotation::IsShow();
     });
     levels.GetLocalLevelHandler()->LevelObjectLoadEvent -= slowly;
     levels.LevelPlayInitedEvent -= note;
     levels.LevelEditInitedEvent -= note;
     ASSERT_TRUE(slept);
-    // A frame to lay it, one for each of its strips, and those that the level's first view takes anyway.
-    EXPECT_LE(framesSinceMade, 10) << "frames behind the loading screen once the level was made";
+    // A frame to lay it, and one for each of its strips.
+    EXPECT_LE(*laidAfter, 10) << "frames once the level was made before its backdrop was laid";
 }
 
 /// The backdrop's parts, each with the size that it is held at and the size that the present view draws it at
