@@ -120,7 +120,9 @@ const std::vector<Budget>& Budgets() {
 
 /// The rows of the editor's fullest stages, each played as another player's download: each kind's start and
 /// opening in the editor beyond their loading frames, which the pace of the loading sets whatever the game
-/// does, with the whole of each beside; its peak while playing; and its longest frame while loading. The
+/// does, with the whole of each beside; its peak while playing beyond what the same process held at the start
+/// menu, with the whole peak beside, since what the game and the graphics driver hold before any level is
+/// the login screen's own row; and its longest frame while loading. The
 /// costliest level that the game reads from another player is held to the budgets of the stage of blocks,
 /// whose objects it holds, and its lowest peak to the highest of theirs.
 std::vector<Budget> FullestStageBudgets() {
@@ -141,11 +143,12 @@ std::vector<Budget> FullestStageBudgets() {
           {1000, 1000, 1000, 1000},
           "ms",
           "start ms"},
-         {"Peak memory playing the editor's fullest stage",
-          "Peak memory playing the costliest level that the game reads",
-          "peak MB",
+         {"Peak memory playing the editor's fullest stage beyond the start menu's",
+          "Peak memory playing the costliest level that the game reads beyond the start menu's",
+          "peak beyond the start menu MB",
           {450, 150, 300, 450},
-          "MB"},
+          "MB",
+          "peak MB"},
          {"Opening the editor's fullest stage in the editor beyond its loading frames",
           "Opening the costliest level that the game reads in the editor beyond its loading frames",
           "editor beyond loading ms",

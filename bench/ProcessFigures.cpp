@@ -255,7 +255,11 @@ struct DownloadedStart {
     double longestLoadingFrameMs = 0;
     /// The start less its loading frames at the game's frame rate, and less the count before the run.
     double beyondLoadingMs = 0;
+    /// The whole process's, from its start.
     double peakMegabytes = 0;
+    /// That less what the process held at the start menu, before the player asked for the level: what the
+    /// level itself costs, without what the game and the graphics driver hold before any level.
+    double peakBeyondTheStartMenuMegabytes = 0;
 };
 
 /// Uploads the package to the built-in server as one player, as the upload screen sends it, and throws
@@ -295,6 +299,8 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
     const std::string name(kStageName);
     LevelDriver player(server.Device());
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+    player.Run(1);
+    const double atTheStartMenu = ResidentMegabytes();
     ClickWhenAnswered(player, "LevelLibBtn");
     player.WaitForText(name);
     ClickWhenAnswered(player, "ItemBtn");
@@ -335,12 +341,14 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
         throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
     player.Run(5);
     start.peakMegabytes = HighWaterMegabytes();
+    start.peakBeyondTheStartMenuMegabytes = start.peakMegabytes - atTheStartMenu;
     return start;
 }
 
 /// The figures of each fullest stage, by their name in the budgets.
-constexpr std::array<const char*, 6> kFullestStageFigures{
-    "start ms", "peak MB", "editor ms", "loading frame ms", "beyond loading ms", "editor beyond loading ms"};
+constexpr std::array<const char*, 7> kFullestStageFigures{
+    "start ms",         "peak MB",           "peak beyond the start menu MB", "editor ms",
+    "loading frame ms", "beyond loading ms", "editor beyond loading ms"};
 
 /// The middle of the takes, figure by figure, or nothing if one of them failed.
 std::vector<double> MiddleOf(const std::vector<std::vector<double>>& takes) {
@@ -368,7 +376,8 @@ struct MadeStage {
 /// The editor's fullest stage of each kind, made and saved in a game of its own, then played as another
 /// player's download and opened in the editor by games that start on it, each drawing every frame in a window
 /// as a player's computer does: from Play to the running level, its frames on the way and the peak while it
-/// runs, and from the editor's call to an editor that takes the pointer. Each is the middle of its takes.
+/// runs, whole and beyond what the same process held at the start menu, and from the editor's call to an
+/// editor that takes the pointer, with the editor's peak. Each is the middle of its takes.
 /// Each figure of a fullest stage is the middle one of its takes, each in a process of its own and in turn
 /// with the other stages' takes: a start's peak and times vary from one take to the next, and drift over a
 /// run, by more than the costliest level differs from the editor's fullest stage of blocks, which holds the
@@ -429,7 +438,7 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
                 DrawInAWindow(display.Name());
                 const DownloadedStart start = PlayAsAnotherPlayersDownload(stage.database, stage.built);
                 return std::vector{start.startMs, start.peakMegabytes, start.longestLoadingFrameMs,
-                                   start.beyondLoadingMs};
+                                   start.beyondLoadingMs, start.peakBeyondTheStartMenuMegabytes};
             }));
             stage.edited.push_back(InChild([&] {
                 DrawInAWindow(display.Name());
@@ -456,26 +465,31 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
                 if (!opened) throw std::runtime_error("the editor refused the level");
                 if (BuiltObjects() != stage.built)
                     throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), stage.built));
-                return std::vector{took, took - 1000.0 * batches / 60};
+                // The editor holds its level's records beside its objects; its peak is printed, for no
+                // budget.
+                game.Run(5);
+                return std::vector{took, took - 1000.0 * batches / 60, HighWaterMegabytes()};
             }));
             const auto of = [](const std::vector<double>& figures, std::size_t at) {
                 return at < figures.size() ? figures[at] : NAN;
             };
             const std::vector<double>&played = stage.played.back(), &edited = stage.edited.back();
-            fmt::print(
-                "{}: start {:.0f} ms, peak {:.1f} MB, loading frame {:.1f} ms, beyond loading {:.0f} ms, "
-                "editor {:.0f} ms, beyond its loading {:.0f} ms\n",
-                FigureOf(stage.kind, fmt::format("take {}", take + 1)), of(played, 0), of(played, 1),
-                of(played, 2), of(played, 3), of(edited, 0), of(edited, 1));
+            fmt::print("{}: start {:.0f} ms, peak {:.1f} MB (beyond the start menu {:.1f}), "
+                       "loading frame {:.1f} ms, beyond loading {:.0f} ms, "
+                       "editor {:.0f} ms, beyond its loading {:.0f} ms, its peak {:.1f} MB\n",
+                       FigureOf(stage.kind, fmt::format("take {}", take + 1)), of(played, 0), of(played, 1),
+                       of(played, 4), of(played, 2), of(played, 3), of(edited, 0), of(edited, 1),
+                       of(edited, 2));
         }
     for (const MadeStage& stage : stages) {
         const auto figure = [&](const char* which) { return FigureOf(stage.kind, which); };
         const std::vector<double> played = MiddleOf(stage.played), edited = MiddleOf(stage.edited);
-        if (played.size() == 4) {
+        if (played.size() == 5) {
             figures.values[figure("start ms")] = played[0];
             figures.values[figure("peak MB")] = played[1];
             figures.values[figure("loading frame ms")] = played[2];
             figures.values[figure("beyond loading ms")] = played[3];
+            figures.values[figure("peak beyond the start menu MB")] = played[4];
             const auto [lowest, highest] =
                 std::ranges::minmax(stage.played | std::views::transform([](const std::vector<double>& take) {
                                         return take[1];
@@ -483,7 +497,7 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
             figures.values[figure("lowest peak MB")] = lowest;
             figures.values[figure("highest peak MB")] = highest;
         }
-        if (edited.size() == 2) {
+        if (edited.size() == 3) {
             figures.values[figure("editor ms")] = edited[0];
             figures.values[figure("editor beyond loading ms")] = edited[1];
         }

@@ -31,10 +31,17 @@ ProcessFigures WithinEveryBudget() {
                                                             {"beyond loading ms", 500},
                                                             {"editor beyond loading ms", 600}}})
             figures.values[FigureOf(kind, which)] = value;
-    SetPeaks(figures, StageKind::Blocks, 248, 249, 250);
-    SetPeaks(figures, StageKind::Pictures, 140, 141, 142);
-    SetPeaks(figures, StageKind::Groups, 200, 201, 202);
-    SetPeaks(figures, StageKind::Costliest, 238, 240, 241);
+    // The whole peaks lie above the budgets, which judge each level's own beyond the start menu's.
+    SetPeaks(figures, StageKind::Blocks, 498, 499, 500);
+    SetPeaks(figures, StageKind::Pictures, 210, 211, 212);
+    SetPeaks(figures, StageKind::Groups, 380, 381, 382);
+    SetPeaks(figures, StageKind::Costliest, 488, 490, 491);
+    for (const auto& [kind, beyond] :
+         std::array<std::pair<StageKind, double>, 4>{{{StageKind::Blocks, 350},
+                                                      {StageKind::Pictures, 65},
+                                                      {StageKind::Groups, 235},
+                                                      {StageKind::Costliest, 345}}})
+        figures.values[FigureOf(kind, "peak beyond the start menu MB")] = beyond;
     return figures;
 }
 
@@ -64,9 +71,9 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
     // A stage that the editor could not make, or that the game refused, leaves its rows without a figure.
     ProcessFigures refused = WithinEveryBudget();
     refused.values.erase(FigureOf(StageKind::Groups, "editor beyond loading ms"));
-    for (const char* peak : {"lowest peak MB", "peak MB", "highest peak MB"})
+    for (const char* peak : {"lowest peak MB", "peak MB", "highest peak MB", "peak beyond the start menu MB"})
         refused.values.erase(FigureOf(StageKind::Groups, peak));
-    refused.skipped[FigureOf(StageKind::Groups, "peak MB")] =
+    refused.skipped[FigureOf(StageKind::Groups, "peak beyond the start menu MB")] =
         "another player's download of it did not start whole";
     const Verdict unmeasured = Judge(refused);
     // Its two rows, and the costliest's peak against the stages', which needs every stage's.
@@ -79,7 +86,7 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
         << unmeasured.printed;
 }
 
-TEST(BenchVerdicts, EachStagesRowMissesJustPastItsOwnBudgetAndPrintsTheWholeBesideATime) {
+TEST(BenchVerdicts, EachStagesRowMissesJustPastItsOwnBudgetAndPrintsTheWholeBesideATimeOrAPeak) {
     struct Case {
         StageKind kind;
         const char* figure;
@@ -95,14 +102,16 @@ TEST(BenchVerdicts, EachStagesRowMissesJustPastItsOwnBudgetAndPrintsTheWholeBesi
              Case{StageKind::Groups, "editor beyond loading ms", 1001,
                   "Opening the editor's fullest stage in the editor beyond its loading frames: groups",
                   "6400 ms"},
-             Case{StageKind::Blocks, "peak MB", 451, "Peak memory playing the editor's fullest stage: blocks",
-                  ""},
-             Case{StageKind::Pictures, "peak MB", 151,
-                  "Peak memory playing the editor's fullest stage: pictures", ""},
-             Case{StageKind::Groups, "peak MB", 301, "Peak memory playing the editor's fullest stage: groups",
-                  ""},
-             Case{StageKind::Costliest, "peak MB", 451,
-                  "Peak memory playing the costliest level that the game reads", ""},
+             Case{StageKind::Blocks, "peak beyond the start menu MB", 451,
+                  "Peak memory playing the editor's fullest stage beyond the start menu's: blocks", "499 MB"},
+             Case{StageKind::Pictures, "peak beyond the start menu MB", 151,
+                  "Peak memory playing the editor's fullest stage beyond the start menu's: pictures",
+                  "211 MB"},
+             Case{StageKind::Groups, "peak beyond the start menu MB", 301,
+                  "Peak memory playing the editor's fullest stage beyond the start menu's: groups", "381 MB"},
+             Case{StageKind::Costliest, "peak beyond the start menu MB", 451,
+                  "Peak memory playing the costliest level that the game reads beyond the start menu's",
+                  "490 MB"},
              Case{StageKind::Pictures, "loading frame ms", 101,
                   "Longest frame while loading the editor's fullest stage: pictures", ""},
          }) {
@@ -131,13 +140,13 @@ TEST(BenchVerdicts, TheCostliestPeaksAboveTheStagesOnlyWhereItsLowestTakeIsAbove
         const char* printed;
         int missed;
     };
-    // The costliest level's middle and highest takes are 251 and 252 MB, above every take of the stage of
-    // blocks, whose highest is 250 MB; only its lowest take tells whether the two levels differ.
+    // The costliest level's middle and highest takes are 501 and 502 MB, above every take of the stage of
+    // blocks, whose highest is 500 MB; only its lowest take tells whether the two levels differ.
     for (const Case& row :
-         {Case{250.5, "1.002 x", 1}, Case{250, "1 x", 0}, Case{249.5, "0.998 x", 0}, Case{300, "1.2 x", 1}}) {
+         {Case{501, "1.002 x", 1}, Case{500, "1 x", 0}, Case{499, "0.998 x", 0}, Case{600, "1.2 x", 1}}) {
         ProcessFigures figures = WithinEveryBudget();
-        SetPeaks(figures, StageKind::Costliest, row.costliestLowest, std::max(row.costliestLowest, 251.0),
-                 std::max(row.costliestLowest, 252.0));
+        SetPeaks(figures, StageKind::Costliest, row.costliestLowest, std::max(row.costliestLowest, 501.0),
+                 std::max(row.costliestLowest, 502.0));
         const Verdict verdict = Judge(figures);
         EXPECT_EQ(verdict.missed, row.missed) << row.costliestLowest << "\n" << verdict.printed;
         const std::size_t line = verdict.printed.find("against the editor's fullest stages");
