@@ -60,10 +60,10 @@ void LevelManager::DoEditLevel(const std::string& id) {
     if (!stage) {
         // A level saved before the present bounds may hold more than any of them reads.
         for (const std::string_view file : {LevelFileName::kStage, LevelFileName::kEdit})
-            if (const std::optional<std::string> over = handler.TooLargeToRead(id, file)) {
+            if (const std::optional<WhatIsOver> over = handler.TooLargeToRead(id, file)) {
                 engine::Log::Warning("Level {} cannot be edited: {}", id, *over);
                 PromptRotation::Hide();
-                Alert::ShowWithKey("edit_level_too_large", AlertShowType::Return, {"what", *over});
+                Alert::ShowWithKey("edit_level_too_large", AlertShowType::Return, {"what", over->InWords()});
                 return;
             }
         return Refuse("level_damaged");
@@ -98,7 +98,7 @@ Task LevelManager::TellWhatIsOver() {
     if (const std::optional<LevelRefusal> refusal = check.get()) {
         engine::Log::Warning("Level {} holds more than the editor allows: {}", GetCurrentLevelId(),
                              refusal->detail);
-        Alert::ShowWithKey("edit_level_over_bounds", AlertShowType::Return, {"what", refusal->detail});
+        Alert::ShowWithKey("edit_level_over_bounds", AlertShowType::Return, {"what", refusal->InWords()});
     }
 }
 

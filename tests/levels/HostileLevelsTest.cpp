@@ -6,8 +6,12 @@
 #include "engine/text/Localization.h"
 #include "levels/files/LevelPackage.h"
 #include "levels/files/RemoteLevelHandler.h"
+#include "objects/logic/boss/AnimatorData.h"
 #include "objects/model/records/BlockRecords.h"
+#include "objects/model/records/TriggerRecords.h"
+#include "shell/ui/Alert.h"
 #include "shell/ui/PromptRotation.h"
+#include "shell/ui/UText.h"
 #include "support/Allocations.h"
 #include "support/HostilePackages.h"
 #include "support/LevelGame.h"
@@ -319,6 +323,144 @@ TEST_F(HostileLevels, EachLimitedKindIsTakenAtItsCountAndRefusedOneMorePlainlyOr
     }
 }
 
+/// Whether the words are wholly Chinese, numbers and marks among them: no Latin letter but those of the sizes
+/// that Chinese writes as they are, and no placeholder left unfilled.
+bool IsWhollyChinese(std::string words) {
+    for (const std::string_view unit : {"MB", "KB"})
+        for (std::size_t at = words.find(unit); at != words.npos; at = words.find(unit)) words.erase(at, 2);
+    return std::ranges::none_of(
+        words, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '{'; });
+}
+
+TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAndLoggedInEnglishAsBefore) {
+    using Reason = WhatIsOver::Reason;
+    constexpr int kText = 90, kOwnBoss = 642;
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const auto objects = [&](std::string record) {
+        return [record = std::move(record), &limits] {
+            LevelStageData stage;
+            stage.ObjectDataList.push_back({.SrcId = kCoin, .ObjectData = record});
+            return CheckLevel(stage, LevelPlayerData(), limits);
+        };
+    };
+    const auto placed = [&](int end, Vec2 start, std::function<void(LevelPlayerData&)> tune = {}) {
+        return [=, &limits] {
+            LevelStageData stage;
+            stage.MaxRightColumn = end;
+            stage.BornPoint = start;
+            LevelPlayerData runner;
+            if (tune) tune(runner);
+            return CheckLevel(stage, runner, limits);
+        };
+    };
+    const auto excess = [&](LevelCost cost) {
+        return [=, &limits] { return std::optional(LevelRefusal{.over = limits.Excess(cost)}); };
+    };
+    const auto ofFile = [](std::string text) {
+        return [text = std::move(text)]() -> std::optional<LevelRefusal> {
+            try {
+                Json::Parse(text, LevelLimits::kRecord);
+            } catch (const engine::JsonTooLarge& error) {
+                return LevelRefusal{.over = WhatIsOver::OfFileJson(LevelFileName::kStage, error)};
+            }
+            return std::nullopt;
+        };
+    };
+    const auto member = [](std::string_view name, const Json& value) {
+        return Json(Json::Members{{"SrcId", kCoin}, {std::string(name), value}}).Dump();
+    };
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto boss = [&] {
+        const auto motion = Make<AnimatorData>();
+        motion->animationPathPoints = {Make<AnimationPathPoint>()};
+        motion->animationPathPoints[0]->path.resize(LevelLimits::kMotionNodes, Vec3(0));
+        LevelStageData stage;
+        stage.ObjectDataList.push_back(
+            {.SrcId = kOwnBoss,
+             .ObjectData =
+                 Json(Json::Members{{"SrcId", kOwnBoss}, {"json", engine::ToJsonText(motion)}}).Dump()});
+        return CheckLevel(stage, LevelPlayerData(), limits);
+    };
+    const auto [limitedKind, mostOfIt] = *limits.limitCounts.begin();
+    LevelCost layer;
+    layer.layerCells[1] = limits.PlacingCells() + 1;
+    const std::pair<Reason, std::function<std::optional<LevelRefusal>()>> cases[] = {
+        {Reason::Objects, excess({.objects = limits.Objects() + 1})},
+        {Reason::Cells, excess({.cells = limits.Cells() + 1})},
+        {Reason::LayerCells, excess(layer)},
+        {Reason::TextBytes, excess({.textBytes = LevelLimits::kTextBytes + 1})},
+        {Reason::StoredBytes, excess({.storedBytes = LevelLimits::kStoredBytes + 1})},
+        {Reason::PieceCells, excess({.pieceCells = LevelLimits::kPieceCells + 1})},
+        {Reason::KindCount, excess({.limitedKinds = {{limitedKind, mostOfIt + 1}}})},
+        {Reason::ObjectSize,
+         [&] {
+             LevelStageData stage;
+             stage.ObjectDataList.push_back(
+                 {.SrcId = 702, .ObjectData = R"({"SrcId":702,"ImageSize":{"x":40,"y":4}})"});
+             return CheckLevel(stage, LevelPlayerData(), limits);
+         }},
+        {Reason::TextBlockWords,
+         [&] {
+             LevelStageData stage;
+             stage.ObjectDataList.push_back(
+                 {.SrcId = kText,
+                  .ObjectData =
+                      Json(Json::Members{{"SrcId", kText},
+                                         {"BlockText", std::string(TextBlockData::kLinesWidth + 1, 'a')}})
+                          .Dump()});
+             return CheckLevel(stage, LevelPlayerData(), limits);
+         }},
+        {Reason::MotionNodes, boss},
+        {Reason::ObjectValues, objects(member("Extra", Json(Json::Array(1000, Json(0)))))},
+        {Reason::ObjectTextBytes,
+         objects(member("Note", std::string(LevelLimits::kTextBytesOfAnObject + 1, 'a')))},
+        {Reason::ObjectJsonText,
+         objects(member("Note", std::string(LevelLimits::kObject.textBytes + 1, 'a')))},
+        {Reason::ObjectJsonValues,
+         objects(member("Extra", Json(Json::Array(LevelLimits::kObject.elements, Json(0)))))},
+        {Reason::ObjectJsonDepth,
+         objects(R"({"SrcId":250,"Extra":)" + nested(LevelLimits::kObject.depth) + "}")},
+        {Reason::ObjectUnreadable, objects("a coin")},
+        {Reason::FileJsonText, ofFile(Json(std::string(LevelLimits::kRecord.textBytes + 1, 'a')).Dump())},
+        {Reason::FileJsonValues, ofFile(Json(Json::Array(LevelLimits::kRecord.elements, Json(0))).Dump())},
+        {Reason::FileJsonDepth, ofFile(nested(LevelLimits::kRecord.depth + 1))},
+        {Reason::EndColumn, placed(limits.columns + 1, Vec2(3))},
+        {Reason::StartOffStage, placed(40, Vec2(-5, 3))},
+        {Reason::EndOffStage, placed(-1, Vec2(3))},
+        {Reason::RunnerNotFinite,
+         placed(40, Vec2(3), [](LevelPlayerData& runner) { runner.Gravity = std::nanf(""); })},
+        {Reason::RunnerOffStage,
+         placed(40, Vec2(3), [](LevelPlayerData& runner) { runner.JumpHeight = 1000; })},
+    };
+    std::set<Reason> told;
+    for (const auto& [reason, check] : cases) {
+        const std::optional<LevelRefusal> refusal = check();
+        ASSERT_TRUE(refusal && refusal->over) << static_cast<int>(reason);
+        EXPECT_EQ(refusal->over->reason, reason) << refusal->over->Detail();
+        told.insert(refusal->over->reason);
+        if (!refusal->detail.empty()) EXPECT_EQ(refusal->detail, refusal->over->Detail());
+        engine::Localization::SetLanguage("zh-Hans");
+        const std::string chinese = refusal->InWords();
+        EXPECT_TRUE(IsWhollyChinese(chinese)) << chinese;
+        engine::Localization::SetLanguage("en");
+        EXPECT_EQ(refusal->InWords().find('{'), std::string::npos) << refusal->InWords();
+        EXPECT_NE(refusal->InWords(), chinese);
+    }
+    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::RunnerOffStage) + 1) << "each reason is told";
+
+    // The log and the server read the detail as they always have.
+    const std::pair<std::function<std::optional<LevelRefusal>()>, std::string> details[] = {
+        {excess({.limitedKinds = {{limitedKind, mostOfIt + 1}}}),
+         fmt::format("it holds more than {} objects of kind {}, group members included", mostOfIt,
+                     limitedKind)},
+        {objects(member("Note", std::string(LevelLimits::kTextBytesOfAnObject + 1, 'a'))),
+         "an object of kind 250 holds 262149 bytes of text, more than 262144"},
+        {placed(40, Vec2(-5, 3.5f)), "the start (-5, 3.5) is off the stage"},
+        {ofFile(nested(LevelLimits::kRecord.depth + 1)), "data.qvd: JSON nested more than 32 deep"},
+    };
+    for (const auto& [check, detail] : details) EXPECT_EQ(check()->over->Detail(), detail);
+}
+
 TEST_F(HostileLevels, TheServerTakesTheGamesLimitsFromItsTables) {
     const LevelLimits game = LevelLimits::OfTheGame();
     const fs::path tables = app::FindShareRoot() / "builtin" / "tables";
@@ -413,6 +555,18 @@ TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormA
             game.Frames(3);
             EXPECT_FALSE(game.IsShown("Alert"));
         };
+        // The alert says it wholly in the player's language, and the log in English.
+        const auto expectSaid = [&](std::string_view inEnglish, std::string_view logged) {
+            std::string said = game.Find("Alert")->GetComponent<Alert>()->Message->GetText();
+            // Without the joiners that keep a size on one line.
+            for (std::size_t at = said.find("\u2060"); at != said.npos; at = said.find("\u2060"))
+                said.erase(at, std::string_view("\u2060").size());
+            if (look.language == "en")
+                EXPECT_THAT(said, testing::HasSubstr(inEnglish));
+            else
+                EXPECT_TRUE(IsWhollyChinese(said)) << said;
+            EXPECT_THAT(game.LogText(), testing::HasSubstr(logged));
+        };
         // A coin of a text that no kind reads, which the bounds now count.
         HandMadeLevel level;
         for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
@@ -422,8 +576,11 @@ TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormA
         game.Install(level);
         game.Levels().EditLevel("1");
         game.WaitUntil("the editor says what is over", [&] { return game.IsShown("Alert"); });
-        EXPECT_TRUE(
-            game.ShowsText(fmt::format("bytes of text, more than {}", LevelLimits::kTextBytesOfAnObject)));
+        expectSaid(
+            "an object of kind 250 with more than 256 KB of text",
+            fmt::format("holds more than the editor allows: an object of kind 250 holds {} bytes of text, "
+                        "more than {}",
+                        LevelLimits::kTextBytesOfAnObject + 4, LevelLimits::kTextBytesOfAnObject));
         game.SavePng(
             engine::test::PicturePath(fmt::format("hollowmere_level_over_bounds_{}.png", look.Name())));
         expectAlertGoneOnBack();
@@ -444,7 +601,9 @@ TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormA
         Files::Replace(folder / LevelFileName::kStage, stage);
         game.Levels().EditLevel("1");
         game.WaitUntil("the editor says why it cannot open it", [&] { return game.IsShown("Alert"); });
-        EXPECT_TRUE(game.ShowsText(fmt::format("data.qvd: JSON holds more than {} bytes of text", 96 << 20)));
+        expectSaid(
+            "a file of the level with more than 96 MB of text",
+            fmt::format("cannot be edited: data.qvd: JSON holds more than {} bytes of text", 96 << 20));
         EXPECT_FALSE(game.ShowsText(engine::Localization::Translate("level_damaged")));
         game.SavePng(
             engine::test::PicturePath(fmt::format("hollowmere_level_too_large_{}.png", look.Name())));

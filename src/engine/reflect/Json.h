@@ -21,7 +21,15 @@ struct JsonLimits {
 /// Thrown for text that would make the reader build more than its limits allow.
 class JsonTooLarge : public Error {
 public:
-    using Error::Error;
+    /// The limit that the text goes past.
+    enum class Bound { Depth, Elements, TextBytes };
+
+    JsonTooLarge(Bound bound, std::size_t most, const std::string& message)
+        : Error(message), bound(bound), most(most) {}
+
+    Bound bound;
+    /// That limit's value.
+    std::size_t most;
 };
 
 /// A JSON value. Members keep their order; asking for the wrong kind throws.

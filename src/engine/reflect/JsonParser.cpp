@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-template <class... Args>
-[[noreturn]] void TooLarge(fmt::format_string<Args...> format, Args&&... args) {
-    throw JsonTooLarge(fmt::format(format, std::forward<Args>(args)...));
+[[noreturn]] void TooLarge(JsonTooLarge::Bound bound, fmt::format_string<std::size_t&> format,
+                           std::size_t most) {
+    throw JsonTooLarge(bound, most, fmt::format(format, most));
 }
 
 /// Reads JSON as RFC 8259 has it, without recursion, and stops as soon as the value would go beyond its
@@ -61,11 +61,14 @@ private:
         return true;
     }
     void Spend(std::size_t textBytes) {
-        if (textBytes > _textLeft) TooLarge("JSON holds more than {} bytes of text", _limits.textBytes);
+        if (textBytes > _textLeft)
+            TooLarge(JsonTooLarge::Bound::TextBytes, "JSON holds more than {} bytes of text",
+                     _limits.textBytes);
         _textLeft -= textBytes;
     }
     void Count() {
-        if (++_elements > _limits.elements) TooLarge("JSON holds more than {} values", _limits.elements);
+        if (++_elements > _limits.elements)
+            TooLarge(JsonTooLarge::Bound::Elements, "JSON holds more than {} values", _limits.elements);
     }
     /// The place of the next item of a container, after its key for an object's.
     Json& Next(Json& container, bool isArray) {
@@ -84,7 +87,8 @@ private:
         switch (_text[_at]) {
         case '{':
         case '[': {
-            if (_open.size() >= _limits.depth) TooLarge("JSON nested more than {} deep", _limits.depth);
+            if (_open.size() >= _limits.depth)
+                TooLarge(JsonTooLarge::Bound::Depth, "JSON nested more than {} deep", _limits.depth);
             const bool isArray = _text[_at++] == '[';
             place = isArray ? Json(Json::Array()) : Json(Json::Members());
             Space();

@@ -87,12 +87,12 @@ Ptr<LevelStageData> LevelFileHandler::ReadIntactStage(const std::string& id) con
     }
 }
 
-std::optional<std::string> LevelFileHandler::TooLargeToRead(std::string_view id,
-                                                            std::string_view fileName) const {
+std::optional<WhatIsOver> LevelFileHandler::TooLargeToRead(std::string_view id,
+                                                           std::string_view fileName) const {
     try {
         ReadJson(id, fileName);
     } catch (const engine::JsonTooLarge& error) {
-        return fmt::format("{}: {}", fileName, error.what());
+        return WhatIsOver::OfFileJson(fileName, error);
     } catch (const engine::Error&) {
     }
     return std::nullopt;

@@ -4,6 +4,8 @@
 
 namespace Script {
 
+struct WhatIsOver;
+
 /// Reads and writes the level folders below one root, which follows the account. An id that is no plain name,
 /// or any id before the first login, names no folder.
 class LevelFileHandler : public Counted {
@@ -46,9 +48,9 @@ public:
     Ptr<LevelStageData> ReadIntactLevel(const std::string& id) const {
         return AreSmallRecordsIntact(id) ? ReadIntactStage(id) : nullptr;
     }
-    /// What a file of the level holds beyond what its record's reader takes, said as the reader says it, or
-    /// nothing if it is within that or cannot be read for another reason.
-    std::optional<std::string> TooLargeToRead(std::string_view id, std::string_view fileName) const;
+    /// What a file of the level holds beyond what its record's reader takes, or nothing if it is within that
+    /// or cannot be read for another reason.
+    std::optional<WhatIsOver> TooLargeToRead(std::string_view id, std::string_view fileName) const;
     /// How many times a stage's record has been read from its file.
     int StageReads() const { return _stageReads; }
     /// Whether that record, as `ReadIntactLevel` gave it, has been checked whole against the game's limits

@@ -140,24 +140,27 @@ LevelCost& LevelCost::operator-=(const LevelCost& other) {
     return *this;
 }
 
-std::optional<std::string> LevelLimits::Excess(const LevelCost& cost) const {
-    if (cost.objects > Objects())
-        return fmt::format("it holds more than {} objects, group members included", Objects());
-    if (cost.cells > Cells()) return fmt::format("its objects cover more than {} cells together", Cells());
+std::optional<WhatIsOver> LevelLimits::Excess(const LevelCost& cost) const {
+    using Reason = WhatIsOver::Reason;
+    using fmt::to_string;
+    if (cost.objects > Objects()) return WhatIsOver{Reason::Objects, {"objects", to_string(Objects())}};
+    if (cost.cells > Cells()) return WhatIsOver{Reason::Cells, {"cells", to_string(Cells())}};
     for (std::size_t layer = 0; layer < cost.layerCells.size(); ++layer)
         if (cost.layerCells[layer] > PlacingCells())
-            return fmt::format("its objects of layer {} cover more than the {} cells of a layer",
-                               static_cast<int>(layer) + LevelCost::kLowestLayer, PlacingCells());
+            return WhatIsOver{Reason::LayerCells,
+                              {"layer", to_string(static_cast<int>(layer) + LevelCost::kLowestLayer), "cells",
+                               to_string(PlacingCells())}};
     if (cost.textBytes > kTextBytes)
-        return fmt::format("the objects' texts take more than {} bytes together", kTextBytes);
+        return WhatIsOver{Reason::TextBytes,
+                          {"bytes", to_string(kTextBytes), "size", WhatIsOver::SizeOf(kTextBytes)}};
     if (cost.storedBytes > kStoredBytes)
-        return fmt::format("the objects' records take more than {} bytes as they are stored", kStoredBytes);
+        return WhatIsOver{Reason::StoredBytes,
+                          {"bytes", to_string(kStoredBytes), "size", WhatIsOver::SizeOf(kStoredBytes)}};
     if (cost.pieceCells > kPieceCells)
-        return fmt::format("the pieces of its composite blocks cover more than {} cells together",
-                           kPieceCells);
+        return WhatIsOver{Reason::PieceCells, {"cells", to_string(kPieceCells)}};
     if (const std::optional<int> kind = KindBeyondItsCount(cost))
-        return fmt::format("it holds more than {} objects of kind {}, group members included",
-                           limitCounts.At(*kind), *kind);
+        return WhatIsOver{Reason::KindCount,
+                          {"count", to_string(limitCounts.At(*kind)), "kind", to_string(*kind)}};
     return std::nullopt;
 }
 
@@ -210,27 +213,28 @@ std::int64_t LevelLimits::CellsOfARecord(int srcId, const Json& record) const {
     return static_cast<std::int64_t>(ExtentOf(srcId, record).cells);
 }
 
-std::optional<std::string> LevelLimits::Oversize(int srcId, const Extent& extent) const {
+std::optional<WhatIsOver> LevelLimits::Oversize(int srcId, const Extent& extent) const {
     const Vec2* largest = largestSizes.Find(srcId);
     if (srcId == GroupBlockData::kSrcId || !largest || !RecordTypeOf(srcId) ||
         glm::all(glm::lessThanEqual(extent.box, *largest)))
         return std::nullopt;
-    return fmt::format("an object of kind {} covers {} by {} cells, where the editor makes one of at most {} "
-                       "by {}",
-                       srcId, extent.box.x, extent.box.y, largest->x, largest->y);
+    using fmt::to_string;
+    return WhatIsOver{WhatIsOver::Reason::ObjectSize,
+                      {"kind", to_string(srcId), "width", to_string(extent.box.x), "height",
+                       to_string(extent.box.y), "widest", to_string(largest->x), "highest",
+                       to_string(largest->y)}};
 }
 
-std::optional<std::string> LevelLimits::Unwritten(int srcId, const Json& record) const {
+std::optional<WhatIsOver> LevelLimits::Unwritten(int srcId, const Json& record) const {
     const engine::TypeInfo* type = RecordTypeOf(srcId);
     if (!kinds || !type || !record.IsObject()) return std::nullopt;
     for (const auto& [member, value] : record.AsObject()) {
         if (!value.IsString()) continue;
         const engine::FieldInfo* field = type->FindField(member);
         if (kinds->words.contains(field) && !TextBlockData::IsWritten(value.AsString()))
-            return fmt::format(
-                "a text block of kind {} says more than the {} letters and blanks that its panel "
-                "writes",
-                srcId, TextBlockData::kLinesWidth);
+            return WhatIsOver{
+                WhatIsOver::Reason::TextBlockWords,
+                {"kind", fmt::to_string(srcId), "letters", fmt::to_string(TextBlockData::kLinesWidth)}};
         if (kinds->motions.contains(field)) {
             // The boss moves as its kind does by default along a motion that it cannot read.
             std::int64_t nodes = 0;
@@ -239,9 +243,9 @@ std::optional<std::string> LevelLimits::Unwritten(int srcId, const Json& record)
             } catch (const engine::Error&) {
             }
             if (nodes > kMotionNodes)
-                return fmt::format("a boss of kind {} moves along {} nodes, more than the {} that its "
-                                   "motion editor makes",
-                                   srcId, nodes, kMotionNodes);
+                return WhatIsOver{WhatIsOver::Reason::MotionNodes,
+                                  {"kind", fmt::to_string(srcId), "nodes", fmt::to_string(nodes), "most",
+                                   fmt::to_string(kMotionNodes)}};
         }
     }
     return std::nullopt;

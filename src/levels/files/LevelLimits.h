@@ -47,6 +47,58 @@ struct LevelCost {
     LevelCost& operator-=(const LevelCost& other);
 };
 
+/// What of a level goes past a bound, or keeps its records from being read: told to the player in the
+/// language of the moment, and for the log and the server in English, both from the one reason and its
+/// values.
+struct WhatIsOver {
+    enum class Reason {
+        Objects,
+        Cells,
+        LayerCells,
+        TextBytes,
+        StoredBytes,
+        PieceCells,
+        KindCount,
+        ObjectSize,
+        TextBlockWords,
+        MotionNodes,
+        ObjectValues,
+        ObjectTextBytes,
+        /// An object's record, or its group's members, as JSON beyond `LevelLimits::kObject`.
+        ObjectJsonText,
+        ObjectJsonValues,
+        ObjectJsonDepth,
+        /// An object's record that is not one of its kind.
+        ObjectUnreadable,
+        /// One of a level's files, as JSON beyond `LevelLimits::kRecord`.
+        FileJsonText,
+        FileJsonValues,
+        FileJsonDepth,
+        EndColumn,
+        StartOffStage,
+        EndOffStage,
+        RunnerNotFinite,
+        RunnerOffStage,
+    };
+
+    Reason reason{};
+    /// The values of the placeholders of its words: name, value, name, value...
+    engine::List<std::string> values;
+
+    /// An object's record, of that source, that the JSON reader refused, or of a file of that name.
+    static WhatIsOver OfObjectJson(int srcId, const engine::JsonTooLarge& error);
+    static WhatIsOver OfFileJson(std::string_view fileName, const engine::JsonTooLarge& error);
+    /// A bound of that many bytes as the player reads a size: "24 MB", "256 KB".
+    static std::string SizeOf(std::int64_t bytes);
+
+    /// Names the reason for the player: each has its term.
+    std::string_view Term() const;
+    /// In English, as the log and the server have it.
+    std::string Detail() const;
+    /// The term, filled, in the language of the moment.
+    std::string InWords() const;
+};
+
 /// What the game reads of the records of each kind of object.
 struct RecordKinds;
 struct AnimatorData;
@@ -164,15 +216,15 @@ struct LevelLimits {
     Extent ExtentOf(int srcId, const engine::Json& record) const;
     /// Its cells.
     std::int64_t CellsOfARecord(int srcId, const engine::Json& record) const;
-    /// How an object of that source and extent is larger than the editor makes one, said for a log, or
-    /// nothing if it is not. The game builds no object of a source that it does not have, nor a group of
-    /// its own: its members are objects.
-    std::optional<std::string> Oversize(int srcId, const Extent& extent) const;
-    /// How a record of that source says what the editor does not write, said for a log, or nothing: a text
-    /// block's words are at most what its panel writes, and a boss's motion holds at most `kMotionNodes`.
-    std::optional<std::string> Unwritten(int srcId, const engine::Json& record) const;
-    /// What the cost goes past, said for a log, or nothing if the game takes it.
-    std::optional<std::string> Excess(const LevelCost& cost) const;
+    /// How an object of that source and extent is larger than the editor makes one, or nothing if it is
+    /// not. The game builds no object of a source that it does not have, nor a group of its own: its
+    /// members are objects.
+    std::optional<WhatIsOver> Oversize(int srcId, const Extent& extent) const;
+    /// How a record of that source says what the editor does not write, or nothing: a text block's words
+    /// are at most what its panel writes, and a boss's motion holds at most `kMotionNodes`.
+    std::optional<WhatIsOver> Unwritten(int srcId, const engine::Json& record) const;
+    /// What the cost goes past, or nothing if the game takes it.
+    std::optional<WhatIsOver> Excess(const LevelCost& cost) const;
     /// Counts that many more objects of that source into the cost, if a level holds only so many of them.
     void CountKind(LevelCost& cost, int srcId, std::int64_t objects = 1) const;
     /// The source of which the cost holds more objects than a level does, if any.
@@ -209,3 +261,11 @@ struct LevelLimits {
 };
 
 } // namespace Script
+
+/// A log writes the English detail.
+template <>
+struct fmt::formatter<Script::WhatIsOver> : fmt::formatter<std::string_view> {
+    auto format(const Script::WhatIsOver& over, fmt::format_context& context) const {
+        return fmt::formatter<std::string_view>::format(over.Detail(), context);
+    }
+};

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureSize.h"
+#include "engine/text/Localization.h"
 #include "objects/model/records/BlockRecords.h"
 #include "physics/SpeedLevel.h"
 #include "physics/player/PlayerController.h"
@@ -25,6 +26,14 @@ struct Refused {
 [[noreturn]] void Refuse(std::string term, std::string detail) {
     throw Refused{{std::move(term), std::move(detail)}};
 }
+
+[[noreturn]] void Refuse(std::string term, WhatIsOver over) {
+    std::string detail = over.Detail();
+    throw Refused{{std::move(term), std::move(detail), std::move(over)}};
+}
+
+using Reason = WhatIsOver::Reason;
+using fmt::to_string;
 
 /// Game arithmetic is single precision: 1e39 is as bad as infinity.
 bool IsFiniteSingle(double value) { return std::isfinite(static_cast<float>(value)); }
@@ -194,9 +203,10 @@ public:
             _cost.storedBytes += LevelLimits::StoredBytesOf(srcId, record);
             AddRecord(srcId, record, _cost.layerCells);
         } catch (const engine::JsonTooLarge& error) {
-            Refuse("level_refused_large", fmt::format("an object of kind {}: {}", srcId, error.what()));
+            Refuse("level_refused_large", WhatIsOver::OfObjectJson(srcId, error));
         } catch (const engine::Error& error) {
-            Refuse("level_refused_damaged", fmt::format("an object of kind {}: {}", srcId, error.what()));
+            Refuse("level_refused_damaged",
+                   WhatIsOver{Reason::ObjectUnreadable, {"kind", to_string(srcId), "error", error.what()}});
         }
     }
 
@@ -222,10 +232,10 @@ private:
             Check();
         } else {
             AddTexts(srcId, _limits.CostOfTexts(srcId, record));
-            if (const std::optional<std::string> unwritten = _limits.Unwritten(srcId, record))
+            if (const std::optional<WhatIsOver> unwritten = _limits.Unwritten(srcId, record))
                 Refuse("level_refused_large", *unwritten);
             const LevelLimits::Extent extent = _limits.ExtentOf(srcId, record);
-            if (const std::optional<std::string> oversize = _limits.Oversize(srcId, extent))
+            if (const std::optional<WhatIsOver> oversize = _limits.Oversize(srcId, extent))
                 Refuse("level_refused_large", *oversize);
             const auto cells = static_cast<std::int64_t>(extent.cells);
             _cost.cells += cells;
@@ -234,24 +244,25 @@ private:
         }
         const std::int64_t most = _limits.ValuesOfARecord(srcId, _cost.cells - cellsBefore);
         if (std::cmp_greater(values, most))
-            Refuse("level_refused_large",
-                   fmt::format("an object of kind {} holds {} values, where one of its kind covering its "
-                               "cells holds at most {}",
-                               srcId, values, most));
+            Refuse("level_refused_large", WhatIsOver{Reason::ObjectValues,
+                                                     {"kind", to_string(srcId), "values", to_string(values),
+                                                      "most", to_string(most)}});
     }
 
     /// The texts of one object, within an object's bound.
     void AddTexts(int srcId, const LevelCost& ofTheTexts) {
         if (ofTheTexts.textBytes > LevelLimits::kTextBytesOfAnObject)
             Refuse("level_refused_large",
-                   fmt::format("an object of kind {} holds {} bytes of text, more than {}", srcId,
-                               ofTheTexts.textBytes, LevelLimits::kTextBytesOfAnObject));
+                   WhatIsOver{Reason::ObjectTextBytes,
+                              {"kind", to_string(srcId), "bytes", to_string(ofTheTexts.textBytes), "most",
+                               to_string(LevelLimits::kTextBytesOfAnObject), "size",
+                               WhatIsOver::SizeOf(LevelLimits::kTextBytesOfAnObject)}});
         _cost.textBytes += ofTheTexts.textBytes;
         _cost.pieceCells += ofTheTexts.pieceCells;
     }
 
     void Check() const {
-        if (const std::optional<std::string> excess = _limits.Excess(_cost))
+        if (const std::optional<WhatIsOver> excess = _limits.Excess(_cost))
             Refuse("level_refused_large", *excess);
     }
 
@@ -283,8 +294,7 @@ void CheckObjects(const LevelStageData& stage, const LevelLimits& limits, NonFin
 /// jumps no higher than the stage; it runs at one of its speeds.
 void CheckRunner(const LevelPlayerData& player, const LevelLimits& limits) {
     for (const float tuning : {player.Gravity, player.SpeedUpRate, player.JumpHeight})
-        if (!std::isfinite(tuning))
-            Refuse("level_refused_placement", "the runner is tuned with a number that is not finite");
+        if (!std::isfinite(tuning)) Refuse("level_refused_placement", WhatIsOver{Reason::RunnerNotFinite});
     // A cell in a step, as an acceleration and as the square of a speed.
     constexpr double kCellPerStep2 = 1.0 / (double{PlayerController::kStep} * PlayerController::kStep);
     const double gravity = player.Gravity, height = player.JumpHeight;
@@ -293,9 +303,9 @@ void CheckRunner(const LevelPlayerData& player, const LevelLimits& limits) {
     const int speeds = static_cast<int>(EnumNames(SpeedLevel{}).size());
     if (!isOnTheStage || player.SpeedLevel < 0 || player.SpeedLevel >= speeds || !(player.SpeedUpRate > 0))
         Refuse("level_refused_placement",
-               fmt::format("the runner, at speed {} with a gravity of {}, a jump of {} and a speed-up of {}, "
-                           "would leave the stage",
-                           player.SpeedLevel, player.Gravity, player.JumpHeight, player.SpeedUpRate));
+               WhatIsOver{Reason::RunnerOffStage,
+                          {"speed", to_string(player.SpeedLevel), "gravity", to_string(player.Gravity),
+                           "jump", to_string(player.JumpHeight), "speedUp", to_string(player.SpeedUpRate)}});
 }
 
 void CheckTrack(const AudioSavedInfo& track) {
@@ -309,20 +319,25 @@ void CheckTrack(const AudioSavedInfo& track) {
 void CheckRecords(const LevelStageData& stage, const LevelPlayerData& player, const LevelLimits& limits,
                   NonFinite nonFinite) {
     if (stage.MaxRightColumn > limits.columns)
-        Refuse("level_refused_large", fmt::format("its end is at column {}, where {} columns are the most",
-                                                  stage.MaxRightColumn, limits.columns));
+        Refuse("level_refused_large",
+               WhatIsOver{Reason::EndColumn,
+                          {"column", to_string(stage.MaxRightColumn), "columns", to_string(limits.columns)}});
     const Vec2 start = stage.BornPoint;
     if (!(start.x >= -1 && start.x <= limits.columns + 1 && start.y >= -1 && start.y <= limits.rows + 1))
         Refuse("level_refused_placement",
-               fmt::format("the start ({}, {}) is off the stage", start.x, start.y));
+               WhatIsOver{Reason::StartOffStage, {"x", to_string(start.x), "y", to_string(start.y)}});
     if (stage.MaxRightColumn < 0)
         Refuse("level_refused_placement",
-               fmt::format("the end, at column {}, is off the stage", stage.MaxRightColumn));
+               WhatIsOver{Reason::EndOffStage, {"column", to_string(stage.MaxRightColumn)}});
     CheckRunner(player, limits);
     CheckObjects(stage, limits, nonFinite);
 }
 
 } // namespace
+
+std::string LevelRefusal::InWords() const {
+    return over ? over->InWords() : engine::Localization::Translate(term);
+}
 
 bool LevelPackage::Holds(std::string_view name) const {
     return std::ranges::find(entries, name, &engine::Archive::Entry::name) != entries.end();

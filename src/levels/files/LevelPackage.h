@@ -11,6 +11,12 @@ namespace Script {
 struct LevelRefusal {
     std::string term;
     std::string detail;
+    /// What the detail says, where a level's records say it: the reasons of `CheckLevel`, which a level
+    /// opened in the editor may give, are told to the player too.
+    std::optional<WhatIsOver> over;
+
+    /// For the player, in the language of the moment: what is over, or else the term's words.
+    std::string InWords() const;
 };
 
 /// The records of a level package, read as the game reads them.

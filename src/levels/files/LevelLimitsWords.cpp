@@ -1,0 +1,122 @@
+#include "engine/text/Localization.h"
+#include "levels/files/LevelLimits.h"
+
+namespace Script {
+namespace {
+
+using Reason = WhatIsOver::Reason;
+
+/// How a reason is told: the player's term, and the English detail with the same placeholders or more, which
+/// the log, the server and the players' peers read as it stands.
+struct Wording {
+    Reason reason;
+    std::string_view term;
+    std::string_view detail;
+};
+
+constexpr std::array kWordings{
+    Wording{Reason::Objects, "level_over_objects",
+            "it holds more than {objects} objects, group members included"},
+    Wording{Reason::Cells, "level_over_cells", "its objects cover more than {cells} cells together"},
+    Wording{Reason::LayerCells, "level_over_layer_cells",
+            "its objects of layer {layer} cover more than the {cells} cells of a layer"},
+    Wording{Reason::TextBytes, "level_over_text_bytes",
+            "the objects' texts take more than {bytes} bytes together"},
+    Wording{Reason::StoredBytes, "level_over_stored_bytes",
+            "the objects' records take more than {bytes} bytes as they are stored"},
+    Wording{Reason::PieceCells, "level_over_piece_cells",
+            "the pieces of its composite blocks cover more than {cells} cells together"},
+    Wording{Reason::KindCount, "level_over_kind_count",
+            "it holds more than {count} objects of kind {kind}, group members included"},
+    Wording{
+        Reason::ObjectSize, "level_over_object_size",
+        "an object of kind {kind} covers {width} by {height} cells, where the editor makes one of at most "
+        "{widest} by {highest}"},
+    Wording{
+        Reason::TextBlockWords, "level_over_text_block_words",
+        "a text block of kind {kind} says more than the {letters} letters and blanks that its panel writes"},
+    Wording{
+        Reason::MotionNodes, "level_over_motion_nodes",
+        "a boss of kind {kind} moves along {nodes} nodes, more than the {most} that its motion editor makes"},
+    Wording{
+        Reason::ObjectValues, "level_over_object_values",
+        "an object of kind {kind} holds {values} values, where one of its kind covering its cells holds at "
+        "most {most}"},
+    Wording{Reason::ObjectTextBytes, "level_over_object_text_bytes",
+            "an object of kind {kind} holds {bytes} bytes of text, more than {most}"},
+    Wording{Reason::ObjectJsonText, "level_over_object_json_text", "an object of kind {kind}: {error}"},
+    Wording{Reason::ObjectJsonValues, "level_over_object_json_values", "an object of kind {kind}: {error}"},
+    Wording{Reason::ObjectJsonDepth, "level_over_object_json_depth", "an object of kind {kind}: {error}"},
+    Wording{Reason::ObjectUnreadable, "level_over_object_unreadable", "an object of kind {kind}: {error}"},
+    Wording{Reason::FileJsonText, "level_over_file_json_text", "{file}: {error}"},
+    Wording{Reason::FileJsonValues, "level_over_file_json_values", "{file}: {error}"},
+    Wording{Reason::FileJsonDepth, "level_over_file_json_depth", "{file}: {error}"},
+    Wording{Reason::EndColumn, "level_over_end_column",
+            "its end is at column {column}, where {columns} columns are the most"},
+    Wording{Reason::StartOffStage, "level_over_start_off_stage", "the start ({x}, {y}) is off the stage"},
+    Wording{Reason::EndOffStage, "level_over_end_off_stage", "the end, at column {column}, is off the stage"},
+    Wording{Reason::RunnerNotFinite, "level_over_runner_not_finite",
+            "the runner is tuned with a number that is not finite"},
+    Wording{Reason::RunnerOffStage, "level_over_runner_off_stage",
+            "the runner, at speed {speed} with a gravity of {gravity}, a jump of {jump} and a speed-up of "
+            "{speedUp}, would leave the stage"},
+};
+
+constexpr bool IsInTheReasonsOrder() {
+    for (std::size_t i = 0; i < kWordings.size(); ++i)
+        if (static_cast<std::size_t>(kWordings[i].reason) != i) return false;
+    return static_cast<std::size_t>(Reason::RunnerOffStage) + 1 == kWordings.size();
+}
+static_assert(IsInTheReasonsOrder(), "each reason has its wording, in the order of the reasons");
+
+const Wording& WordingOf(Reason reason) { return kWordings.at(static_cast<std::size_t>(reason)); }
+
+/// A bound of bytes as the player reads sizes: in MB or KB, each whole, and the unit joined to its number so
+/// that no line ends between them.
+std::string SizeInWords(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1 << 10, kMiB = 1 << 20;
+    if (bytes >= kMiB && bytes % kMiB == 0) return fmt::format("{} \u2060MB", bytes / kMiB);
+    return fmt::format("{} \u2060KB", (bytes + kKiB - 1) / kKiB);
+}
+
+/// The reason of that subject for the bound that the reader's limits set.
+Reason OfJson(const engine::JsonTooLarge& error, Reason text, Reason values, Reason depth) {
+    switch (error.bound) {
+    case engine::JsonTooLarge::Bound::TextBytes: return text;
+    case engine::JsonTooLarge::Bound::Elements: return values;
+    case engine::JsonTooLarge::Bound::Depth: return depth;
+    }
+    return text;
+}
+
+engine::List<std::string> ValuesOfJson(const engine::JsonTooLarge& error) {
+    return {"error", error.what(), "most", std::to_string(error.most), "size", SizeInWords(error.most)};
+}
+
+} // namespace
+
+WhatIsOver WhatIsOver::OfObjectJson(int srcId, const engine::JsonTooLarge& error) {
+    WhatIsOver over{OfJson(error, Reason::ObjectJsonText, Reason::ObjectJsonValues, Reason::ObjectJsonDepth),
+                    ValuesOfJson(error)};
+    over.values.insert(over.values.end(), {"kind", std::to_string(srcId)});
+    return over;
+}
+
+WhatIsOver WhatIsOver::OfFileJson(std::string_view fileName, const engine::JsonTooLarge& error) {
+    WhatIsOver over{OfJson(error, Reason::FileJsonText, Reason::FileJsonValues, Reason::FileJsonDepth),
+                    ValuesOfJson(error)};
+    over.values.insert(over.values.end(), {"file", std::string(fileName)});
+    return over;
+}
+
+std::string WhatIsOver::SizeOf(std::int64_t bytes) { return SizeInWords(static_cast<std::size_t>(bytes)); }
+
+std::string_view WhatIsOver::Term() const { return WordingOf(reason).term; }
+
+std::string WhatIsOver::Detail() const {
+    return engine::Localization::Fill(WordingOf(reason).detail, engine::Localization::ValuesOf(values));
+}
+
+std::string WhatIsOver::InWords() const { return engine::Localization::Translate(Term(), values); }
+
+} // namespace Script
