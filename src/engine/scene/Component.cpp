@@ -6,9 +6,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 using detail::Scheduler;
+
+namespace {
+/// The tasks of the components that have started one since their last stop.
+struct ComponentTasks {
+    std::unordered_map<const Component*, std::vector<TaskHandle>> of;
+};
+} // namespace
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled) Reconcile();
@@ -46,17 +55,19 @@ TaskHandle Component::StartTask(Task task) {
         Log::Error("{} cannot start a task: \"{}\" is inactive", _type->name, _owner->Path());
         return {};
     }
-    if (!_tasks) _tasks = std::make_unique<std::vector<TaskHandle>>();
-    std::erase_if(*_tasks, [](const TaskHandle& handle) { return !handle.IsRunning(); });
+    std::vector<TaskHandle>& tasks = RunState<ComponentTasks>().of[this];
+    _hasTasks = true;
+    std::erase_if(tasks, [](const TaskHandle& handle) { return !handle.IsRunning(); });
     const auto state = std::make_shared<detail::TaskState>(std::move(task));
-    _tasks->emplace_back(state);
+    tasks.emplace_back(state);
     RunState<Scheduler>().Advance(state);
     return TaskHandle(state);
 }
 
 void Component::StopAllTasks() {
-    if (!_tasks) return;
-    for (TaskHandle& task : std::exchange(*_tasks, {})) task.Stop();
+    if (!std::exchange(_hasTasks, false)) return;
+    auto taken = RunState<ComponentTasks>().of.extract(this);
+    for (TaskHandle& task : taken.mapped()) task.Stop();
 }
 
 void Component::CallLater(Action<> call, float delay, float interval) {

@@ -117,13 +117,13 @@ private:
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;
     std::array<int, static_cast<int>(Hook::Count)> _hookSlots{-1, -1, -1, -1};
-    /// Made by the first task: most components never start one.
-    std::unique_ptr<std::vector<TaskHandle>> _tasks;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
     bool _running = false;
     bool _dying = false;
+    /// Its tasks are kept beside the scene from the first one on: most components never start one.
+    bool _hasTasks = false;
 };
 
 } // namespace engine

@@ -4,25 +4,32 @@
 #include "engine/base/Run.h"
 #include "engine/scene/Scene.h"
 
-#include <unordered_set>
+#include <deque>
 
 namespace engine {
 namespace {
 
-/// Tags come from a short list in the code and the content, so they are kept for the whole process.
-const std::string& TagNamed(std::string_view tag) {
-    static std::unordered_set<std::string>& tags = *new std::unordered_set<std::string>();
-    return *tags.emplace(tag).first;
+/// Tags come from a short list in the code and the content, so they are kept for the whole process. The
+/// first stands for none.
+std::deque<std::string>& Tags() {
+    static std::deque<std::string>& tags = *new std::deque<std::string>{"Untagged"};
+    return tags;
 }
 
 } // namespace
 
-SceneObject::SceneObject() {
-    static const std::string& untagged = TagNamed("Untagged");
-    _tag = &untagged;
-}
+SceneObject::SceneObject() = default;
 
-void SceneObject::SetTag(std::string_view tag) { _tag = &TagNamed(tag); }
+const std::string& SceneObject::Tag() const { return Tags()[_tag]; }
+
+void SceneObject::SetTag(std::string_view tag) {
+    std::deque<std::string>& tags = Tags();
+    const auto found = std::ranges::find(tags, tag);
+    if (found == tags.end() && tags.size() > std::numeric_limits<decltype(_tag)>::max())
+        Fail("there is no room for the tag \"{}\"", tag);
+    _tag = static_cast<std::uint8_t>(found - tags.begin());
+    if (found == tags.end()) tags.emplace_back(tag);
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = Scene::NewRoot(false);
@@ -64,6 +71,7 @@ void SceneObject::Bury() {
     }
     _dying = true;
     SetDrawOffset({});
+    KeepScale(Vec3(1));
     _parent = nullptr;
     _children.clear();
     _components.clear();

@@ -26,7 +26,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the root down, joined by "/".
     std::string Path() const;
-    const std::string& Tag() const { return *_tag; }
+    const std::string& Tag() const;
     void SetTag(std::string_view tag);
     int Layer() const { return _layer; }
     void SetLayer(int layer);
@@ -56,9 +56,9 @@ public:
     Vec3 LocalPosition() const { return _position; }
     Quat LocalRotation() const { return _rotation; }
     Vec3 LocalEuler() const { return ToEuler(_rotation); }
-    Vec3 LocalScale() const { return _scale; }
-    void SetLocalPosition(Vec3 position) { SetLocalPose(position, _rotation, _scale); }
-    void SetLocalRotation(Quat rotation) { SetLocalPose(_position, rotation, _scale); }
+    Vec3 LocalScale() const;
+    void SetLocalPosition(Vec3 position) { SetLocalPose(position, _rotation, LocalScale()); }
+    void SetLocalRotation(Quat rotation) { SetLocalPose(_position, rotation, LocalScale()); }
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     void SetLocalScale(Vec3 scale) { SetLocalPose(_position, _rotation, scale); }
     void SetLocalPose(Vec3 position, Quat rotation, Vec3 scale);
@@ -147,10 +147,10 @@ private:
     void NotifyTree(void (Component::*hook)());
     void InvalidateWorld();
     void Bury();
+    /// Keeps a scale other than 1 beside the scene.
+    void KeepScale(Vec3 scale);
 
     std::string _name;
-    /// One of the few tags that the game uses, each held once for all objects.
-    const std::string* _tag;
     SceneObject* _parent = nullptr;
     /// Leaving children leave holes, which the next reader closes: emptying a large layer stays linear.
     mutable detail::NodeList<SceneObject> _children;
@@ -159,17 +159,20 @@ private:
     int _siblingSlot = 0;
     Vec3 _position{};
     Quat _rotation{1, 0, 0, 0};
-    Vec3 _scale{1};
     /// The placement in the world, of which the last row is always that of an affine matrix.
     mutable glm::mat4x3 _world{1};
+    /// One of the few tags that the game uses, by its place in the list of them, each held once for all
+    /// objects.
+    std::uint8_t _tag = 0;
     std::uint8_t _layer = Layers::kDefault;
     mutable bool _worldStale = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _isTemplate = false;
     bool _dying = false;
-    /// Few objects have one, kept beside the scene.
+    /// Few objects have one, kept beside the scene; nor a scale other than 1.
     bool _hasDrawOffset = false;
+    bool _hasScale = false;
 };
 
 /// Copies a template or a living object with all below it, keeping its local placement. References and

@@ -29,8 +29,10 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (keep == Keep::World) {
         const Vec3 parentScale = to ? to->WorldScale() : Vec3(1);
         const Vec3 scale = WorldScale();
+        Vec3 local = LocalScale();
         for (int axis = 0; axis < 3; ++axis)
-            if (parentScale[axis] != 0) _scale[axis] = scale[axis] / parentScale[axis];
+            if (parentScale[axis] != 0) local[axis] = scale[axis] / parentScale[axis];
+        KeepScale(local);
         _position = to ? to->InverseTransformPoint(Position()) : Position();
         _rotation = to ? glm::inverse(to->Rotation()) * Rotation() : Rotation();
     }

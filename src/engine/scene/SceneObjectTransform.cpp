@@ -7,13 +7,13 @@
 namespace engine {
 
 void SceneObject::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
-    if (position == _position && rotation == _rotation && scale == _scale) return;
+    if (position == _position && rotation == _rotation && scale == LocalScale()) return;
     // One such value in a spatial index would spoil every query.
     if (!std::isfinite(glm::dot(position, scale) + glm::dot(rotation, rotation)))
         Fail("the placement given to \"{}\" is not finite", _name);
     _position = position;
     _rotation = rotation;
-    _scale = scale;
+    KeepScale(scale);
     InvalidateWorld();
     NotifyTree(&Component::OnMoved);
 }
@@ -26,14 +26,14 @@ void SceneObject::InvalidateWorld() {
 
 Mat4 SceneObject::LocalToWorld() const {
     if (!std::exchange(_worldStale, false)) return Mat4(_world);
-    Mat4 world = Compose(_position, _rotation, _scale);
+    Mat4 world = Compose(_position, _rotation, LocalScale());
     if (_parent) world = _parent->LocalToWorld() * world;
     _world = glm::mat4x3(world);
     return world;
 }
 
 Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }
-Vec3 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
+Vec3 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * LocalScale() : LocalScale(); }
 
 void SceneObject::SetPosition(Vec3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
@@ -46,27 +46,44 @@ void SceneObject::SetRotation(Quat rotation) {
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     Vec3 local =
         glm::inverse(_rotation) * ((_parent ? _parent->InverseTransformPoint(world) : world) - _position);
-    for (int axis = 0; axis < 3; ++axis) local[axis] = _scale[axis] == 0 ? 0 : local[axis] / _scale[axis];
+    const Vec3 scale = LocalScale();
+    for (int axis = 0; axis < 3; ++axis) local[axis] = scale[axis] == 0 ? 0 : local[axis] / scale[axis];
     return local;
 }
 
 namespace {
-struct DrawOffsets {
+/// What few objects have is kept beside the scene, by object, while the object's mark says that it has one:
+/// a level holds a hundred thousand objects.
+template <class What>
+struct Beside {
     std::unordered_map<const SceneObject*, Vec3> of;
 };
+struct Offsets;
+struct Scales;
+
+template <class What>
+void KeepBeside(const SceneObject& object, bool& has, Vec3 value, Vec3 none) {
+    if (value != none)
+        RunState<Beside<What>>().of[&object] = value;
+    else if (has)
+        RunState<Beside<What>>().of.erase(&object);
+    has = value != none;
+}
+
+template <class What>
+Vec3 KeptBeside(const SceneObject& object, bool has, Vec3 none) {
+    return has ? RunState<Beside<What>>().of.at(&object) : none;
+}
 } // namespace
 
-void SceneObject::SetDrawOffset(Vec3 offset) {
-    if (offset != Vec3())
-        RunState<DrawOffsets>().of[this] = offset;
-    else if (_hasDrawOffset)
-        RunState<DrawOffsets>().of.erase(this);
-    _hasDrawOffset = offset != Vec3();
-}
+void SceneObject::SetDrawOffset(Vec3 offset) { KeepBeside<Offsets>(*this, _hasDrawOffset, offset, Vec3()); }
 
 Vec3 SceneObject::DrawOffset() const {
-    const Vec3 own = _hasDrawOffset ? RunState<DrawOffsets>().of.at(this) : Vec3();
+    const Vec3 own = KeptBeside<Offsets>(*this, _hasDrawOffset, Vec3());
     return _parent ? _parent->DrawOffset() + own : own;
 }
+
+void SceneObject::KeepScale(Vec3 scale) { KeepBeside<Scales>(*this, _hasScale, scale, Vec3(1)); }
+Vec3 SceneObject::LocalScale() const { return KeptBeside<Scales>(*this, _hasScale, Vec3(1)); }
 
 } // namespace engine

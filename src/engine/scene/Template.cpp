@@ -92,9 +92,11 @@ private:
                 Codec<Vec3>::Read(node._position, value, *this);
             else if (key == "rotation")
                 node._rotation = FromEuler(FromJson<Vec3>(value));
-            else if (key == "scale")
-                Codec<Vec3>::Read(node._scale, value, *this);
-            else if (key != "components" && key != "children")
+            else if (key == "scale") {
+                Vec3 scale = node.LocalScale();
+                Codec<Vec3>::Read(scale, value, *this);
+                node.KeepScale(scale);
+            } else if (key != "components" && key != "children")
                 Fail("a node has no \"{}\"", key);
         }
         if (const Json* components = json.Find("components"))
@@ -127,7 +129,7 @@ private:
         clone._activeSelf = original._activeSelf;
         clone._position = original._position;
         clone._rotation = original._rotation;
-        clone._scale = original._scale;
+        clone.KeepScale(original.LocalScale());
         std::vector<Component*> taken;
         for (const Component* component : original._components) {
             Component& copy = Provide(clone, component->GetType(),

@@ -16,20 +16,22 @@ void BaseAction::PoolRecycle() {
 }
 
 void ActionVelocityMove::Step() {
-    const float speed = owner ? glm::length(owner->velocity) : 0;
+    const float speed = owner ? glm::length(owner->GetMotion().velocity) : 0;
     if (speed < 0.01f) return End(EndCode::Complete);
     if (engine::Time::Scale() == 0) return;
 
+    // A velocity that is not zero has been set, so this makes nothing.
+    EditObject::Motion& motion = owner->GetOrAddMotion();
     // One physics step's worth for each frame, whatever the frame's length.
     const float dt = engine::Time::FixedDelta();
-    const Vec3 reach = owner->normalizedVelocity * glm::length(owner->bodySize * Vec3(1, 0, 1));
-    Vec3 next = owner->GetPosition() + owner->velocity * dt;
+    const Vec3 reach = motion.normalizedVelocity * glm::length(motion.bodySize * Vec3(1, 0, 1));
+    Vec3 next = owner->GetPosition() + motion.velocity * dt;
     if (Vec3 hit; owner->LineBlock(owner->GetPosition(), next + reach, hit)) {
         next = hit - reach;
         End(EndCode::Complete);
     }
     owner->SetPosition(next);
-    owner->velocity *= std::max(0.0f, speed - owner->acceleratedVelocity * dt) / speed;
+    motion.velocity *= std::max(0.0f, speed - motion.acceleratedVelocity * dt) / speed;
 }
 
 Ref<ActionManager> ActionManager::Of(EditObject& owner) {

@@ -149,10 +149,11 @@ void Turret::Launch(const TurretBulletItemData& kind) {
     ball->SetRotaion(engine::ToEuler(aim));
     if (_setting->maxLife > 0) ball->DelayDestroy(_setting->maxLife);
     if (!ActionManager::Of(*ball)->AddAction<ActionVelocityMove>()) return;
-    ball->normalizedVelocity = Vec3(engine::Normalized(Vec2(aim * kUp)), 0);
-    ball->velocity = ball->normalizedVelocity * _setting->velocity;
-    ball->acceleratedVelocity = _setting->acceleratedVelocity;
-    ball->gravity = kind.Gravity;
+    EditObject::Motion& motion = ball->GetOrAddMotion();
+    motion.normalizedVelocity = Vec3(engine::Normalized(Vec2(aim * kUp)), 0);
+    motion.velocity = motion.normalizedVelocity * _setting->velocity;
+    motion.acceleratedVelocity = _setting->acceleratedVelocity;
+    motion.gravity = kind.Gravity;
 }
 
 void Turret::RemoveAllCannonballs() {

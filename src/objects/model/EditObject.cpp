@@ -30,6 +30,16 @@ bool EditObject::AreSignsShown() {
     return asked.shown;
 }
 
+const EditObject::Motion& EditObject::GetMotion() const {
+    static const Motion still;
+    return _motion ? *_motion : still;
+}
+
+EditObject::Motion& EditObject::GetOrAddMotion() {
+    if (!_motion) _motion = std::make_unique<Motion>();
+    return *_motion;
+}
+
 void EditObject::InitContainer() {
     CommonObject::InitContainer();
     _originalZ = GetPosition().z;

@@ -26,10 +26,16 @@ public:
     /// Its single selection has changed.
     Event<bool, Ptr<EditObject>> SelectedEvent;
 
-    /// For movers and bullets.
-    Vec3 bodySize, velocity, normalizedVelocity;
-    float acceleratedVelocity = 0;
-    float gravity = 0;
+    /// For movers and bullets, which are few among a level's objects: kept beside the object, and made when
+    /// first set.
+    struct Motion {
+        Vec3 bodySize{}, velocity{}, normalizedVelocity{};
+        float acceleratedVelocity = 0;
+        float gravity = 0;
+    };
+    /// All zero for an object that has never been set moving.
+    const Motion& GetMotion() const;
+    Motion& GetOrAddMotion();
 
     void NotifyGameStateChanged(GameStateDefine nowState) { OnGameStateChangedEvent(nowState); }
     void InitWithState(GameStateDefine state);
@@ -105,6 +111,7 @@ private:
     ObjectType _listedAs{};
     std::int64_t _listedOrder = 0;
     TaskHandle _delayedRemoval;
+    std::unique_ptr<Motion> _motion;
     float _originalZ = 0;
     bool _isSelected = false;
     bool _isMultiSelected = false;
