@@ -6,6 +6,7 @@
 #include "shell/game/ManagerBase.h"
 
 #include <future>
+#include <memory>
 
 namespace ZemCore {
 class CoreObject;
@@ -15,6 +16,7 @@ class TimerDelay;
 namespace Script {
 
 class EditStartPoint;
+class HeldRecordsCheck;
 class LevelConfigData;
 class LevelPlayTrickBase;
 struct LevelRefusal;
@@ -246,15 +248,19 @@ private:
     void DoEditLevel(const std::string& id);
     void EditLevelLoadedComplete();
     /// Once the level is shown in the editor, tells the player what it holds beyond the bounds in which
-    /// another player's game takes it, if anything, as the reader's check finds it.
+    /// another player's game takes it, if anything, as the reader's check finds it of the records that the
+    /// editor read.
     Task TellWhatIsOver();
+    /// Tells the check to stop, if it runs, and lets go of it without waiting for it: the records that it
+    /// reads stay with it until it has stopped, those that a save has just replaced among them.
+    void StopTellingWhatIsOver(List<ObjectSaveData> replaced = {});
     /// Into the level's stage; false when the stage holds it already.
     bool TakeAudioWaveForm(std::optional<List<float>> measured) const;
     /// Stores the wave form once it is measured, and writes the stage if that or its start has changed.
     Task StoreAudioWaveForm(std::future<std::optional<List<float>>> measure);
     void SaveAudioWaveData();
     void UpdateLevelInfo() const;
-    void CreateLevelData() const;
+    void CreateLevelData();
     bool HandleLevelResource() const;
     /// How many of the placed objects show each of the account's custom images.
     Map<int, int> CustomImageUses() const;
@@ -283,11 +289,14 @@ private:
     /// The custom images that the level in the editor used when it was opened or last saved, which it uses
     /// again when it is left unsaved. None until the level has loaded: until then its record is as stored.
     std::optional<Map<int, int>> _savedImageUses;
-    /// The start of the level open in the editor, as its file holds it.
+    /// The start and the end of the level open in the editor, as its file holds them.
     Vec2 _bornPointAsRead{};
+    int _lastColumnAsRead = 0;
     TaskHandle _measuringMusic;
     TaskHandle _showingLevel;
     TaskHandle _tellingWhatIsOver;
+    /// While the check runs.
+    std::shared_ptr<HeldRecordsCheck> _whatIsOver;
 };
 
 } // namespace Script

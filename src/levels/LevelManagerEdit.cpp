@@ -2,6 +2,7 @@
 #include "core/application/GameApplication.h"
 #include "core/stage/Stage.h"
 #include "editor/state/EditAction.h"
+#include "engine/base/Run.h"
 #include "engine/files/Files.h"
 #include "levels/LevelManager.h"
 #include "levels/RewardModule.h"
@@ -21,31 +22,76 @@
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptRotation.h"
 
+#include <thread>
+
 namespace Script {
 
 namespace {
 /// The right-most column of a level without objects.
 constexpr int kEmptyLength = 5;
 
-/// The reader's check of the level's stage and runner as they are stored, on a thread of its own that reads
-/// the stage's file again, so that it shares nothing with the editor and the editor copies none of the
-/// stage's records for it. A file that no longer reads as it did a moment ago is left to the next opening.
-std::future<std::optional<LevelRefusal>> CheckAsStored(std::string stageFile, const LevelPlayerData& player) {
-    return std::async(std::launch::async,
-                      [file = std::move(stageFile), runner = engine::ToJsonText(player),
-                       limits = LevelLimits::OfTheGame()]() -> std::optional<LevelRefusal> {
-                          Ptr<LevelStageData> stored;
-                          try {
-                              stored = LevelFileHandler::ReadRecord<LevelStageData>(file);
-                          } catch (const engine::Error&) {
-                          }
-                          if (!stored) return std::nullopt;
-                          return CheckLevel(*stored, *engine::FromJsonText<Ptr<LevelPlayerData>>(runner),
-                                            limits);
-                      });
-}
+/// The threads of the checks below, each until it has let go of its check. The end of the run tells those
+/// that are left to stop, and waits for them, which is for a record at most.
+struct CheckThreads {
+    struct Running {
+        std::jthread thread;
+        std::weak_ptr<const HeldRecordsCheck> check;
+    };
+    List<Running> running;
+
+    void Add(std::jthread thread, const std::shared_ptr<const HeldRecordsCheck>& check) {
+        std::erase_if(running, [](const Running& ended) { return ended.check.expired(); });
+        running.push_back({std::move(thread), check});
+    }
+};
 
 } // namespace
+
+/// The reader's check of the stage's records that the editor read, on a thread of its own. It shares the
+/// stage with the editor, and so reads no file again and copies no record: whatever lets go of the stage
+/// first, its records stay until the check has let go of them too. Nothing changes them but a save, which
+/// tells the check to stop and hands it the records that it replaces; the rest of the stage is the editor's.
+class HeldRecordsCheck {
+public:
+    static std::shared_ptr<HeldRecordsCheck> Start(Ptr<LevelStageData> stage, int lastColumn, Vec2 start,
+                                                   const LevelPlayerData& player) {
+        const std::shared_ptr<HeldRecordsCheck> check(new HeldRecordsCheck(stage));
+        std::jthread thread([held = check, objects = std::span<const ObjectSaveData>(stage->ObjectDataList),
+                             lastColumn, start, runner = engine::ToJsonText(player),
+                             limits = LevelLimits::OfTheGame()](std::stop_token stop) mutable {
+            engine::Guarded("Checking the level", [&] {
+                held->_verdict =
+                    CheckLevel({.objects = objects, .maxRightColumn = lastColumn, .bornPoint = start},
+                               *engine::FromJsonText<Ptr<LevelPlayerData>>(runner), limits, stop);
+            });
+            held->_isDone.store(true, std::memory_order_release);
+            // Here, where the records may be let go of for the last time, rather than in a frame.
+            held.reset();
+        });
+        check->_stop = thread.get_stop_source();
+        engine::RunState<CheckThreads>().Add(std::move(thread), check);
+        return check;
+    }
+
+    bool IsDone() const { return _isDone.load(std::memory_order_acquire); }
+    /// Once it is done.
+    const std::optional<LevelRefusal>& Verdict() const { return _verdict; }
+    void Stop(List<ObjectSaveData> replaced) {
+        _stop.request_stop();
+        _replaced = std::move(replaced);
+    }
+
+private:
+    explicit HeldRecordsCheck(Ptr<LevelStageData> stage) : _stage(std::move(stage)) {}
+
+    // The thread writes only `_verdict` and `_isDone`, and reads nothing else of these but the stage's
+    // records, through a view of them taken before it started.
+    const Ptr<LevelStageData> _stage;
+    List<ObjectSaveData> _replaced;
+    std::stop_source _stop;
+    std::optional<LevelRefusal> _verdict;
+    std::atomic<bool> _isDone = false;
+};
 
 void LevelManager::EditLevel(const std::string& id) {
     if (id.empty()) return;
@@ -72,8 +118,9 @@ void LevelManager::DoEditLevel(const std::string& id) {
     DropTrick();
     _measuringMusic.Stop();
     _savedImageUses.reset();
-    _tellingWhatIsOver.Stop();
+    StopTellingWhatIsOver();
     _bornPointAsRead = stage->BornPoint;
+    _lastColumnAsRead = stage->MaxRightColumn;
     CurrentLevelType = LevelType::Local;
     _currentLevelHandler = &handler;
     // Listeners ask for the level's mode, and must not be told that of the level before.
@@ -86,16 +133,17 @@ void LevelManager::DoEditLevel(const std::string& id) {
 }
 
 Task LevelManager::TellWhatIsOver() {
-    // Reading a large stage again allocates as fast as the loading frames do, from the heap that every thread
+    // Reading each record allocates as fast as the loading frames do, from the heap that every thread
     // shares, and would slow them: it waits until the level is shown.
     co_await engine::Until([] { return !PromptRotation::IsShow(); });
     const LocalLevelHandler& handler = *GetLocalLevelHandler();
     const std::string id = GetCurrentLevelId();
-    std::future<std::optional<LevelRefusal>> check =
-        CheckAsStored(handler.GetLevelFile(id, LevelFileName::kStage),
-                      *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
-    while (check.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
-    if (const std::optional<LevelRefusal> refusal = check.get()) {
+    const std::shared_ptr<const HeldRecordsCheck> check = _whatIsOver = HeldRecordsCheck::Start(
+        handler.GetLevelStageData(), _lastColumnAsRead, _bornPointAsRead,
+        *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
+    co_await engine::Until([check] { return check->IsDone(); });
+    _whatIsOver = nullptr;
+    if (const std::optional<LevelRefusal>& refusal = check->Verdict()) {
         engine::Log::Warning("Level {} holds more than the editor allows: {}", GetCurrentLevelId(),
                              refusal->detail);
         Alert::ShowWithKey("edit_level_over_bounds", AlertShowType::Return, {"what", refusal->InWords()});
@@ -111,6 +159,14 @@ void LevelManager::EditLevelLoadedComplete() {
         StoreAudioWaveForm(AudioManager::GetInstance()->MeasureAudioData()));
     ShowLevelOnceDrawn({});
     _tellingWhatIsOver = _gameApplication->GetTaskExecutor()->StartTask(TellWhatIsOver());
+}
+
+void LevelManager::StopTellingWhatIsOver(List<ObjectSaveData> replaced) {
+    _tellingWhatIsOver.Stop();
+    if (const std::shared_ptr<HeldRecordsCheck> check = std::exchange(_whatIsOver, nullptr)) {
+        engine::Log::Info("The check of level {} is told to stop", GetCurrentLevelId());
+        check->Stop(std::move(replaced));
+    }
 }
 
 Task LevelManager::StoreAudioWaveForm(std::future<std::optional<List<float>>> measure) {
@@ -139,7 +195,7 @@ void LevelManager::SaveAudioWaveData() {
 void LevelManager::QuitEditLevel() {
     StopShowingLevel();
     _measuringMusic.Stop();
-    _tellingWhatIsOver.Stop();
+    StopTellingWhatIsOver();
     RequireModule<StageModule>().StageInitedEvent -= {this, &LevelManager::EditLevelLoadedComplete};
     // What was placed and not saved goes with the edit, and so do the uses of its pictures.
     if (const auto saved = std::exchange(_savedImageUses, std::nullopt);
@@ -188,12 +244,13 @@ void LevelManager::UpdateLevelInfo() const {
     info.Version = GameVersion::LocalVersion().ToString();
 }
 
-void LevelManager::CreateLevelData() const {
+void LevelManager::CreateLevelData() {
     LevelStageData& stage = *GetLocalLevelHandler()->GetLevelStageData();
     List<ObjectSaveData> objects;
     for (const auto& object : ObjectManager::GetInstance()->GetEditObjects())
         objects.push_back({object->GetSrcId(), object->GetDataString()});
-    stage.ObjectDataList = std::move(objects);
+    // What is over is told of the level as it was stored, which this replaces.
+    StopTellingWhatIsOver(std::exchange(stage.ObjectDataList, std::move(objects)));
     const auto taps = _gameApplication->AppStage()->GetGizmos<StageAudioProcessorGizmos>();
     stage.AudioProcesserList = taps->GetProcessList();
     stage.AudioTapOffset = taps->GetTapOffset();

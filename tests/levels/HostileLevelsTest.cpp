@@ -547,6 +547,75 @@ TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {
     EXPECT_TRUE(Levels().IsLevelStarted);
 }
 
+/// A level kept before the present bounds, of many records of which only the last is over them, so that its
+/// check reads every record before it finds what is over.
+HandMadeLevel ManyRecordsTheLastOver() {
+    HandMadeLevel level;
+    level.length = 450;
+    for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
+    const std::string note = Json(Json::Members{{"Note", std::string(1500, 'n')}}).Dump();
+    for (int column = 8; level.objects.size() < 12'000; ++column)
+        for (int row = 2; row < 30; ++row) level.Place(LevelDriver::kCoin, {column + 0.5f, row + 0.5f}, note);
+    level.Place(LevelDriver::kCoin, {4.5f, 3.5f},
+                Json(Json::Members{{"Note", std::string(LevelLimits::kTextBytesOfAnObject, 'a')}}).Dump());
+    return level;
+}
+
+TEST_F(HostileLevels, TheEditorsCheckOfALevelFromBeforeHoldsFarLessThanItsStageFileBesideTheEditor) {
+    if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
+    const fs::path folder = Install(ManyRecordsTheLastOver());
+    const auto stageFile = static_cast<std::ptrdiff_t>(fs::file_size(folder / LevelFileName::kStage));
+    Levels().EditLevel("1");
+    WaitUntil("the level is shown", [] { return Levels().GetLevelHandler() && !PromptRotation::IsShow(); });
+    // The check starts once the level is shown, and the editor does little meanwhile.
+    const std::ptrdiff_t before = engine::test::ProcessBytesInUse();
+    engine::test::TakeProcessPeakBytesInUse();
+    WaitUntil("the editor says what is over", [&] { return IsShown("Alert"); });
+    const std::ptrdiff_t held = engine::test::TakeProcessPeakBytesInUse() - before;
+    EXPECT_TRUE(ShowsText(fmt::format("bytes of text, more than {}", LevelLimits::kTextBytesOfAnObject)));
+    EXPECT_LT(held, stageFile / 8) << "of a stage file of " << stageFile << " bytes";
+    Click("Alert/ReturnBtn");
+    Levels().QuitEditLevel();
+}
+
+TEST_F(HostileLevels, LeavingOrSavingTheEditorWhileItChecksTheLevelTellsTheCheckToStopAndHearsNothingOfIt) {
+    Install(ManyRecordsTheLastOver());
+    const auto toldToStop = [&] {
+        const std::string log = LogText();
+        std::size_t count = 0;
+        for (std::size_t at = log.find("is told to stop"); at != log.npos;
+             at = log.find("is told to stop", at + 1))
+            ++count;
+        return count;
+    };
+    // The check starts in the frame after the level is shown, and takes many more.
+    const auto openAndLetTheCheckStart = [&] {
+        Levels().EditLevel("1");
+        WaitUntil("the level is shown",
+                  [] { return Levels().GetLevelHandler() && !PromptRotation::IsShow(); });
+        Frames(2);
+    };
+    openAndLetTheCheckStart();
+    Levels().QuitEditLevel();
+    EXPECT_EQ(toldToStop(), 1u);
+    Frames(30);
+    EXPECT_FALSE(IsShown("Alert"));
+
+    // A save replaces the records that the check reads, which stay with it until it has stopped.
+    openAndLetTheCheckStart();
+    ASSERT_TRUE(Levels().SaveLevel());
+    EXPECT_EQ(toldToStop(), 2u);
+    Frames(30);
+    EXPECT_FALSE(IsShown("Alert")) << "of the records as they were before the save";
+    Levels().QuitEditLevel();
+    EXPECT_EQ(toldToStop(), 2u);
+    const Ptr<LevelStageData> saved = Local().GetLevelStageData("1");
+    EXPECT_EQ(saved->ObjectDataList.size(), ManyRecordsTheLastOver().objects.size());
+    const std::optional<LevelRefusal> refusal =
+        CheckLevel(*saved, *Local().GetLevelPlayerData("1"), LevelLimits::OfTheGame());
+    EXPECT_FALSE(refusal) << refusal->detail;
+}
+
 TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormAndLanguage) {
     engine::test::ForEachLook([&](const engine::test::Look& look) {
         LevelDriver game(app::Options{.form = look.form});

@@ -23,6 +23,9 @@ struct Refused {
     LevelRefusal refusal;
 };
 
+/// A check that was told to stop.
+struct Stopped {};
+
 [[noreturn]] void Refuse(std::string term, std::string detail) {
     throw Refused{{std::move(term), std::move(detail)}};
 }
@@ -196,7 +199,8 @@ struct GroupRecord {
 /// What a level's objects cost together, group members included, counted as their records are read.
 class ObjectCosts {
 public:
-    ObjectCosts(const LevelLimits& limits, NonFinite nonFinite) : _limits(limits), _nonFinite(nonFinite) {}
+    ObjectCosts(const LevelLimits& limits, NonFinite nonFinite, std::stop_token stop = {})
+        : _limits(limits), _nonFinite(nonFinite), _stop(std::move(stop)) {}
 
     void Add(int srcId, const std::string& record) {
         try {
@@ -213,6 +217,7 @@ public:
 private:
     /// Counts the record's cells into its layer's among those given: the level's, or its group's.
     void AddRecord(int srcId, const std::string& text, LevelCost::LayerCells& layers) {
+        if (_stop.stop_requested()) throw Stopped{};
         // Counted before the record is read, which is the costly part.
         if (++_cost.objects > _limits.Objects()) Refuse("level_refused_large", *_limits.Excess(_cost));
         _limits.CountKind(_cost, srcId);
@@ -282,12 +287,14 @@ private:
 
     const LevelLimits& _limits;
     const NonFinite _nonFinite;
+    const std::stop_token _stop;
     LevelCost _cost;
 };
 
-void CheckObjects(const LevelStageData& stage, const LevelLimits& limits, NonFinite nonFinite) {
-    ObjectCosts costs(limits, nonFinite);
-    for (const ObjectSaveData& object : stage.ObjectDataList) costs.Add(object.SrcId, object.ObjectData);
+void CheckObjects(std::span<const ObjectSaveData> objects, const LevelLimits& limits, NonFinite nonFinite,
+                  std::stop_token stop) {
+    ObjectCosts costs(limits, nonFinite, std::move(stop));
+    for (const ObjectSaveData& object : objects) costs.Add(object.SrcId, object.ObjectData);
 }
 
 /// The runner moves at most a cell in a physics step, up or down, so that it passes through no block, and
@@ -316,21 +323,27 @@ void CheckTrack(const AudioSavedInfo& track) {
         Refuse("level_refused_music", fmt::format("the track \"{}\" is named oddly", track.Name));
 }
 
-void CheckRecords(const LevelStageData& stage, const LevelPlayerData& player, const LevelLimits& limits,
-                  NonFinite nonFinite) {
-    if (stage.MaxRightColumn > limits.columns)
+StageToCheck Whole(const LevelStageData& stage) {
+    return {.objects = stage.ObjectDataList,
+            .maxRightColumn = stage.MaxRightColumn,
+            .bornPoint = stage.BornPoint};
+}
+
+void CheckRecords(const StageToCheck& stage, const LevelPlayerData& player, const LevelLimits& limits,
+                  NonFinite nonFinite, std::stop_token stop = {}) {
+    if (stage.maxRightColumn > limits.columns)
         Refuse("level_refused_large",
                WhatIsOver{Reason::EndColumn,
-                          {"column", to_string(stage.MaxRightColumn), "columns", to_string(limits.columns)}});
-    const Vec2 start = stage.BornPoint;
+                          {"column", to_string(stage.maxRightColumn), "columns", to_string(limits.columns)}});
+    const Vec2 start = stage.bornPoint;
     if (!(start.x >= -1 && start.x <= limits.columns + 1 && start.y >= -1 && start.y <= limits.rows + 1))
         Refuse("level_refused_placement",
                WhatIsOver{Reason::StartOffStage, {"x", to_string(start.x), "y", to_string(start.y)}});
-    if (stage.MaxRightColumn < 0)
+    if (stage.maxRightColumn < 0)
         Refuse("level_refused_placement",
-               WhatIsOver{Reason::EndOffStage, {"column", to_string(stage.MaxRightColumn)}});
+               WhatIsOver{Reason::EndOffStage, {"column", to_string(stage.maxRightColumn)}});
     CheckRunner(player, limits);
-    CheckObjects(stage, limits, nonFinite);
+    CheckObjects(stage.objects, limits, nonFinite, std::move(stop));
 }
 
 } // namespace
@@ -345,11 +358,18 @@ bool LevelPackage::Holds(std::string_view name) const {
 
 std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
                                        const LevelLimits& limits) {
+    return CheckLevel(Whole(stage), player, limits, {});
+}
+
+std::optional<LevelRefusal> CheckLevel(const StageToCheck& stage, const LevelPlayerData& player,
+                                       const LevelLimits& limits, std::stop_token stop) {
     try {
-        CheckRecords(stage, player, limits, NonFinite::Dropped);
+        CheckRecords(stage, player, limits, NonFinite::Dropped, std::move(stop));
         return std::nullopt;
     } catch (const Refused& refused) {
         return refused.refusal;
+    } catch (const Stopped&) {
+        return std::nullopt;
     }
 }
 
@@ -396,7 +416,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
             !Json::Parse(engine::AsText(info->bytes))["AudioSavedInfoData"].IsObject())
             Refuse("level_refused_damaged", fmt::format("{} names no track", LevelFileName::kInfo));
         CheckTrack(*package.info->AudioSavedInfoData);
-        CheckRecords(*package.stage, *package.player, limits, NonFinite::Refused);
+        CheckRecords(Whole(*package.stage), *package.player, limits, NonFinite::Refused);
     } catch (const Refused& refused) {
         return refused.refusal;
     }

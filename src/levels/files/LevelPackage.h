@@ -5,6 +5,9 @@
 #include "levels/files/LevelLimits.h"
 #include "levels/files/LevelRecords.h"
 
+#include <span>
+#include <stop_token>
+
 namespace Script {
 
 /// Why the game will not open a level, as a term for the player, and what in it was wrong, for the log.
@@ -44,6 +47,18 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
 /// object reader to drop.
 std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
                                        const LevelLimits& limits);
+
+/// What `CheckLevel` reads of a stage: its objects' records, its end and its start.
+struct StageToCheck {
+    std::span<const ObjectSaveData> objects;
+    int maxRightColumn = 0;
+    Vec2 bornPoint{};
+};
+/// The same of records that another thread holds, beside the end and the start as they were read. It stops
+/// between two records, or two of a group's members, once `stop` is asked, and then answers nothing. Usable
+/// on any thread.
+std::optional<LevelRefusal> CheckLevel(const StageToCheck& stage, const LevelPlayerData& player,
+                                       const LevelLimits& limits, std::stop_token stop);
 
 /// What of that a group of these members shows, each member a source id and its record, as a level that held
 /// it would be read: its record as the editor's group tool writes it, within an object's, and its members
