@@ -164,7 +164,7 @@ void LevelManager::EditLevelLoadedComplete() {
 void LevelManager::StopTellingWhatIsOver(List<ObjectSaveData> replaced) {
     _tellingWhatIsOver.Stop();
     if (const std::shared_ptr<HeldRecordsCheck> check = std::exchange(_whatIsOver, nullptr)) {
-        engine::Log::Info("The check of level {} is told to stop", GetCurrentLevelId());
+        engine::Log::Info("The check of what the open level holds beyond the bounds is told to stop");
         check->Stop(std::move(replaced));
     }
 }

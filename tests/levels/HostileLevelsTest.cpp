@@ -565,6 +565,13 @@ TEST_F(HostileLevels, TheEditorsCheckOfALevelFromBeforeHoldsFarLessThanItsStageF
     if (!engine::test::AllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted";
     const fs::path folder = Install(ManyRecordsTheLastOver());
     const auto stageFile = static_cast<std::ptrdiff_t>(fs::file_size(folder / LevelFileName::kStage));
+    // Opened once, the level keeps its music's wave form, which the next opening measures again beside the
+    // check and, finding it the same, does not write the stage again meanwhile.
+    Levels().EditLevel("1");
+    WaitUntil("the editor says what is over",
+              [&] { return IsShown("Alert") && !Levels().IsMeasuringMusic(); });
+    Click("Alert/ReturnBtn");
+    Levels().QuitEditLevel();
     Levels().EditLevel("1");
     WaitUntil("the level is shown", [] { return Levels().GetLevelHandler() && !PromptRotation::IsShow(); });
     // The check starts once the level is shown, and the editor does little meanwhile.
