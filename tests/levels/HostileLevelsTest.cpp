@@ -579,7 +579,8 @@ TEST_F(HostileLevels, TheEditorsCheckOfALevelFromBeforeHoldsFarLessThanItsStageF
     engine::test::TakeProcessPeakBytesInUse();
     WaitUntil("the editor says what is over", [&] { return IsShown("Alert"); });
     const std::ptrdiff_t held = engine::test::TakeProcessPeakBytesInUse() - before;
-    EXPECT_TRUE(ShowsText(fmt::format("bytes of text, more than {}", LevelLimits::kTextBytesOfAnObject)));
+    EXPECT_THAT(LogText(), testing::HasSubstr(fmt::format("bytes of text, more than {}",
+                                                          LevelLimits::kTextBytesOfAnObject)));
     EXPECT_LT(held, stageFile / 8) << "of a stage file of " << stageFile << " bytes";
     Click("Alert/ReturnBtn");
     Levels().QuitEditLevel();
