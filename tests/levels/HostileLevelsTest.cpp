@@ -9,6 +9,10 @@
 #include "objects/logic/boss/AnimatorData.h"
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/TriggerRecords.h"
+#include "shell/config/ConfigDataName.h"
+#include "shell/config/DataConfigManager.h"
+#include "shell/config/SourceNames.h"
+#include "shell/config/tables/EditSourceListData.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptRotation.h"
 #include "shell/ui/UText.h"
@@ -461,6 +465,60 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
     for (const auto& [check, detail] : details) EXPECT_EQ(check()->over->Detail(), detail);
 }
 
+TEST_F(HostileLevels, AKindIsToldToThePlayerByItsNameInThePaletteOrByWhatItIsAndLoggedByItsNumber) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    // Four of the marsh's boss, of which a level holds three, as the reader finds them.
+    constexpr int kMireKing = 641;
+    ASSERT_EQ(limits.limitCounts.At(kMireKing), 3);
+    LevelStageData stage;
+    stage.ObjectDataList.resize(4, {.SrcId = kMireKing, .ObjectData = R"({"SrcId":641})"});
+    const std::optional<LevelRefusal> refusal = CheckLevel(stage, LevelPlayerData(), limits);
+    ASSERT_TRUE(refusal && refusal->over);
+    EXPECT_EQ(refusal->detail, "it holds more than 3 objects of kind 641, group members included");
+    EXPECT_EQ(refusal->InWords(), "more than 3 objects of the kind “Mire king”, counting those in groups");
+    engine::Localization::SetLanguage("zh-Hans");
+    EXPECT_EQ(refusal->InWords(), "“泥沼之王”超过 3 个，组合里的也算在内");
+    EXPECT_EQ(refusal->over->Detail(), refusal->detail);
+
+    // Those that the palette lists under no name of their own, and one that the game does not have.
+    const std::tuple<int, std::string_view, std::string_view> kinds[] = {
+        {620, "Turret", "炮台"},
+        {711, "Your own picture (Boss)", "自定义图片（首领）"},
+        {702, "Your own picture (Decoration)", "自定义图片（装饰）"},
+        {700, "Your own picture (Solid)", "自定义图片（实体）"},
+        {GroupBlockData::kSrcId, "Block group", "块组"},
+        {65, "Start", "起点"},
+        {93, "Voice block", "语音块"},
+        {5555, "Unknown thing 5555", "未知物件 5555"},
+    };
+    for (const auto& [srcId, english, chinese] : kinds) {
+        const WhatIsOver unreadable{WhatIsOver::Reason::ObjectUnreadable,
+                                    {"kind", std::to_string(srcId), "error", "bad"}};
+        engine::Localization::SetLanguage("zh-Hans");
+        EXPECT_EQ(SourceName(srcId), chinese);
+        EXPECT_EQ(unreadable.InWords(), fmt::format("一个“{}”的记录无法读取", chinese));
+        engine::Localization::SetLanguage("en");
+        EXPECT_EQ(SourceName(srcId), english);
+        EXPECT_EQ(unreadable.InWords(),
+                  fmt::format("an object of the kind “{}” whose record cannot be read", english));
+        EXPECT_EQ(unreadable.Detail(), fmt::format("an object of kind {}: bad", srcId));
+    }
+
+    // Every source that the game has is named so, in each language, and none by its number.
+    const auto sources = DataConfigManager::GetInstance()->GetConfigData<EditSourceListData>(
+        ConfigDataName::EditSourceListData);
+    for (const std::string_view language : {"en", "zh-Hans"}) {
+        engine::Localization::SetLanguage(language);
+        for (const Ptr<EditSourceItemData>& source : sources->SourceList) {
+            const std::string name = SourceName(source->SrcId);
+            EXPECT_EQ(name.find(std::to_string(source->SrcId)), std::string::npos) << name;
+            EXPECT_EQ(name.find('{'), std::string::npos) << name;
+            EXPECT_FALSE(name.empty()) << source->SrcId;
+        }
+    }
+    engine::Localization::SetLanguage("en");
+}
+
 TEST_F(HostileLevels, TheServerTakesTheGamesLimitsFromItsTables) {
     const LevelLimits game = LevelLimits::OfTheGame();
     const fs::path tables = app::FindShareRoot() / "builtin" / "tables";
@@ -654,7 +712,8 @@ TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormA
         game.Levels().EditLevel("1");
         game.WaitUntil("the editor says what is over", [&] { return game.IsShown("Alert"); });
         expectSaid(
-            "an object of kind 250 with more than 256 KB of text",
+            "holds more than the editor allows now (an object of the kind “Coin” with more than 256 KB of "
+            "text)",
             fmt::format("holds more than the editor allows: an object of kind 250 holds {} bytes of text, "
                         "more than {}",
                         LevelLimits::kTextBytesOfAnObject + 4, LevelLimits::kTextBytesOfAnObject));

@@ -16,6 +16,7 @@
 #include "net/resources/ResourceModule.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
+#include "shell/config/SourceNames.h"
 #include "shell/config/tables/ResourcesConfigData.h"
 #include "shell/storage/LocalStorageManager.h"
 
@@ -32,15 +33,6 @@ std::string SizeTextOf(int srcId) {
     if (!resource) return {};
     return fmt::format("{}x{}", engine::unicode::FormatFloat(resource->GetSize().x),
                        engine::unicode::FormatFloat(resource->GetSize().y));
-}
-
-std::string KindTextOf(ModelType kind) {
-    switch (kind) {
-    case ModelType::Boss: return Localization::Translate("custom_module_boss");
-    case ModelType::Decorte: return Localization::Translate("custom_module_decorte");
-    case ModelType::Physics: return Localization::Translate("custom_module_physics");
-    }
-    return {};
 }
 
 } // namespace
@@ -160,7 +152,7 @@ void PCResourceDragItem::ShowCustomImageTips() {
                     image->width, image->height);
     const Ptr<engine::Sprite> icon =
         model ? ImageUtil::CreateSprite(model->IconPath(), Rect{0, 0, 120, 120}) : nullptr;
-    TipsInformation::Instance()->Show(image->name, size, KindTextOf(image->type), icon, Rectangle());
+    TipsInformation::Instance()->Show(image->name, size, ModelKindName(image->type), icon, Rectangle());
 }
 
 } // namespace Script

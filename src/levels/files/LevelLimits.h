@@ -95,7 +95,8 @@ struct WhatIsOver {
     std::string_view Term() const;
     /// In English, as the log and the server have it.
     std::string Detail() const;
-    /// The term, filled, in the language of the moment.
+    /// The term, filled, in the language of the moment, each kind named as the player knows it. Main thread
+    /// only.
     std::string InWords() const;
 };
 

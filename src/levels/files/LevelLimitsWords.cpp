@@ -1,5 +1,8 @@
 #include "engine/text/Localization.h"
 #include "levels/files/LevelLimits.h"
+#include "shell/config/SourceNames.h"
+
+#include <charconv>
 
 namespace Script {
 namespace {
@@ -117,6 +120,17 @@ std::string WhatIsOver::Detail() const {
     return engine::Localization::Fill(WordingOf(reason).detail, engine::Localization::ValuesOf(values));
 }
 
-std::string WhatIsOver::InWords() const { return engine::Localization::Translate(Term(), values); }
+std::string WhatIsOver::InWords() const {
+    // The player knows a kind by its name, where the log and the server know it by its number.
+    engine::List<std::string> named = values;
+    for (std::size_t at = 0; at + 1 < named.size(); at += 2) {
+        int srcId = 0;
+        const std::string& kind = named[at + 1];
+        if (named[at] == "kind" &&
+            std::from_chars(kind.data(), kind.data() + kind.size(), srcId).ptr == kind.data() + kind.size())
+            named[at + 1] = SourceName(srcId);
+    }
+    return engine::Localization::Translate(Term(), named);
+}
 
 } // namespace Script
