@@ -45,6 +45,15 @@ struct CheckThreads {
     }
 };
 
+/// The editor's alert for what the reader's check of a stored level found: a bound that the level goes past,
+/// a record that the editor could not read and left out, or a place off the stage, which keeps the level from
+/// being played.
+std::string AlertOf(const LevelRefusal& refusal) {
+    if (refusal.term == "level_refused_damaged") return "edit_level_damaged";
+    if (refusal.term == "level_refused_placement") return "edit_level_off_stage";
+    return "edit_level_over_bounds";
+}
+
 } // namespace
 
 /// The reader's check of the stage's records that the editor read, on a thread of its own. It shares the
@@ -138,15 +147,17 @@ Task LevelManager::TellWhatIsOver() {
     co_await engine::Until([] { return !PromptRotation::IsShow(); });
     const LocalLevelHandler& handler = *GetLocalLevelHandler();
     const std::string id = GetCurrentLevelId();
+    // The start as the editor has placed it, where it was last edited, which is saved with the level: a
+    // start stored off the stage is no longer there.
     const std::shared_ptr<const HeldRecordsCheck> check = _whatIsOver = HeldRecordsCheck::Start(
-        handler.GetLevelStageData(), _lastColumnAsRead, _bornPointAsRead,
+        handler.GetLevelStageData(), _lastColumnAsRead, handler.GetLevelStageData()->BornPoint,
         *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
     co_await engine::Until([check] { return check->IsDone(); });
     _whatIsOver = nullptr;
     if (const std::optional<LevelRefusal>& refusal = check->Verdict()) {
         engine::Log::Warning("Level {} holds more than the editor allows: {}", GetCurrentLevelId(),
                              refusal->detail);
-        Alert::ShowWithKey("edit_level_over_bounds", AlertShowType::Return, {"what", refusal->InWords()});
+        Alert::ShowWithKey(AlertOf(*refusal), AlertShowType::Return, {"what", refusal->InWords()});
     }
 }
 

@@ -682,7 +682,8 @@ TEST_F(HostileLevels, LeavingOrSavingTheEditorWhileItChecksTheLevelTellsTheCheck
     EXPECT_FALSE(refusal) << refusal->detail;
 }
 
-TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormAndLanguage) {
+TEST(LevelsFromBefore,
+     OpenInTheEditorSayingWhatIsOverDamagedOrOffTheStageOrWhyTheyCannotInEachFormAndLanguage) {
     engine::test::ForEachLook([&](const engine::test::Look& look) {
         LevelDriver game(app::Options{.form = look.form});
         const auto expectAlertGoneOnBack = [&] {
@@ -702,9 +703,18 @@ TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormA
                 EXPECT_TRUE(IsWhollyChinese(said)) << said;
             EXPECT_THAT(game.LogText(), testing::HasSubstr(logged));
         };
+        // What the reader says of the level as the editor saved it.
+        const auto checkSaved = [&] {
+            return CheckLevel(*game.Local().GetLevelStageData("1"), *game.Local().GetLevelPlayerData("1"),
+                              LevelLimits::OfTheGame());
+        };
+        const auto ground = [] {
+            HandMadeLevel level;
+            for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
+            return level;
+        };
         // A coin of a text that no kind reads, which the bounds now count.
-        HandMadeLevel level;
-        for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
+        HandMadeLevel level = ground();
         level.Place(
             LevelDriver::kCoin, {4.5f, 3.5f},
             Json(Json::Members{{"Note", std::string(LevelLimits::kTextBytesOfAnObject, 'a')}}).Dump());
@@ -724,10 +734,49 @@ TEST(LevelsFromBefore, OpenInTheEditorSayingWhatIsOverOrWhyTheyCannotInEachFormA
         EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 9);
         // Saved, it keeps what the game reads of the coin, and so within the bounds.
         ASSERT_TRUE(game.Levels().SaveLevel());
-        const std::optional<LevelRefusal> saved =
-            CheckLevel(*game.Local().GetLevelStageData("1"), *game.Local().GetLevelPlayerData("1"),
-                       LevelLimits::OfTheGame());
+        const std::optional<LevelRefusal> saved = checkSaved();
         EXPECT_FALSE(saved) << saved->detail;
+        game.Levels().QuitEditLevel();
+
+        // A runner that would leave the stage is not over a bound: the level is saved as it is, and
+        // cannot be played while it would.
+        Files::Replace(game.Install(ground()) / LevelFileName::kPlayer, R"({"JumpHeight":1000})");
+        game.Levels().EditLevel("1");
+        game.WaitUntil("the editor says what lies off the stage", [&] { return game.IsShown("Alert"); });
+        expectSaid(
+            "Some of this level lies off the stage (a runner whose speed, gravity or jump would take it "
+            "off the stage)",
+            "a jump of 1000");
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_level_off_stage_{}.png", look.Name())));
+        expectAlertGoneOnBack();
+        ASSERT_TRUE(game.Levels().SaveLevel());
+        const std::optional<LevelRefusal> kept = checkSaved();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->term, "level_refused_placement");
+        game.Levels().QuitEditLevel();
+
+        // A record that cannot be read is not over a bound either: it is left out, and the rest is saved
+        // without it. The start, stored off the stage, is where the editor last had it, and is no longer off
+        // it.
+        HandMadeLevel damaged = ground();
+        damaged.objects.push_back(Json::Members{{"SrcId", LevelDriver::kCoin}, {"ObjectData", "a coin"}});
+        const std::filesystem::path damagedFolder = game.Install(damaged);
+        Json stored = Json::Parse(Files::ReadText(damagedFolder / LevelFileName::kStage).value());
+        stored.Set("BornPoint", Json::Members{{"x", -5000}, {"y", 2}});
+        Files::Replace(damagedFolder / LevelFileName::kStage, stored.Dump());
+        game.Levels().EditLevel("1");
+        game.WaitUntil("the editor says what is damaged", [&] { return game.IsShown("Alert"); });
+        expectSaid("Part of this level is damaged and is left out (an object of the kind “Coin” whose record "
+                   "cannot be read)",
+                   "an object of kind 250: ");
+        game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_level_damaged_{}.png", look.Name())));
+        expectAlertGoneOnBack();
+        EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 8) << "the rest of the level is open";
+        ASSERT_TRUE(game.Levels().SaveLevel());
+        EXPECT_EQ(game.Local().GetLevelStageData("1")->ObjectDataList.size(), 8u);
+        const std::optional<LevelRefusal> mended = checkSaved();
+        EXPECT_FALSE(mended) << mended->detail;
         game.Levels().QuitEditLevel();
 
         // More text than any level's stage holds.
