@@ -11,6 +11,7 @@
 #include "objects/logic/player/Player.h"
 #include "objects/model/ObjectManager.h"
 #include "screens/revive/ReviveModule.h"
+#include "shell/ui/Alert.h"
 #include "shell/ui/PromptRotation.h"
 
 namespace Script {
@@ -44,6 +45,12 @@ void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
         engine::Log::Warning("Refused level {}: {}", id, refusal->detail);
         handler.Clear();
         DropTrick();
+        // The player's own level still opens in the editor, which can mend it: say what to mend.
+        if (levelType == LevelType::Local && refusal->over) {
+            PromptRotation::Hide();
+            Alert::ShowWithKey("play_own_level_refused", AlertShowType::Return, {"what", refusal->InWords()});
+            return;
+        }
         return Refuse(refusal->term);
     }
 

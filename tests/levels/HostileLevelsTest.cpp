@@ -214,10 +214,10 @@ TEST_F(HostileLevels, ADownloadedLevelWhoseStageIsReadFromItsFileIsCheckedAgainB
 TEST_F(HostileLevels, ALevelWhoseStartEndOrRunnerCannotBePlacedIsRefusedWithAMessage) {
     for (const char* start : {R"({"x":1e39,"y":2})", R"({"x":"NaN","y":2})", R"({"x":-5000,"y":2})"}) {
         InstallWithStage(Ground(), "BornPoint", start);
-        PlayAndExpectRefusal("some of it lies off the stage");
+        PlayAndExpectRefusal("cannot be played as it is (its start at");
     }
     InstallWithStage(Ground(), "MaxRightColumn", "-5");
-    PlayAndExpectRefusal("some of it lies off the stage");
+    PlayAndExpectRefusal("cannot be played as it is (its end at column -5, off the stage)");
     for (const char* runner : {
              R"({"Gravity":"NaN"})",
              R"({"SpeedLevel":99999,"Gravity":1e38,"SpeedUpRate":-1e30,"JumpHeight":-1})",
@@ -231,7 +231,7 @@ TEST_F(HostileLevels, ALevelWhoseStartEndOrRunnerCannotBePlacedIsRefusedWithAMes
              R"({"SpeedUpRate":0})",
          }) {
         Files::Replace(Install(Ground()) / LevelFileName::kPlayer, runner);
-        PlayAndExpectRefusal("some of it lies off the stage");
+        PlayAndExpectRefusal("cannot be played as it is (a runner whose");
     }
     // The fastest speed, a jump as high as the stage and the strongest gravity with a low jump all play.
     for (const char* runner :
@@ -266,10 +266,10 @@ TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
     HandMadeLevel level = Ground();
     level.objects.resize(limits.Objects() + 1, level.objects.front());
     Install(level);
-    PlayAndExpectRefusal("larger than the editor allows");
+    PlayAndExpectRefusal("This level cannot be played as it is (");
 
     InstallWithStage(Ground(), "MaxRightColumn", std::to_string(limits.columns + 1));
-    PlayAndExpectRefusal("larger than the editor allows");
+    PlayAndExpectRefusal(fmt::format("(its end at column {}, where a level has at most", limits.columns + 1));
 }
 
 TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNot) {
@@ -794,6 +794,36 @@ TEST(LevelsFromBefore,
             engine::test::PicturePath(fmt::format("hollowmere_level_too_large_{}.png", look.Name())));
         expectAlertGoneOnBack();
         EXPECT_FALSE(game.Levels().GetLevelHandler());
+    });
+    engine::Localization::SetLanguage("en");
+}
+
+TEST(LevelsFromBefore, OnesOwnLevelThatTheReaderRefusesSaysWhatToMendInEachFormAndLanguage) {
+    constexpr int kMireKing = 641;
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        LevelDriver game(app::Options{.form = look.form});
+        const int most = LevelLimits::OfTheGame().limitCounts.ValueOr(kMireKing);
+        ASSERT_GT(most, 0);
+        HandMadeLevel level;
+        for (int boss = 0; boss <= most; ++boss) level.Place(kMireKing, {12.5f, 8.5f});
+        game.Install(level);
+        game.Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+        game.WaitUntil("the game says why it cannot play it", [&] { return game.IsShown("Alert"); });
+        EXPECT_FALSE(game.Levels().CurrentTrick || game.Levels().GetLevelHandler());
+        const std::string said = game.Find("Alert")->GetComponent<Alert>()->Message->GetText();
+        // Not "cannot be opened": the editor opens it, and can mend it.
+        if (look.language == "en")
+            EXPECT_THAT(said, testing::HasSubstr(
+                                  fmt::format("cannot be played as it is (more than {} objects of ", most)));
+        else
+            EXPECT_TRUE(IsWhollyChinese(said)) << said;
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_own_level_refused_{}.png", look.Name())));
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("Alert"));
+        game.Levels().EditLevel("1");
+        game.WaitUntil("the editor opens it", [&] { return game.Levels().GetLevelHandler() != nullptr; });
     });
     engine::Localization::SetLanguage("en");
 }
