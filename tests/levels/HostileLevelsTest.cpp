@@ -531,6 +531,30 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
     for (const auto& [check, detail] : details) EXPECT_EQ(check()->over->Detail(), detail);
 }
 
+TEST_F(HostileLevels, AReadersErrorThatQuotesTheInputIsLoggedAsItStandsAndNeverFilledIntoThePlayersWords) {
+    const std::string cases[] = {"{count}", "{", "}", "}{what}{kind", "\xff\xfe{kind}\xc3", "", [] {
+                                     std::string many;
+                                     for (int at = 0; at < 100'000; ++at) many += "{kind}{what}";
+                                     return many;
+                                 }()};
+    for (const std::string& error : cases) {
+        SCOPED_TRACE(error.substr(0, 40));
+        const WhatIsOver over{WhatIsOver::Reason::ObjectUnreadable, {"kind", "250", "error", error}};
+        EXPECT_EQ(over.Detail(), "an object of kind 250: " + error);
+        EXPECT_EQ(fmt::format("{}", over), over.Detail());
+        for (const std::string_view language : {"en", "zh"}) {
+            engine::Localization::SetLanguage(language);
+            const std::string words = over.InWords();
+            const std::string alert =
+                engine::Localization::Translate("edit_level_over_bounds", {"what", words});
+            EXPECT_THAT(alert, testing::HasSubstr(words));
+            EXPECT_EQ(alert.find_first_of("{}\xff"), alert.npos) << alert;
+            EXPECT_THAT(words, testing::HasSubstr("250"));
+        }
+        engine::Localization::SetLanguage("en");
+    }
+}
+
 TEST_F(HostileLevels, TheServerTakesTheGamesLimitsFromItsTables) {
     const LevelLimits game = LevelLimits::OfTheGame();
     const fs::path tables = app::FindShareRoot() / "builtin" / "tables";
