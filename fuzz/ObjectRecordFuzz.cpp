@@ -2,11 +2,10 @@
 // palette, the rest is the text of its record. Whatever the record says, the thing is made or dropped, drawn,
 // saved, tried in a short test run and erased without a crash.
 
+#include "Palette.h"
 #include "QuietLog.h"
 #include "editor/EditingGame.h"
 #include "engine/base/SanitizerOptions.h"
-#include "shell/config/DataConfigManager.h"
-#include "shell/config/tables/EditSourcePageListData.h"
 
 namespace {
 
@@ -14,12 +13,7 @@ using namespace Script;
 
 struct Workshop {
     EditingGame game{LevelMode::Free};
-    List<int> sources;
-
-    Workshop() {
-        for (const auto& entry : DataConfigManager::GetInstance()->GetEditSourcePageListData()->SourceList)
-            if (!entry->IsEmpty()) sources.push_back(entry->SrcId);
-    }
+    List<int> sources = PaletteSources();
 };
 
 Workshop& Shared() {

@@ -83,8 +83,8 @@ public:
     }
 
     bool IsDone() const { return _isDone.load(std::memory_order_acquire); }
-    /// Once it is done.
-    const std::optional<LevelRefusal>& Verdict() const { return _verdict; }
+    /// Once it is done: not ended if it was stopped, or failed.
+    const LevelCheck& Verdict() const { return _verdict; }
     void Stop(List<ObjectSaveData> replaced) {
         _stop.request_stop();
         _replaced = std::move(replaced);
@@ -98,7 +98,7 @@ private:
     const Ptr<LevelStageData> _stage;
     List<ObjectSaveData> _replaced;
     std::stop_source _stop;
-    std::optional<LevelRefusal> _verdict;
+    LevelCheck _verdict;
     std::atomic<bool> _isDone = false;
 };
 
@@ -154,7 +154,9 @@ Task LevelManager::TellWhatIsOver() {
         *handler.GetLevelDataFromFileName<LevelPlayerData>(id, LevelFileName::kPlayer));
     co_await engine::Until([check] { return check->IsDone(); });
     _whatIsOver = nullptr;
-    if (const std::optional<LevelRefusal>& refusal = check->Verdict()) {
+    if (!check->Verdict().isEnded) {
+        engine::Log::Warning("Level {} could not be checked against the editor's bounds", id);
+    } else if (const std::optional<LevelRefusal>& refusal = check->Verdict().refusal) {
         engine::Log::Warning("Level {} holds more than the editor allows: {}", GetCurrentLevelId(),
                              refusal->detail);
         Alert::ShowWithKey(AlertOf(*refusal), AlertShowType::Return, {"what", refusal->InWords()});

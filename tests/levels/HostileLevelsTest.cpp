@@ -13,6 +13,7 @@
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/SourceNames.h"
 #include "shell/config/tables/EditSourceListData.h"
+#include "shell/config/SourceNames.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptRotation.h"
 #include "shell/ui/UText.h"
@@ -327,6 +328,76 @@ TEST_F(HostileLevels, EachLimitedKindIsTakenAtItsCountAndRefusedOneMorePlainlyOr
     }
 }
 
+/// A group's record holding these members.
+std::string GroupOf(const List<UTuple<int, std::string>>& members) {
+    return Json(Json::Members{{"SrcId", GroupBlockData::kSrcId},
+                              {"BlockGroupData", engine::ToJsonText(members)}})
+        .Dump();
+}
+
+TEST_F(HostileLevels, ACheckToldToStopNeverSaysThatTheLevelPassesWhereverTheStopFallsAmongItsRecords) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const LevelPlayerData runner;
+    const std::string coin = R"({"SrcId":250})";
+    const std::string over =
+        Json(Json::Members{{"SrcId", kCoin},
+                           {"Note", std::string(LevelLimits::kTextBytesOfAnObject + 1, 'a')}})
+            .Dump();
+    const ObjectSaveData group{
+        .SrcId = GroupBlockData::kSrcId,
+        .ObjectData = GroupOf({{kCoin, coin}, {GroupBlockData::kSrcId, GroupOf({{kCoin, over}})}})};
+    enum Outcome { Passes, Refused, Stopped };
+    struct Case {
+        std::string_view name;
+        List<ObjectSaveData> objects;
+        int end = 10;
+        bool isStoppedBefore = true;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"records that pass, stopped before the first", {{kCoin, coin}, {kCoin, coin}}, 10, true, Stopped},
+        {"the last record over, stopped before the first", {{kCoin, coin}, {kCoin, over}}, 10, true, Stopped},
+        {"a group of a group whose member is over, stopped before", {group}, 10, true, Stopped},
+        {"the same not stopped", {group}, 10, false, Refused},
+        {"the last record over, not stopped", {{kCoin, coin}, {kCoin, over}}, 10, false, Refused},
+        {"no records, stopped before: nothing was left to read", {}, 10, true, Passes},
+        {"an end off the stage, stopped before its records", {{kCoin, coin}}, -1, true, Refused},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::stop_source stop;
+        if (row.isStoppedBefore) stop.request_stop();
+        const LevelCheck check =
+            CheckLevel({.objects = row.objects, .maxRightColumn = row.end}, runner, limits, stop.get_token());
+        EXPECT_EQ(check.isEnded, row.outcome != Stopped);
+        EXPECT_EQ(check.Passes(), row.outcome == Passes);
+        EXPECT_EQ(check.refusal.has_value(), row.outcome == Refused);
+        // A stop asked after the check has ended changes nothing of what it found.
+        stop.request_stop();
+        EXPECT_EQ(check.isEnded, row.outcome != Stopped);
+    }
+
+    // Told to stop at any moment while another thread reads many groups' members, of which only the last
+    // record is over: it ends refused or stops, and never passes.
+    List<UTuple<int, std::string>> members(200, {kCoin, coin});
+    List<ObjectSaveData> objects(40, {.SrcId = GroupBlockData::kSrcId, .ObjectData = GroupOf(members)});
+    objects.push_back({kCoin, over});
+    int stopped = 0;
+    for (int wait = 0; wait < 40; ++wait) {
+        std::stop_source stop;
+        LevelCheck check;
+        std::jthread reader(
+            [&] { check = CheckLevel({.objects = objects}, runner, limits, stop.get_token()); });
+        std::this_thread::sleep_for(std::chrono::microseconds(wait * 50));
+        stop.request_stop();
+        reader.join();
+        EXPECT_FALSE(check.Passes()) << "stopped after " << wait * 50 << " µs";
+        EXPECT_EQ(check.isEnded, check.refusal.has_value());
+        stopped += check.isEnded ? 0 : 1;
+    }
+    EXPECT_GT(stopped, 0) << "no stop fell among the records";
+}
+
 /// Whether the words are wholly Chinese, numbers and marks among them: no Latin letter but those of the sizes
 /// that Chinese writes as they are, and no placeholder left unfilled.
 bool IsWhollyChinese(std::string words) {
@@ -517,6 +588,31 @@ TEST_F(HostileLevels, AKindIsToldToThePlayerByItsNameInThePaletteOrByWhatItIsAnd
         }
     }
     engine::Localization::SetLanguage("en");
+}
+
+TEST_F(HostileLevels, AReadersErrorThatQuotesTheInputIsLoggedAsItStandsAndNeverFilledIntoThePlayersWords) {
+    const std::string cases[] = {"{count}", "{", "}", "}{what}{kind", "\xff\xfe{kind}\xc3", "", [] {
+                                     std::string many;
+                                     for (int at = 0; at < 100'000; ++at) many += "{kind}{what}";
+                                     return many;
+                                 }()};
+    for (const std::string& error : cases) {
+        SCOPED_TRACE(error.substr(0, 40));
+        const WhatIsOver over{WhatIsOver::Reason::ObjectUnreadable, {"kind", "250", "error", error}};
+        EXPECT_EQ(over.Detail(), "an object of kind 250: " + error);
+        EXPECT_EQ(fmt::format("{}", over), over.Detail());
+        for (const std::string_view language : {"en", "zh"}) {
+            engine::Localization::SetLanguage(language);
+            const std::string words = over.InWords();
+            const std::string alert =
+                engine::Localization::Translate("edit_level_over_bounds", {"what", words});
+            EXPECT_THAT(alert, testing::HasSubstr(words));
+            EXPECT_EQ(alert.find_first_of("{}\xff"), alert.npos) << alert;
+            // The kind by its name, as the player knows it.
+            EXPECT_THAT(words, testing::HasSubstr(SourceName(250)));
+        }
+        engine::Localization::SetLanguage("en");
+    }
 }
 
 TEST_F(HostileLevels, TheServerTakesTheGamesLimitsFromItsTables) {

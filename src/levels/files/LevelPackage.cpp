@@ -358,18 +358,18 @@ bool LevelPackage::Holds(std::string_view name) const {
 
 std::optional<LevelRefusal> CheckLevel(const LevelStageData& stage, const LevelPlayerData& player,
                                        const LevelLimits& limits) {
-    return CheckLevel(Whole(stage), player, limits, {});
+    return CheckLevel(Whole(stage), player, limits, {}).refusal;
 }
 
-std::optional<LevelRefusal> CheckLevel(const StageToCheck& stage, const LevelPlayerData& player,
-                                       const LevelLimits& limits, std::stop_token stop) {
+LevelCheck CheckLevel(const StageToCheck& stage, const LevelPlayerData& player, const LevelLimits& limits,
+                      std::stop_token stop) {
     try {
         CheckRecords(stage, player, limits, NonFinite::Dropped, std::move(stop));
-        return std::nullopt;
+        return {.isEnded = true};
     } catch (const Refused& refused) {
-        return refused.refusal;
+        return {.isEnded = true, .refusal = refused.refusal};
     } catch (const Stopped&) {
-        return std::nullopt;
+        return {};
     }
 }
 

@@ -54,11 +54,19 @@ struct StageToCheck {
     int maxRightColumn = 0;
     Vec2 bornPoint{};
 };
+/// What a check that may be told to stop makes of a level.
+struct LevelCheck {
+    /// False for a check that stopped before it had read every record, which says nothing of the level: it
+    /// neither passes nor is refused.
+    bool isEnded = false;
+    std::optional<LevelRefusal> refusal;
+
+    bool Passes() const { return isEnded && !refusal; }
+};
 /// The same of records that another thread holds, beside the end and the start as they were read. It stops
-/// between two records, or two of a group's members, once `stop` is asked, and then answers nothing. Usable
-/// on any thread.
-std::optional<LevelRefusal> CheckLevel(const StageToCheck& stage, const LevelPlayerData& player,
-                                       const LevelLimits& limits, std::stop_token stop);
+/// between two records, or two of a group's members, once `stop` is asked. Usable on any thread.
+LevelCheck CheckLevel(const StageToCheck& stage, const LevelPlayerData& player, const LevelLimits& limits,
+                      std::stop_token stop);
 
 /// What of that a group of these members shows, each member a source id and its record, as a level that held
 /// it would be read: its record as the editor's group tool writes it, within an object's, and its members

@@ -1,5 +1,6 @@
 #include "shell/ui/Scrim.h"
 
+#include "engine/base/Run.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,10 +16,7 @@ struct Open {
     bool unsettled = false;
 };
 
-Open& Opened() {
-    static Open open;
-    return open;
-}
+Open& Opened() { return engine::RunState<Open>(); }
 
 /// Where a thing is drawn: its canvas's order, then its place among its parents' children from the canvas
 /// down. A later key is drawn in front, and a node in front of the parents that hold it.

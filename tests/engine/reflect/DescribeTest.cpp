@@ -120,14 +120,22 @@ TEST(Records, TheReaderTakesJsonAsTheStandardHasItAndNothingElse) {
 
 TEST(Records, AReaderBuildsNoMoreThanItsLimitsAllow) {
     const JsonLimits limits{.depth = 4, .elements = 10, .textBytes = 16};
-    const std::pair<std::string, std::string> cases[] = {
-        {"[1,2,3,4,5,6,7,8,9,10]", "more than 10 values"},
-        {R"({"a": "0123456789abcdef"})", "more than 16 bytes of text"},
-        {"[[[[[1]]]]]", "nested more than 4 deep"},
+    const std::tuple<std::string, std::string, JsonTooLarge::Bound, std::size_t> cases[] = {
+        {"[1,2,3,4,5,6,7,8,9,10]", "more than 10 values", JsonTooLarge::Bound::Elements, 10},
+        {R"({"a": "0123456789abcdef"})", "more than 16 bytes of text", JsonTooLarge::Bound::TextBytes, 16},
+        {"[[[[[1]]]]]", "nested more than 4 deep", JsonTooLarge::Bound::Depth, 4},
     };
-    for (const auto& [text, message] : cases)
+    for (const auto& [text, message, bound, most] : cases) {
         EXPECT_THAT([&] { Json::Parse(text, limits); }, ThrowsMessage<JsonTooLarge>(HasSubstr(message)))
             << message;
+        // The reader's callers say which bound it is from these, not from the message.
+        try {
+            Json::Parse(text, limits);
+        } catch (const JsonTooLarge& error) {
+            EXPECT_EQ(error.bound, bound) << message;
+            EXPECT_EQ(error.most, most) << message;
+        }
+    }
     EXPECT_EQ(Json::Parse("[1,2,3,4,5,6,7,8,9]", limits).AsArray().size(), 9u);
     EXPECT_EQ(Json::Parse(R"({"a": "0123456789abcde"})", limits)["a"], "0123456789abcde");
     EXPECT_EQ(Json::Parse("[[[[1]]]]", limits).Dump(), "[[[[1]]]]");
