@@ -13,7 +13,6 @@
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/SourceNames.h"
 #include "shell/config/tables/EditSourceListData.h"
-#include "shell/config/SourceNames.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/PromptRotation.h"
 #include "shell/ui/UText.h"
@@ -548,7 +547,8 @@ TEST_F(HostileLevels, AKindIsToldToThePlayerByItsNameInThePaletteOrByWhatItIsAnd
     EXPECT_EQ(refusal->detail, "it holds more than 3 objects of kind 641, group members included");
     EXPECT_EQ(refusal->InWords(), "more than 3 objects of the kind “Mire king”, counting those in groups");
     engine::Localization::SetLanguage("zh-Hans");
-    EXPECT_EQ(refusal->InWords(), "“泥沼之王”超过 3 个，组合里的也算在内");
+    // The count is joined to its measure word, so that no line ends between them.
+    EXPECT_EQ(refusal->InWords(), "“泥沼之王”超过 3\u2060个，组合里的也算在内");
     EXPECT_EQ(refusal->over->Detail(), refusal->detail);
 
     // Those that the palette lists under no name of their own, and one that the game does not have.
