@@ -4,6 +4,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "physics/PhysicsNames.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/game/GameVersion.h"
 
@@ -41,6 +43,9 @@ Application::Application(const Options& options) {
     engine::Log::SetFile(dataRoot / "hollowmere.log");
 
     RegisterTypes();
+    // Before any template is read, so that the tags of a package from a server cannot take the game's own
+    // places among the few that there are.
+    engine::SceneObject::KeepTags(Script::PhysicsTag::kAll);
     _engine.emplace(engine::EngineOptions{.title = "Hollowmere",
                                           .windowSize = options.windowSize,
                                           .headless = options.headless,

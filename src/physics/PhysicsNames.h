@@ -8,12 +8,16 @@ class Collider;
 
 namespace Script {
 
-/// The tags by which physics items know what they have touched.
+/// The tags by which physics items know what they have touched, and the editor its handles' signs.
 struct PhysicsTag {
     static constexpr const char* Player = "Player";
     static constexpr const char* EndPoint = "EndPoint";
     static constexpr const char* ReviveCheckPoint = "ReviveCheckPoint";
     static constexpr const char* GiantRockIgnorer = "GiantRockIgnorer";
+    static constexpr const char* HandleIcon = "HandleIcon";
+    /// Every tag that the game sets or looks for.
+    static constexpr std::array<std::string_view, 5> kAll{Player, EndPoint, ReviveCheckPoint,
+                                                          GiantRockIgnorer, HandleIcon};
 };
 
 /// The layers by which the runner's probes choose what they see.

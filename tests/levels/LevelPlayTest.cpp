@@ -1,5 +1,6 @@
 #include "core/application/GameApplication.h"
 #include "core/objects/ObjectHolder.h"
+#include "engine/assets/Bundle.h"
 #include "engine/base/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/TextRenderer.h"
@@ -10,6 +11,7 @@
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "physics/player/PlayerAnimation.h"
+#include "physics/player/PlayerController.h"
 #include "screens/revive/ReviveModule.h"
 #include "shell/ui/PromptRotation.h"
 #include "support/Allocations.h"
@@ -472,6 +474,28 @@ TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
     EXPECT_THAT(attempts, ElementsAre(1, 1, 1));
     EXPECT_TRUE(Local().GetLevelEditData("1")->CanBeUpload);
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points);
+}
+
+TEST_F(LevelPlay, APackageOfMoreTagsThanThereIsRoomForIsRefusedAndALevelStillHoldsItsCheckPointAndItsEnd) {
+    // A template from a server's package, before the player has played a level, naming more tags than
+    // there is room for: refused, and every place that was left is taken, for the rest of the process.
+    engine::Json::Array nodes;
+    for (int i = 0; i < 300; ++i)
+        nodes.emplace_back(engine::Json::Members{{"tag", fmt::format("hoard {}", i)}});
+    const std::string hoard = engine::Json(engine::Json::Members{{"children", std::move(nodes)}}).Dump();
+    const Ptr<engine::Bundle> package = engine::Bundle::FromEntries(
+        {{std::string(engine::Bundle::kTemplateKind), "hoard", engine::Bytes(hoard.begin(), hoard.end())}});
+    EXPECT_THAT([&] { package->LoadTemplate("hoard"); },
+                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("there is no room for the tag")));
+
+    // The checkpoint keeps its tag, rather than being dropped as the level is built, and the runner takes it.
+    int checkPoints = 0;
+    bool passed = false;
+    Levels().LevelPassEvent += [&](const LevelPassInfo&) { passed = true; };
+    Play(HandMadeLevel{.length = 20}.Place(kCheckPoint, {10.5f, 3}));
+    PlayerController::Instance()->onRevivePointTriggered += [&] { ++checkPoints; };
+    WaitUntil("the level is passed", [&] { return passed; });
+    EXPECT_EQ(checkPoints, 1);
 }
 
 TEST_F(LevelPlay, ARunnerThatAWallHoldsStandsUntilItIsFreeToRunOn) {

@@ -10,10 +10,20 @@ namespace engine {
 namespace {
 
 /// Tags come from a short list in the code and the content, so they are kept for the whole process. The
-/// first stands for none.
+/// first stands for none; the second is the one by which the main camera is found.
 std::deque<std::string>& Tags() {
-    static std::deque<std::string>& tags = *new std::deque<std::string>{"Untagged"};
+    static std::deque<std::string>& tags = *new std::deque<std::string>{"Untagged", "MainCamera"};
     return tags;
+}
+
+std::uint8_t PlaceOfTag(std::string_view tag) {
+    std::deque<std::string>& tags = Tags();
+    if (const auto found = std::ranges::find(tags, tag); found != tags.end())
+        return static_cast<std::uint8_t>(found - tags.begin());
+    if (tags.size() > std::numeric_limits<std::uint8_t>::max())
+        Fail("there is no room for the tag \"{}\"", tag);
+    tags.emplace_back(tag);
+    return static_cast<std::uint8_t>(tags.size() - 1);
 }
 
 } // namespace
@@ -22,13 +32,10 @@ SceneObject::SceneObject() = default;
 
 const std::string& SceneObject::Tag() const { return Tags()[_tag]; }
 
-void SceneObject::SetTag(std::string_view tag) {
-    std::deque<std::string>& tags = Tags();
-    const auto found = std::ranges::find(tags, tag);
-    if (found == tags.end() && tags.size() > std::numeric_limits<decltype(_tag)>::max())
-        Fail("there is no room for the tag \"{}\"", tag);
-    _tag = static_cast<std::uint8_t>(found - tags.begin());
-    if (found == tags.end()) tags.emplace_back(tag);
+void SceneObject::SetTag(std::string_view tag) { _tag = PlaceOfTag(tag); }
+
+void SceneObject::KeepTags(std::span<const std::string_view> tags) {
+    for (const std::string_view tag : tags) PlaceOfTag(tag);
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {

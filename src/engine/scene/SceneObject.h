@@ -6,6 +6,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/NodeList.h"
 
+#include <span>
+
 namespace engine {
 
 /// Which of its two placements an object keeps when it gets a new parent.
@@ -27,7 +29,11 @@ public:
     /// The names from the root down, joined by "/".
     std::string Path() const;
     const std::string& Tag() const;
+    /// There is room for 256 tags in all; a further one throws.
     void SetTag(std::string_view tag);
+    /// Gives these tags their places now, so that the tags that the code sets and looks for keep theirs
+    /// however many a template of a downloaded package names first.
+    static void KeepTags(std::span<const std::string_view> tags);
     int Layer() const { return _layer; }
     void SetLayer(int layer);
 

@@ -15,6 +15,7 @@
 #include "objects/logic/ReviveCheckPoint.h"
 #include "objects/model/EditStartPoint.h"
 #include "objects/model/ObjectManager.h"
+#include "physics/PhysicsNames.h"
 #include "screens/SettingUserData.h"
 #include "screens/revive/ReviveModule.h"
 #include "shell/config/DataConfigManager.h"
@@ -64,7 +65,7 @@ void StageModule::HandleVisible(bool signToggleIsOn, bool needSave) {
     _handleVisible = signToggleIsOn;
     for (const Ref<SceneObject>& root : engine::Scene::Roots())
         root->Visit(engine::Among::Active, [=](SceneObject& object) {
-            if (object.Tag() != "HandleIcon") return;
+            if (object.Tag() != PhysicsTag::HandleIcon) return;
             if (const auto renderer = object.GetComponent<engine::Renderer>())
                 renderer->SetEnabled(signToggleIsOn);
         });

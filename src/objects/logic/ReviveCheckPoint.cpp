@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "levels/LevelManager.h"
 #include "objects/logic/player/Player.h"
+#include "physics/PhysicsNames.h"
 #include "physics/items/PhysicsItemRevivePoint.h"
 #include "screens/revive/ReviveModule.h"
 
@@ -14,7 +15,7 @@ namespace Script {
 void ReviveCheckPoint::ContentUpdated() {
     CollidableObject::ContentUpdated();
     _collider->SetTrigger(true);
-    _container->SetTag("ReviveCheckPoint");
+    _container->SetTag(PhysicsTag::ReviveCheckPoint);
     _physicsItemRevive = _container->AddComponent<PhysicsItemRevivePoint>();
     _physicsItemRevive->TriggerEvent += {this, &ReviveCheckPoint::OnPassed};
     _triggerParticle = _content->GetComponentInChildren<engine::ParticleSystem>();

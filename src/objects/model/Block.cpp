@@ -1,6 +1,7 @@
 #include "objects/model/Block.h"
 
 #include "engine/physics/Physics.h"
+#include "physics/PhysicsNames.h"
 
 namespace Script {
 
@@ -20,7 +21,7 @@ void Block::EnterPlayState() { _collider->SetEnabled(true); }
 void EndPoint::ContentUpdated() {
     CollidableObject::ContentUpdated();
     _collider->SetTrigger(true);
-    _container->SetTag("EndPoint");
+    _container->SetTag(PhysicsTag::EndPoint);
 }
 
 } // namespace Script
