@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/LevelUploads.h"
 #include "economy/player_shop/PlayerShopPackage.h"
+#include "engine/files/Compression.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
@@ -159,6 +160,9 @@ std::string GoodsPastTheirBytes() {
 
 TEST_F(PlayerShopServer, AServerMadeWithoutTheGamesCheckPutsOnSaleOnlyWhatIsPackedAsGoods) {
     EXPECT_EQ(Sell(seller, "5", "2", "groups")["errCode"], "-99998");
+    const engine::Bytes record = engine::Compression::Compress(
+        engine::AsBytes(std::string_view(R"({"Thumb": "a"})")), engine::Compression::Format::Gzip);
+    EXPECT_EQ(Sell(seller, "5", "2", std::string(engine::AsText(record)))["errCode"], "-99998");
     EXPECT_EQ(Sell(seller, "5", "2", GoodsPastTheirBytes())["errCode"], "-99998");
     EXPECT_EQ(Sell(seller, "5")["errCode"], "0");
     EXPECT_EQ(Send(seller, 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 1u);
