@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "levels/files/LevelLimits.h"
 
 namespace Script {
 
 struct GroupBlockUserDataItem;
 struct PlayerShopBlockGroupsData;
-struct LevelLimits;
 struct LevelRefusal;
 
 /// The files that carry goods between seller and buyer: the package of block groups (gzip of their JSON)
@@ -18,8 +18,8 @@ using IconPair = std::pair<std::string, Bytes>;
 /// What a package of goods unpacks to at most, wherever it is read: twenty groups of a few hundred objects
 /// fit many times over.
 inline constexpr std::size_t kLargestPackage = 32 << 20;
-/// What a package of goods takes at most as it is sent, kept and fetched, as a level's package does.
-inline constexpr std::size_t kLargestSentPackage = 5 << 20;
+/// What a package of goods takes at most as it is sent, kept and fetched: what a level's package does.
+inline constexpr std::size_t kLargestSentPackage = LevelLimits::kArchive.packedBytes;
 
 /// The package holds the groups in the seller's order.
 Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);

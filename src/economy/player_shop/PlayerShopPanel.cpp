@@ -234,7 +234,9 @@ void PlayerShopPanel::OnBuyError(int code) {
                             : code == -1             ? "player_shop_has_withdrawed"
                                                      : NetError::GetErrorMessageKey(code, "shop_buy_fail");
     // Goods that the buyer's game would refuse are not sold, and the server says why.
-    Alert::Show(WhatIsOver::Because(engine::Localization::Translate(key), _buyCallback->Reason));
+    const std::optional<WhatIsOver>& over = _buyCallback->Reason;
+    Alert::Show(
+        WhatIsOver::Because(engine::Localization::Translate(over ? "player_shop_goods_refused" : key), over));
 }
 
 void PlayerShopPanel::OnOfficialBuySuccess(Ptr<ShopRoleBuyCallbackMessage> /*reply*/) {

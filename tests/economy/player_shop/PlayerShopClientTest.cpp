@@ -1,4 +1,5 @@
 #include "account/AccountModule.h"
+#include "app/LevelUploads.h"
 #include "core/widgets/XToggle.h"
 #include "economy/currency/CurrencyModule.h"
 #include "economy/player_shop/PCPlayerStorePanel.h"
@@ -228,6 +229,33 @@ TEST_F(ShopClient, RefusedPurchasesSayWhyAndChargeNothing) {
     EXPECT_TRUE(Bought()->GetList().empty());
 }
 
+TEST_F(ShopClient, GoodsThatTheBuyersGameWouldRefuseAreNotSoldAndTheBuyerIsToldWhy) {
+    // Put on sale before the server read goods as the game does.
+    const std::vector<HostileGoods> hostile = HostileGoodsPackages();
+    const auto turrets = std::ranges::find(hostile, "a turret more than a level holds", &HostileGoods::fault);
+    const std::int64_t id = SellPackage(turrets->package, "[]", "20", sellerSession);
+    ASSERT_NE(id, 0);
+    const local_server::LocalServer checking(local_server::LocalServer::Settings{
+        .folder = serverFolder.Path(),
+        .builtInRoot = app::FindShareRoot() / "builtin",
+        .programVersion = ClientVersion::Version,
+        .checkGoodsPackage = app::GoodsPackageCheck(app::FindShareRoot() / "builtin"),
+        .goodsPackageBytes = app::GoodsPackageBytes(),
+        .goodsPackageSentBytes = app::GoodsPackageSentBytes()});
+    GameConfigData::SetGameConfigInfo(GameConfigInfo::ForOrigin(checking.Address()));
+    OpenShop();
+    const std::int64_t coins = Coins();
+    ClickWidget(*RowOf(id)->BuyBtn);
+    game.Click("Alert/OkBtn");
+    game.WaitForText(engine::Localization::Translate("player_shop_goods_refused") +
+                     " The reason: more than 50 objects of the kind “" + SourceName(620) + "”");
+    game.Click("Alert/ReturnBtn");
+    game.Run(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 0})")["message"]["money"].AsInt(), coins);
+    EXPECT_TRUE(Bought()->GetList().empty());
+}
+
 TEST_F(ShopClient, EscapeInAFieldOfTheSellFormClosesTheFormUnsent) {
     OpenSellFormWithAGroup();
     game.TypeInto("SellSeting/NameText", "Steps");
@@ -324,7 +352,7 @@ TEST_F(ShopClient, GoodsThatTheServerRefusesSayWhyInEachLanguage) {
                     "kind": "620"}}})");
     const std::pair<const char*, const char*> said[] = {
         {"en", "The reason: more than 50 objects of the kind “{}”, counting those in groups."},
-        {"zh-Hans", "（原因：“{}”超过 50"}};
+        {"zh-Hans", "（原\u2060因：“{}”超过 50"}};
     for (const auto& [language, wording] : said) {
         engine::Localization::SetLanguage(language);
         const std::string words = fmt::format(fmt::runtime(wording), SourceName(620));
