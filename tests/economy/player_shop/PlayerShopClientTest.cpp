@@ -182,9 +182,11 @@ TEST_F(ShopClient, GoodsPastABoundOfAGroupAreRefusedAtTheirDownloadWithAWordAndN
         Make<PlayerShopDownloader>()->Download(id, "goods", false);
         WaitForTerm("player_shop_goods_refused");
         // Goods past the bytes that goods are sent in are refused as they arrive, by that bound.
-        if (goods.package.size() > player_shop::kLargestSentPackage)
+        if (goods.package.size() > player_shop::kLargestSentPackage) {
             EXPECT_TRUE(game.ShowsText("The reason: a package of more than " +
                                        WhatIsOver::SizeOf(player_shop::kLargestSentPackage)));
+            game.SavePng(engine::test::PicturePath("hollowmere_goods_refused_at_download.png"));
+        }
         game.Click("Alert/ReturnBtn");
         EXPECT_FALSE(ShowsTerm("player_shop_goods_refused"));
         EXPECT_TRUE(Bought()->GetList().empty());
@@ -249,7 +251,11 @@ TEST_F(ShopClient, GoodsThatTheBuyersGameWouldRefuseAreNotSoldAndTheBuyerIsToldW
     game.Click("Alert/OkBtn");
     game.WaitForText(engine::Localization::Translate("player_shop_goods_refused") +
                      " The reason: more than 50 objects of the kind “" + SourceName(620) + "”");
-    game.Click("Alert/ReturnBtn");
+    game.SavePng(engine::test::PicturePath("hollowmere_goods_not_sold.png"));
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_TRUE(game.IsShown("PlayerShopPanel/AllPage"));
     game.Run(1);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 0})")["message"]["money"].AsInt(), coins);
