@@ -51,6 +51,11 @@ Script::LevelLimits LimitsOfTheTables(const std::filesystem::path& builtInRoot) 
     });
 }
 
+/// What the server logs and tells the uploader.
+local_server::UploadRefusal Told(const Script::LevelRefusal& refusal) {
+    return {refusal.detail, refusal.over ? refusal.over->Named() : engine::Json()};
+}
+
 } // namespace
 
 std::function<local_server::LevelPackageVerdict(std::span<const std::uint8_t>)>
@@ -58,25 +63,29 @@ LevelPackageCheck(const std::filesystem::path& builtInRoot) {
     return [limits = LimitsOfTheTables(builtInRoot),
             tracks = std::make_shared<BuiltInTracks>(builtInRoot / "source.qvp")](
                std::span<const std::uint8_t> package) {
-        Script::UploadedLevelCheck check = Script::CheckUploadedLevel(package, limits);
-        if (!check.refusal && !check.builtInTrack.empty() && !tracks->Holds(check.builtInTrack))
-            check.refusal =
-                fmt::format("its built-in track \"{}\" is not one of the game's", check.builtInTrack);
-        return local_server::LevelPackageVerdict{std::move(check.refusal), std::move(check.uploadedTrack)};
+        const Script::UploadedLevelCheck check = Script::CheckUploadedLevel(package, limits);
+        if (check.refusal) return local_server::LevelPackageVerdict{Told(*check.refusal)};
+        if (!check.builtInTrack.empty() && !tracks->Holds(check.builtInTrack))
+            return local_server::LevelPackageVerdict{local_server::UploadRefusal{
+                fmt::format("its built-in track \"{}\" is not one of the game's", check.builtInTrack)}};
+        return local_server::LevelPackageVerdict{std::nullopt, check.uploadedTrack};
     };
 }
 
 engine::ArchiveLimits LevelPackageLimits() { return Script::LevelLimits::kArchive; }
 
-std::function<std::optional<std::string>(std::span<const std::uint8_t>)>
+std::function<std::optional<local_server::UploadRefusal>(std::span<const std::uint8_t>)>
 GoodsPackageCheck(const std::filesystem::path& builtInRoot) {
-    return [limits = LimitsOfTheTables(builtInRoot)](std::span<const std::uint8_t> package) {
+    return [limits = LimitsOfTheTables(builtInRoot)](
+               std::span<const std::uint8_t> package) -> std::optional<local_server::UploadRefusal> {
         const auto read = Script::player_shop::ReadPackage(package, limits);
-        const auto* refusal = std::get_if<std::string>(&read);
-        return refusal ? std::optional(*refusal) : std::nullopt;
+        if (const auto* refusal = std::get_if<Script::LevelRefusal>(&read)) return Told(*refusal);
+        return std::nullopt;
     };
 }
 
 std::size_t GoodsPackageBytes() { return Script::player_shop::kLargestPackage; }
+
+std::size_t GoodsPackageSentBytes() { return Script::player_shop::kLargestSentPackage; }
 
 } // namespace app

@@ -11,9 +11,11 @@ LevelPackageCheck(const std::filesystem::path& builtInRoot);
 /// What the same check unpacks of a package at most, for the server's own reckoning.
 engine::ArchiveLimits LevelPackageLimits();
 /// The check by which it puts on sale only the goods that the buyers' games take, with the same limits.
-std::function<std::optional<std::string>(std::span<const std::uint8_t>)>
+std::function<std::optional<local_server::UploadRefusal>(std::span<const std::uint8_t>)>
 GoodsPackageCheck(const std::filesystem::path& builtInRoot);
-/// What the same check unpacks of a package at most, for the server's own reckoning.
+/// What the same check unpacks of a package at most, for the server's own reckoning, and what it takes of
+/// one as it is sent.
 std::size_t GoodsPackageBytes();
+std::size_t GoodsPackageSentBytes();
 
 } // namespace app

@@ -51,7 +51,9 @@ void LevelManager::DoLoadLevel(LevelType levelType, const std::string& id,
             Alert::ShowWithKey("play_own_level_refused", AlertShowType::Return, {"what", refusal->InWords()});
             return;
         }
-        return Refuse(refusal->term);
+        PromptRotation::Hide();
+        Alert::Show(refusal->Told());
+        return;
     }
 
     _currentLevelHandler = &handler;

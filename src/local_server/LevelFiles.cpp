@@ -119,7 +119,12 @@ LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package,
             return {};
     } catch (const std::exception&) {
     }
-    return {.refusal = "the package is no level"};
+    return {.refusal = UploadRefusal{"the package is no level"}};
+}
+
+/// A level's picture that cannot be shown, as the game's reader names it.
+Json UnshownPicture() {
+    return Json::Members{{"term", "level_over_picture_unreadable"}, {"values", Json::Members()}};
 }
 
 /// A picture that the game can show, within the size of a package.
@@ -127,24 +132,28 @@ bool IsPicture(std::string_view file, const engine::ArchiveLimits& limits) {
     return file.size() <= limits.packedBytes && engine::Picture::TryDecode(engine::AsBytes(file));
 }
 
-WebReply RefuseFile(std::string_view why) {
-    engine::Log::Warning("local server: refused an upload: {}", why);
-    return WebReply::Of(Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}});
+/// The reply names the reason, where the game's reader names one, beside the code that the client reads.
+WebReply RefuseFile(const UploadRefusal& refusal) {
+    engine::Log::Warning("local server: refused an upload: {}", refusal.detail);
+    Json reply = Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}};
+    if (!refusal.reason.IsNull()) reply.Set("reason", refusal.reason);
+    return WebReply::Of(reply);
 }
 
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
 std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     const std::string_view package = request.form.ValueOr("file_game_asset");
-    // Left for the handler to refuse.
-    if (package.empty() || package.size() > service.settings.levelPackageLimits.packedBytes)
-        return std::nullopt;
+    // The handler refuses a form without a package, which is no upload of a level.
+    if (package.empty()) return std::nullopt;
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
     std::size_t cost = CostOfDecoding(engine::AsBytes(thumbnail), true);
-    try {
-        cost += CostOfReading(engine::AsBytes(package), service.settings.levelPackageLimits);
-    } catch (const engine::Error& error) {
-        return RefuseFile(error.what());
-    }
+    // A package larger than one may be is refused by the check before anything of it is read, and with
+    // the reason.
+    if (package.size() <= service.settings.levelPackageLimits.packedBytes) try {
+            cost += CostOfReading(engine::AsBytes(package), service.settings.levelPackageLimits);
+        } catch (const engine::Error& error) {
+            return RefuseFile({error.what()});
+        }
     return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
         const LevelPackageVerdict verdict =
             service.settings.checkLevelPackage
@@ -152,7 +161,7 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
                 : HoldsLevelRecords(engine::AsBytes(package), service.settings.levelPackageLimits);
         if (verdict.refusal) return RefuseFile(*verdict.refusal);
         if (!thumbnail.empty() && !IsPicture(thumbnail, service.settings.levelPackageLimits))
-            return RefuseFile("its picture cannot be shown");
+            return RefuseFile({"its picture cannot be shown", UnshownPicture()});
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
         return std::nullopt;
     });
@@ -164,7 +173,7 @@ std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
     return service.WithRoom(
         request, CostOfDecoding(engine::AsBytes(thumbnail), true), [&]() -> std::optional<WebReply> {
             if (!thumbnail.empty() && !IsPicture(thumbnail, service.settings.levelPackageLimits))
-                return RefuseFile("its new picture cannot be shown");
+                return RefuseFile({"its new picture cannot be shown", UnshownPicture()});
             request.screened = Json::Members();
             return std::nullopt;
         });
@@ -181,7 +190,7 @@ std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
         try {
             engine::AudioClip::Stream(BytesOf(file));
         } catch (const engine::Error& error) {
-            return RefuseFile(fmt::format("the music cannot be played: {}", error.what()));
+            return RefuseFile({fmt::format("the music cannot be played: {}", error.what())});
         }
         request.screened = Json::Members();
         return std::nullopt;
@@ -291,6 +300,7 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
             });
             answer.Set("errCode", 0);
         } catch (const Refusal& refusal) {
+            engine::Log::Warning("local server: refused {}: {}", request.path, refusal.reason);
             answer.Set("errCode", static_cast<int>(refusal.code));
         }
         return WebReply::Of(answer);

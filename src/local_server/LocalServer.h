@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/files/Archive.h"
+#include "engine/reflect/Json.h"
 
 #include <atomic>
 #include <chrono>
@@ -38,10 +39,18 @@ private:
     std::atomic<std::int64_t> _offsetMs{0};
 };
 
+/// Why the game would not take an upload: in English for the log, and as the game's reader names the reason,
+/// which the reply carries, so that the uploader's game says it in its player's words.
+struct UploadRefusal {
+    std::string detail;
+    /// Null for a reason that the reader does not name.
+    engine::Json reason{};
+};
+
 /// What the game makes of an uploaded level package.
 struct LevelPackageVerdict {
     /// Why the game would not open it; empty if it would.
-    std::optional<std::string> refusal;
+    std::optional<UploadRefusal> refusal;
     /// The md5 of a track that is neither built in nor in the package, which this server must hold.
     std::string uploadedTrack;
 };
@@ -62,11 +71,14 @@ public:
         std::function<LevelPackageVerdict(std::span<const std::uint8_t> package)> checkLevelPackage;
         /// What the game unpacks of a level package at most, given with its check.
         engine::ArchiveLimits levelPackageLimits{};
-        /// Reads the package of goods put on sale as the buyers' games will, outside the server's lock, and
-        /// says why they would refuse it. Without it, goods are taken as they come.
-        std::function<std::optional<std::string>(std::span<const std::uint8_t> package)> checkGoodsPackage;
-        /// What the game unpacks of a package of goods at most, given with its check.
-        std::size_t goodsPackageBytes = 0;
+        /// Reads the package of goods, as they are put on sale and as they are bought, as the buyers' games
+        /// will, outside the server's lock, and says why they would refuse it. Without it, a package needs
+        /// only to be a list, packed as goods are, to be taken.
+        std::function<std::optional<UploadRefusal>(std::span<const std::uint8_t> package)> checkGoodsPackage;
+        /// What the game unpacks of a package of goods at most, and what one takes at most as it is sent,
+        /// given with its check; without them, as much as the unpacking takes by itself.
+        std::size_t goodsPackageBytes = 64 << 20;
+        std::size_t goodsPackageSentBytes = std::numeric_limits<std::size_t>::max();
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.

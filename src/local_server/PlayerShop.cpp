@@ -15,7 +15,7 @@ namespace {
 constexpr int kGoodsList = 10302, kBoughtList = 10307, kBuy = 10401, kWithdraw = 10402;
 constexpr int kDiamonds = 1, kCoins = 2;
 constexpr std::int64_t kOwnGoodsLimit = 10;
-constexpr std::size_t kLargestFile = 5 << 20, kLongestText = 2000;
+constexpr std::size_t kLongestText = 2000;
 constexpr auto kIconFolder = "player_shop/";
 
 // The buy command's answers below 1.
@@ -29,6 +29,47 @@ std::size_t CostOfReadingGoods(std::span<const std::uint8_t> package, std::size_
     engine::Compression::Scan(package, engine::Compression::Format::Gzip, largest,
                               [&](std::span<const std::uint8_t> block) { text.Read(block); });
     return static_cast<std::size_t>(3 * text.Bytes() + text.CostOfParsing());
+}
+
+/// For a server that is not told how the game reads goods: a list, packed as goods are, within the bounds.
+std::optional<UploadRefusal> HoldsGoodsList(std::span<const std::uint8_t> package,
+                                            const LocalServer::Settings& settings) {
+    try {
+        if (package.size() <= settings.goodsPackageSentBytes &&
+            Json::Parse(engine::AsText(engine::Compression::Decompress(
+                            package, engine::Compression::Format::Gzip, settings.goodsPackageBytes)))
+                .IsArray())
+            return std::nullopt;
+    } catch (const engine::Error&) {
+    }
+    return UploadRefusal{"the package is no list of groups"};
+}
+
+/// Reads a package of goods as the buyers' games will, once there is room for it among the requests in
+/// flight. A package larger than one is sent in is refused by the check before anything of it is read.
+std::optional<WebReply>
+ScreenGoods(Service& service, const WebRequest& request, std::string_view package,
+            const std::function<std::optional<WebReply>(const UploadRefusal*)>& then) {
+    const LocalServer::Settings& settings = service.settings;
+    const std::span<const std::uint8_t> bytes = engine::AsBytes(package);
+    std::size_t cost = 0;
+    if (package.size() <= settings.goodsPackageSentBytes) try {
+            cost = CostOfReadingGoods(bytes, settings.goodsPackageBytes);
+        } catch (const engine::Error& error) {
+            const UploadRefusal refusal{error.what()};
+            return then(&refusal);
+        }
+    return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
+        const std::optional<UploadRefusal> refusal =
+            settings.checkGoodsPackage ? settings.checkGoodsPackage(bytes) : HoldsGoodsList(bytes, settings);
+        return then(refusal ? &*refusal : nullptr);
+    });
+}
+
+/// The reply names the reason, where the game's reader names one, beside the code that the client reads.
+Json Refused(const UploadRefusal& refusal, Json reply) {
+    if (!refusal.reason.IsNull()) reply.Set("reason", refusal.reason);
+    return reply;
 }
 
 Json Listing(const Call& call, int type, List<Json> goods) {
@@ -73,6 +114,29 @@ Json ListBought(const Call& call) {
                                 {call.account, std::string(kIconFolder)}));
 }
 
+/// Reads the goods that a buyer asks for before the lock, as they would be read once bought: goods kept
+/// before the present check, or under older bounds, are refused rather than paid for.
+Json CheckBought(Service& service, const Call& call) {
+    const std::int64_t id = call.Number("resId");
+    // Read only for a buyer: anyone else is refused as the command runs.
+    const Json goods = service.Locked([&] {
+        return AccountOfSession(call.db, call.request->session) == 0
+                   ? Json()
+                   : call.db.Row("SELECT package FROM player_shop_goods WHERE id = ?", {id});
+    });
+    if (goods.IsNull()) return {};
+    const engine::Bytes package = engine::Base64::Decode(goods["package"].AsString());
+    Json checked = Json::Members{{"goods", id}};
+    const std::optional<WebReply> busy =
+        ScreenGoods(service, *call.request, engine::AsText(package), [&](const UploadRefusal* refusal) {
+            if (!refusal) return std::optional<WebReply>();
+            engine::Log::Warning("local server: goods {} are not sold: {}", id, refusal->detail);
+            checked = Refused(*refusal, Json::Members{{"goods", id}, {"refused", true}});
+            return std::optional<WebReply>();
+        });
+    return busy ? Json() : checked;
+}
+
 /// A sale for diamonds pays the seller four fifths; one for coins pays the whole price.
 Json Buy(const Call& call) {
     const auto answer = [](std::int64_t flat) { return Json::Members{{"flat", flat}}; };
@@ -85,6 +149,10 @@ Json Buy(const Call& call) {
                                   {call.account, id})
                              .IsNull();
     if (bought || goods["seller"].AsInt() == call.account) return answer(kBuyFailed);
+    // Nothing is paid for goods that were not read, or that the buyer's game would refuse.
+    const Json& checked = call.Prepared();
+    if (!checked.IsObject() || checked["goods"] != goods["id"]) return answer(kBuyFailed);
+    if (!checked["refused"].IsNull()) return Refused({.reason = checked["reason"]}, answer(kBuyFailed));
 
     const bool forCoins = goods["price_type"].AsInt() == kCoins;
     const Json paid =
@@ -123,6 +191,7 @@ Json Withdraw(const Call& call) {
 }
 
 /// The reply's "errCode" is a protocol code, or "limit" when the seller has as many goods on sale as allowed.
+/// Only goods that their screen has read are put on sale.
 Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller,
               const LocalServer::Settings& settings) {
     const auto text = [&](const std::string& name) {
@@ -132,8 +201,10 @@ Json AddGoods(Database& db, const WebRequest& request, std::int64_t seller,
     };
     const std::string_view package = request.form.ValueOr("file_resource_asset");
     const std::string_view icons = request.form.ValueOr("file_resource_image_l");
-    RefuseIf(package.empty() || package.size() > kLargestFile || icons.size() > kLargestFile,
+    RefuseIf(package.empty() || package.size() > settings.goodsPackageSentBytes ||
+                 icons.size() > settings.goodsPackageSentBytes,
              ErrorCode::BadFile, "no package, or too large a file");
+    RefuseIf(!request.screened.IsObject(), ErrorCode::BadFile, "the goods were not read");
     RefuseIf(text("resourceName").empty(), ErrorCode::EmptyName, "no name");
     const std::optional<std::int64_t> price = engine::unicode::ParseInt64(text("price"));
     RefuseIf(!price || *price < 0 || *price > 1'000'000'000, ErrorCode::BadCommand, "not a price");
@@ -232,35 +303,29 @@ void AddPlayerShop(Service& service) {
     NeverGiveAnIdTwice(service.db);
     service.Command(kGoodsList, &ListGoods);
     service.Command(kBoughtList, &ListBought);
+    service.Prepare(kBuy, [&service](const Call& call) { return CheckBought(service, call); });
     service.Command(kBuy, &Buy);
     service.Command(kWithdraw, &Withdraw);
 
     // Goods are read as the buyers' games read them before the lock is taken: reading them may take a while,
     // and holds what they unpack to, counted in flight as a level's check is.
-    service.Screen(std::string(kUploadRoot) + "res/addPlayerShopResource",
-                   [&service](WebRequest& request) -> std::optional<WebReply> {
-                       const LocalServer::Settings& settings = service.settings;
-                       const std::string_view package = request.form.ValueOr("file_resource_asset");
-                       // Left for the handler to refuse.
-                       if (!settings.checkGoodsPackage || package.empty() || package.size() > kLargestFile)
-                           return std::nullopt;
-                       const auto refuse = [](std::string_view why) {
-                           engine::Log::Warning("local server: refused goods: {}", why);
-                           return WebReply::Of(Json::Members{
-                               {"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}});
-                       };
-                       std::size_t cost = 0;
-                       try {
-                           cost = CostOfReadingGoods(engine::AsBytes(package), settings.goodsPackageBytes);
-                       } catch (const engine::Error& error) {
-                           return refuse(error.what());
-                       }
-                       return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
-                           const std::optional<std::string> refusal =
-                               settings.checkGoodsPackage(engine::AsBytes(package));
-                           return refusal ? std::optional(refuse(*refusal)) : std::nullopt;
-                       });
-                   });
+    service.Screen(
+        std::string(kUploadRoot) + "res/addPlayerShopResource",
+        [&service](WebRequest& request) -> std::optional<WebReply> {
+            const std::string_view package = request.form.ValueOr("file_resource_asset");
+            // The handler refuses a form without a package, which is no sale.
+            if (package.empty()) return std::nullopt;
+            return ScreenGoods(service, request, package, [&](const UploadRefusal* refusal) {
+                if (!refusal) {
+                    request.screened = Json::Members();
+                    return std::optional<WebReply>();
+                }
+                engine::Log::Warning("local server: refused goods: {}", refusal->detail);
+                return std::optional(WebReply::Of(Refused(
+                    *refusal,
+                    Json::Members{{"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}})));
+            });
+        });
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
                   [&db = service.db, &settings = service.settings](const WebRequest& request) {
                       Json answer;
@@ -271,6 +336,7 @@ void AddPlayerShop(Service& service) {
                               answer = AddGoods(db, request, seller, settings);
                           });
                       } catch (const Refusal& refusal) {
+                          engine::Log::Warning("local server: refused goods: {}", refusal.reason);
                           answer = Json::Members{{"errCode", std::to_string(static_cast<int>(refusal.code))}};
                       }
                       return WebReply::Of(answer);

@@ -88,6 +88,9 @@ TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeav
         EXPECT_EQ(Remote().IsLevelDirectoryExist("9"), isTaken) << package.fault;
         const LevelRefusal* refusal = Remote().RefusalOf("9");
         EXPECT_EQ(refusal ? refusal->term : "", package.term) << package.fault;
+        // Each says what of it the reader found, but a track of an odd name, which the words say already.
+        if (refusal)
+            EXPECT_EQ(refusal->over.has_value(), package.term != "level_refused_music") << package.fault;
         Remote().DeleteLevel("9");
     }
     // A level whose reason is gone once it is taken.
@@ -455,6 +458,26 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
                  Json(Json::Members{{"SrcId", kOwnBoss}, {"json", engine::ToJsonText(motion)}}).Dump()});
         return CheckLevel(stage, LevelPlayerData(), limits);
     };
+    // What the reader refuses of a package before its records, or of a group from another player.
+    const std::vector<HostilePackage> packages = HostilePackages();
+    const auto hostile = [&](std::string_view fault) {
+        const auto found = std::ranges::find(packages, fault, &HostilePackage::fault);
+        if (found == packages.end()) engine::Fail("no hostile package \"{}\"", fault);
+        return found->bytes;
+    };
+    const auto read = [&](const Bytes& bytes) -> std::optional<LevelRefusal> {
+        auto refused = ReadLevelPackage(bytes, limits);
+        if (auto* refusal = std::get_if<LevelRefusal>(&refused)) return std::move(*refusal);
+        return std::nullopt;
+    };
+    const auto package = [&](std::string_view fault) { return [&, fault] { return read(hostile(fault)); }; };
+    const auto packed = [&](std::vector<std::pair<std::string, std::string>> files) {
+        return [&, files] {
+            List<engine::Archive::Entry> entries;
+            for (const auto& [name, text] : files) entries.push_back({name, {text.begin(), text.end()}});
+            return read(engine::Archive::Pack(entries));
+        };
+    };
     const auto [limitedKind, mostOfIt] = *limits.limitCounts.begin();
     LevelCost layer;
     layer.layerCells[1] = limits.PlacingCells() + 1;
@@ -498,6 +521,25 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
         {Reason::FileJsonText, ofFile(Json(std::string(LevelLimits::kRecord.textBytes + 1, 'a')).Dump())},
         {Reason::FileJsonValues, ofFile(Json(Json::Array(LevelLimits::kRecord.elements, Json(0))).Dump())},
         {Reason::FileJsonDepth, ofFile(nested(LevelLimits::kRecord.depth + 1))},
+        {Reason::PackageBytes, package("a package larger than a package may be")},
+        {Reason::PackageUnpacked, package("thirty-one text blocks of almost four megabytes")},
+        {Reason::PackageEntries, package("more files than a package holds")},
+        {Reason::FileNameLong, package("a name too long for a file")},
+        {Reason::FileNameOdd, package("a name with a dot folder")},
+        {Reason::FileNameTwice, package("a name twice")},
+        {Reason::FileMissing, packed({{LevelFileName::kInfo, "{}"}})},
+        {Reason::FileUnreadable, package("a stage of the wrong kind")},
+        {Reason::NoTrack,
+         packed({{LevelFileName::kInfo, "{}"}, {LevelFileName::kStage, "{}"}, {LevelFileName::kPlayer, "{}"}})},
+        {Reason::NumberNotFinite, package("an object at no number")},
+        {Reason::PicturePixels, package("a backdrop of more pixels than the import takes")},
+        {Reason::PictureUnreadable,
+         [&] { return CheckUploadedLevel(hostile("a thumbnail that is no picture"), limits).refusal; }},
+        {Reason::GroupMembersBytes,
+         [&] {
+             return CheckGroup({{kCoin, member("Name", std::string(LevelLimits::kObject.textBytes, 'a'))}},
+                               limits);
+         }},
         {Reason::EndColumn, placed(limits.columns + 1, Vec2(3))},
         {Reason::StartOffStage, placed(40, Vec2(-5, 3))},
         {Reason::EndOffStage, placed(-1, Vec2(3))},
@@ -920,6 +962,35 @@ TEST(LevelsFromBefore, OnesOwnLevelThatTheReaderRefusesSaysWhatToMendInEachFormA
         EXPECT_FALSE(game.IsShown("Alert"));
         game.Levels().EditLevel("1");
         game.WaitUntil("the editor opens it", [&] { return game.Levels().GetLevelHandler() != nullptr; });
+    });
+    engine::Localization::SetLanguage("en");
+}
+
+TEST(LevelsFromBefore, AnotherPlayersLevelThatTheReaderRefusesSaysWhatIsOverInEachFormAndLanguage) {
+    constexpr int kMireKing = 641;
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        LevelDriver game(app::Options{.form = look.form});
+        const int most = LevelLimits::OfTheGame().limitCounts.ValueOr(kMireKing);
+        HandMadeLevel level;
+        for (int boss = 0; boss <= most; ++boss) level.Place(kMireKing, {12.5f, 8.5f});
+        auto& remote = *game.Levels().GetHandler<RemoteLevelHandler>(LevelType::Remote);
+        level.WriteTo(remote.GetLevelDirectoryPath("7"));
+        game.Levels().PlayLevel(LevelType::Remote, "7", Make<LevelPlayLocalTrick>());
+        game.WaitUntil("the game says why it cannot play it", [&] { return game.IsShown("Alert"); });
+        EXPECT_FALSE(game.Levels().CurrentTrick || game.Levels().GetLevelHandler());
+        const std::string said = game.Find("Alert")->GetComponent<Alert>()->Message->GetText();
+        if (look.language == "en")
+            EXPECT_THAT(said,
+                        testing::HasSubstr(fmt::format("This level cannot be opened: it is larger than the "
+                                                       "editor allows. The reason: more than {} objects of ",
+                                                       most)));
+        else
+            EXPECT_TRUE(IsWhollyChinese(said)) << said;
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_other_level_refused_{}.png", look.Name())));
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("Alert"));
     });
     engine::Localization::SetLanguage("en");
 }

@@ -691,11 +691,11 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
         {"one more of such a kind", aKindMore, kindMore},
     };
     const auto expect = [&](const List<ObjectSaveData>& objects, const std::string& refusal) {
-        const std::optional<std::string> refused = CheckUploadedLevel(WithObjects(objects), limits).refusal;
+        const std::optional<LevelRefusal> refused = CheckUploadedLevel(WithObjects(objects), limits).refusal;
         if (refusal.empty())
-            EXPECT_FALSE(refused) << *refused;
+            EXPECT_FALSE(refused) << refused->detail;
         else
-            EXPECT_THAT(refused.value_or(""), testing::HasSubstr(refusal));
+            EXPECT_THAT(refused ? refused->detail : "", testing::HasSubstr(refusal));
     };
     for (const auto& [what, objects, refusal] : rows) {
         SCOPED_TRACE(what);

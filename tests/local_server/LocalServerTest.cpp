@@ -2,12 +2,14 @@
 
 #include "app/Application.h"
 #include "app/LevelUploads.h"
+#include "engine/base/Base64.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/Picture.h"
+#include "levels/files/LevelLimits.h"
 #include "local_server/Areas.h"
 #include "local_server/Database.h"
 #include "support/Allocations.h"
@@ -257,6 +259,37 @@ TEST_F(Server, TakesOnlyPackagesThatTheClientCanPlay) {
     EXPECT_EQ(Upload("A level", HouseLevel()), 0);
 }
 
+TEST_F(Server, AnUploadThatTheGameRefusesIsAnsweredWithTheReasonAsTheGameNamesItAndLogged) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    const std::vector<Script::HostilePackage> packages = Script::HostilePackages();
+    const auto reply = [&](std::string_view fault) {
+        const auto package = std::ranges::find(packages, fault, &Script::HostilePackage::fault);
+        return Json::Parse(
+            Http::Perform(
+                {.url = server->Address() + "/demo/game/addEditGame;jsessionid=" + session,
+                 .form = {{"gameName", "Refused"},
+                          {"file_game_asset", std::string(engine::AsText(package->bytes)), "Refused"}}})
+                .Text());
+    };
+    // The code that the client reads stays; the reason beside it is what the reader names, by its term.
+    const std::pair<const char*, const char*> refused[] = {
+        {"a turret more than a level holds", "level_over_kind_count"},
+        {"a package larger than a package may be", "level_over_package_bytes"},
+        {"a name too long for a file", "level_over_file_name_long"},
+        {"a thumbnail that is no picture", "level_over_picture_unreadable"},
+    };
+    for (const auto& [fault, term] : refused) {
+        const Json answer = reply(fault);
+        EXPECT_EQ(answer["errCode"], -99998) << fault;
+        EXPECT_EQ(answer["reason"]["term"], term) << fault;
+        const std::optional<Script::WhatIsOver> over = Script::WhatIsOver::FromNamed(answer["reason"]);
+        ASSERT_TRUE(over) << fault;
+        EXPECT_THAT(log.Text(), HasSubstr(over->Detail())) << fault;
+    }
+    // One whose words say all is answered with the code alone.
+    EXPECT_TRUE(reply("a track that leaves its folder")["reason"].IsNull());
+}
+
 TEST_F(Server, ChecksUploadFieldsAsCommandsAreAndTakesOnlyTheModesThatTheClientShows) {
     LogIn(R"({"type": -2, "mac": "a maker's device"})");
     const struct {
@@ -333,7 +366,11 @@ TEST_F(Server, ALevelsNewPictureIsCheckedChargedAndReplacesTheOldOne) {
 TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
     Restart(6 << 20);
     LogIn(R"({"type": -2, "mac": "a seller's device"})");
-    const std::string group = Png(1000, 7);
+    // Goods as large as a picture that does not pack.
+    const std::string group(engine::AsText(Script::GoodsPackage(
+        {{{250, Json(Json::Members{{"SrcId", 250},
+                                   {"Name", engine::Base64::Encode(engine::AsBytes(Png(1000, 7)))}})
+                    .Dump()}}})));
     const auto offer = [&](std::string_view name) {
         return PostForm("/demo/res/addPlayerShopResource", {{"resourceName", std::string(name)},
                                                             {"price", "0"},
@@ -371,11 +408,12 @@ TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
 
 TEST_F(Server, GoodsWithdrawnUnsoldLeaveTheirIdToNoOtherGoods) {
     LogIn(R"({"type": -2, "mac": "a seller's device"})");
+    const std::string group(engine::AsText(Script::GoodsPackage({{}})));
     const auto offer = [&](std::string_view name) {
         EXPECT_EQ(PostForm("/demo/res/addPlayerShopResource", {{"resourceName", std::string(name)},
                                                                {"price", "0"},
                                                                {"priceType", "2"},
-                                                               {"file_resource_asset", "group", "group"},
+                                                               {"file_resource_asset", group, "group"},
                                                                {"file_resource_image_l", "icon", "icon"}}),
                   0);
         return Send(10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["id"].AsInt();
@@ -415,7 +453,7 @@ TEST_F(Server, GoodsWithdrawnUnsoldLeaveTheirIdToNoOtherGoods) {
     };
     EXPECT_EQ(bought(), (std::vector<std::pair<std::int64_t, std::string>>{{bridge, "Bridge"}}));
     EXPECT_EQ(Get(fmt::format("/app/res/download;jsessionid={}?resourceId={}", session, bridge)).Text(),
-              "group");
+              group);
     LogIn(R"({"type": -2, "mac": "a seller's device"})");
     withdraw(gate);
     EXPECT_GT(offer("Wall"), gate);
@@ -707,7 +745,7 @@ TEST_F(Server, ReadsAnUploadedLevelWithoutHoldingUpAnyoneElse) {
                                              checking.set_value();
                                              if (other.wait_for(std::chrono::seconds(20)) !=
                                                  std::future_status::ready)
-                                                 return LevelPackageVerdict{"held up"};
+                                                 return LevelPackageVerdict{UploadRefusal{"held up"}};
                                              return check(package);
                                          }});
     LogIn(R"({"type": -2, "mac": "a patient maker's device"})");

@@ -54,11 +54,11 @@ TEST_P(EveryKind, IsDrawnSavedOpenedAgainAndLeftAsItWasByATestRun) {
     const std::string id = _game.Levels().GetCurrentLevelId();
     ASSERT_TRUE(_game.Levels().SaveLevel());
     // Each record as the editor writes it is within what the game takes of another player.
-    const std::optional<std::string> refused =
+    const std::optional<LevelRefusal> refused =
         CheckUploadedLevel(_game.Levels().GetLocalLevelHandler()->GetLevelBytes(id).value(),
                            LevelLimits::OfTheGame())
             .refusal;
-    EXPECT_FALSE(refused) << *refused;
+    EXPECT_FALSE(refused) << refused->detail;
     _game.Restart().EnterAsGuest();
     _game.Open([&] { _game.Levels().EditLevel(id); });
     const auto expectAsDrawn = [&](const char* when) {

@@ -1,3 +1,4 @@
+#include "account/AccountModule.h"
 #include "economy/currency/CurrencyModule.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Localization.h"
@@ -13,6 +14,7 @@
 #include "online_levels/items/LevelItem.h"
 #include "screens/results/CheckpointCompetePanel.h"
 #include "shell/config/GameConfigData.h"
+#include "shell/config/SourceNames.h"
 #include "shell/game/events/PanelEvents.h"
 #include "support/Allocations.h"
 #include "support/HostilePackages.h"
@@ -40,6 +42,13 @@ protected:
 
     /// The whole way from the list of own levels to the server.
     void ProveAndUpload() {
+        ProveAndSend();
+        ClickWhenShown("btnSuccessPanelConfrim");
+        ClickWhenShown("closeBtn");
+    }
+
+    /// From the list of own levels to the upload form's sending.
+    void ProveAndSend() {
         Install(HandMadeLevel{.length = 20});
         const auto editData = Make<LevelEditData>();
         Local().SaveLevelFile(LevelFileName::kEdit, "1", editData);
@@ -57,8 +66,6 @@ protected:
         TypeInto("LevelDesc", "<color=red>wet</color>");
         Click("UploadBtn");
         ClickWhenShown("agreeBtn");
-        ClickWhenShown("btnSuccessPanelConfrim");
-        ClickWhenShown("closeBtn");
     }
 
     /// Posts a level by that name, finds it in the lists and plays it, as another player would.
@@ -203,7 +210,10 @@ TEST_F(OnlineLevels, APackageThatTheGameRefusesIsExplainedAndLeavesTheLists) {
     WaitForText("Far start");
     ClickWhenShown("ItemBtn");
     ClickWhenShown("PlayBtn1");
-    WaitForText("This level cannot be opened: some of it lies off the stage.");
+    // The words for every level that lies off the stage, and what of this one the reader found.
+    WaitForText(
+        "This level cannot be opened: some of it lies off the stage. The reason: a number that the game "
+        "cannot use.");
     SavePng(engine::test::PicturePath("hollowmere_OnlineLevels_refused.png"));
     Click("Alert/ReturnBtn");
     Run(0.5);
@@ -342,6 +352,33 @@ TEST(UploadForm, TheSuggestionWaitsForWordsAndBackClosesOneLayerAtATimeInEachFor
         EXPECT_FALSE(game.IsShown("Alert")) << look.Name();
     });
     engine::Localization::SetLanguage("en");
+}
+
+TEST_F(OnlineLevels, AnUploadOrACoverThatTheServerRefusesSaysWhyInThePlayersWords) {
+    ScriptedServer server;
+    GameConfigData::SetUploadFileServer(server.Origin() + "/");
+    const std::string session = ";jsessionid=" + RequireModule<AccountModule>().GetJSession();
+    server.Reply("res/addEditMusic" + session, R"({"errCode": 0, "resId": 7})");
+    server.Reply("game/addEditGame" + session,
+                 R"({"errCode": -99998, "reason": {"term": "level_over_kind_count", "values": {"count": "3",
+                     "kind": "641"}}})");
+    ProveAndSend();
+    const std::string refused = engine::Localization::Translate("net_error_bad_file");
+    WaitForText(refused + " The reason: more than 3 objects of the kind “" + SourceName(641) +
+                "”, counting those in groups.");
+    SavePng(engine::test::PicturePath("hollowmere_upload_refused.png"));
+    Press(engine::Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(IsShown("Alert"));
+    EXPECT_TRUE(IsShown("UploadBtn")) << "the form stays open";
+
+    server.Reply("game/editGame" + session,
+                 R"({"errCode": -99998, "reason": {"term": "level_over_picture_unreadable", "values": {}}})");
+    std::optional<std::string> said;
+    RemoteLevels().ModifyRemoteInfo("10010", "Dry now", std::nullopt,
+                                    [&](bool, const std::string& error) { said = error; });
+    WaitUntil("the server has answered", [&] { return said.has_value(); });
+    EXPECT_EQ(*said, refused + " The reason: a picture that cannot be shown.");
 }
 
 TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {

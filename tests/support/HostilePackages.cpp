@@ -343,6 +343,12 @@ std::vector<HostileGoods> HostileGoodsPackages() {
         {"more than a package unpacks to",
          engine::Compression::Compress(engine::AsBytes(blank), engine::Compression::Format::Gzip)});
     goods.push_back({"no package at all", engine::Bytes{'n', 'o'}});
+    // More bytes than goods are sent in, however little they unpack to.
+    std::mt19937 noise(73);
+    std::string letters(player_shop::kLargestSentPackage * 3 / 2, 'a');
+    for (char& letter : letters) letter = static_cast<char>('0' + noise() % 64);
+    add("more bytes than goods are sent in",
+        {{250, Json(Json::Members{{"SrcId", 250}, {"Name", std::move(letters)}}).Dump()}});
     return goods;
 }
 

@@ -4,7 +4,7 @@
 #include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Compression.h"
 #include "engine/files/Files.h"
-#include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
 #include "net/messages/ShopMessages.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/events/EconomyEvents.h"
@@ -70,9 +70,9 @@ void PlayerShopDownloader::DownloadCallback(const engine::HttpResponse& request)
     }
     if (!request.IsSuccess()) return;
     auto read = player_shop::ReadPackage(request.body, LevelLimits::OfTheGame());
-    if (const auto* refusal = std::get_if<std::string>(&read)) {
-        engine::Log::Warning("goods {} are refused: {}", _id, *refusal);
-        Alert::ShowWithKey("player_shop_goods_refused");
+    if (const auto* refusal = std::get_if<LevelRefusal>(&read)) {
+        engine::Log::Warning("goods {} are refused: {}", _id, refusal->detail);
+        Alert::Show(refusal->Told());
         return;
     }
     auto& groups = std::get<List<Ptr<PlayerShopBlockGroupsData>>>(read);

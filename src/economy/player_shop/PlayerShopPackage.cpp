@@ -13,6 +13,9 @@
 namespace Script::player_shop {
 namespace {
 
+/// What the buyer and the seller are told of goods that the game does not take.
+constexpr auto kRefused = "player_shop_goods_refused";
+
 std::string TextOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -25,22 +28,33 @@ Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups) {
                                          engine::Compression::Format::Gzip);
 }
 
-std::variant<List<Ptr<PlayerShopBlockGroupsData>>, std::string>
+std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
+    const auto refused = [](std::string detail, std::optional<WhatIsOver> over = std::nullopt) {
+        return LevelRefusal{kRefused, std::move(detail), std::move(over)};
+    };
+    if (bytes.size() > kLargestSentPackage) {
+        const WhatIsOver over{WhatIsOver::Reason::PackageBytes,
+                              {"bytes", std::to_string(bytes.size()), "most",
+                               std::to_string(kLargestSentPackage), "size",
+                               WhatIsOver::SizeOf(kLargestSentPackage)}};
+        return refused(over.Detail(), over);
+    }
     const std::optional<Bytes> text = PlayerShopDownloader::GetDecompressBytes(bytes);
-    if (!text) return fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage);
+    if (!text)
+        return refused(fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage));
     try {
         // Read within the bounds of a stage's record, which holds as many objects' records as goods do.
         engine::Json json = engine::Json::Parse(TextOf(*text), LevelLimits::kRecord);
-        if (!json.IsArray()) return "it is not a list of groups";
+        if (!json.IsArray()) return refused("it is not a list of groups");
         auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
         for (const Ptr<PlayerShopBlockGroupsData>& group : groups)
             if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
-                return fmt::format("a group is refused: {}", refusal->detail);
+                return refused(fmt::format("a group is refused: {}", refusal->detail), refusal->over);
         return groups;
     } catch (const std::exception& error) {
-        return error.what();
+        return refused(error.what());
     }
 }
 

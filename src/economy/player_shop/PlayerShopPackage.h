@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "levels/files/LevelLimits.h"
 
 namespace Script {
 
 struct GroupBlockUserDataItem;
 struct PlayerShopBlockGroupsData;
-struct LevelLimits;
+struct LevelRefusal;
 
 /// The files that carry goods between seller and buyer: the package of block groups (gzip of their JSON)
 /// and the icon bundle (the groups' pictures by name).
@@ -17,13 +18,16 @@ using IconPair = std::pair<std::string, Bytes>;
 /// What a package of goods unpacks to at most, wherever it is read: twenty groups of a few hundred objects
 /// fit many times over.
 inline constexpr std::size_t kLargestPackage = 32 << 20;
+/// What a package of goods takes at most as it is sent, kept and fetched: what a level's package does.
+inline constexpr std::size_t kLargestSentPackage = LevelLimits::kArchive.packedBytes;
 
 /// The package holds the groups in the seller's order.
 Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
-/// The groups of a package, or why the game does not take them, for the log: bytes that are not such a
-/// package, that unpack to more than a package may hold, or a group that a level would not take as the
-/// level's reader reads a group (`CheckGroup`). Nothing of them is built before that. Usable on any thread.
-std::variant<List<Ptr<PlayerShopBlockGroupsData>>, std::string>
+/// The groups of a package, or why the game does not take them: more bytes than a package is sent in, bytes
+/// that are not such a package, that unpack to more than a package may hold, or a group that a level would
+/// not take as the level's reader reads a group (`CheckGroup`). Nothing of them is built before that. Usable
+/// on any thread.
+std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits);
 /// Why a level would not take one of these groups, for the log, or nothing.
 std::optional<std::string> CheckGroups(const List<Ptr<GroupBlockUserDataItem>>& groups,

@@ -8,6 +8,7 @@
 #include "economy/player_shop/PlayerShopSellSetting.h"
 #include "economy/shop/ShopModule.h"
 #include "engine/reflect/Json.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "net/messages/ShopMessages.h"
@@ -33,6 +34,7 @@ using Self = PlayerShopPanel;
 void PlayerShopBuyCallback::OnMade() { NetManager::GetInstance()->RegisterHandler(this); }
 
 bool PlayerShopBuyCallback::ProcessError(int code, const std::string& /*errorMessage*/) {
+    Reason.reset();
     BuyErrorEvent(code);
     return false;
 }
@@ -40,6 +42,7 @@ bool PlayerShopBuyCallback::ProcessError(int code, const std::string& /*errorMes
 void PlayerShopBuyCallback::ProcessMessage(const engine::Json* message) {
     const int flat =
         message && !(*message)["flat"].IsNull() ? static_cast<int>((*message)["flat"].AsInt()) : 0;
+    Reason = message && message->IsObject() ? WhatIsOver::FromNamed((*message)["reason"]) : std::nullopt;
     if (flat < 1)
         BuyErrorEvent(flat);
     else
@@ -230,7 +233,10 @@ void PlayerShopPanel::OnBuyError(int code) {
     const std::string key = code == -3 || code == -2 ? "shop_currency_not_enough"
                             : code == -1             ? "player_shop_has_withdrawed"
                                                      : NetError::GetErrorMessageKey(code, "shop_buy_fail");
-    Alert::ShowWithKey(key);
+    // Goods that the buyer's game would refuse are not sold, and the server says why.
+    const std::optional<WhatIsOver>& over = _buyCallback->Reason;
+    Alert::Show(
+        WhatIsOver::Because(engine::Localization::Translate(over ? "player_shop_goods_refused" : key), over));
 }
 
 void PlayerShopPanel::OnOfficialBuySuccess(Ptr<ShopRoleBuyCallbackMessage> /*reply*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/player_shop/PlayerShopItemData.h"
+#include "levels/files/LevelLimits.h"
 #include "net/protocol/INetCallbackHandler.h"
 #include "shell/ui/CommonPanel.h"
 
@@ -25,6 +26,9 @@ enum class AlertCloseType;
 class PlayerShopBuyCallback : public Counted, public INetCallbackHandler {
 public:
     Event<int> BuyErrorEvent, BuySuccessfulEvent;
+    /// What the server named of goods that it did not sell, while `BuyErrorEvent` is raised for them; nothing
+    /// for any other refusal.
+    std::optional<WhatIsOver> Reason;
 
     CmdId GetCmdId() const override { return CmdId::PlayerShopBuy; }
     bool ProcessError(int code, const std::string& errorMessage) override;

@@ -269,9 +269,11 @@ void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, int form, const B
     const bool isShown = EndUpload(form);
     std::string code;
     std::int64_t id = 0;
+    std::optional<WhatIsOver> over;
     try {
         const engine::Json reply = engine::Json::Parse(engine::AsText(bytes));
         code = ErrorCodeText(reply["errCode"]);
+        if (reply.IsObject()) over = WhatIsOver::FromNamed(reply["reason"]);
         // Buying names the goods in 32 bits, so a larger id could never be bought.
         if (code == "0" && !reply["resId"].IsNull()) id = engine::FromJson<int>(reply["resId"]);
     } catch (const std::exception&) {
@@ -280,9 +282,11 @@ void PlayerShopSellSetting::OnUploadComplete(const Sent& sent, int form, const B
     }
     if (code != "0") {
         const std::optional<std::int64_t> number = engine::unicode::ParseInt64(code);
-        Alert::ShowWithKey(number
-                               ? NetError::GetErrorMessageKey(static_cast<int>(*number), "system_exception")
-                               : "player_shop_stack_has_reached_limit");
+        if (!number) return void(Alert::ShowWithKey("player_shop_stack_has_reached_limit"));
+        // Goods that the server reads as the buyers' games would, and refuses, are told why.
+        Alert::Show(WhatIsOver::Because(engine::Localization::Translate(NetError::GetErrorMessageKey(
+                                            static_cast<int>(*number), "system_exception")),
+                                        over));
         return;
     }
     const auto item = Make<PlayerShopItemData>();

@@ -40,7 +40,8 @@ void ExtractInBlocks(zip_t* zip, zip_int64_t index, std::uint64_t& room,
     while (const zip_int64_t count = file ? zip_fread(file.get(), block.data(), block.size()) : -1) {
         if (count < 0) Fail("the archive is damaged");
         if (std::cmp_greater(count, room))
-            throw ArchiveTooLarge("the archive unpacks to more than is allowed");
+            throw ArchiveTooLarge(ArchiveTooLarge::Bound::TotalBytes,
+                                  "the archive unpacks to more than is allowed");
         room -= count;
         take(std::span(block).first(count));
     }
@@ -52,7 +53,9 @@ Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
     Bytes bytes;
     zip_stat_t stat;
     if (zip_stat_index(zip, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-        if (stat.size > room) throw ArchiveTooLarge("the archive unpacks to more than is allowed");
+        if (stat.size > room)
+            throw ArchiveTooLarge(ArchiveTooLarge::Bound::TotalBytes,
+                                  "the archive unpacks to more than is allowed");
         bytes.reserve(stat.size);
     }
     ExtractInBlocks(zip, index, room, [&](std::span<const std::uint8_t> block) {
@@ -64,14 +67,17 @@ Bytes Extract(zip_t* zip, zip_int64_t index, std::uint64_t& room) {
 void RequireWithin(std::span<const std::uint8_t> archive, const ArchiveLimits& limits) {
     if (archive.empty()) Fail("the archive is damaged");
     if (archive.size() > limits.packedBytes)
-        throw ArchiveTooLarge(fmt::format("the archive takes {} bytes, more than the {} allowed",
+        throw ArchiveTooLarge(ArchiveTooLarge::Bound::PackedBytes,
+                              fmt::format("the archive takes {} bytes, more than the {} allowed",
                                           archive.size(), limits.packedBytes));
 }
 
 /// The files of the archive, by index, each with the name that it has there, which stays in its folder.
 List<std::pair<zip_int64_t, std::string>> FilesOf(zip_t* zip, const ArchiveLimits& limits) {
     const zip_int64_t count = zip_get_num_entries(zip, 0);
-    if (count > limits.entries) throw ArchiveTooLarge("the archive has more entries than are allowed");
+    if (count > limits.entries)
+        throw ArchiveTooLarge(ArchiveTooLarge::Bound::Entries,
+                              "the archive has more entries than are allowed");
     List<std::pair<zip_int64_t, std::string>> files;
     for (zip_int64_t index = 0; index < count; ++index) {
         const std::string name = &Required(zip_get_name(zip, index, 0));

@@ -10,7 +10,12 @@ namespace engine {
 /// Thrown for an archive that holds more, or more entries, than its limits allow.
 class ArchiveTooLarge : public Error {
 public:
-    using Error::Error;
+    /// The limit of `ArchiveLimits` that the archive goes past.
+    enum class Bound { PackedBytes, TotalBytes, Entries };
+
+    ArchiveTooLarge(Bound bound, const std::string& message) : Error(message), bound(bound) {}
+
+    Bound bound;
 };
 
 struct ArchiveLimits {

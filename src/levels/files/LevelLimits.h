@@ -74,6 +74,25 @@ struct WhatIsOver {
         FileJsonText,
         FileJsonValues,
         FileJsonDepth,
+        /// A level's package itself: its bytes as it is sent, what it unpacks to, its files.
+        PackageBytes,
+        PackageUnpacked,
+        PackageEntries,
+        /// A file of a package whose name is longer than a file system takes, or not written as the game
+        /// writes one, or that is there twice, or as a folder too.
+        FileNameLong,
+        FileNameOdd,
+        FileNameTwice,
+        FileMissing,
+        /// One of a level's files that is not the record that it names.
+        FileUnreadable,
+        NoTrack,
+        NumberNotFinite,
+        PicturePixels,
+        /// One of a level's thumbnails, which the game cannot show.
+        PictureUnreadable,
+        /// A group's members' records, as a text, beyond what a group holds.
+        GroupMembersBytes,
         EndColumn,
         StartOffStage,
         EndOffStage,
@@ -98,6 +117,14 @@ struct WhatIsOver {
     /// The term, filled, in the language of the moment, each kind named as the player knows it. Main thread
     /// only.
     std::string InWords() const;
+
+    /// The reason as a peer is told it, by its term and its values, so that a game that reads it says it in
+    /// its own player's words.
+    engine::Json Named() const;
+    /// What a peer names so, if it names a reason that the game knows, with values that a reason may have.
+    static std::optional<WhatIsOver> FromNamed(const engine::Json& named);
+    /// The words of a refusal, and after them what is over, if anything. Main thread only.
+    static std::string Because(const std::string& refusal, const std::optional<WhatIsOver>& over);
 };
 
 /// What the game reads of the records of each kind of object.

@@ -54,6 +54,27 @@ constexpr std::array kWordings{
     Wording{Reason::FileJsonText, "level_over_file_json_text", "{file}: {error}"},
     Wording{Reason::FileJsonValues, "level_over_file_json_values", "{file}: {error}"},
     Wording{Reason::FileJsonDepth, "level_over_file_json_depth", "{file}: {error}"},
+    Wording{Reason::PackageBytes, "level_over_package_bytes",
+            "the package takes {bytes} bytes, more than the {most} that one may"},
+    Wording{Reason::PackageUnpacked, "level_over_package_unpacked",
+            "the package unpacks to more than the {most} bytes that one may"},
+    Wording{Reason::PackageEntries, "level_over_package_entries",
+            "the package holds more than the {most} files that one may"},
+    Wording{Reason::FileNameLong, "level_over_file_name_long",
+            "a file's name takes {bytes} bytes, or a part of it more than {part}, where {most} are the most"},
+    Wording{Reason::FileNameOdd, "level_over_file_name_odd", "the file \"{file}\" is not named plainly"},
+    Wording{Reason::FileNameTwice, "level_over_file_name_twice",
+            "\"{file}\" is named twice, or as a file and a folder"},
+    Wording{Reason::FileMissing, "level_over_file_missing", "{file} is missing"},
+    Wording{Reason::FileUnreadable, "level_over_file_unreadable", "{file}: {error}"},
+    Wording{Reason::NoTrack, "level_over_no_track", "{file} names no track"},
+    Wording{Reason::NumberNotFinite, "level_over_number_not_finite",
+            "{where} holds a number that is not finite"},
+    Wording{Reason::PicturePixels, "level_over_picture_pixels",
+            "the picture \"{file}\" has {width} by {height} pixels, more than {most}"},
+    Wording{Reason::PictureUnreadable, "level_over_picture_unreadable", "its picture {file} cannot be shown"},
+    Wording{Reason::GroupMembersBytes, "level_over_group_members_bytes",
+            "a group's members' records take {bytes} bytes, more than a group holds"},
     Wording{Reason::EndColumn, "level_over_end_column",
             "its end is at column {column}, where {columns} columns are the most"},
     Wording{Reason::StartOffStage, "level_over_start_off_stage", "the start ({x}, {y}) is off the stage"},
@@ -131,6 +152,32 @@ std::string WhatIsOver::InWords() const {
             named[at + 1] = SourceName(srcId);
     }
     return engine::Localization::Translate(Term(), named);
+}
+
+engine::Json WhatIsOver::Named() const {
+    engine::Json::Members named;
+    for (std::size_t at = 0; at + 1 < values.size(); at += 2) named.emplace_back(values[at], values[at + 1]);
+    return engine::Json::Members{{"term", std::string(Term())}, {"values", std::move(named)}};
+}
+
+std::optional<WhatIsOver> WhatIsOver::FromNamed(const engine::Json& named) {
+    // What a reason's words hold: a few short values, each a number, a name or a size.
+    constexpr std::size_t kMostValues = 16, kLongestValue = 256;
+    if (!named.IsObject() || !named["term"].IsString() || !named["values"].IsObject()) return std::nullopt;
+    const auto wording = std::ranges::find(kWordings, named["term"].AsString(), &Wording::term);
+    if (wording == kWordings.end() || named["values"].AsObject().size() > kMostValues) return std::nullopt;
+    WhatIsOver over{wording->reason};
+    for (const auto& [name, value] : named["values"].AsObject()) {
+        if (!value.IsString() || value.AsString().size() > kLongestValue || name.size() > kLongestValue)
+            return std::nullopt;
+        over.values.insert(over.values.end(), {name, value.AsString()});
+    }
+    return over;
+}
+
+std::string WhatIsOver::Because(const std::string& refusal, const std::optional<WhatIsOver>& over) {
+    if (!over) return refusal;
+    return engine::Localization::Translate("refused_because", {"refusal", refusal, "what", over->InWords()});
 }
 
 } // namespace Script

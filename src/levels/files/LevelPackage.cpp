@@ -116,7 +116,8 @@ std::size_t RequireFinite(const Json& json, std::string_view where, const Texts&
         if (nonFinite == NonFinite::Refused &&
             ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
              (value.IsString() && IsNonFiniteText(value.AsString()) && !texts.contains(&value))))
-            Refuse("level_refused_placement", fmt::format("{} holds a number that is not finite", where));
+            Refuse("level_refused_placement",
+                   WhatIsOver{Reason::NumberNotFinite, {"where", std::string(where)}});
     });
     return count;
 }
@@ -127,16 +128,20 @@ std::string Portable(std::string name) {
     return name;
 }
 
+/// What a file system takes of a name: at most 255 bytes in a part, and room for the folders above.
+constexpr std::size_t kLongestPart = 255, kLongestName = 1024;
+
+bool IsShortEnough(const std::string& name) {
+    return name.size() <= kLongestName &&
+           std::ranges::none_of(std::filesystem::path(name),
+                                [&](const auto& part) { return part.native().size() > kLongestPart; });
+}
+
 /// A name as the game writes it: a file's, relative, with single slashes, and without "." or ".." in it.
 bool IsPlainlyWritten(const std::string& name) {
-    // What a file system takes: at most 255 bytes in a part, and room for the folders above.
-    constexpr std::size_t kLongestPart = 255, kLongest = 1024;
-    const std::filesystem::path path(name);
-    if (name.size() > kLongest ||
-        std::ranges::any_of(path, [&](const auto& part) { return part.native().size() > kLongestPart; }))
-        return false;
     return !name.starts_with('/') && !name.ends_with('/') &&
-           path.lexically_normal().generic_string() == name && engine::Files::Confine({}, name).has_value();
+           std::filesystem::path(name).lexically_normal().generic_string() == name &&
+           engine::Files::Confine({}, name).has_value();
 }
 
 /// A picture of the level that claims more pixels than the editor's imports take: the start would decode it
@@ -147,32 +152,55 @@ void CheckPictures(const List<engine::Archive::Entry>& entries) {
             if (const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(entry.bytes);
                 size && !LevelLimits::HoldsPicture(*size))
                 Refuse("level_refused_large",
-                       fmt::format("the picture \"{}\" has {} by {} pixels, more than {}", entry.name,
-                                   size->x, size->y, LevelLimits::kPicturePixels));
+                       WhatIsOver{Reason::PicturePixels,
+                                  {"file", entry.name, "width", to_string(size->x), "height",
+                                   to_string(size->y), "most", to_string(LevelLimits::kPicturePixels)}});
+}
+
+/// What of a package of that many bytes goes past the bound that the unpacking names.
+WhatIsOver OfPackage(const engine::ArchiveTooLarge& error, std::size_t bytes) {
+    constexpr engine::ArchiveLimits kLimits = LevelLimits::kArchive;
+    switch (error.bound) {
+    case engine::ArchiveTooLarge::Bound::PackedBytes:
+        return {Reason::PackageBytes,
+                {"bytes", to_string(bytes), "most", to_string(kLimits.packedBytes), "size",
+                 WhatIsOver::SizeOf(kLimits.packedBytes)}};
+    case engine::ArchiveTooLarge::Bound::TotalBytes: break;
+    case engine::ArchiveTooLarge::Bound::Entries:
+        return {Reason::PackageEntries, {"most", to_string(kLimits.entries)}};
+    }
+    return {Reason::PackageUnpacked,
+            {"most", to_string(kLimits.totalBytes), "size", WhatIsOver::SizeOf(kLimits.totalBytes)}};
 }
 
 void CheckNames(const List<engine::Archive::Entry>& entries) {
     std::set<std::string, std::less<>> names;
     for (const engine::Archive::Entry& entry : entries) {
-        if (!IsPlainlyWritten(Portable(entry.name)))
+        const std::string name = Portable(entry.name);
+        if (!IsShortEnough(name))
             Refuse("level_refused_damaged",
-                   fmt::format("the entry \"{}\" is not written plainly", entry.name));
-        if (!names.insert(Portable(entry.name)).second)
-            Refuse("level_refused_damaged", fmt::format("the entry \"{}\" is there twice", entry.name));
+                   WhatIsOver{Reason::FileNameLong,
+                              {"bytes", to_string(name.size()), "part", to_string(kLongestPart), "most",
+                               to_string(kLongestName)}});
+        if (!IsPlainlyWritten(name))
+            Refuse("level_refused_damaged", WhatIsOver{Reason::FileNameOdd, {"file", entry.name}});
+        if (!names.insert(name).second)
+            Refuse("level_refused_damaged", WhatIsOver{Reason::FileNameTwice, {"file", entry.name}});
     }
     // A file and a folder of the same name cannot both be unpacked.
     for (const std::string_view name : names)
         for (std::size_t slash = name.find('/'); slash != name.npos; slash = name.find('/', slash + 1))
             if (names.contains(name.substr(0, slash)))
                 Refuse("level_refused_damaged",
-                       fmt::format("\"{}\" is both a file and a folder", name.substr(0, slash)));
+                       WhatIsOver{Reason::FileNameTwice, {"file", std::string(name.substr(0, slash))}});
 }
 
 template <class T>
 Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isRequired) {
     const auto entry = std::ranges::find(package.entries, name, &engine::Archive::Entry::name);
     if (entry == package.entries.end()) {
-        if (isRequired) Refuse("level_refused_damaged", fmt::format("{} is missing", name));
+        if (isRequired)
+            Refuse("level_refused_damaged", WhatIsOver{Reason::FileMissing, {"file", std::string(name)}});
         return nullptr;
     }
     try {
@@ -181,9 +209,10 @@ Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isReq
         if (!json.IsObject()) engine::Fail("expected an object");
         return engine::FromJson<Ptr<T>>(std::move(json));
     } catch (const engine::JsonTooLarge& error) {
-        Refuse("level_refused_large", fmt::format("{}: {}", name, error.what()));
+        Refuse("level_refused_large", WhatIsOver::OfFileJson(name, error));
     } catch (const engine::Error& error) {
-        Refuse("level_refused_damaged", fmt::format("{}: {}", name, error.what()));
+        Refuse("level_refused_damaged",
+               WhatIsOver{Reason::FileUnreadable, {"file", std::string(name), "error", error.what()}});
     }
 }
 
@@ -352,6 +381,10 @@ std::string LevelRefusal::InWords() const {
     return over ? over->InWords() : engine::Localization::Translate(term);
 }
 
+std::string LevelRefusal::Told() const {
+    return WhatIsOver::Because(engine::Localization::Translate(term), over);
+}
+
 bool LevelPackage::Holds(std::string_view name) const {
     return std::ranges::find(entries, name, &engine::Archive::Entry::name) != entries.end();
 }
@@ -378,9 +411,9 @@ std::optional<LevelRefusal> CheckGroup(const List<UTuple<int, std::string>>& mem
     try {
         const std::string membersText = engine::ToJsonText(members);
         if (!LevelLimits::HoldsGroup(membersText.size()))
-            Refuse("level_refused_large",
-                   fmt::format("a group's members' records take {} bytes, more than a group holds",
-                               membersText.size()));
+            Refuse("level_refused_large", WhatIsOver{Reason::GroupMembersBytes,
+                                                     {"bytes", to_string(membersText.size()), "size",
+                                                      WhatIsOver::SizeOf(LevelLimits::kObject.textBytes)}});
         ObjectCosts(limits, NonFinite::Refused)
             .Add(GroupBlockData::kSrcId,
                  Json(Json::Members{{"SrcId", GroupBlockData::kSrcId}, {"BlockGroupData", membersText}})
@@ -398,7 +431,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
         try {
             package.entries = engine::Archive::Read(bytes, LevelLimits::kArchive);
         } catch (const engine::ArchiveTooLarge& error) {
-            Refuse("level_refused_large", error.what());
+            Refuse("level_refused_large", OfPackage(error, bytes.size()));
         } catch (const engine::Error& error) {
             Refuse("level_refused_damaged", error.what());
         }
@@ -414,7 +447,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
             std::ranges::find(package.entries, LevelFileName::kInfo, &engine::Archive::Entry::name);
         if (!package.info->AudioSavedInfoData ||
             !Json::Parse(engine::AsText(info->bytes))["AudioSavedInfoData"].IsObject())
-            Refuse("level_refused_damaged", fmt::format("{} names no track", LevelFileName::kInfo));
+            Refuse("level_refused_damaged", WhatIsOver{Reason::NoTrack, {"file", LevelFileName::kInfo}});
         CheckTrack(*package.info->AudioSavedInfoData);
         CheckRecords(Whole(*package.stage), *package.player, limits, NonFinite::Refused);
     } catch (const Refused& refused) {
@@ -425,13 +458,15 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
 
 UploadedLevelCheck CheckUploadedLevel(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
     const std::variant<LevelPackage, LevelRefusal> read = ReadLevelPackage(bytes, limits);
-    if (const auto* refusal = std::get_if<LevelRefusal>(&read)) return {.refusal = refusal->detail};
+    if (const auto* refusal = std::get_if<LevelRefusal>(&read)) return {.refusal = *refusal};
     const LevelPackage& package = std::get<LevelPackage>(read);
     for (const auto* name : {LevelFileName::kLargeThumb, LevelFileName::kSmallThumb}) {
         const auto entry =
             std::ranges::find(package.entries, fmt::format("image/{}", name), &engine::Archive::Entry::name);
-        if (entry != package.entries.end() && !engine::Picture::TryDecode(entry->bytes))
-            return {.refusal = fmt::format("its picture {} cannot be shown", name)};
+        if (entry != package.entries.end() && !engine::Picture::TryDecode(entry->bytes)) {
+            const WhatIsOver over{Reason::PictureUnreadable, {"file", name}};
+            return {.refusal = LevelRefusal{"level_refused_damaged", over.Detail(), over}};
+        }
     }
     const AudioSavedInfo& track = *package.info->AudioSavedInfoData;
     if (track.AudioFileType == AudioFileInfoType::Internal) return {.builtInTrack = track.Name};

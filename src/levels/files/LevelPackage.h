@@ -20,6 +20,8 @@ struct LevelRefusal {
 
     /// For the player, in the language of the moment: what is over, or else the term's words.
     std::string InWords() const;
+    /// The same as a whole: the term's words, and then what is over, if the reader found it.
+    std::string Told() const;
 };
 
 /// The records of a level package, read as the game reads them.
@@ -75,11 +77,11 @@ LevelCheck CheckLevel(const StageToCheck& stage, const LevelPlayerData& player, 
 std::optional<LevelRefusal> CheckGroup(const List<UTuple<int, std::string>>& members,
                                        const LevelLimits& limits);
 
-/// What a server's upload check makes of a package: why the game would refuse it, for the server's log, or
-/// else the md5 of its track when that is neither built in nor in the package, so that the server must hold
-/// it. Usable on any thread.
+/// What a server's upload check makes of a package: why the game would refuse it, for the server's log and
+/// the uploader, or else the md5 of its track when that is neither built in nor in the package, so that the
+/// server must hold it. Usable on any thread.
 struct UploadedLevelCheck {
-    std::optional<std::string> refusal;
+    std::optional<LevelRefusal> refusal;
     std::string uploadedTrack;
     /// The name of the built-in track that it plays, which must be one of the game's own.
     std::string builtInTrack;

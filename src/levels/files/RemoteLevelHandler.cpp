@@ -20,8 +20,11 @@ constexpr float kLongestSpin = 10;
 /// The reason for the player if the server refused, or its reply cannot be read.
 std::optional<std::string> RefusalIn(const Bytes& reply) {
     try {
-        const int code = engine::FromJson<int>(engine::Json::Parse(engine::AsText(reply))["errCode"]);
-        return code == 0 ? std::nullopt : std::optional(NetError::GetTranslateErrorMessage(code, ""));
+        const engine::Json answer = engine::Json::Parse(engine::AsText(reply));
+        const int code = engine::FromJson<int>(answer["errCode"]);
+        return code == 0 ? std::nullopt
+                         : std::optional(WhatIsOver::Because(NetError::GetTranslateErrorMessage(code, ""),
+                                                             WhatIsOver::FromNamed(answer["reason"])));
     } catch (const engine::Error& error) {
         return engine::Localization::Translate("解析数据出错:") + error.what();
     }

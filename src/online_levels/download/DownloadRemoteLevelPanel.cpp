@@ -172,7 +172,10 @@ void DownloadRemoteLevelPanel::OnDownloadMusicFileComplete(const Level& level, c
 void DownloadRemoteLevelPanel::GiveUp(const LevelRefusal* refusal) {
     if (refusal && Awaited()) RemoteLevelList::Get().Withdraw(std::to_string(Awaited()->id));
     Hide();
-    Alert::ShowWithKey(refusal ? refusal->term : "level_download_failed");
+    if (refusal)
+        Alert::Show(refusal->Told());
+    else
+        Alert::ShowWithKey("level_download_failed");
 }
 
 void DownloadRemoteLevelPanel::OnStartGame() {

@@ -11,6 +11,7 @@
 #include "engine/ui/NeedsText.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
+#include "levels/files/LevelLimits.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetResponseHandler.h"
 #include "online_levels/upload/SystemTagPage.h"
@@ -207,7 +208,9 @@ std::optional<std::string> UploadLevelPanel::ReadId(const Bytes& reply, std::str
         if (code == 0)
             return answer[field].IsString() ? answer[field].AsString()
                                             : std::to_string(answer[field].AsInt());
-        Fail(NetError::GetTranslateErrorMessage(code, ""));
+        // A server that names why it refused the level is told in the player's words.
+        Fail(WhatIsOver::Because(NetError::GetTranslateErrorMessage(code, ""),
+                                 WhatIsOver::FromNamed(answer["reason"])));
     } catch (const engine::Error&) {
         Fail(Localization::Translate(failureTerm) + " " + text.substr(0, kQuotedBytes));
     }

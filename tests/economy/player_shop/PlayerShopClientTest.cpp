@@ -1,4 +1,5 @@
 #include "account/AccountModule.h"
+#include "app/LevelUploads.h"
 #include "core/widgets/XToggle.h"
 #include "economy/currency/CurrencyModule.h"
 #include "economy/player_shop/PCPlayerStorePanel.h"
@@ -6,6 +7,7 @@
 #include "economy/player_shop/PlayerShopItemDetail.h"
 #include "economy/player_shop/PlayerShopItems.h"
 #include "economy/player_shop/PlayerShopLists.h"
+#include "economy/player_shop/PlayerShopPackage.h"
 #include "economy/player_shop/PlayerShopPanel.h"
 #include "economy/player_shop/PlayerShopPickers.h"
 #include "economy/player_shop/PlayerShopSellSetting.h"
@@ -20,12 +22,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "levels/files/LevelLimits.h"
 #include "local_server/LocalServer.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/GameConfigInfo.h"
+#include "shell/config/SourceNames.h"
 #include "shell/config/tables/EditSourcePageListData.h"
 #include "shell/config/tables/OfficialGoodsConfig.h"
 #include "shell/game/GameManager.h"
@@ -34,6 +38,7 @@
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/storage/PlayerShopUserData.h"
+#include "shell/ui/Alert.h"
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/UIModule.h"
 #include "shell/ui/UText.h"
@@ -76,7 +81,7 @@ protected:
                                                          engine::Compression::Format::Gzip),
                            iconsJson, price, session);
     }
-    /// The same of a package as it is.
+    /// The same of a package as it is; 0 for goods that the server refuses.
     std::int64_t SellPackage(const Bytes& package, const std::string& iconsJson, const std::string& price,
                              const std::string& session) {
         const Json reply = Json::Parse(
@@ -92,7 +97,7 @@ protected:
                           {"file_resource_asset", std::string(engine::AsText(package)), "group_data"},
                           {"file_resource_image_l", iconsJson, "icon_data"}}})
                 .Text());
-        return reply["resId"].AsInt();
+        return reply["resId"].IsNull() ? 0 : reply["resId"].AsInt();
     }
     static std::string GuestSession() { return RequireModule<AccountModule>().GetJSession(); }
     static std::int64_t Coins() {
@@ -168,13 +173,20 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
 }
 
 TEST_F(ShopClient, GoodsPastABoundOfAGroupAreRefusedAtTheirDownloadWithAWordAndNothingIsKept) {
-    // This server takes goods as they come.
+    // This server takes goods as they come but for what is not packed as goods, which reaches no buyer.
     for (const HostileGoods& goods : HostileGoodsPackages()) {
         SCOPED_TRACE(goods.fault);
         const std::int64_t id = SellPackage(goods.package, "[]", "0", GuestSession());
+        if (id == 0 && goods.fault == "no package at all") continue;
         ASSERT_NE(id, 0);
         Make<PlayerShopDownloader>()->Download(id, "goods", false);
         WaitForTerm("player_shop_goods_refused");
+        // Goods past the bytes that goods are sent in are refused as they arrive, by that bound.
+        if (goods.package.size() > player_shop::kLargestSentPackage) {
+            EXPECT_TRUE(game.ShowsText("The reason: a package of more than " +
+                                       WhatIsOver::SizeOf(player_shop::kLargestSentPackage)));
+            game.SavePng(engine::test::PicturePath("hollowmere_goods_refused_at_download.png"));
+        }
         game.Click("Alert/ReturnBtn");
         EXPECT_FALSE(ShowsTerm("player_shop_goods_refused"));
         EXPECT_TRUE(Bought()->GetList().empty());
@@ -213,6 +225,37 @@ TEST_F(ShopClient, RefusedPurchasesSayWhyAndChargeNothing) {
     game.Click("Alert/OkBtn");
     WaitForTerm("player_shop_has_withdrawed");
     game.Click("Alert/ReturnBtn");
+    game.Run(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 0})")["message"]["money"].AsInt(), coins);
+    EXPECT_TRUE(Bought()->GetList().empty());
+}
+
+TEST_F(ShopClient, GoodsThatTheBuyersGameWouldRefuseAreNotSoldAndTheBuyerIsToldWhy) {
+    // Put on sale before the server read goods as the game does.
+    const std::vector<HostileGoods> hostile = HostileGoodsPackages();
+    const auto turrets = std::ranges::find(hostile, "a turret more than a level holds", &HostileGoods::fault);
+    const std::int64_t id = SellPackage(turrets->package, "[]", "20", sellerSession);
+    ASSERT_NE(id, 0);
+    const local_server::LocalServer checking(local_server::LocalServer::Settings{
+        .folder = serverFolder.Path(),
+        .builtInRoot = app::FindShareRoot() / "builtin",
+        .programVersion = ClientVersion::Version,
+        .checkGoodsPackage = app::GoodsPackageCheck(app::FindShareRoot() / "builtin"),
+        .goodsPackageBytes = app::GoodsPackageBytes(),
+        .goodsPackageSentBytes = app::GoodsPackageSentBytes()});
+    GameConfigData::SetGameConfigInfo(GameConfigInfo::ForOrigin(checking.Address()));
+    OpenShop();
+    const std::int64_t coins = Coins();
+    ClickWidget(*RowOf(id)->BuyBtn);
+    game.Click("Alert/OkBtn");
+    game.WaitForText(engine::Localization::Translate("player_shop_goods_refused") +
+                     " The reason: more than 50 objects of the kind “" + SourceName(620) + "”");
+    game.SavePng(engine::test::PicturePath("hollowmere_goods_not_sold.png"));
+    game.Press(engine::Key::Escape);
+    game.Frames(3);
+    EXPECT_FALSE(game.IsShown("Alert"));
+    EXPECT_TRUE(game.IsShown("PlayerShopPanel/AllPage"));
     game.Run(1);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Post(GuestSession(), 10302, R"({"myUp": 0})")["message"]["money"].AsInt(), coins);
@@ -303,6 +346,32 @@ TEST_F(ShopClient, TheSellFormTakesAnAnswerThatCannotBeReadAsAFailedUpload) {
         EXPECT_TRUE(game.IsShown("SellSeting")) << reply;
     }
     EXPECT_EQ(game.Find("MinePage")->GetComponent<MyShopList>()->ItemCount(), 0);
+}
+
+TEST_F(ShopClient, GoodsThatTheServerRefusesSayWhyInEachLanguage) {
+    OpenSellFormWithAGroup();
+    game.TypeInto("SellSeting/NameText", "Steps");
+    ScriptedServer other;
+    GameConfigData::SetUploadFileServer(other.Origin() + "/demo/");
+    other.Reply(std::string(PlayerShopSellSetting::kUploadPath) + ";jsessionid=" + GuestSession(),
+                R"({"errCode": "-99998", "reason": {"term": "level_over_kind_count", "values": {"count": "50",
+                    "kind": "620"}}})");
+    const std::pair<const char*, const char*> said[] = {
+        {"en", "The reason: more than 50 objects of the kind “{}”, counting those in groups."},
+        {"zh-Hans", "（原\u2060因：“{}”超过 50"}};
+    for (const auto& [language, wording] : said) {
+        engine::Localization::SetLanguage(language);
+        const std::string words = fmt::format(fmt::runtime(wording), SourceName(620));
+        game.Click("SellSeting/Actions/OkBtn");
+        game.WaitForText(engine::Localization::Translate("net_error_bad_file"));
+        EXPECT_TRUE(game.ShowsText(words)) << game.Find("Alert")->GetComponent<Alert>()->Message->GetText();
+        game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_goods_refused_{}.png", language)));
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("Alert")) << language;
+        EXPECT_TRUE(game.IsShown("SellSeting")) << language;
+    }
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_F(ShopClient, OkPressedTwiceBeforeTheAnswerListsTheGoodsOnce) {

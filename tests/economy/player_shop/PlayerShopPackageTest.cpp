@@ -4,6 +4,7 @@
 #include "engine/files/Compression.h"
 #include "engine/files/Files.h"
 #include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
 #include "net/messages/ShopMessages.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/PlayerShopUserData.h"

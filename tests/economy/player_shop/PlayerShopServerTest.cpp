@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/LevelUploads.h"
+#include "economy/player_shop/PlayerShopPackage.h"
+#include "engine/files/Compression.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/reflect/Json.h"
@@ -37,7 +39,8 @@ protected:
               .programVersion = "1.2.3",
               .checkGoodsPackage =
                   checksGoods ? app::GoodsPackageCheck(app::FindShareRoot() / "builtin") : nullptr,
-              .goodsPackageBytes = checksGoods ? app::GoodsPackageBytes() : 0}),
+              .goodsPackageBytes = app::GoodsPackageBytes(),
+              .goodsPackageSentBytes = app::GoodsPackageSentBytes()}),
           seller(LogIn("seller's device")),
           buyer(LogIn("buyer's device")) {}
 
@@ -56,9 +59,13 @@ protected:
         const Json list = Send(player, 10302, R"({"myUp": 1})")["message"];
         return Json::Members{{"cash", list["cash"]}, {"money", list["money"]}};
     }
+    /// A package of one group of one block.
+    static std::string Groups() {
+        return std::string(engine::AsText(Script::GoodsPackage({{{1, R"({"SrcId":1})"}}})));
+    }
     /// The reply to an upload of goods whose package is `package`.
     Json Sell(const Player& player, const std::string& price, const std::string& priceType = "2",
-              const std::string& package = "groups") {
+              const std::string& package = Groups()) {
         return Json::Parse(
             Http::Perform(
                 {.url = server.Address() + "/demo/res/addPlayerShopResource;jsessionid=" + player.session,
@@ -105,7 +112,7 @@ TEST_F(PlayerShopServer, ASaleMovesThePriceFromBuyerToSellerAndOpensThePackage) 
     EXPECT_EQ(Buy(buyer, id), id);
     EXPECT_EQ(Balances(buyer)["money"].AsInt(), before["money"].AsInt() - 40);
     EXPECT_EQ(Balances(seller)["money"].AsInt(), sellerBefore["money"].AsInt() + 40);
-    EXPECT_EQ(Download(buyer, id).Text(), "groups");
+    EXPECT_EQ(Download(buyer, id).Text(), Groups());
     EXPECT_EQ(Send(buyer, 10307)["message"]["datas"].AsArray().at(0)["id"], id);
     EXPECT_EQ(Send(buyer, 10302, R"({"myUp": 0})")["message"]["datas"].AsArray().at(0)["resourceUrl"], "1");
     // Nobody pays twice, nor for their own goods.
@@ -142,6 +149,59 @@ TEST_F(PlayerShopServer, AnUploadNeedsAWholePriceANameAndRoomOnTheStall) {
     EXPECT_NE(Sell({}, "5")["errCode"], "0");
 }
 
+/// Goods that take more bytes than goods are sent in, however little they unpack to.
+std::string GoodsPastTheirBytes() {
+    const std::vector<Script::HostileGoods> hostile = Script::HostileGoodsPackages();
+    const auto past =
+        std::ranges::find(hostile, "more bytes than goods are sent in", &Script::HostileGoods::fault);
+    EXPECT_GT(past->package.size(), Script::player_shop::kLargestSentPackage);
+    return std::string(engine::AsText(past->package));
+}
+
+TEST_F(PlayerShopServer, AServerMadeWithoutTheGamesCheckPutsOnSaleOnlyWhatIsPackedAsGoods) {
+    EXPECT_EQ(Sell(seller, "5", "2", "groups")["errCode"], "-99998");
+    const engine::Bytes record = engine::Compression::Compress(
+        engine::AsBytes(std::string_view(R"({"Thumb": "a"})")), engine::Compression::Format::Gzip);
+    EXPECT_EQ(Sell(seller, "5", "2", std::string(engine::AsText(record)))["errCode"], "-99998");
+    EXPECT_EQ(Sell(seller, "5", "2", GoodsPastTheirBytes())["errCode"], "-99998");
+    EXPECT_EQ(Sell(seller, "5")["errCode"], "0");
+    EXPECT_EQ(Send(seller, 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 1u);
+}
+
+TEST_F(PlayerShopServer, GoodsKeptBeforeThePresentCheckAreNotSoldAndTheBuyerKeepsTheCoins) {
+    // Goods that a level would not take, put on sale before the server read goods as the game does.
+    const std::vector<Script::HostileGoods> hostile = Script::HostileGoodsPackages();
+    const auto past =
+        std::ranges::find(hostile, "a turret more than a level holds", &Script::HostileGoods::fault);
+    const std::int64_t kept =
+        Sell(seller, "5", "2", std::string(engine::AsText(past->package)))["resId"].AsInt();
+    const std::int64_t sound = Sell(seller, "5")["resId"].AsInt();
+    ASSERT_NE(kept, 0);
+    const Json before = Balances(buyer), sellerBefore = Balances(seller);
+    const LocalServer checking(
+        LocalServer::Settings{.folder = folder.Path(),
+                              .builtInRoot = app::FindShareRoot() / "builtin",
+                              .programVersion = "1.2.3",
+                              .checkGoodsPackage = app::GoodsPackageCheck(app::FindShareRoot() / "builtin"),
+                              .goodsPackageBytes = app::GoodsPackageBytes(),
+                              .goodsPackageSentBytes = app::GoodsPackageSentBytes()});
+    const auto buy = [&](std::int64_t id) {
+        return Json::Parse(
+            Http::Perform({.url = checking.Address() + "/app//client;jsessionid=" + buyer.session,
+                           .headers = {{"Content-Type", "application/json"}},
+                           .body = fmt::format(R"({{"cmd": 10401, "message": {{"resId": {}}}}})", id)})
+                .Text())["message"];
+    };
+    const Json refused = buy(kept);
+    EXPECT_EQ(refused["flat"], 0);
+    EXPECT_EQ(refused["reason"]["term"], "level_over_kind_count");
+    EXPECT_EQ(Balances(buyer), before);
+    EXPECT_EQ(Balances(seller), sellerBefore);
+    EXPECT_EQ(Download(buyer, kept).status, 404);
+    EXPECT_THAT(log.Text(), testing::HasSubstr(fmt::format("goods {} are not sold", kept)));
+    EXPECT_EQ(buy(sound)["flat"], sound);
+}
+
 class PlayerShopServerThatChecks : public PlayerShopServer {
 protected:
     PlayerShopServerThatChecks() : PlayerShopServer(true) {}
@@ -172,6 +232,24 @@ TEST_F(PlayerShopServerThatChecks, GoodsAreOnSaleAtEveryBoundOfAGroupAndRefusedP
             << goods.fault;
     EXPECT_EQ(Send(seller, 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().size(), 1u)
         << "nothing refused is on sale";
+}
+
+TEST_F(PlayerShopServerThatChecks, RefusedGoodsAreAnsweredWithTheReasonAsTheGameNamesItAndLogged) {
+    const std::vector<Script::HostileGoods> hostile = Script::HostileGoodsPackages();
+    const auto turrets =
+        std::ranges::find(hostile, "a turret more than a level holds", &Script::HostileGoods::fault);
+    const std::pair<std::string, const char*> refused[] = {
+        {std::string(engine::AsText(turrets->package)), "level_over_kind_count"},
+        {GoodsPastTheirBytes(), "level_over_package_bytes"},
+    };
+    for (const auto& [package, term] : refused) {
+        const Json answer = Sell(seller, "5", "2", package);
+        EXPECT_EQ(answer["errCode"], "-99998") << term;
+        EXPECT_EQ(answer["reason"]["term"], term);
+        const std::optional<Script::WhatIsOver> over = Script::WhatIsOver::FromNamed(answer["reason"]);
+        ASSERT_TRUE(over) << term;
+        EXPECT_THAT(log.Text(), testing::HasSubstr(over->Detail()));
+    }
 }
 
 TEST_F(PlayerShopServerThatChecks, ChecksOnlyAsManyGoodsAtOnceAsTheBoundOnRequestsInFlightAllows) {
