@@ -13,6 +13,9 @@
 namespace Script::player_shop {
 namespace {
 
+static_assert(kMostGroups <= PlayerShopUserData::kGroupsPerItem,
+              "each bought group has a palette id of its own");
+
 std::string TextOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -35,6 +38,9 @@ ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
         if (!json.IsArray()) return "it is not a list of groups";
         auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
+        if (groups.Count() > kMostGroups)
+            return fmt::format("it holds {} groups, where goods hold at most {}", groups.Count(),
+                               kMostGroups);
         for (const Ptr<PlayerShopBlockGroupsData>& group : groups)
             if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
                 return fmt::format("a group is refused: {}", refusal->detail);

@@ -18,11 +18,16 @@ using IconPair = std::pair<std::string, Bytes>;
 /// fit many times over.
 inline constexpr std::size_t kLargestPackage = 32 << 20;
 
+/// The most groups that goods hold, as many as the seller may pick from the library. A bought item's groups
+/// are numbered in the palette within the item's hundred.
+inline constexpr int kMostGroups = 20;
+
 /// The package holds the groups in the seller's order.
 Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
 /// The groups of a package, or why the game does not take them, for the log: bytes that are not such a
-/// package, that unpack to more than a package may hold, or a group that a level would not take as the
-/// level's reader reads a group (`CheckGroup`). Nothing of them is built before that. Usable on any thread.
+/// package, that unpack to more than a package may hold, more than `kMostGroups`, or a group that a level
+/// would not take as the level's reader reads a group (`CheckGroup`). Nothing of them is built before that.
+/// Usable on any thread.
 std::variant<List<Ptr<PlayerShopBlockGroupsData>>, std::string>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits);
 /// Why a level would not take one of these groups, for the log, or nothing.
