@@ -1,7 +1,9 @@
 #include "audio/AudioProcessor.h"
 #include "audio/RemoteAudioFileManager.h"
 #include "audio/ui/MusicEditPanel.h"
+#include "audio/ui/MusicSelectPanel.h"
 #include "core/application/GameApplication.h"
+#include "core/events/UIEventDispatcher.h"
 #include "core/ui/UICanvas.h"
 #include "engine/audio/Microphone.h"
 #include "engine/files/Files.h"
@@ -156,11 +158,24 @@ TEST_F(MusicScreens, LeavingWithoutAChoiceBringsBackTheLevelsOwnTrack) {
 
 TEST_F(MusicScreens, EscapeInTheSearchClosesTheChooserAsItsCrossDoes) {
     Click("SearchToggle");
-    TypeInto("SearchInput", "moth");
-    Press(Key::Escape);
-    Frames(5);
-    EXPECT_FALSE(IsShown("SearchToggle")) << "the chooser is a dialog, which Escape cancels";
-    EXPECT_FALSE(IsShown("Alert"));
+    // Before a search and after one, whatever has been typed since.
+    for (const bool searched : {false, true}) {
+        if (searched) {
+            TypeInto("SearchInput", "frog");
+            Click("SearchBtn");
+            WaitForText("Frog Hop");
+        }
+        TypeInto("SearchInput", "moth");
+        Press(Key::Escape);
+        Frames(5);
+        EXPECT_FALSE(IsShown("SearchToggle"))
+            << "the chooser is a dialog, which Escape cancels, " << searched;
+        EXPECT_FALSE(IsShown("Alert"));
+        if (!searched) {
+            UIEventDispatcher::GetInstance()->GetPanel<MusicSelectPanel>()->Show();
+            Click("SearchToggle");
+        }
+    }
 }
 
 TEST_F(MusicScreens, TheTrimBarsShowWhereTheTrackIsLoud) {

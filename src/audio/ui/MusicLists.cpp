@@ -82,11 +82,17 @@ void PCSearchList::Describe(engine::Type<PCSearchList>& type) {
 void PCSearchList::OnInited() {
     MusicListBase::OnInited();
     SearchBtn->onClick += {this, &PCSearchList::OnSearchBtn};
-    SearchInput->onEndEdit += {this, &PCSearchList::OnSearchBtn};
+    SearchInput->onEndEdit += {this, &PCSearchList::OnEndEdit};
 }
 
-void PCSearchList::OnSearchBtn() const {
-    if (engine::NeedsText::IsFilled(SearchInput->GetText())) SearchEvent(SearchInput->GetText());
+void PCSearchList::OnSearchBtn() {
+    if (!engine::NeedsText::IsFilled(SearchInput->GetText())) return;
+    _searched = SearchInput->GetText();
+    SearchEvent(_searched);
+}
+
+void PCSearchList::OnEndEdit() {
+    if (SearchInput->GetText() != _searched) OnSearchBtn();
 }
 
 void PCFavoriteList::SetFavorite(std::int64_t resId, bool favorite) const {

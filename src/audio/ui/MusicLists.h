@@ -74,7 +74,12 @@ public:
     void OnInited() override;
 
 private:
-    void OnSearchBtn() const;
+    void OnSearchBtn();
+    /// Searches again only for words that have changed since the last search: Escape puts those back as it
+    /// cancels the chooser, and a search then would keep the chooser waiting on its answer.
+    void OnEndEdit();
+
+    std::string _searched;
 };
 
 class PCFavoriteList : public PCRemoteList {
