@@ -131,4 +131,8 @@ void GameCamera::StopShake() {
     _container->SetPosition({});
 }
 
+Ptr<IEffectContainer> GameCamera::GetEffectContainer() const { return _effectContainer; }
+
+void GameCamera::ShowEffects(bool shown) const { _effectContainer->SetVisible(shown); }
+
 } // namespace ZemCore
