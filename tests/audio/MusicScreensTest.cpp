@@ -135,6 +135,21 @@ TEST_F(MusicScreens, AnOnlineTrackIsFoundLikedDownloadedAndChosen) {
     EXPECT_THAT(Music().GetAudioInfo(Custom), SizeIs(1));
 }
 
+TEST_F(MusicScreens, ASearchThatFindsNothingSaysSoForThatName) {
+    Click("SearchToggle");
+    EXPECT_TRUE(ShowsText("No tracks to show. Try searching for a name."));
+    TypeInto("SearchInput", "quagmire");
+    Click("SearchBtn");
+    WaitForText("No track is called “quagmire”. Try another name.");
+    EXPECT_FALSE(ShowsText("No tracks to show. Try searching for a name."));
+    SavePng(engine::test::PicturePath("hollowmere_music_search_none_en.png"));
+    engine::Localization::SetLanguage("zh_CN");
+    Run(0.5);
+    EXPECT_TRUE(ShowsText("没有名为“quagmire”的音乐，换个名称试试"));
+    SavePng(engine::test::PicturePath("hollowmere_music_search_none_zh.png"));
+    engine::Localization::SetLanguage("en");
+}
+
 TEST_F(MusicScreens, BuiltInTracksAreNamedInThePlayersLanguage) {
     engine::Localization::SetLanguage("zh_CN");
     Run(1);

@@ -80,6 +80,9 @@ private:
     void OnEndEdit();
 
     std::string _searched;
+    /// What the list says while it is empty: before a search, what to search for; after one, that nothing has
+    /// that name.
+    Ref<engine::Text> _emptyText;
 };
 
 class PCFavoriteList : public PCRemoteList {
