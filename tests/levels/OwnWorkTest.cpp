@@ -885,6 +885,24 @@ TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {
     }
 }
 
+TEST(OwnWork, AGroupFromElsewhereThatHoldsAPortalIsNotPlacedAndSaysWhy) {
+    EditingGame game(LevelMode::Parkour);
+    // No group that the editor keeps holds a portal; one from another player's game may.
+    const Ptr<EditObject> portal = Put(kPortal, {10, 4});
+    const BlockRecords group{{kBlock, R"({"SrcId":1})"}, {kPortal, portal->GetDataString()}};
+    EditAction::RemoveObject(portal);
+    game.Run(2);
+    const std::size_t before = CountObjects();
+    const std::string words = engine::Localization::Translate("group_block_holds_portals");
+    ASSERT_FALSE(game.ShowsText(words));
+    MultipleDraw shop(group);
+    EXPECT_FALSE(shop.Create(game.OnScreen({30.5f, 10.5f})));
+    shop.Locate(game.OnScreen({30.5f, 10.5f}));
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText(words));
+    EXPECT_EQ(CountObjects(), before) << "nothing of it is made, nor a partner for its portal";
+}
+
 TEST(OwnWork, AGroupIsPlacedWholeWhereverItIsPutOrNotAtAllWithWords) {
     EditingGame game(LevelMode::Parkour);
     const List<Ptr<EditObject>> squares = PutSquares({10, 4}, 4);

@@ -43,6 +43,14 @@ bool MultipleDraw::IsReadAsAGroup() const {
         } catch (const engine::Error&) {
         }
     const LevelLimits limits = LevelLimits::OfTheGame();
+    // The library keeps no portal, and placing one would make its partner besides what the group holds.
+    for (const auto& member : readable)
+        if (const ObjectType* kind = limits.sourceKinds.Find(member.Item1);
+            kind && LevelRoom::ObjectsMadeWith(*kind) > 1) {
+            engine::Log::Warning("a group is not placed: it holds an object of kind {}", member.Item1);
+            PromptText::ShowWithKey("group_block_holds_portals", PromptTextPosition::Up);
+            return false;
+        }
     const std::optional<LevelRefusal> refusal = CheckGroup(readable, limits);
     // What is not too large is built as far as it can be, as it always was.
     if (!refusal || refusal->term != "level_refused_large") return true;

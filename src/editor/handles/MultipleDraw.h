@@ -28,7 +28,8 @@ public:
 
 private:
     /// Whether a level's reader takes the group, which may have been kept before the present bounds or
-    /// bought: nothing of it is built before it is asked. Tells the player if not.
+    /// bought, and whether it holds only what placing it makes: nothing of it is built before it is asked.
+    /// Tells the player if not.
     bool IsReadAsAGroup() const;
     void RemoveUnLocated();
     /// Moves the objects as one onto the grid, and answers whether all of them then lie on the stage, the
