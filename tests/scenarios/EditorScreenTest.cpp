@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -488,6 +489,29 @@ TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton)
         EXPECT_FALSE(game.IsShown("ScalePercent")) << "it says 100% beside the toast's 85%";
         game.SavePng(engine::test::PicturePath(
             fmt::format("hollowmere_editor_farther_{}.png", engine::test::PictureNameOf(form))));
+    }
+}
+
+TEST(EditorZoom, EachButtonIsLitWhileItStillChangesTheZoom) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        EditingGame game(LevelMode::Parkour, form);
+        const auto lit = [&](const char* button) {
+            return game.Find(button)->GetComponent<engine::Button>()->IsInteractable();
+        };
+        EXPECT_TRUE(lit("ZoomOut"));
+        EXPECT_TRUE(lit("ZoomIn"));
+        // Closer to the closest zoom, then farther to the farthest.
+        for (const auto& [button, other] : {std::pair("ZoomOut", "ZoomIn"), std::pair("ZoomIn", "ZoomOut")}) {
+            for (int step = 0; step < 20 && lit(button); ++step) game.Click(button);
+            EXPECT_FALSE(lit(button)) << button;
+            EXPECT_TRUE(lit(other)) << other;
+            if (std::string_view(button) == "ZoomOut") {
+                EXPECT_TRUE(game.ShowsText("200%"));
+                game.SavePng(engine::test::PicturePath(
+                    fmt::format("hollowmere_editor_closest_{}.png", engine::test::PictureNameOf(form))));
+            }
+        }
     }
 }
 

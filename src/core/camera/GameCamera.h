@@ -30,6 +30,8 @@ public:
     /// Levels count from 1; one that does not exist is ignored.
     void SetLevel(int level);
     int GetViewLevel() const;
+    /// The highest level.
+    int ViewLevels() const;
     /// Half the view's height, set without a level or an event.
     void SetViewSize(float size);
     float GetMinSize() const { return _config->ZoomSizeList.front(); }
