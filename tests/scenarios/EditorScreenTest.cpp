@@ -1,4 +1,5 @@
 #include "core/stage/Stage.h"
+#include "core/stage/StageGizmosRefGrid.h"
 #include "editor/EditingGame.h"
 #include "editor/palette/PCResourceDragItem.h"
 #include "editor/palette/Tips.h"
@@ -527,6 +528,9 @@ protected:
     }
     static Player& Runner() { return *ObjectManager::GetInstance()->GetPlayer(); }
     static bool StartPointShows() { return ObjectManager::GetInstance()->GetEditStartPoint()->Visible(); }
+    static bool GridShows() {
+        return GameApplication::Current().AppStage()->GetGizmos<StageGizmosRefGrid>()->IsRefGridVisible();
+    }
 
     /// The pixels of the path's dots in a band of the screen between those columns, at the path's height, as
     /// far as the view shows them.
@@ -551,9 +555,11 @@ protected:
 
 TEST_F(EditorTestRun, ShowsTheRunnerWholeAndNoneOfTheEditorsMarksOverIt) {
     ASSERT_TRUE(StartPointShows());
+    ASSERT_TRUE(GridShows());
     Click("EditorRunBtn");
     Run(0.2);
     EXPECT_FALSE(StartPointShows()) << "its dashed frame stands over the runner";
+    EXPECT_FALSE(GridShows()) << "a run shows the level as it is played";
     // The runner starts at the stage's left edge, and its hood trails behind it.
     for (const auto& renderer : Runner().GetContainer()->GetComponentsInChildren<engine::Renderer>())
         if (renderer->IsEnabled())
@@ -570,6 +576,7 @@ TEST_F(EditorTestRun, ShowsTheRunnerWholeAndNoneOfTheEditorsMarksOverIt) {
     WaitFor("SaveLevelBtn");
     Run(0.5);
     EXPECT_TRUE(StartPointShows());
+    EXPECT_TRUE(GridShows()) << "back in the editor, as its settings have it";
     EXPECT_GT(PathPixels(2, 12), 0) << "back in the editor, the path shows";
 }
 
