@@ -50,6 +50,9 @@ file(GLOB_RECURSE engine_test_sources CONFIGURE_DEPENDS tests/engine/*.cpp tests
 file(GLOB_RECURSE game_test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources} ${support_sources})
 add_test_program(engine_tests tests/main.cpp ${engine_test_sources})
+# What the program says of itself to a player who asks.
+add_test(NAME Program.HelpSaysWhichKeyIsAPhonesBackKey COMMAND hollowmere --help)
+set_tests_properties(Program.HelpSaysWhichKeyIsAPhonesBackKey PROPERTIES PASS_REGULAR_EXPRESSION "back key is Escape")
 add_test_program(game_tests ${game_test_sources})
 target_link_libraries(engine_tests PRIVATE engine_libraries server_libraries)
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) try {
             [&](const std::string& form) {
                 options.form = form == "phone" ? engine::Form::Phone : engine::Form::Desktop;
             },
-            "Which screens and controls to show")
+            "Which screens and controls to show. A phone's back key is Escape")
         ->check(CLI::IsMember({"desktop", "phone"}))
         ->option_text("desktop|phone");
     command

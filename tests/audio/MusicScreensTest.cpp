@@ -1,7 +1,9 @@
 #include "audio/AudioProcessor.h"
 #include "audio/RemoteAudioFileManager.h"
 #include "audio/ui/MusicEditPanel.h"
+#include "audio/ui/MusicSelectPanel.h"
 #include "core/application/GameApplication.h"
+#include "core/events/UIEventDispatcher.h"
 #include "core/ui/UICanvas.h"
 #include "engine/audio/Microphone.h"
 #include "engine/files/Files.h"
@@ -133,6 +135,21 @@ TEST_F(MusicScreens, AnOnlineTrackIsFoundLikedDownloadedAndChosen) {
     EXPECT_THAT(Music().GetAudioInfo(Custom), SizeIs(1));
 }
 
+TEST_F(MusicScreens, ASearchThatFindsNothingSaysSoForThatName) {
+    Click("SearchToggle");
+    EXPECT_TRUE(ShowsText("No tracks to show. Try searching for a name."));
+    TypeInto("SearchInput", "quagmire");
+    Click("SearchBtn");
+    WaitForText("No track is called “quagmire”. Try another name.");
+    EXPECT_FALSE(ShowsText("No tracks to show. Try searching for a name."));
+    SavePng(engine::test::PicturePath("hollowmere_music_search_none_en.png"));
+    engine::Localization::SetLanguage("zh_CN");
+    Run(0.5);
+    EXPECT_TRUE(ShowsText("没有名为“quagmire”的音乐，换个名称试试"));
+    SavePng(engine::test::PicturePath("hollowmere_music_search_none_zh.png"));
+    engine::Localization::SetLanguage("en");
+}
+
 TEST_F(MusicScreens, BuiltInTracksAreNamedInThePlayersLanguage) {
     engine::Localization::SetLanguage("zh_CN");
     Run(1);
@@ -156,11 +173,24 @@ TEST_F(MusicScreens, LeavingWithoutAChoiceBringsBackTheLevelsOwnTrack) {
 
 TEST_F(MusicScreens, EscapeInTheSearchClosesTheChooserAsItsCrossDoes) {
     Click("SearchToggle");
-    TypeInto("SearchInput", "moth");
-    Press(Key::Escape);
-    Frames(5);
-    EXPECT_FALSE(IsShown("SearchToggle")) << "the chooser is a dialog, which Escape cancels";
-    EXPECT_FALSE(IsShown("Alert"));
+    // Before a search and after one, whatever has been typed since.
+    for (const bool searched : {false, true}) {
+        if (searched) {
+            TypeInto("SearchInput", "frog");
+            Click("SearchBtn");
+            WaitForText("Frog Hop");
+        }
+        TypeInto("SearchInput", "moth");
+        Press(Key::Escape);
+        Frames(5);
+        EXPECT_FALSE(IsShown("SearchToggle"))
+            << "the chooser is a dialog, which Escape cancels, " << searched;
+        EXPECT_FALSE(IsShown("Alert"));
+        if (!searched) {
+            UIEventDispatcher::GetInstance()->GetPanel<MusicSelectPanel>()->Show();
+            Click("SearchToggle");
+        }
+    }
 }
 
 TEST_F(MusicScreens, TheTrimBarsShowWhereTheTrackIsLoud) {

@@ -586,6 +586,7 @@ TEST(CompositeEditor, TheColourSheetKeepsItsColourOnOkAloneAndBackCancelsIt) {
              {Case{"Back after the Hex field", {engine::Key::Return, engine::Key::Escape}, nullptr, false},
               Case{"Escape in the Hex field", {engine::Key::Escape}, nullptr, false},
               Case{"Cancel", {engine::Key::Return}, "PickerCancelBtn", false},
+              Case{"The editor's own way back", {engine::Key::Return}, "ZemBlockPanel/CloseBtn", false},
               Case{"OK", {engine::Key::Return}, "PickerOkBtn", true}}) {
             game.Click("colorA");
             ASSERT_TRUE(game.IsShown("pickerPanel")) << way.how;
@@ -600,6 +601,7 @@ TEST(CompositeEditor, TheColourSheetKeepsItsColourOnOkAloneAndBackCancelsIt) {
             if (way.button) game.Click(way.button);
             EXPECT_FALSE(game.IsShown("pickerPanel")) << way.how;
             EXPECT_TRUE(game.IsShown("ZemBlockPanel")) << way.how;
+            EXPECT_FALSE(game.IsShown("Alert")) << way.how;
             EXPECT_EQ(colour().substr(0, 6), way.keeps ? "3366CC" : white.substr(0, 6))
                 << way.how << ", " << look.Name();
         }

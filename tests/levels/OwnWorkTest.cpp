@@ -885,5 +885,85 @@ TEST(OwnWork, AGroupThatHasBeenPlayedIsWholeWhenItsLevelIsEditedAndSavedAgain) {
     }
 }
 
+TEST(OwnWork, AGroupFromElsewhereThatHoldsAPortalIsNotPlacedAndSaysWhy) {
+    EditingGame game(LevelMode::Parkour);
+    // No group that the editor keeps holds a portal; one from another player's game may.
+    const Ptr<EditObject> portal = Put(kPortal, {10, 4});
+    const BlockRecords group{{kBlock, R"({"SrcId":1})"}, {kPortal, portal->GetDataString()}};
+    EditAction::RemoveObject(portal);
+    game.Run(2);
+    const std::size_t before = CountObjects();
+    const std::string words = engine::Localization::Translate("group_block_holds_portals");
+    ASSERT_FALSE(game.ShowsText(words));
+    MultipleDraw shop(group);
+    EXPECT_FALSE(shop.Create(game.OnScreen({30.5f, 10.5f})));
+    shop.Locate(game.OnScreen({30.5f, 10.5f}));
+    game.Run(0.1);
+    EXPECT_TRUE(game.ShowsText(words));
+    EXPECT_EQ(CountObjects(), before) << "nothing of it is made, nor a partner for its portal";
+}
+
+TEST(OwnWork, AGroupIsPlacedWholeWhereverItIsPutOrNotAtAllWithWords) {
+    EditingGame game(LevelMode::Parkour);
+    const List<Ptr<EditObject>> squares = PutSquares({10, 4}, 4);
+    const BlockRecords group = AddToTheLibrary(squares);
+    EditAction::RemoveObjects({squares.begin(), squares.end()});
+    // A wall that the group is put over, beside the cell that is pressed.
+    for (float x = 31; x < 33; ++x)
+        for (float y = 4; y < 13; ++y) Put(kBlock, {x, y});
+    // Drawn as the library's and the shop's pages draw a group, each press after the one before it.
+    PCResourceDragItemEvent request(1, true, group, {});
+    request.DrawMode = BlockDrawMode::Multiple;
+    EditingGame::Raise(request);
+    const std::string words = engine::Localization::Translate("group_block_off_stage");
+    const auto objects = [] {
+        const auto listed = ObjectManager::GetInstance()->GetEditObjects();
+        std::set<const EditObject*> all;
+        for (const Ptr<EditObject>& object : listed) all.insert(object.Get());
+        return all;
+    };
+
+    struct Press {
+        std::string what;
+        Vec2 where;
+        bool placed;
+    };
+    for (const auto& [what, where, placed] : {
+             Press{"in the open", {20.5f, 10.5f}, true},
+             Press{"across the ground, after a group was placed", {24.5f, 2.5f}, false},
+             Press{"across the stage's left edge", {0.5f, 18.5f}, false},
+             Press{"over a wall", {30.5f, 8.5f}, true},
+         }) {
+        SCOPED_TRACE(what);
+        game.Run(2);
+        ASSERT_FALSE(game.ShowsText(words));
+        const std::set<const EditObject*> before = objects();
+        game.ClickAt(game.OnScreen(where));
+        game.Run(0.2);
+        std::map<int, std::pair<Vec2, Vec2>> boxes;
+        int made = 0;
+        for (const EditObject* object : objects())
+            if (!before.contains(object)) {
+                ++made;
+                const Vec2 centre = object->GetCenterPoint();
+                auto [box, added] = boxes.try_emplace(object->GetSrcId(), centre, centre);
+                box->second = {glm::min(box->second.first, centre), glm::max(box->second.second, centre)};
+            }
+        EXPECT_EQ(game.ShowsText(words), !placed);
+        if (!placed) {
+            EXPECT_EQ(made, 0) << "nothing of it is left";
+            continue;
+        }
+        // Laid out as it was kept: the members of each layer fill a box of 4 by 4 cells about the press.
+        EXPECT_EQ(made, group.size());
+        for (const int source : {kBlock, kGrass, kText, kBackText}) {
+            const auto [low, high] = boxes[source];
+            EXPECT_EQ(high - low, Vec2(3)) << source;
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs((low + high) / 2.0f - where), Vec2(1))))
+                << source;
+        }
+    }
+}
+
 } // namespace
 } // namespace Script

@@ -197,10 +197,14 @@ TEST_F(LevelBrowser, ATagWithARestrictedWordIsNeverSent) {
         WaitFor("TagEditor/InputField");
     };
     openTags();
+    const std::string none = "None yet. Add up to three below.";
+    WaitForText(none);
+    SavePng(engine::test::PicturePath("hollowmere_level_tags_none.png"));
     for (const char* tag : {"shit", "Marshy"}) {
         TypeInto("TagEditor/InputField", tag);
         ClickWhenAnswered(*this, "MyTagAddBtn");
     }
+    EXPECT_FALSE(ShowsText(none)) << "the player's own row holds a tag";
     ClickWhenAnswered(*this, "TagEditor/CloseBtn");
     ClickWhenAnswered(*this, "CloseBtn");
 

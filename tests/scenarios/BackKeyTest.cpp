@@ -353,5 +353,24 @@ TEST_F(BackKey, EndsListeningInTheEditorAndBringsItsToolsBack) {
     EXPECT_FALSE(game.IsShown("Alert"));
 }
 
+TEST_F(BackKey, ClosesTheEditorsMusicPanelAloneAndAsksBeforeAChangeIsLeft) {
+    game.EnterAsGuest().CreateLevel("Run");
+    const auto openTheMusic = [&] {
+        game.Click("UnfoldBtn/toggle");
+        game.Click("EditMusicBtn");
+        game.Run(0.5);
+        ASSERT_TRUE(game.IsShown("trim/Frame"));
+    };
+    openTheMusic();
+    ExpectBackCloses("trim/Frame", "ReturnBtn");
+    EXPECT_FALSE(game.IsShown("Alert"));
+
+    game.PickSource("stone_block").ClickCell({4, 3});
+    openTheMusic();
+    ExpectBackCloses("trim/Frame", "SaveLevelBtn");
+    Back();
+    EXPECT_TRUE(game.IsShown("Alert/DangerBtn")) << "the unsaved change is asked about";
+}
+
 } // namespace
 } // namespace Script

@@ -49,6 +49,11 @@ TEST_P(EditorHint, TheManualIsAPageOfItsOwnFromTheHelpAndTheSettingsWordedForThe
 
     if (phone) game.Click("UnfoldBtn/toggle");
     game.Click("SettingBtn");
+    // Each way on from the settings says what it is.
+    EXPECT_EQ(game.Find("helpLinkBtn/Label")->GetComponent<engine::Text>()->GetText(),
+              engine::Localization::Translate("editor_manual"));
+    game.SavePng(engine::test::PicturePath(
+        fmt::format("hollowmere_editor_settings_{}.png", phone ? "phone" : "desktop")));
     game.Click("helpLinkBtn");
     game.WaitFor("EditorManualPanel");
     game.Click("EditorManualPanel/CloseBtn");

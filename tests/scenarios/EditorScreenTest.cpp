@@ -1,4 +1,5 @@
 #include "core/stage/Stage.h"
+#include "core/stage/StageGizmosRefGrid.h"
 #include "editor/EditingGame.h"
 #include "editor/palette/PCResourceDragItem.h"
 #include "editor/palette/Tips.h"
@@ -9,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -491,6 +493,29 @@ TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton)
     }
 }
 
+TEST(EditorZoom, EachButtonIsLitWhileItStillChangesTheZoom) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        EditingGame game(LevelMode::Parkour, form);
+        const auto lit = [&](const char* button) {
+            return game.Find(button)->GetComponent<engine::Button>()->IsInteractable();
+        };
+        EXPECT_TRUE(lit("ZoomOut"));
+        EXPECT_TRUE(lit("ZoomIn"));
+        // Closer to the closest zoom, then farther to the farthest.
+        for (const auto& [button, other] : {std::pair("ZoomOut", "ZoomIn"), std::pair("ZoomIn", "ZoomOut")}) {
+            for (int step = 0; step < 20 && lit(button); ++step) game.Click(button);
+            EXPECT_FALSE(lit(button)) << button;
+            EXPECT_TRUE(lit(other)) << other;
+            if (std::string_view(button) == "ZoomOut") {
+                EXPECT_TRUE(game.ShowsText("200%"));
+                game.SavePng(engine::test::PicturePath(
+                    fmt::format("hollowmere_editor_closest_{}.png", engine::test::PictureNameOf(form))));
+            }
+        }
+    }
+}
+
 /// A test run with a spike in the runner's way, in which the runner dies.
 class EditorTestRun : public testing::Test, public EditingGame {
 protected:
@@ -503,6 +528,9 @@ protected:
     }
     static Player& Runner() { return *ObjectManager::GetInstance()->GetPlayer(); }
     static bool StartPointShows() { return ObjectManager::GetInstance()->GetEditStartPoint()->Visible(); }
+    static bool GridShows() {
+        return GameApplication::Current().AppStage()->GetGizmos<StageGizmosRefGrid>()->IsRefGridVisible();
+    }
 
     /// The pixels of the path's dots in a band of the screen between those columns, at the path's height, as
     /// far as the view shows them.
@@ -527,9 +555,11 @@ protected:
 
 TEST_F(EditorTestRun, ShowsTheRunnerWholeAndNoneOfTheEditorsMarksOverIt) {
     ASSERT_TRUE(StartPointShows());
+    ASSERT_TRUE(GridShows());
     Click("EditorRunBtn");
     Run(0.2);
     EXPECT_FALSE(StartPointShows()) << "its dashed frame stands over the runner";
+    EXPECT_FALSE(GridShows()) << "a run shows the level as it is played";
     // The runner starts at the stage's left edge, and its hood trails behind it.
     for (const auto& renderer : Runner().GetContainer()->GetComponentsInChildren<engine::Renderer>())
         if (renderer->IsEnabled())
@@ -546,6 +576,7 @@ TEST_F(EditorTestRun, ShowsTheRunnerWholeAndNoneOfTheEditorsMarksOverIt) {
     WaitFor("SaveLevelBtn");
     Run(0.5);
     EXPECT_TRUE(StartPointShows());
+    EXPECT_TRUE(GridShows()) << "back in the editor, as its settings have it";
     EXPECT_GT(PathPixels(2, 12), 0) << "back in the editor, the path shows";
 }
 

@@ -4,8 +4,10 @@
 #include "audio/ui/MusicSelectPanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "editor/palette/SourceListEvent.h"
+#include "engine/base/Platform.h"
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/ToolBarEvents.h"
+#include "shell/ui/BackLayer.h"
 #include "shell/ui/UISound.h"
 
 namespace Script {
@@ -29,6 +31,9 @@ void MusicEditPanel::OnInited() {
     ChoiceMusicBtn->onClick += {this, &Self::OnChoiceMusicClick};
     closeBtn->onClick += {this, &Self::OnClose};
     areaCloseBtn->onClick += {this, &Self::OnClose};
+    // A phone's back key closes the panel as its cross does, before it reaches the editor's way back. On a
+    // desktop Escape is the editor's key for its settings, which open over the panel.
+    if (engine::Platform::Form() == engine::Form::Phone) Owner()->AddComponent<BackLayer>()->back = closeBtn;
     _eventCenter->AddEventListener(MusicEditEvent::StartEditMusic, {this, &Self::OnStartEdit});
     _eventCenter->AddEventListener(LevelEditEvent::Leave, {this, &Self::Leave});
 }

@@ -3,9 +3,13 @@
 #include "core/application/GameApplication.h"
 #include "core/ui/UICanvas.h"
 #include "engine/input/OpenUrl.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/NeedsText.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "shell/game/events/OnlineEvents.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -82,11 +86,21 @@ void PCSearchList::Describe(engine::Type<PCSearchList>& type) {
 void PCSearchList::OnInited() {
     MusicListBase::OnInited();
     SearchBtn->onClick += {this, &PCSearchList::OnSearchBtn};
-    SearchInput->onEndEdit += {this, &PCSearchList::OnSearchBtn};
+    SearchInput->onEndEdit += {this, &PCSearchList::OnEndEdit};
+    _emptyText = Owner()
+                     ->GetComponentInChildren<engine::ScrollView>(engine::Among::All)
+                     ->emptyState->GetComponentInChildren<engine::Text>(engine::Among::All);
 }
 
-void PCSearchList::OnSearchBtn() const {
-    if (engine::NeedsText::IsFilled(SearchInput->GetText())) SearchEvent(SearchInput->GetText());
+void PCSearchList::OnSearchBtn() {
+    if (!engine::NeedsText::IsFilled(SearchInput->GetText())) return;
+    _searched = SearchInput->GetText();
+    ShowTerm(*_emptyText, "music_search_none", engine::Localization::ValuesOf({"NAME", _searched}));
+    SearchEvent(_searched);
+}
+
+void PCSearchList::OnEndEdit() {
+    if (SearchInput->GetText() != _searched) OnSearchBtn();
 }
 
 void PCFavoriteList::SetFavorite(std::int64_t resId, bool favorite) const {

@@ -74,7 +74,15 @@ public:
     void OnInited() override;
 
 private:
-    void OnSearchBtn() const;
+    void OnSearchBtn();
+    /// Searches again only for words that have changed since the last search: Escape puts those back as it
+    /// cancels the chooser, and a search then would keep the chooser waiting on its answer.
+    void OnEndEdit();
+
+    std::string _searched;
+    /// What the list says while it is empty: before a search, what to search for; after one, that nothing has
+    /// that name.
+    Ref<engine::Text> _emptyText;
 };
 
 class PCFavoriteList : public PCRemoteList {

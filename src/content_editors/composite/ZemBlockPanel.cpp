@@ -158,6 +158,8 @@ void ZemBlockPanel::Save() {
 }
 
 void ZemBlockPanel::Leave() {
+    // The colour sheet is the layer in front, which the way back closes first, as Back does.
+    if (_pickerPanel->IsActiveSelf()) return CancelPicker();
     if (!_block || _block->PiecesText() == _savedPieces) return Hide();
     Alert::ConfirmLoss("setting_quit_info", {this, [this] { Hide(); }});
 }

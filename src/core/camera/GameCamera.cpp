@@ -47,6 +47,8 @@ void GameCamera::SetLevel(int level) {
 
 int GameCamera::GetViewLevel() const { return _setting->ViewLevel(); }
 
+int GameCamera::ViewLevels() const { return _config->ZoomSizeList.Count(); }
+
 void GameCamera::SetViewSize(float size) { _setting->SetViewSize(size); }
 
 void GameCamera::MoveTo(Vec2 point) {
@@ -130,5 +132,9 @@ void GameCamera::StopShake() {
     _shake.Stop();
     _container->SetPosition({});
 }
+
+Ptr<IEffectContainer> GameCamera::GetEffectContainer() const { return _effectContainer; }
+
+void GameCamera::ShowEffects(bool shown) const { _effectContainer->SetVisible(shown); }
 
 } // namespace ZemCore

@@ -11,6 +11,7 @@ namespace ZemCore {
 
 class GameCameraBase;
 class IEffectContainer;
+class GameCameraEffectContainer;
 
 /// The camera through which the stage is seen. It sits in a holder that effects shake, so its own position,
 /// which is local to the holder, stays undisturbed.
@@ -29,6 +30,8 @@ public:
     /// Levels count from 1; one that does not exist is ignored.
     void SetLevel(int level);
     int GetViewLevel() const;
+    /// The highest level.
+    int ViewLevels() const;
     /// Half the view's height, set without a level or an event.
     void SetViewSize(float size);
     float GetMinSize() const { return _config->ZoomSizeList.front(); }
@@ -86,7 +89,9 @@ public:
     const Ptr<GameCameraConfig>& GetConfig() const { return _config; }
     Ref<engine::Camera> GetCamera() const { return _camera; }
     Ref<SceneObject> GetCameraContainer() const { return _container; }
-    const Ptr<IEffectContainer>& GetEffectContainer() const { return _effectContainer; }
+    Ptr<IEffectContainer> GetEffectContainer() const;
+    /// Shows or hides the effects that travel with the camera: a tap's ring, the streaks of speed.
+    void ShowEffects(bool shown) const;
 
     /// Renders into the target now and, if `continued`, until `StopRenderTexture`.
     void RenderTexture(Ptr<engine::RenderTarget> target, bool continued);
@@ -108,7 +113,7 @@ private:
     Ref<SceneObject> _container;
     Ptr<GameCameraBase> _setting;
     Ref<CameraControllerBase> _controller;
-    Ptr<IEffectContainer> _effectContainer;
+    Ptr<GameCameraEffectContainer> _effectContainer;
     Vec2 _screenSize{1, 1};
     TaskHandle _shake;
 };

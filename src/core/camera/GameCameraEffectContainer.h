@@ -16,6 +16,7 @@ public:
     }
     /// An effect leaves only when its owner moves or destroys it.
     void RemoveEffect(Ptr<EffectEntity> /*effect*/) override {}
+    void SetVisible(bool visible) const { _holder->SetActive(visible); }
 
 private:
     Ref<SceneObject> _holder;

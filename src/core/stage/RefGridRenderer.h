@@ -17,6 +17,7 @@ public:
     int Column() const { return _column; }
     void SetGroundVisible(bool visible) { _groundVisible = visible; }
     void SetRefGridVisible(bool visible) { _gridVisible = visible; }
+    bool IsRefGridVisible() const { return _gridVisible; }
 
 protected:
     void OnAfterCamera(engine::Camera& camera) override;

@@ -16,6 +16,7 @@ public:
     void SetGroundVisible(bool visible) { _refGridRenderer->SetGroundVisible(visible); }
     /// While shown this way, the grid grows with every move of the camera.
     void SetRefGridVisible(bool visible);
+    bool IsRefGridVisible() const { return _refGridRenderer->IsRefGridVisible(); }
     void UpdateGrid() { _refGridRenderer->RecalculateColumn(); }
 
 private:

@@ -16,6 +16,9 @@ namespace {
 /// What the buyer and the seller are told of goods that the game does not take.
 constexpr auto kRefused = "player_shop_goods_refused";
 
+static_assert(kMostGroups <= PlayerShopUserData::kGroupsPerItem,
+              "each bought group has a palette id of its own");
+
 std::string TextOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -49,6 +52,9 @@ ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
         if (!json.IsArray()) return refused("it is not a list of groups");
         auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
+        if (groups.Count() > kMostGroups)
+            return refused(
+                fmt::format("it holds {} groups, where goods hold at most {}", groups.Count(), kMostGroups));
         for (const Ptr<PlayerShopBlockGroupsData>& group : groups)
             if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
                 return refused(fmt::format("a group is refused: {}", refusal->detail), refusal->over);

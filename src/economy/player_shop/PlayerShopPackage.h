@@ -21,11 +21,15 @@ inline constexpr std::size_t kLargestPackage = 32 << 20;
 /// What a package of goods takes at most as it is sent, kept and fetched: what a level's package does.
 inline constexpr std::size_t kLargestSentPackage = LevelLimits::kArchive.packedBytes;
 
+/// The most groups that goods hold, as many as the seller may pick from the library. A bought item's groups
+/// are numbered in the palette within the item's hundred.
+inline constexpr int kMostGroups = 20;
+
 /// The package holds the groups in the seller's order.
 Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
 /// The groups of a package, or why the game does not take them: more bytes than a package is sent in, bytes
-/// that are not such a package, that unpack to more than a package may hold, or a group that a level would
-/// not take as the level's reader reads a group (`CheckGroup`). Nothing of them is built before that. Usable
+/// that are not such a package, that unpack to more than a package may hold, more than `kMostGroups`, or a
+/// group that a level would not take as the level's reader reads a group (`CheckGroup`). Nothing of them is built before that. Usable
 /// on any thread.
 std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits);

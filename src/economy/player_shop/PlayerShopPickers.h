@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "economy/player_shop/PlayerShopPackage.h"
 
 namespace engine {
 class Button;
@@ -44,7 +45,7 @@ bool HasSameImage(const std::string& name, const GroupList& list);
 /// The whole block-group library, with a check mark on each group; up to 20 go into the goods.
 class PlayerShopSellLib : public engine::Component {
 public:
-    static constexpr int kMostGroups = 20;
+    static constexpr int kMostGroups = player_shop::kMostGroups;
 
     Ref<PlayerShopSellLibItem> Item;
     Ref<engine::Button> AddItemBtn;

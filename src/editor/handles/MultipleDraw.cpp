@@ -1,5 +1,7 @@
 #include "editor/handles/MultipleDraw.h"
 
+#include "core/application/GameApplication.h"
+#include "core/stage/Stage.h"
 #include "editor/state/LevelRoom.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Json.h"
@@ -41,6 +43,14 @@ bool MultipleDraw::IsReadAsAGroup() const {
         } catch (const engine::Error&) {
         }
     const LevelLimits limits = LevelLimits::OfTheGame();
+    // The library keeps no portal, and placing one would make its partner besides what the group holds.
+    for (const auto& member : readable)
+        if (const ObjectType* kind = limits.sourceKinds.Find(member.Item1);
+            kind && LevelRoom::ObjectsMadeWith(*kind) > 1) {
+            engine::Log::Warning("a group is not placed: it holds an object of kind {}", member.Item1);
+            PromptText::ShowWithKey("group_block_holds_portals", PromptTextPosition::Up);
+            return false;
+        }
     const std::optional<LevelRefusal> refusal = CheckGroup(readable, limits);
     // What is not too large is built as far as it can be, as it always was.
     if (!refusal || refusal->term != "level_refused_large") return true;
@@ -74,8 +84,26 @@ void MultipleDraw::Drag(Vec2 screenPoint) {
 }
 
 void MultipleDraw::Locate(Vec2 screenPoint) {
-    if (!OperationHandleBase::Locate(screenPoint, _list)) RemoveUnLocated();
+    if (!LandsWhole(screenPoint) || !OperationHandleBase::Locate(screenPoint, _list)) RemoveUnLocated();
     HideLocation();
+    // The stroke is over: the next press asks only that the point be on the stage, as the first one did, so
+    // that a group that does not fit there is made and then told of, never refused without a word.
+    _bounds = {};
+}
+
+bool MultipleDraw::LandsWhole(Vec2 screenPoint) {
+    const auto first =
+        std::ranges::find_if(_list, [](const Ptr<EditObject>& object) { return !object->IsDestroyed(); });
+    if (first == _list.end()) return true;
+    // Each member snapped into the stage on its own would land on others, which it would replace.
+    const Vec3 centre = (*first)->GetCenterPoint();
+    const Vec3 onTheGrid(GetSnappedPoint(centre, (*first)->GetSize()) - Vec2(centre), 0);
+    for (const Ptr<EditObject>& object : _list) object->SetPosition(object->GetPosition() + onTheGrid);
+    if (IsBoundsInRage(CaculateBounds(_list)) &&
+        _gameApplication.AppStage()->IsPointInStageEditArea(CellAt(screenPoint)))
+        return true;
+    PromptText::ShowWithKey("group_block_off_stage", PromptTextPosition::Up);
+    return false;
 }
 
 void MultipleDraw::Dispose() {

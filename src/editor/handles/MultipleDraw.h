@@ -6,7 +6,7 @@
 namespace Script {
 
 /// Draws a saved group as separate objects, laid out as recorded around the press. A member that cannot be
-/// made is left out.
+/// made is left out. The group is placed whole, or not at all where some of it would lie off the stage.
 class MultipleDraw : public OperationHandleBase, public IDrawBlock {
 public:
     explicit MultipleDraw(BlockRecords blockDataList) : _blockDataStringList(std::move(blockDataList)) {}
@@ -28,9 +28,13 @@ public:
 
 private:
     /// Whether a level's reader takes the group, which may have been kept before the present bounds or
-    /// bought: nothing of it is built before it is asked. Tells the player if not.
+    /// bought, and whether it holds only what placing it makes: nothing of it is built before it is asked.
+    /// Tells the player if not.
     bool IsReadAsAGroup() const;
     void RemoveUnLocated();
+    /// Moves the objects as one onto the grid, and answers whether all of them then lie on the stage, the
+    /// cell under the point too. Tells the player if not.
+    bool LandsWhole(Vec2 screenPoint);
 
     BlockRecords _blockDataStringList;
     EditObjects _list;

@@ -27,14 +27,19 @@ Vec2 OperationHandleBase::CellAt(Vec2 screenPoint) const {
     return _gameApplication.AppStage()->GetRefGridPointAtScreenPoint(screenPoint);
 }
 
-Vec2 OperationHandleBase::GetLocatedPoint(Vec3 centerPosition, Vec2 size) const {
+Vec2 OperationHandleBase::GetSnappedPoint(Vec3 centerPosition, Vec2 size) const {
     const Stage& stage = *_gameApplication.AppStage();
-    const Vec2 cell = stage.GetRefGridPointByWorldPosition(centerPosition);
-    Vec2 point = stage.GetStagePositionAtRefGridPoint(cell, true);
+    Vec2 point =
+        stage.GetStagePositionAtRefGridPoint(stage.GetRefGridPointByWorldPosition(centerPosition), true);
     for (const int axis : {0, 1})
         if (engine::ToInt(size[axis]) % 2 != 1)
             point[axis] += point[axis] < centerPosition[axis] ? 0.5f : -0.5f;
+    return point;
+}
 
+Vec2 OperationHandleBase::GetLocatedPoint(Vec3 centerPosition, Vec2 size) const {
+    const Vec2 cell = _gameApplication.AppStage()->GetRefGridPointByWorldPosition(centerPosition);
+    Vec2 point = GetSnappedPoint(centerPosition, size);
     if (cell.x - size.x / 2 < 0) point.x = size.x / 2;
     if (cell.y - size.y / 2 < _stageConfig.GroundRow)
         point.y = _stageConfig.GroundRow + size.y / 2;

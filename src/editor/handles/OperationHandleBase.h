@@ -21,6 +21,8 @@ public:
     /// Where the centre of an object lands: on a cell's centre for an odd size, on the nearest grid line for
     /// an even one, and in any case between the stage's left edge, its ground and its top.
     Vec2 GetLocatedPoint(Vec3 centerPosition, Vec2 size) const;
+    /// The same on the grid alone, wherever the stage ends.
+    Vec2 GetSnappedPoint(Vec3 centerPosition, Vec2 size) const;
     /// The cells that the object would take with its centre there.
     static List<Vec2> GetLocationPoints(Vec2 center, const EditObject& object);
 

@@ -81,6 +81,8 @@ EditorMarksHidden::~EditorMarksHidden() {
 void EditorMarksHidden::Show(bool shown) {
     const auto settings = SettingUserData::Load();
     ObjectManager::GetInstance()->GetEditStartPoint()->SetVisible(shown);
+    // A tap's ring travels with the camera, over the level.
+    App().AppCamera()->ShowEffects(shown);
     shown ? App().AppStage()->ResumeGizmosVisible() : App().AppStage()->SuspendGizmosVisible();
     RequireModule<StageModule>().HandleVisible(shown && settings->isSignToggleOn, false);
 }

@@ -14,8 +14,8 @@ bool HasLevelThumbnails();
 /// Writes both thumbnails of the level being edited, without the editor's marks, and returns the larger.
 Bytes SaveLevelThumbnails();
 
-/// Keeps the start point, the gizmos, the handle icons and the selection frames out of the picture for as
-/// long as it lives.
+/// Keeps the start point, the gizmos, the handle icons, the selection frames and the camera's effects (a
+/// tap's ring) out of the picture for as long as it lives.
 class EditorMarksHidden {
 public:
     EditorMarksHidden();

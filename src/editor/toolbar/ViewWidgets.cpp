@@ -37,6 +37,14 @@ void ScaleGridSlider::OnInited() {
     MainUI::OnInited();
     ZoomIn->onClick += &LowerViewLevel;
     ZoomOut->onClick += &RaiseViewLevel;
+    _gameApplication->AppCamera()->CameraResizeEvent += {this, &ScaleGridSlider::LightWhatZooms};
+    LightWhatZooms();
+}
+
+void ScaleGridSlider::LightWhatZooms() const {
+    const ViewModule& view = RequireModule<ViewModule>();
+    ZoomIn->SetInteractable(view.CanZoomIn());
+    ZoomOut->SetInteractable(view.CanZoomOut());
 }
 
 bool ScaleGridSlider::OnKeyDown(const std::string& key) {

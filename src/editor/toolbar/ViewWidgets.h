@@ -11,7 +11,8 @@ namespace Script {
 
 // The widgets that move and zoom the editor's view.
 
-/// The zoom buttons. `ZoomIn` lowers the view level, which shows less of the stage.
+/// The zoom buttons. `ZoomIn` lowers the view level, which shows more of the stage; each is lit while it
+/// still changes the zoom.
 class ScaleGridSlider : public MainUI {
 public:
     Ref<engine::Button> ZoomIn, ZoomOut;
@@ -21,6 +22,9 @@ public:
 
 protected:
     void OnInited() override;
+
+private:
+    void LightWhatZooms() const;
 };
 
 /// Appears for a moment when the zoom returns to its natural size.

@@ -124,10 +124,11 @@ void StageModule::OnEditPlayLevel(bool isStart) {
     }
     _stage->GetContainer<StartWallContainer>()->SetVisible(isStart);
     // The editor's marks stay the editor's: a run shows the runner, not the frame it starts in, the path that
-    // it leaves or the lines of the stage's edge and ground, all of which are drawn over it.
+    // it leaves, the grid or the lines of the stage's edge and ground, all of which are drawn over it.
     ShowStartPoint(!isStart);
     _stage->GetGizmos<StageGizmosTrack>()->ShowPath(!isStart);
     _stage->GetGizmos<StageGizmosRefGrid>()->SetGroundVisible(!isStart);
+    _stage->GetGizmos<StageGizmosRefGrid>()->SetRefGridVisible(!isStart && _gridVisible);
     // A run has its own controls along the bottom, where the numbers would stand.
     _stage->GetGizmos<StageGizmosLevelTimeLength>()->SetVisible(!isStart);
 }

@@ -45,6 +45,10 @@ void ViewModule::ZoomOut() { ZoomTo(_gameCamera->GetViewLevel() + 1); }
 
 void ViewModule::ZoomIn() { ZoomTo(std::max(_gameCamera->GetViewLevel() - 1, 1)); }
 
+bool ViewModule::CanZoomOut() const { return _gameCamera->GetViewLevel() < _gameCamera->ViewLevels(); }
+
+bool ViewModule::CanZoomIn() const { return _gameCamera->GetViewLevel() > 1; }
+
 void ViewModule::ZoomTo(int level) {
     _gameCamera->SetLevel(level);
     _editZoomLevel = _gameCamera->GetViewLevel();

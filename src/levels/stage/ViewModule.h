@@ -21,6 +21,9 @@ public:
 
     void ZoomOut();
     void ZoomIn();
+    /// Whether each of those still changes the zoom.
+    bool CanZoomOut() const;
+    bool CanZoomIn() const;
     /// 0 for a zoom level that has no percentage.
     int GetLevelPercent() const;
     void ShowScale() const;

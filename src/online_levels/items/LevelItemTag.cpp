@@ -25,6 +25,7 @@ void LevelItemTag::Describe(engine::Type<Self>& type) {
         .Field("TipsBtn", &Self::TipsBtn)
         .Field("TipsBgBtn", &Self::TipsBgBtn)
         .Field("TipsObj", &Self::TipsObj)
+        .Field("MyTagEmpty", &Self::MyTagEmpty)
         .Field("InputField", &Self::InputField)
         .Field("RecommendTagItem", &Self::RecommendTagItem)
         .Field("SeverTagItem", &Self::SeverTagItem)
@@ -57,6 +58,7 @@ void LevelItemTag::Show(Ref<RemoteLevelListItemBase> itemInfo) {
     TagTextList.clear();
     _server.Reset();
     _own.Reset();
+    MyTagEmpty->SetActive(false);
 
     // The upload screen asks for the popular tags too, so their replies are taken over at every showing.
     const auto popular = Make<NetResponseHandler<RemoteLevelTagCallbackMessage>>(CmdId::RemoteLevelHotTag);
@@ -100,6 +102,7 @@ void LevelItemTag::FillServerRow(Ptr<OperateTagCallbackMessage> reply) {
 }
 
 void LevelItemTag::FillOwnRow() {
+    MyTagEmpty->SetActive(TagTextList.empty());
     for (const auto& tag : FillTagRow(_own, MyTagItem, TagTextList, LevelTagItem::kOwnTagLimit))
         tag->OnRemoveClick = {this, &Self::RemoveHotTagItem};
 }

@@ -11,6 +11,8 @@ class LevelItemTag : public engine::Component {
 public:
     Ref<engine::Button> CloseBtn, MyTagAddBtn, TipsBtn, TipsBgBtn;
     Ref<SceneObject> TipsObj;
+    /// Says that the player has tagged the level with nothing yet.
+    Ref<SceneObject> MyTagEmpty;
     Ref<engine::InputField> InputField;
     /// The patterns of three rows: popular tags, the level's tags, and the player's own among those.
     Ref<LevelTagItem> RecommendTagItem, SeverTagItem, MyTagItem;

@@ -51,6 +51,12 @@ TEST(PlayerShopPackage, KeepsTheSellersGroupsInOrderAndRefusesWhatIsNotAPackage)
     EXPECT_FALSE(Read(BytesOf("[]")));
     EXPECT_FALSE(Read(gzip(R"({"Thumb": "a"})")));
     EXPECT_EQ(Read(gzip("[]"))->Count(), 0);
+    // As many groups as the seller may pick, and no more: the palette numbers a bought item's groups.
+    const List<Ptr<GroupBlockUserDataItem>> most(player_shop::kMostGroups, Group("1.qvt", 1));
+    EXPECT_EQ(Read(player_shop::WritePackage(most))->Count(), player_shop::kMostGroups);
+    List<Ptr<GroupBlockUserDataItem>> more = most;
+    more.push_back(Group("2.qvt", 1));
+    EXPECT_FALSE(Read(player_shop::WritePackage(more)));
     // Readers take either order of keys.
     EXPECT_EQ(Read(gzip(R"([{"Thumb": "a.qvt", "BlockList": []}])"))->at(0)->Thumb, "a.qvt");
 }

@@ -4,6 +4,8 @@
 #include "core/stage/StageGizmosMusicProgressBar.h"
 #include "editor/EditingGame.h"
 #include "editor/handles/Drager.h"
+#include "editor/panels/LevelSnapshot.h"
+#include "levels/stage/EffectModule.h"
 #include "objects/model/EditStartPoint.h"
 #include "objects/model/EditorRenderer.h"
 #include "shell/config/DataConfigManager.h"
@@ -250,6 +252,16 @@ TEST_F(Editing, TheMusicPreviewRunsALineFromTheLeftOfTheView) {
     EXPECT_NEAR(line->GetPosition().x, 0.5f + 2 * Levels().GetCurrentLevelPlayerSpeed(), 0.3f);
     Raise(MusicEvent(false));
     EXPECT_FALSE(AudioManager::GetInstance()->IsPlaying());
+}
+
+TEST_F(Editing, ACoverIsTakenWithoutTheRingOfTheTapThatSavedIt) {
+    PlacePair();
+    // Both in one frame, so that nothing else of the level has moved between them.
+    EffectModule& effects = RequireModule<EffectModule>();
+    effects.PlayCameraEffect(EffectDefine::ClickScreenEffect, Vec2(-999), CameraEffectDepthDefine::Top);
+    const Bytes untouched = SaveLevelThumbnails();
+    effects.PlayCameraEffect(EffectDefine::ClickScreenEffect, Vec2(0), CameraEffectDepthDefine::Top);
+    EXPECT_EQ(SaveLevelThumbnails(), untouched);
 }
 
 } // namespace
