@@ -65,7 +65,7 @@ void Application::ChooseServers(const Options& options) {
             Script::ClientVersion::Version,
             options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>(),
             LevelPackageCheck(engine::Platform::BuiltInRoot()), LevelPackageLimits(),
-            GoodsPackageCheck(engine::Platform::BuiltInRoot()), GoodsPackageBytes()});
+            GoodsPackageCheck(engine::Platform::BuiltInRoot()), GoodsPackageBytes(), PictureBound()});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

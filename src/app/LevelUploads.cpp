@@ -79,4 +79,6 @@ GoodsPackageCheck(const std::filesystem::path& builtInRoot) {
 
 std::size_t GoodsPackageBytes() { return Script::player_shop::kLargestPackage; }
 
+std::function<bool(engine::Vec2i)> PictureBound() { return &Script::LevelLimits::HoldsPicture; }
+
 } // namespace app

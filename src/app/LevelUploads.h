@@ -15,5 +15,7 @@ std::function<std::optional<std::string>(std::span<const std::uint8_t>)>
 GoodsPackageCheck(const std::filesystem::path& builtInRoot);
 /// What the same check unpacks of a package at most, for the server's own reckoning.
 std::size_t GoodsPackageBytes();
+/// Whether the game shows a picture of that size that another player sends, as it shows a level's own.
+std::function<bool(engine::Vec2i)> PictureBound();
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/files/Archive.h"
 
 #include <atomic>
@@ -67,6 +68,9 @@ public:
         std::function<std::optional<std::string>(std::span<const std::uint8_t> package)> checkGoodsPackage;
         /// What the game unpacks of a package of goods at most, given with its check.
         std::size_t goodsPackageBytes = 0;
+        /// Whether the players' games show a picture of that size that another player sends: a level's
+        /// cover, and each icon of goods. Without it, any picture that the decoder takes is taken.
+        std::function<bool(engine::Vec2i size)> holdsPicture;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.

@@ -7,6 +7,7 @@
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
+#include "local_server/Pictures.h"
 #include "local_server/Reckoning.h"
 
 namespace local_server {
@@ -237,30 +238,42 @@ void AddPlayerShop(Service& service) {
 
     // Goods are read as the buyers' games read them before the lock is taken: reading them may take a while,
     // and holds what they unpack to, counted in flight as a level's check is.
-    service.Screen(std::string(kUploadRoot) + "res/addPlayerShopResource",
-                   [&service](WebRequest& request) -> std::optional<WebReply> {
-                       const LocalServer::Settings& settings = service.settings;
-                       const std::string_view package = request.form.ValueOr("file_resource_asset");
-                       // Left for the handler to refuse.
-                       if (!settings.checkGoodsPackage || package.empty() || package.size() > kLargestFile)
-                           return std::nullopt;
-                       const auto refuse = [](std::string_view why) {
-                           engine::Log::Warning("local server: refused goods: {}", why);
-                           return WebReply::Of(Json::Members{
-                               {"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}});
-                       };
-                       std::size_t cost = 0;
-                       try {
-                           cost = CostOfReadingGoods(engine::AsBytes(package), settings.goodsPackageBytes);
-                       } catch (const engine::Error& error) {
-                           return refuse(error.what());
-                       }
-                       return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
-                           const std::optional<std::string> refusal =
-                               settings.checkGoodsPackage(engine::AsBytes(package));
-                           return refusal ? std::optional(refuse(*refusal)) : std::nullopt;
-                       });
-                   });
+    service.Screen(
+        std::string(kUploadRoot) + "res/addPlayerShopResource",
+        [&service](WebRequest& request) -> std::optional<WebReply> {
+            const LocalServer::Settings& settings = service.settings;
+            const std::string_view package = request.form.ValueOr("file_resource_asset");
+            const std::string_view bundle = request.form.ValueOr("file_resource_image_l");
+            // Left for the handler to refuse.
+            if (package.empty() || package.size() > kLargestFile || bundle.size() > kLargestFile)
+                return std::nullopt;
+            const auto refuse = [](std::string_view why) {
+                engine::Log::Warning("local server: refused goods: {}", why);
+                return WebReply::Of(
+                    Json::Members{{"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}});
+            };
+            // Every buyer's list shows the icons, each read as a cover is.
+            const std::optional<std::vector<engine::Bytes>> icons = IconsOf(bundle);
+            if (!icons) return refuse("its icons are not a bundle of pictures");
+            std::size_t cost = 0;
+            for (const engine::Bytes& icon : *icons)
+                cost = std::max(cost, static_cast<std::size_t>(CostOfDecoding(icon, true)));
+            try {
+                if (settings.checkGoodsPackage)
+                    cost += CostOfReadingGoods(engine::AsBytes(package), settings.goodsPackageBytes);
+            } catch (const engine::Error& error) {
+                return refuse(error.what());
+            }
+            return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
+                for (const engine::Bytes& icon : *icons)
+                    if (!icon.empty() && !IsShownPicture(engine::AsText(icon), settings))
+                        return refuse("one of its icons cannot be shown");
+                const std::optional<std::string> refusal =
+                    settings.checkGoodsPackage ? settings.checkGoodsPackage(engine::AsBytes(package))
+                                               : std::nullopt;
+                return refusal ? std::optional(refuse(*refusal)) : std::nullopt;
+            });
+        });
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",
                   [&db = service.db, &settings = service.settings](const WebRequest& request) {
                       Json answer;

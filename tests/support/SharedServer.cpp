@@ -12,7 +12,8 @@ SharedServer::SharedServer(const std::filesystem::path& kept)
       server({root, app::FindShareRoot() / "builtin", Script::ClientVersion::Version,
               std::make_shared<local_server::ServerClock>(),
               app::LevelPackageCheck(app::FindShareRoot() / "builtin"), app::LevelPackageLimits(),
-              app::GoodsPackageCheck(app::FindShareRoot() / "builtin"), app::GoodsPackageBytes()}) {
+              app::GoodsPackageCheck(app::FindShareRoot() / "builtin"), app::GoodsPackageBytes(),
+              app::PictureBound()}) {
     engine::Files::Replace(root / "servers.json",
                            engine::ToJsonText(Script::GameConfigInfo::ForOrigin(server.Address())));
 }
