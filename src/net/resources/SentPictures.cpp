@@ -49,6 +49,9 @@ struct SharedState {
     Map<std::string, Held> held;
     /// By path, how often each file has been read.
     Map<std::string, int> reads;
+    /// Readings of files let go of before they were done: the last copy of a worker's future waits for it,
+    /// so each is kept until then.
+    std::vector<Reading> lettingGo;
 };
 
 SharedState& State() { return engine::RunState<SharedState>(); }
@@ -98,6 +101,14 @@ bool IsDone(const Reading& reading) {
     return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// Lets go of what is held of the file, without waiting for a worker that still reads it.
+void LetGo(const std::string& path) {
+    SharedState& state = State();
+    if (Held* held = state.held.Find(path); held && held->reading.valid() && !IsDone(held->reading))
+        state.lettingGo.push_back(held->reading);
+    state.held.Remove(path);
+}
+
 /// Takes what a worker has read of the file into what is held of it.
 void TakeRead(Held& held) {
     if (!held.reading.valid() || !IsDone(held.reading)) return;
@@ -121,9 +132,10 @@ bool IsServed(const Held& held, const Drawn& drawn) {
 /// is read anew on a worker, if there is room for one more.
 Held& Ask(const std::string& path, const Drawn& drawn) {
     SharedState& state = State();
+    std::erase_if(state.lettingGo, IsDone);
     Held* held = state.held.Find(path);
     if (!held) {
-        while (state.held.Count() >= SentPictures::kHeld) state.held.Remove(state.held.begin()->first);
+        while (state.held.Count() >= SentPictures::kHeld) LetGo(std::string(state.held.begin()->first));
         held = &state.held.Add(path, Held{});
     }
     TakeRead(*held);
@@ -166,7 +178,7 @@ TaskHandle SentPictures::Show(Ref<engine::Image> image, std::string path, Ptr<en
     return GameApplication::Current().GetTaskExecutor()->StartTask(ShowOnceRead(image, std::move(path)));
 }
 
-void SentPictures::Forget(const std::string& path) { State().held.Remove(path); }
+void SentPictures::Forget(const std::string& path) { LetGo(path); }
 
 int SentPictures::Reads(const std::string& path) { return State().reads.ValueOr(path); }
 
