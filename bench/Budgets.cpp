@@ -38,6 +38,9 @@ struct Budget {
     std::string_view unit;
     /// A process figure of the same unit printed after the verdict, which no budget holds.
     std::string beside = {};
+    /// Another figure printed after the verdict, in those words, which no budget holds either.
+    Figure noted = {};
+    std::string notedAs = {};
 };
 
 std::optional<double> Time(const Runs& runs, const std::string& run) {
@@ -100,6 +103,20 @@ const std::vector<Budget>& Budgets() {
              return Counter(runs, "LimitedKindsAtTheirCounts", "longest_ms");
          },
          100, "ms"},
+        {"Longest frame opening Online levels with covers, ten at the server's bound of 4096 x 4096",
+         CounterOf("OpeningOnlineLevelsWithCovers", "longest_ms"),
+         100,
+         "ms",
+         {},
+         CounterOf("OpeningOnlineLevelsWithCovers", "peak_beyond_the_start_menu_mb"),
+         "peak beyond the start menu: {:.0f} MB"},
+        {"Longest frame opening the player shop with icons, ten at the server's bound of 4096 x 4096",
+         CounterOf("OpeningThePlayerShopWithIcons", "longest_ms"),
+         100,
+         "ms",
+         {},
+         CounterOf("OpeningThePlayerShopWithIcons", "peak_beyond_the_start_menu_mb"),
+         "peak beyond the start menu: {:.0f} MB"},
         {"Warm start to the login screen, CPU", ProcessFigure("warm start cpu ms"), 1000, "ms"},
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},
@@ -225,6 +242,9 @@ int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestSt
         if (const auto found = figures.values.find(budget.beside);
             !budget.beside.empty() && found != figures.values.end())
             besides = fmt::format(" (whole: {:.0f} {})", found->second, budget.unit);
+        if (budget.noted)
+            if (const Outcome noted = budget.noted(runs, figures); noted.value)
+                besides += fmt::format(" ({})", fmt::format(fmt::runtime(budget.notedAs), *noted.value));
         fmt::print("{:<90} {:>12} {:>10}  {}{}\n", budget.measure,
                    figure ? fmt::format("{} {}", Shown(*figure, budget.limit), budget.unit) : std::string(),
                    limit, verdict, besides);

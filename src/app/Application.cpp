@@ -66,7 +66,7 @@ void Application::ChooseServers(const Options& options) {
             options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>(),
             LevelPackageCheck(engine::Platform::BuiltInRoot()), LevelPackageLimits(),
             GoodsPackageCheck(engine::Platform::BuiltInRoot()), GoodsPackageBytes(),
-            GoodsPackageSentBytes()});
+            GoodsPackageSentBytes(), PictureBound()});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

@@ -88,4 +88,6 @@ std::size_t GoodsPackageBytes() { return Script::player_shop::kLargestPackage; }
 
 std::size_t GoodsPackageSentBytes() { return Script::player_shop::kLargestSentPackage; }
 
+std::function<bool(engine::Vec2i)> PictureBound() { return &Script::LevelLimits::HoldsPicture; }
+
 } // namespace app

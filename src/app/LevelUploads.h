@@ -17,5 +17,7 @@ GoodsPackageCheck(const std::filesystem::path& builtInRoot);
 /// one as it is sent.
 std::size_t GoodsPackageBytes();
 std::size_t GoodsPackageSentBytes();
+/// Whether the game shows a picture of that size that another player sends, as it shows a level's own.
+std::function<bool(engine::Vec2i)> PictureBound();
 
 } // namespace app

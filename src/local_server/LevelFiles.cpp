@@ -3,12 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
-#include "engine/render/Picture.h"
-#include "engine/render/PictureSize.h"
 #include "engine/text/Unicode.h"
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
+#include "local_server/Pictures.h"
 #include "local_server/Reckoning.h"
 
 #include <array>
@@ -47,18 +46,6 @@ engine::Bytes BytesOf(std::string_view content) { return {content.begin(), conte
 
 /// Where a file is kept, which its content alone decides.
 std::string UploadPath(std::string_view content) { return kUploadFolder + engine::Digest::Md5(content); }
-
-/// What decoding a picture may hold at its most: the decoder's pixels, a converted copy and the picture, four
-/// bytes a pixel each. One beyond the decoder's limits, or that is no picture, is refused before anything is
-/// held; the head of a larger file that names no size yet may still name the largest.
-std::uint64_t CostOfDecoding(std::span<const std::uint8_t> head, bool isWhole) {
-    constexpr std::uint64_t kBytesPerPixel = 12;
-    const std::optional<engine::Vec2i> size = engine::ClaimedPictureSize(head);
-    if (!size) return isWhole ? 0 : kBytesPerPixel * engine::Picture::kMaxPixels;
-    return engine::Picture::IsWithinLimits(size->x, size->y)
-               ? kBytesPerPixel * static_cast<std::uint64_t>(size->x) * size->y
-               : 0;
-}
 
 /// The pictures of a package that the game's check decodes: its thumbnails. A backdrop, or any other picture
 /// of a level, is only unpacked: the game's check refuses one of more pixels than a level's picture may have
@@ -127,11 +114,6 @@ Json UnshownPicture() {
     return Json::Members{{"term", "level_over_picture_unreadable"}, {"values", Json::Members()}};
 }
 
-/// A picture that the game can show, within the size of a package.
-bool IsPicture(std::string_view file, const engine::ArchiveLimits& limits) {
-    return file.size() <= limits.packedBytes && engine::Picture::TryDecode(engine::AsBytes(file));
-}
-
 /// The reply names the reason, where the game's reader names one, beside the code that the client reads.
 WebReply RefuseFile(const UploadRefusal& refusal) {
     engine::Log::Warning("local server: refused an upload: {}", refusal.detail);
@@ -160,7 +142,7 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
                 ? service.settings.checkLevelPackage(engine::AsBytes(package))
                 : HoldsLevelRecords(engine::AsBytes(package), service.settings.levelPackageLimits);
         if (verdict.refusal) return RefuseFile(*verdict.refusal);
-        if (!thumbnail.empty() && !IsPicture(thumbnail, service.settings.levelPackageLimits))
+        if (!thumbnail.empty() && !IsShownPicture(thumbnail, service.settings))
             return RefuseFile({"its picture cannot be shown", UnshownPicture()});
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
         return std::nullopt;
@@ -172,7 +154,7 @@ std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
     return service.WithRoom(
         request, CostOfDecoding(engine::AsBytes(thumbnail), true), [&]() -> std::optional<WebReply> {
-            if (!thumbnail.empty() && !IsPicture(thumbnail, service.settings.levelPackageLimits))
+            if (!thumbnail.empty() && !IsShownPicture(thumbnail, service.settings))
                 return RefuseFile({"its new picture cannot be shown", UnshownPicture()});
             request.screened = Json::Members();
             return std::nullopt;

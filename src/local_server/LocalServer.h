@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/files/Archive.h"
 #include "engine/reflect/Json.h"
 
@@ -79,6 +80,9 @@ public:
         /// given with its check; without them, as much as the unpacking takes by itself.
         std::size_t goodsPackageBytes = 64 << 20;
         std::size_t goodsPackageSentBytes = std::numeric_limits<std::size_t>::max();
+        /// Whether the players' games show a picture of that size that another player sends: a level's
+        /// cover, and each icon of goods. Without it, any picture that the decoder takes is taken.
+        std::function<bool(engine::Vec2i size)> holdsPicture;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.

@@ -7,6 +7,7 @@
 #include "local_server/Accounts.h"
 #include "local_server/Areas.h"
 #include "local_server/Levels.h"
+#include "local_server/Pictures.h"
 #include "local_server/Reckoning.h"
 
 namespace local_server {
@@ -315,15 +316,25 @@ void AddPlayerShop(Service& service) {
             const std::string_view package = request.form.ValueOr("file_resource_asset");
             // The handler refuses a form without a package, which is no sale.
             if (package.empty()) return std::nullopt;
-            return ScreenGoods(service, request, package, [&](const UploadRefusal* refusal) {
-                if (!refusal) {
-                    request.screened = Json::Members();
-                    return std::optional<WebReply>();
-                }
-                engine::Log::Warning("local server: refused goods: {}", refusal->detail);
+            const auto refuse = [](const UploadRefusal& refusal) {
+                engine::Log::Warning("local server: refused goods: {}", refusal.detail);
                 return std::optional(WebReply::Of(Refused(
-                    *refusal,
+                    refusal,
                     Json::Members{{"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}})));
+            };
+            // Every buyer's list shows the icons, each read as a cover is.
+            const std::optional<std::vector<engine::Bytes>> icons =
+                request.form.ValueOr("file_resource_image_l").size() <= service.settings.goodsPackageSentBytes
+                    ? IconsOf(request.form.ValueOr("file_resource_image_l"))
+                    : std::nullopt;
+            if (!icons) return refuse({"its icons are not a bundle of pictures"});
+            return ScreenGoods(service, request, package, [&](const UploadRefusal* refusal) {
+                if (refusal) return refuse(*refusal);
+                for (const engine::Bytes& icon : *icons)
+                    if (!icon.empty() && !IsShownPicture(engine::AsText(icon), service.settings))
+                        return refuse({"one of its icons cannot be shown"});
+                request.screened = Json::Members();
+                return std::optional<WebReply>();
             });
         });
     service.Route(std::string(kUploadRoot) + "res/addPlayerShopResource",

@@ -49,6 +49,7 @@ protected:
                                              .programVersion = "1.2.3",
                                              .clock = clock,
                                              .checkLevelPackage = app::LevelPackageCheck(builtIn),
+                                             .holdsPicture = app::PictureBound(),
                                              .uploadQuota = uploadQuota,
                                              .storedQuota = storedQuota});
     }
@@ -363,6 +364,59 @@ TEST_F(Server, ALevelsNewPictureIsCheckedChargedAndReplacesTheOldOne) {
               "new look");
 }
 
+TEST_F(Server, TakesACoverAndEachIconOnlyWithinTheBoundsOfALevelsPicture) {
+    LogIn(R"({"type": -2, "mac": "a maker's device"})");
+    // Flat, so that the largest are small files: what is bounded is what the players' games decode.
+    const auto flat = [](int width, int height) {
+        return std::string(engine::AsText(engine::Picture({width, height}, {90, 120, 200, 255}).EncodePng()));
+    };
+    const std::string atTheBound = flat(4096, 4096), wide = flat(8192, 2048), past = flat(4096, 4097),
+                      decoderMost = flat(8192, 8192);
+    const std::string noise(3000, '\x5a');
+
+    ASSERT_EQ(Upload("Covered", HouseLevel(), {{"file_game_image_l", atTheBound, "level_thumb_l"}}), 0);
+    const std::string gameId = std::to_string(OwnNewestLevel());
+    for (const std::string& cover : {past, decoderMost})
+        EXPECT_EQ(Upload("Over", HouseLevel(), {{"file_game_image_l", cover, "level_thumb_l"}}), -99998);
+    const auto recover = [&](const std::string& cover) {
+        return PostForm("/demo/game/editGame",
+                        {{"gameId", gameId}, {"file_game_image_l", cover, "level_thumb_l"}});
+    };
+    EXPECT_EQ(recover(wide), 0);
+    EXPECT_EQ(recover(past), -99998);
+    EXPECT_EQ(recover(decoderMost), -99998);
+
+    const auto bundle = [](std::initializer_list<std::string> icons) {
+        Json::Array pairs;
+        int i = 0;
+        for (const std::string& icon : icons)
+            pairs.push_back(Json::Members{{"Item1", fmt::format("group{}", i++)},
+                                          {"Item2", engine::Base64::Encode(engine::AsBytes(icon))}});
+        return Json(std::move(pairs)).Dump();
+    };
+    const auto sell = [&](const std::string& icons) {
+        return PostForm("/demo/res/addPlayerShopResource", {{"resourceName", "Ledges"},
+                                                            {"price", "0"},
+                                                            {"priceType", "2"},
+                                                            {"file_resource_asset", "groups", "group"},
+                                                            {"file_resource_image_l", icons, "icon"}});
+    };
+    const struct {
+        std::string icons;
+        std::int64_t answer;
+        const char* what;
+    } sales[] = {
+        {bundle({atTheBound, wide}), 0, "each at the bound"},
+        {bundle({flat(64, 64), past}), -99998, "one past it"},
+        {bundle({decoderMost}), -99998, "at the decoder's own limit"},
+        {bundle({noise}), -99998, "no picture"},
+        {noise, -99998, "no bundle"},
+        {"[{\"Item2\": \"\"}]", -99998, "an icon without its name"},
+        {"[]", 0, "no icons"},
+    };
+    for (const auto& sale : sales) EXPECT_EQ(sell(sale.icons), sale.answer) << sale.what;
+}
+
 TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
     Restart(6 << 20);
     LogIn(R"({"type": -2, "mac": "a seller's device"})");
@@ -376,7 +430,7 @@ TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
                                                             {"price", "0"},
                                                             {"priceType", "2"},
                                                             {"file_resource_asset", group, "group"},
-                                                            {"file_resource_image_l", "icon", "icon"}});
+                                                            {"file_resource_image_l", "[]", "icon"}});
     };
     const auto idOf = [&](std::string_view name) {
         const Json own = Send(10302, R"({"myUp": 1})")["message"]["datas"];
@@ -414,7 +468,7 @@ TEST_F(Server, GoodsWithdrawnUnsoldLeaveTheirIdToNoOtherGoods) {
                                                                {"price", "0"},
                                                                {"priceType", "2"},
                                                                {"file_resource_asset", group, "group"},
-                                                               {"file_resource_image_l", "icon", "icon"}}),
+                                                               {"file_resource_image_l", "[]", "icon"}}),
                   0);
         return Send(10302, R"({"myUp": 1})")["message"]["datas"].AsArray().at(0)["id"].AsInt();
     };

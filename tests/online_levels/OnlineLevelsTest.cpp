@@ -1,17 +1,27 @@
 #include "account/AccountModule.h"
 #include "economy/currency/CurrencyModule.h"
+#include "engine/base/Base64.h"
+#include "engine/files/Digest.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Pattern.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/play/LevelPlayUploadTrick.h"
+#include "local_server/Database.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
+#include "net/resources/ResourceModule.h"
+#include "net/resources/SentPictures.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/download/DownloadedLevels.h"
 #include "online_levels/items/LevelItem.h"
+#include "online_levels/items/RemoteLevelListItemBase.h"
 #include "screens/results/CheckpointCompetePanel.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/SourceNames.h"
@@ -167,6 +177,49 @@ TEST_F(OnlineLevels, AListPagesByWheelWithTwentyItemsAndADamagedPackageLeavesNot
     EXPECT_EQ(Browser().GetVisableCount(), RemoteLevelList::MAX);
     EXPECT_TRUE(ShowsText("Level 17"));
     EXPECT_FALSE(ShowsText("Level 18"));
+}
+
+TEST_F(OnlineLevels, ACoverIsReadOnceAsideAtItsCardsSizeAndOnePastALevelsPictureShowsThePlaceholder) {
+    // Stored as a server that checks nothing would keep them.
+    {
+        local_server::Database db(TempDir() / "local_server" / "server.sqlite");
+        const auto store = [&](engine::Vec2i size) {
+            const Bytes file = engine::Picture(size, {200, 120, 80, 255}).EncodePng();
+            const std::string path = "uploads/" + engine::Digest::Md5(engine::AsText(file));
+            db.Run("INSERT OR REPLACE INTO upload VALUES (?, ?)", {path, engine::Base64::Encode(file)});
+            return path;
+        };
+        const std::string within = store({2048, 1024}), past = store({8192, 8192});
+        for (const auto& [id, cover] : {std::pair{30001, within}, std::pair{30002, past}})
+            db.Run("INSERT INTO level VALUES (?1, ?2, ?3, '', 'Default', 20, 0, '', '', '', ?4, 0, 0)",
+                   {id, RequireModule<AccountModule>().GetIndex(), fmt::format("Covered {}", id), cover});
+    }
+    const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/remote");
+    const auto card = [&](std::int64_t id) {
+        for (const auto& item : Find("Canvas")->GetComponentsInChildren<RemoteLevelListItemBase>())
+            if (item->GetData() && item->GetData()->id == id) return item;
+        return Ref<RemoteLevelListItemBase>();
+    };
+    const auto reads = [](std::int64_t id) {
+        return SentPictures::Reads(
+            ResourceModule::GetImagePathFromCache(fmt::format("{}.remotelevelthumb", id)));
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        Open(StartGamePanelButton::LevelLib);
+        ClickWhenShown("LatestTab");
+        WaitUntil("both are listed", [&] { return card(30001) && card(30002); });
+        WaitUntil("the cover is read", [&] { return card(30001)->Thumb->GetSprite() != placeholder; });
+        Frames(10);
+        EXPECT_EQ(card(30002)->Thumb->GetSprite(), placeholder);
+        const Ptr<engine::Texture> texture = card(30001)->Thumb->GetSprite()->texture;
+        const Vec2 drawn = engine::RectTransform::Of(*card(30001)->Thumb->Owner())->ScreenRect().Size();
+        EXPECT_LE(texture->Width(), std::ceil(drawn.x) + 1);
+        EXPECT_LE(texture->Height(), std::ceil(drawn.y) + 1);
+        EXPECT_EQ(texture->PixelBytesKept(), std::size_t{4} * texture->Width() * texture->Height());
+        EXPECT_EQ(reads(30001), 1) << "at opening " << opening;
+        EXPECT_EQ(reads(30002), 1) << "its head alone";
+        Press(engine::Key::Escape);
+    }
 }
 
 TEST_F(OnlineLevels, AnotherPlayersLevelIsReadOnceOnItsWayToPlay) {

@@ -13,7 +13,7 @@ SharedServer::SharedServer(const std::filesystem::path& kept)
               std::make_shared<local_server::ServerClock>(),
               app::LevelPackageCheck(app::FindShareRoot() / "builtin"), app::LevelPackageLimits(),
               app::GoodsPackageCheck(app::FindShareRoot() / "builtin"), app::GoodsPackageBytes(),
-              app::GoodsPackageSentBytes()}) {
+              app::GoodsPackageSentBytes(), app::PictureBound()}) {
     engine::Files::Replace(root / "servers.json",
                            engine::ToJsonText(Script::GameConfigInfo::ForOrigin(server.Address())));
 }

@@ -16,8 +16,8 @@ namespace {
 constexpr Vec2 kPreviewArea{1088, 612};
 constexpr float kPixelsPerUnit = 3.93f;
 
-/// A level's reader refuses a picture of more pixels than the import takes, as its start would decode it
-/// whole.
+/// A level's reader refuses a picture of more pixels than the import takes, which its start would read
+/// through.
 bool IsWithinTheBound(std::span<const std::uint8_t> file) {
     const std::optional<engine::Vec2i> claimed = engine::ClaimedPictureSize(file);
     return !claimed || LevelLimits::HoldsPicture(*claimed);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "net/resources/ResourceModule.h"
+#include "net/resources/SentPictures.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourcePageListData.h"
 #include "shell/storage/FileExtension.h"
@@ -27,6 +28,13 @@ void PlayerShopDetailItem::OnCreated() {
 void PlayerShopDetailItem::SetData(Ptr<engine::Sprite> sprite) {
     Thumb->Owner()->SetActive(static_cast<bool>(sprite));
     Thumb->SetSprite(std::move(sprite));
+}
+
+void PlayerShopDetailItem::ShowPicture(const std::string& path) {
+    Thumb->Owner()->SetActive(true);
+    _path = path;
+    _showing =
+        SentPictures::Show(Thumb, path, ResourceModule::GetInternallySprite("thumbs/player_shop/goods"));
 }
 
 void PlayerShopDetailItem::OnClick(bool isOn) {
@@ -65,6 +73,7 @@ void PlayerShopItemDetail::OnCreated() {
 }
 
 void PlayerShopItemDetail::OnDisabled() {
+    _showingThumb.Stop();
     if (const Ref<engine::Image> placeholder = NoneImage->Owner()->GetComponent<engine::Image>())
         Thumb->SetSprite(placeholder->GetSprite());
     Clear();
@@ -113,11 +122,12 @@ void PlayerShopItemDetail::UpdateIcon() {
     NoneImage->Owner()->SetActive(false);
 }
 
-void PlayerShopItemDetail::AddPreview(Ptr<engine::Sprite> sprite) {
+Ref<PlayerShopDetailItem> PlayerShopItemDetail::AddPreview(Ptr<engine::Sprite> sprite) {
     const Ref<PlayerShopDetailItem> preview = engine::Instantiate(detailItem, detailRoot);
     preview->Owner()->SetActive(true);
     preview->OnSelectedEvent += {this, &PlayerShopItemDetail::OnSelectedItem};
     preview->SetData(std::move(sprite));
+    return preview;
 }
 
 void PlayerShopItemDetail::InitItems() {
@@ -140,8 +150,11 @@ void PlayerShopItemDetail::InitItems() {
     for (int i = 0; i < shopItem->icons.Count(); ++i) {
         const std::string name = i == 0 ? data.Thumb : shopItem->icons[i].first;
         const auto path = player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB);
-        AddPreview(path && engine::Files::Exists(*path) ? ResourceModule::CreateUISprite(*path, previewRect)
-                                                        : nullptr);
+        if (!path || !engine::Files::Exists(*path)) {
+            AddPreview(nullptr);
+            continue;
+        }
+        AddPreview(nullptr)->ShowPicture(*path);
     }
 }
 
@@ -177,7 +190,12 @@ void PlayerShopItemDetail::OnOfflineConfirm(AlertCloseType closeType) {
 
 void PlayerShopItemDetail::OnSelectedItem(Ref<PlayerShopDetailItem> preview) {
     if (!preview->Thumb->GetSprite()) return;
-    Thumb->SetSprite(preview->Thumb->GetSprite());
+    _showingThumb.Stop();
+    // Another player's picture is read again at the size at which the large view draws it.
+    if (!preview->Path().empty())
+        _showingThumb = SentPictures::Show(Thumb, preview->Path(), preview->Thumb->GetSprite());
+    else
+        Thumb->SetSprite(preview->Thumb->GetSprite());
     Thumb->Owner()->SetActive(true);
     NoneImage->Owner()->SetActive(false);
 }

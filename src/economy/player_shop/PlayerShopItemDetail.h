@@ -26,12 +26,19 @@ public:
 
     static void Describe(engine::Type<PlayerShopDetailItem>& type);
     void SetData(Ptr<engine::Sprite> sprite);
+    /// Another player's picture, from that file.
+    void ShowPicture(const std::string& path);
+    const std::string& Path() const { return _path; }
     void OnClick(bool isOn);
     void InitView() {}
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override { OnSelectedEvent.Clear(); }
+
+private:
+    std::string _path;
+    TaskHandle _showing;
 };
 
 /// The goods of one row, large: texts, lock flag, pictures, and the one action that applies.
@@ -67,12 +74,13 @@ protected:
     void OnDisabled() override;
 
 private:
-    void AddPreview(Ptr<engine::Sprite> sprite);
+    Ref<PlayerShopDetailItem> AddPreview(Ptr<engine::Sprite> sprite);
     void StopListening();
 
     Ref<PlayerShopItemBase> shopItem;
     Ptr<EditSourcePageListData> editSource;
     bool _created = false;
+    TaskHandle _showingThumb;
 };
 
 } // namespace Script

@@ -10,6 +10,7 @@
 #include "net/messages/ShopMessages.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
+#include "net/resources/SentPictures.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
@@ -62,8 +63,11 @@ void PlayerShopItemBase::SetAmountText(int num) {
 }
 
 void PlayerShopItemBase::ShowCachedIcon() {
-    if (const auto path = player_shop::CachePath(_data->Thumb + FileExtension::PLAYER_SHOP_THUMB))
-        ShowPicture(Icon, *path);
+    _showingIcon.Stop();
+    const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+    const auto path = player_shop::CachePath(_data->Thumb + FileExtension::PLAYER_SHOP_THUMB);
+    if (!path || !engine::Files::Exists(*path)) return Icon->SetSprite(placeholder);
+    _showingIcon = SentPictures::Show(Icon, *path, placeholder);
 }
 
 void PlayerShopItemBase::UpdateView() {
@@ -114,8 +118,12 @@ List<IconPair> PlayerShopItemBase::StoreBundle(const std::string& fileName,
     for (int i = 0; i < pairs.Count(); ++i) {
         const auto& [name, picture] = pairs[i];
         if (!names.Contains(name)) names.push_back(name);
-        player_shop::WriteCache(name + FileExtension::PLAYER_SHOP_THUMB, picture);
-        if (i == 0) player_shop::WriteCache(fileName + FileExtension::PLAYER_SHOP_THUMB, picture);
+        // What is held of a file replaced is let go of.
+        for (const std::string& written : {name, i == 0 ? fileName : name}) {
+            player_shop::WriteCache(written + FileExtension::PLAYER_SHOP_THUMB, picture);
+            if (const auto path = player_shop::CachePath(written + FileExtension::PLAYER_SHOP_THUMB))
+                SentPictures::Forget(*path);
+        }
     }
     return pairs;
 }

@@ -64,6 +64,9 @@ protected:
     void ShowCachedIcon();
 
     Ptr<PlayerShopItemData> _data;
+
+private:
+    TaskHandle _showingIcon;
 };
 
 /// Goods of another player, bought with the Buy button and downloaded with the owned mark.

@@ -20,6 +20,10 @@ public:
     /// Gives the rectangle the size of the sprite, a unit for a pixel.
     void SetNativeSize();
     void SetFillAmount(float amount);
+    /// Whether the sprite keeps its proportions, and whether it then covers the rectangle rather than fits
+    /// within it.
+    bool KeepsAspect() const { return _keepAspect; }
+    bool Covers() const { return _cover; }
     /// Rounds the corners, of a box or of a sprite.
     void SetRadius(float radius);
 

@@ -140,7 +140,8 @@ struct LevelLimits {
     static constexpr engine::ArchiveLimits kArchive{
         .packedBytes = 5 << 20, .totalBytes = 96 << 20, .entries = 4000};
     /// What a package holds beside its objects' records: the level's other records, its two thumbnails and
-    /// its backdrop, a picture of at most 1 MiB.
+    /// its backdrop, pictures of at most `kPicturePixels` each, whose files a photo of that size keeps to a
+    /// few MiB.
     static constexpr std::int64_t kBesideTheObjects = 8 << 20;
     /// The objects' records as they are stored, what the package unpacks to less what it holds beside them.
     /// The editor's largest level of groups stores 71 MB of them; a record's texts, escaped once in it and
@@ -188,7 +189,8 @@ struct LevelLimits {
     static std::int64_t CellsOfAPiece(engine::Vec2 scale);
     /// Whether a group whose members' records make a text of that length is read, with room for its own.
     static bool HoldsGroup(std::size_t membersText) { return membersText + (64 << 10) <= kObject.textBytes; }
-    /// The pixels of one of a level's pictures, its backdrop among them, which the start decodes whole: a
+    /// The pixels of one of a level's pictures, its backdrop among them, and of the cover or an icon that
+    /// another player sends: each is read at most at the size at which it is drawn, but read through. A
     /// backdrop of 4096 by 4096 tiles any screen at twice its size.
     static constexpr std::int64_t kPicturePixels = 4096 * 4096;
     static bool HoldsPicture(engine::Vec2i size) { return std::int64_t{size.x} * size.y <= kPicturePixels; }

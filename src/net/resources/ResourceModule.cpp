@@ -20,7 +20,6 @@ namespace {
 using engine::Files;
 using SpritePtr = ResourceModule::SpritePtr;
 
-constexpr int kRemoteThumbnails = 40;
 constexpr int kLongestAudioName = 99;
 
 struct SharedState {
@@ -30,9 +29,9 @@ struct SharedState {
 
     SharedState() {
         using enum ImageCacheType;
-        for (const ImageCacheType type : {AdventureInterface, Other, Level, PlayerIcon, RemoteInterface,
-                                          SourceMaterial, Shop, CustomModule, Background})
-            imageHandle.Add(type, ImageCacheHandle(type == RemoteInterface ? kRemoteThumbnails : 0));
+        for (const ImageCacheType type :
+             {AdventureInterface, Other, Level, PlayerIcon, SourceMaterial, Shop, CustomModule, Background})
+            imageHandle.Add(type, ImageCacheHandle());
     }
 };
 
@@ -72,10 +71,6 @@ SpritePtr ResourceModule::CreateUISprite(const std::string& path, Rect rect) {
 
 SpritePtr ResourceModule::CreateAdventureUISprite(const std::string& path, Rect rect) {
     return CreateSprite(ImageCacheType::AdventureInterface, path, rect);
-}
-
-SpritePtr ResourceModule::CreateRemoteLevelSprite(const std::string& path, Rect rect) {
-    return CreateSprite(ImageCacheType::RemoteInterface, path, rect);
 }
 
 SpritePtr ResourceModule::CreateLevelSprite(const std::string& path, Rect rect) {

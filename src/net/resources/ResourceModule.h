@@ -16,7 +16,6 @@ enum class ImageCacheType {
     Other,
     AdventureInterface,
     Level,
-    RemoteInterface,
     Shop,
     SourceMaterial,
     PlayerIcon,
@@ -39,7 +38,6 @@ public:
     static SpritePtr CreateSprite(ImageCacheType type, const std::string& path, Rect rect);
     static SpritePtr CreateUISprite(const std::string& path, Rect rect = {0, 0, 1, 1});
     static SpritePtr CreateAdventureUISprite(const std::string& path, Rect rect);
-    static SpritePtr CreateRemoteLevelSprite(const std::string& path, Rect rect);
     static SpritePtr CreateLevelSprite(const std::string& path, Rect rect);
     /// Keeps only the latest, outside the caches.
     static SpritePtr CreatePlayerIcon(const std::string& path, Rect rect);
@@ -49,9 +47,6 @@ public:
     /// Whether the path was in that cache.
     static bool RemoveSprite(ImageCacheType type, const std::string& path);
     static void ClearUIPath(const std::string& path) { RemoveSprite(ImageCacheType::Other, path); }
-    static void RemoveRemoteLevelSpriteCache(const std::string& path) {
-        RemoveSprite(ImageCacheType::RemoteInterface, path);
-    }
     static void ClearCache(ImageCacheType type);
     static void ClearUIImageCache() { ClearCache(ImageCacheType::Other); }
     static void ClearLevelImageCache() { ClearCache(ImageCacheType::Level); }

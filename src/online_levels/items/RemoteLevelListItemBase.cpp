@@ -1,5 +1,6 @@
 #include "online_levels/items/RemoteLevelListItemBase.h"
 
+#include "engine/files/Files.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "net/protocol/Downloader.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
+#include "net/resources/SentPictures.h"
 #include "online_levels/HouseTexts.h"
 
 namespace Script {
@@ -67,18 +69,26 @@ void RemoteLevelListItemBase::UpdateView() {
 
 void RemoteLevelListItemBase::UpdateThumbImage() {
     LeaveTransfer();
+    _showingThumb.Stop();
     if (!Thumb) return;
-    Thumb->SetSprite(ResourceModule::GetInternallySprite("thumbs/remote"));
+    Thumb->SetSprite(Placeholder());
     if (_info->imageLarge.empty()) return;
     const std::string path = ResourceModule::GetImagePathFromCache(ThumbFileName(*_info));
-    if (const auto cached = ResourceModule::CreateRemoteLevelSprite(path, Thumb->Rectangle().LocalRect()))
-        return Thumb->SetSprite(cached);
+    if (!path.empty() && engine::Files::Exists(path)) return ShowThumb(path);
 
     if (NetManager::IsNetWorkAvailable())
         _downloader = NetManager::GetInstance()->SendDownloadRequest(_info->imageLarge_1);
     if (!_downloader) return;
     _downloader->DownloadCompleteEvent += {this, &Self::OnThumbDownloaded};
     _downloader->DownloadErrorEvent += {this, &Self::OnThumbError};
+}
+
+Ptr<engine::Sprite> RemoteLevelListItemBase::Placeholder() {
+    return ResourceModule::GetInternallySprite("thumbs/remote");
+}
+
+void RemoteLevelListItemBase::ShowThumb(const std::string& path) {
+    _showingThumb = SentPictures::Show(Thumb, path, Placeholder());
 }
 
 void RemoteLevelListItemBase::LeaveTransfer() {
@@ -93,9 +103,9 @@ void RemoteLevelListItemBase::OnThumbDownloaded(Ptr<Downloader> downloader) {
     const std::string name = ThumbFileName(*_info);
     if (downloader->DownloadData.empty() || !ResourceModule::SaveImageToCache(downloader->DownloadData, name))
         return;
-    if (const auto sprite = ResourceModule::CreateRemoteLevelSprite(
-            ResourceModule::GetImagePathFromCache(name), Thumb->Rectangle().LocalRect()))
-        Thumb->SetSprite(sprite);
+    const std::string path = ResourceModule::GetImagePathFromCache(name);
+    SentPictures::Forget(path);
+    ShowThumb(path);
 }
 
 void RemoteLevelListItemBase::SetTags() {

@@ -4,6 +4,10 @@
 #include "online_levels/items/LevelDifficultyItem.h"
 #include "online_levels/items/LevelTagItem.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Script {
 
 class Downloader;
@@ -59,8 +63,12 @@ private:
     void LeaveTransfer();
     void OnThumbDownloaded(Ptr<Downloader> downloader);
     void OnThumbError(const std::string& /*error*/) { LeaveTransfer(); }
+    /// What a level's cover shows until it is read, and for one that the game does not take.
+    static Ptr<engine::Sprite> Placeholder();
+    void ShowThumb(const std::string& path);
 
     Ptr<Downloader> _downloader;
+    TaskHandle _showingThumb;
     Copies<Script::LevelTagItem> _tags;
     float m_TagItemMinWidth = 0, m_TagItemMaxWidth = 0;
     /// That of the texts drawn.

@@ -11,10 +11,14 @@
 #include "economy/player_shop/PlayerShopPanel.h"
 #include "economy/player_shop/PlayerShopPickers.h"
 #include "economy/player_shop/PlayerShopSellSetting.h"
+#include "engine/base/Base64.h"
 #include "engine/files/Compression.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/http/Network.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,6 +28,8 @@
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelLimits.h"
 #include "local_server/LocalServer.h"
+#include "net/resources/ResourceModule.h"
+#include "net/resources/SentPictures.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
@@ -34,6 +40,7 @@
 #include "shell/config/tables/OfficialGoodsConfig.h"
 #include "shell/game/GameManager.h"
 #include "shell/game/GameVersion.h"
+#include "shell/storage/FileExtension.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -138,7 +145,8 @@ protected:
     std::string sellerSession;
 };
 
-constexpr auto kPicture = "anBlZw==";
+/// A picture of a pixel, as a seller's game sends it.
+Bytes Pixel() { return engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng(); }
 
 TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
     const std::int64_t id = Sell(
@@ -147,7 +155,7 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
         fmt::format(
             R"([{{"Item1": "../../../outside.qvt", "Item2": "{0}"}}, {{"Item1": "inside.qvt", "Item2": "{0}"}},
                         {{"Item1": "../escape.playershoplibthumb", "Item2": "{0}"}}])",
-            kPicture));
+            engine::Base64::Encode(Pixel())));
     OpenShop();
     const Ref<PlayerShopItem> row = RowOf(id);
     game.WaitUntil("the pictures arrive", [&] { return !row->icons.empty(); });
@@ -161,7 +169,7 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
     EXPECT_TRUE(groups[0]->Thumb.empty());
     EXPECT_TRUE(groups[1]->Thumb.empty());
     EXPECT_EQ(groups[2]->Thumb, "inside.qvt");
-    EXPECT_EQ(engine::Files::Read(Storage().GetUserImagePath("inside.qvt")), Bytes({'j', 'p', 'e', 'g'}));
+    EXPECT_EQ(engine::Files::Read(Storage().GetUserImagePath("inside.qvt")), Pixel());
     // Wherever the names lead from the image folder or the cache, nothing is there.
     for (std::filesystem::path folder : {std::filesystem::path(Storage().GetUserImagePath()),
                                          std::filesystem::path(*GameConfigData::GetImageCacheFolerPath("x"))})
@@ -404,6 +412,48 @@ TEST_F(ShopClient, AShopThatClosesBeforeItsListsOrForWantOfANetworkGivesTheMenuB
     engine::Network::Simulate(std::nullopt);
     EXPECT_FALSE(game.IsShown("PlayerShopPanel"));
     EXPECT_TRUE(game.IsShown("StartGamePanel"));
+}
+
+TEST_F(ShopClient, AnIconIsReadOnceAsideAtItsCardsSizeAndOnePastALevelsPictureShowsThePlaceholder) {
+    // This server takes any picture that the decoder reads, as a hostile one would.
+    const auto icons = [](engine::Vec2i size) {
+        const Bytes picture = engine::Picture(size, {40, 160, 90, 255}).EncodePng();
+        return fmt::format(R"([{{"Item1": "{}x{}.qvt", "Item2": "{}"}}])", size.x, size.y,
+                           engine::Base64::Encode(picture));
+    };
+    const std::int64_t within = Sell(R"([{"BlockList": [], "Thumb": "within.qvt"}])", icons({2048, 1024}));
+    const std::int64_t past = Sell(R"([{"BlockList": [], "Thumb": "past.qvt"}])", icons({8192, 8192}));
+    ASSERT_NE(past, 0);
+    ASSERT_NE(within, 0);
+
+    const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+    OpenShop();
+    const Ref<PlayerShopItem> shown = RowOf(within), refused = RowOf(past);
+    game.WaitUntil("the icon is read", [&] { return shown->Icon->GetSprite() != placeholder; });
+    game.Frames(10);
+    EXPECT_EQ(refused->Icon->GetSprite(), placeholder);
+    const Ptr<engine::Texture> texture = shown->Icon->GetSprite()->texture;
+    const Vec2 drawn = engine::RectTransform::Of(*shown->Icon->Owner())->ScreenRect().Size();
+    EXPECT_LE(texture->Width(), std::ceil(drawn.x) + 1);
+    EXPECT_LE(texture->Height(), std::ceil(drawn.y) + 1);
+    EXPECT_NEAR(static_cast<float>(texture->Width()) / texture->Height(), 2, 0.02) << "its proportions kept";
+    EXPECT_EQ(texture->PixelBytesKept(), std::size_t{4} * texture->Width() * texture->Height());
+    const auto reads = [&](std::int64_t id) {
+        return SentPictures::Reads(
+            *player_shop::CachePath(RowOf(id)->GetData()->Thumb + FileExtension::PLAYER_SHOP_THUMB));
+    };
+    EXPECT_EQ(reads(within), 1);
+    EXPECT_EQ(reads(past), 1) << "its head alone";
+
+    // Seen again, neither is read again.
+    game.Click("PlayerShopPanel/CloseBtn");
+    OpenShop();
+    game.WaitFor("AllPage/Content/" + std::to_string(within));
+    game.Frames(10);
+    EXPECT_EQ(RowOf(within)->Icon->GetSprite()->texture, texture);
+    EXPECT_EQ(RowOf(past)->Icon->GetSprite(), placeholder);
+    EXPECT_EQ(reads(within), 1);
+    EXPECT_EQ(reads(past), 1);
 }
 
 TEST_F(ShopClient, TheTabsShowTheirPagesAtEveryOpening) {

@@ -76,7 +76,7 @@ protected:
                           {"resourceName", "Ledges"},
                           {"version", ""},
                           {"file_resource_asset", package, "group_data"},
-                          {"file_resource_image_l", "icons", "icon_data"}}})
+                          {"file_resource_image_l", "[]", "icon_data"}}})
                 .Text());
     }
     std::int64_t Buy(const Player& player, std::int64_t id) {
@@ -107,7 +107,7 @@ TEST_F(PlayerShopServer, ASaleMovesThePriceFromBuyerToSellerAndOpensThePackage) 
     EXPECT_EQ(goods["resourceUrl"], "");
     EXPECT_EQ(goods["playerShopLock"], 1);
     EXPECT_EQ(Http::Perform({.url = server.Address() + "/files/" + goods["imageLarge_1"].AsString()}).Text(),
-              "icons");
+              "[]");
 
     EXPECT_EQ(Buy(buyer, id), id);
     EXPECT_EQ(Balances(buyer)["money"].AsInt(), before["money"].AsInt() - 40);

@@ -1,0 +1,161 @@
+#include "account/AccountModule.h"
+#include "core/events/UIEventDispatcher.h"
+#include "economy/player_shop/PlayerShopItems.h"
+#include "engine/base/Base64.h"
+#include "engine/files/Digest.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "local_server/Database.h"
+#include "net/resources/ResourceModule.h"
+#include "online_levels/items/RemoteLevelListItemBase.h"
+#include "screens/StartGamePanel.h"
+#include "support/LevelGame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace Script {
+namespace {
+
+/// As many of the pictures as a list shows at its opening, each of the most pixels that the server takes.
+constexpr int kPictures = 10;
+constexpr engine::Vec2i kAtTheServersBound{4096, 4096};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double HighWaterMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// Sets the process's peak back to what it holds now, so that what the benchmarks before held does not count.
+void ForgetThePeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// Flat, so that the file is small and its pixels are all that cost; each of its own colour, so that no two
+/// are one file.
+std::string PictureFile(int seed) {
+    const auto shade = static_cast<std::uint8_t>(40 + 17 * seed);
+    return std::string(
+        engine::AsText(engine::Picture(kAtTheServersBound, {shade, 120, 200, 255}).EncodePng()));
+}
+
+/// A stored file of the server's, as its uploads keep them; its path.
+std::string Store(local_server::Database& db, const std::string& content) {
+    const std::string path = "uploads/" + engine::Digest::Md5(content);
+    db.Run("INSERT OR REPLACE INTO upload VALUES (?, ?)",
+           {path, engine::Base64::Encode(engine::AsBytes(content))});
+    return path;
+}
+
+/// Those on the screen's canvas.
+template <class T>
+engine::List<Ref<T>> OnTheCanvas(const LevelDriver& game) {
+    const Ref<SceneObject> canvas = game.Find("Canvas");
+    return canvas ? canvas->GetComponentsInChildren<T>() : engine::List<Ref<T>>();
+}
+
+/// The longest frame from the press of the button that opens the list until every one of its pictures is
+/// shown and a second after, each frame counted, those that wait for the server's answers among them; and
+/// the peak in that time beyond what the process held at the start menu. `step` acts between the frames.
+void Open(benchmark::State& state, LevelDriver& game, std::string_view button,
+          const std::function<void()>& step, const std::function<int()>& shown) {
+    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+    game.WaitFor(button);
+    game.Run(1);
+    double longest = 0, beyond = 0;
+    for (auto _ : state) {
+        ForgetThePeak();
+        const double atTheStartMenu = ResidentMegabytes();
+        game.ClickAt(engine::RectTransform::Of(*game.Find(button))->ScreenRect().Center());
+        const auto start = std::chrono::steady_clock::now();
+        for (int after = 0; after < 60;) {
+            const auto before = std::chrono::steady_clock::now();
+            game.Frames();
+            const auto now = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - before).count());
+            if (shown() >= kPictures) ++after;
+            if (now - start > std::chrono::seconds(60))
+                throw std::runtime_error("the pictures were never shown");
+            step();
+        }
+        beyond = HighWaterMegabytes() - atTheStartMenu;
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["peak_beyond_the_start_menu_mb"] = beyond;
+}
+
+/// Ten of another player's levels, each with a cover at the most that the server takes.
+void OpeningOnlineLevelsWithCovers(benchmark::State& state) {
+    LevelDriver game;
+    {
+        local_server::Database db(game.TempDir() / "local_server" / "server.sqlite");
+        for (int i = 0; i < kPictures; ++i)
+            db.Run(R"(INSERT INTO level VALUES (?1, ?2, ?3, '', 'Default', 20, 0, '', '', '', ?4, 0, 0))",
+                   {30000 + i, RequireModule<AccountModule>().GetIndex(), fmt::format("Covered {}", i),
+                    Store(db, PictureFile(i))});
+    }
+    const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/remote");
+    // The newest are listed on a tab of their own, pressed as soon as it is there.
+    bool pressed = false;
+    Open(
+        state, game, "LevelLibBtn",
+        [&] {
+            const Ref<SceneObject> tab = pressed ? nullptr : game.Find("LatestTab");
+            if (!tab) return;
+            game.ClickAt(engine::RectTransform::Of(*tab)->ScreenRect().Center());
+            pressed = true;
+        },
+        [&] {
+            int shown = 0;
+            for (const auto& item : OnTheCanvas<RemoteLevelListItemBase>(game))
+                shown += item->GetData() && item->GetData()->id >= 30000 &&
+                         item->Thumb->GetSprite() != placeholder;
+            return shown;
+        });
+}
+BENCHMARK(OpeningOnlineLevelsWithCovers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Ten goods, each with an icon at the most that the server takes.
+void OpeningThePlayerShopWithIcons(benchmark::State& state) {
+    LevelDriver game;
+    {
+        local_server::Database db(game.TempDir() / "local_server" / "server.sqlite");
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string bundle =
+                engine::Json(engine::Json::Array{engine::Json::Members{
+                                 {"Item1", fmt::format("icon{}.qvt", i)},
+                                 {"Item2", engine::Base64::Encode(engine::AsBytes(PictureFile(i)))}}})
+                    .Dump();
+            db.Run(
+                R"(INSERT INTO player_shop_goods (seller, name, description, price, price_type, locked, package,
+                                                     icons, created, charged)
+                      VALUES (?1, ?2, '', 10, 2, 0, '', ?3, unixepoch() * 1000, 0))",
+                {RequireModule<AccountModule>().GetIndex(), fmt::format("Iconed {}", i),
+                 engine::Base64::Encode(engine::AsBytes(bundle))});
+        }
+    }
+    const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+    Open(
+        state, game, "DealBtn", [] {},
+        [&] {
+            int shown = 0;
+            for (const auto& item : OnTheCanvas<PlayerShopItem>(game))
+                shown += item->Icon->GetSprite() && item->Icon->GetSprite() != placeholder;
+            return shown;
+        });
+}
+BENCHMARK(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Script
