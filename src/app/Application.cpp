@@ -65,8 +65,8 @@ void Application::ChooseServers(const Options& options) {
             Script::ClientVersion::Version,
             options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>(),
             LevelPackageCheck(engine::Platform::BuiltInRoot()), LevelPackageLimits(),
-            GoodsPackageCheck(engine::Platform::BuiltInRoot()), GoodsPackageBytes(),
-            GoodsPackageSentBytes(), PictureBound()});
+            GoodsPackageCheck(engine::Platform::BuiltInRoot()), GoodsPackageBytes(), GoodsPackageSentBytes(),
+            PictureBound()});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

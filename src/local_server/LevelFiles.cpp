@@ -152,13 +152,13 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
 /// The same for a level's new picture.
 std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
-    return service.WithRoom(
-        request, CostOfDecoding(engine::AsBytes(thumbnail), true), [&]() -> std::optional<WebReply> {
-            if (!thumbnail.empty() && !IsShownPicture(thumbnail, service.settings))
-                return RefuseFile({"its new picture cannot be shown", UnshownPicture()});
-            request.screened = Json::Members();
-            return std::nullopt;
-        });
+    return service.WithRoom(request, CostOfDecoding(engine::AsBytes(thumbnail), true),
+                            [&]() -> std::optional<WebReply> {
+                                if (!thumbnail.empty() && !IsShownPicture(thumbnail, service.settings))
+                                    return RefuseFile({"its new picture cannot be shown", UnshownPicture()});
+                                request.screened = Json::Members();
+                                return std::nullopt;
+                            });
 }
 
 /// The same for music, which is taken only if the game can play it. Opening a sound holds a copy of the file

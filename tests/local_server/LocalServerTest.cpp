@@ -394,11 +394,12 @@ TEST_F(Server, TakesACoverAndEachIconOnlyWithinTheBoundsOfALevelsPicture) {
                                           {"Item2", engine::Base64::Encode(engine::AsBytes(icon))}});
         return Json(std::move(pairs)).Dump();
     };
+    const std::string groups(engine::AsText(Script::GoodsPackage({{}})));
     const auto sell = [&](const std::string& icons) {
         return PostForm("/demo/res/addPlayerShopResource", {{"resourceName", "Ledges"},
                                                             {"price", "0"},
                                                             {"priceType", "2"},
-                                                            {"file_resource_asset", "groups", "group"},
+                                                            {"file_resource_asset", groups, "group"},
                                                             {"file_resource_image_l", icons, "icon"}});
     };
     const struct {

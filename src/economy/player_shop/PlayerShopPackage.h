@@ -29,8 +29,8 @@ inline constexpr int kMostGroups = 20;
 Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
 /// The groups of a package, or why the game does not take them: more bytes than a package is sent in, bytes
 /// that are not such a package, that unpack to more than a package may hold, more than `kMostGroups`, or a
-/// group that a level would not take as the level's reader reads a group (`CheckGroup`). Nothing of them is built before that. Usable
-/// on any thread.
+/// group that a level would not take as the level's reader reads a group (`CheckGroup`). Nothing of them is
+/// built before that. Usable on any thread.
 std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits);
 /// Why a level would not take one of these groups, for the log, or nothing.
