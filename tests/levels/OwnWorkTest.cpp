@@ -640,20 +640,28 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     ASSERT_LT(terrace, costliest.size());
     ASSERT_EQ(Json::Parse(costliest.back().ObjectData)["BlockText"].AsString(), "");
     const auto wider = [](Json& record) { record.Set("Column", record["Column"].AsInt() + 1); };
-    // The terraces leave the runner's first columns; stones in place of text blocks behind fill them.
+    // The terraces leave the runner's first columns; stones in place of text blocks behind fill them, and
+    // one more lies above them.
     List<ObjectSaveData> aStoneMore = costliest;
-    std::fill(aStoneMore.end() - kFirstColumn * kRows - 1, aStoneMore.end(),
-              ObjectSaveData{kBlock, R"({"SrcId":1})"});
+    for (int stone = 0; stone <= kFirstColumn * kRows; ++stone)
+        aStoneMore.end()[stone - kFirstColumn * kRows - 1] = ObjectSaveData{
+            kBlock, fmt::format(R"({{"SrcId":1,"Position":{{"x":{},"y":{},"z":0}}}})",
+                                stone % kFirstColumn + 0.5, kLowestRow + stone / kFirstColumn + 0.5)};
     const List<ObjectSaveData> stonesToTheBound(aStoneMore.begin(), aStoneMore.end() - 1);
     // Each kind that a level holds only so many of at its count, in the place of text blocks behind whose
     // words are erased, and of terraces where they share the terraces' layer, which leaves only the runner's
     // first columns; then one more of one of them.
+    // Each stands on a place of its own, beyond the stage's last column, where its cells count as they
+    // would on it.
     List<ObjectSaveData> atTheCounts = costliest;
     std::size_t first = atTheCounts.size();
     std::int64_t onTheTerracesLayer = 0;
     for (const auto& [srcId, most] : limits.limitCounts)
         for (int count = 0; count < most; ++count) {
-            const ObjectSaveData made{srcId, fmt::format(R"({{"SrcId":{}}})", srcId)};
+            const auto place = static_cast<int>(atTheCounts.size() - first);
+            const ObjectSaveData made{srcId,
+                                      fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":10,"z":0}}}})",
+                                                  srcId, kColumns + 100 + 30 * place)};
             if (limits.LayerOf(srcId) == limits.LayerOf(kTerrace))
                 onTheTerracesLayer += limits.CellsOfARecord(srcId, Json::Parse(made.ObjectData));
             atTheCounts[--first] = made;
