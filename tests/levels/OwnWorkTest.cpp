@@ -768,6 +768,33 @@ TEST(OwnWork, EachWayOfAddingStopsAtAKindsCountWithTheDrawingToolsWords) {
     EXPECT_TRUE(library.Create(free)) << "erasing one makes room for one";
 }
 
+TEST(OwnWork, AKindInAGroupAtAnyDepthIsCountedAsTheReaderCountsIt) {
+    EditingGame game(LevelMode::Parkour);
+    constexpr int kMireKing = 641;
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const int most = limits.limitCounts.At(kMireKing);
+    const ObjectManager& objects = *ObjectManager::GetInstance();
+    for (int boss = 1; boss < most; ++boss) Put(kMireKing, {20.0f * boss, 10});
+    const auto groupOf = [](const BlockRecords& members) {
+        return Json(Json::Members{{"SrcId", GroupBlockData::kSrcId},
+                                  {"BlockGroupData", engine::ToJsonText(members)}})
+            .Dump();
+    };
+    // A boss in a group in a group, as another player's level or goods may hold it.
+    const BlockRecords twoDeep{{GroupBlockData::kSrcId, groupOf({{kMireKing, R"({"SrcId":641})"}})}};
+    const auto outer = engine::FromJsonText<Ptr<GroupBlockData>>(groupOf(twoDeep));
+    outer->Position = {80.5f, 10.5f, 0};
+    const Ptr<EditObject> group = EditAction::CreateObject(GroupBlockData::kSrcId, outer);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(objects.GetCurrentObjectCountById(kMireKing), most);
+    EXPECT_FALSE(LevelRoom::TakesAnotherOf(kMireKing));
+    SingleDraw pencil(kMireKing);
+    EXPECT_FALSE(pencil.Create(game.OnScreen({120.5f, 10.5f}))) << "the drawing tool stops at the count";
+    EditAction::RemoveObject(group);
+    EXPECT_EQ(objects.GetCurrentObjectCountById(kMireKing), most - 1);
+    EXPECT_TRUE(LevelRoom::TakesAnotherOf(kMireKing));
+}
+
 TEST(OwnWork, AGroupKeptInTheLibraryBeforeThePresentBoundsIsNotPlacedAndSaysWhy) {
     EditingGame game(LevelMode::Parkour);
     const Ptr<EditObject> sign = Put(kText, {10, 4});
