@@ -7,6 +7,7 @@
 #include "content_editors/composite/ZemBlockPanel.h"
 #include "core/events/UICoreEvent.h"
 #include "core/events/UIEventDispatcher.h"
+#include "core/objects/ObjectHolder.h"
 #include "editor/EditingGame.h"
 #include "editor/handles/MultipleDraw.h"
 #include "engine/files/Files.h"
@@ -26,6 +27,10 @@ using engine::Json;
 Ptr<EditObject> Put(int srcId, Vec2 cell) {
     const Vec3 centre(cell + 0.5f, 0);
     const Ptr<EditObject> object = EditAction::CreateObject(srcId, centre);
+    // What held its cells of its layer gives way to it.
+    ObjectHolder::Objects covered = GameApplication::Current().GetObjectHolder()->GetCoverObjects(object);
+    covered.Remove(Ptr<CoreObject>(object));
+    if (!covered.empty()) EditAction::RemoveObjects(covered);
     EditAction::MoveObject(object, centre);
     return object;
 }
