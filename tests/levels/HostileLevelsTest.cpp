@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "core/application/GameApplication.h"
+#include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
@@ -627,6 +628,12 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
              stage.ObjectDataList.resize(2, {.SrcId = kCoin, .ObjectData = R"({"SrcId":250})"});
              return CheckLevel(stage, LevelPlayerData(), limits);
          }},
+        {Reason::GoodsTooLarge,
+         [&] {
+             const std::vector<HostileGoods> goods = HostileGoodsPackages();
+             return player_shop::CheckGoods(
+                 std::ranges::find(goods, "more than a package unpacks to", &HostileGoods::fault)->package, limits);
+         }},
     };
     std::set<Reason> told;
     for (const auto& [reason, check] : cases) {
@@ -642,7 +649,7 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
         EXPECT_EQ(refusal->InWords().find('{'), std::string::npos) << refusal->InWords();
         EXPECT_NE(refusal->InWords(), chinese);
     }
-    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::SharedCell) + 1) << "each reason is told";
+    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::GoodsTooLarge) + 1) << "each reason is told";
 
     // The log and the server read the detail as they always have.
     const std::pair<std::function<std::optional<LevelRefusal>()>, std::string> details[] = {

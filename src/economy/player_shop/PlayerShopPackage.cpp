@@ -25,30 +25,55 @@ Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups) {
                                          engine::Compression::Format::Gzip);
 }
 
-std::variant<List<Ptr<PlayerShopBlockGroupsData>>, std::string>
-ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
+namespace {
+
+using Read = std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>;
+
+/// Goods that unpack to more than a package holds, or hold more values than a stage's record: what the
+/// groups take together.
+LevelRefusal TooLarge(std::string error) {
+    WhatIsOver over{WhatIsOver::Reason::GoodsTooLarge,
+                    {"bytes", std::to_string(kLargestPackage), "size", WhatIsOver::SizeOf(kLargestPackage),
+                     "most", std::to_string(LevelLimits::kRecord.elements), "error", std::move(error)}};
+    std::string detail = over.Detail();
+    return {"player_shop_goods_refused", std::move(detail), std::move(over)};
+}
+
+Read ReadGoods(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
     const std::optional<Bytes> text = PlayerShopDownloader::GetDecompressBytes(bytes);
-    if (!text) return fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage);
+    if (!text)
+        return TooLarge(fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage));
     try {
         // Read within the bounds of a stage's record, which holds as many objects' records as goods do.
         engine::Json json = engine::Json::Parse(TextOf(*text), LevelLimits::kRecord);
-        if (!json.IsArray()) return "it is not a list of groups";
+        if (!json.IsArray()) return LevelRefusal{"player_shop_goods_refused", "it is not a list of groups"};
         auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
         for (const Ptr<PlayerShopBlockGroupsData>& group : groups)
-            if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
-                return fmt::format("a group is refused: {}", refusal->detail);
+            if (std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits)) {
+                refusal->detail = fmt::format("a group is refused: {}", refusal->detail);
+                return *std::move(refusal);
+            }
         return groups;
+    } catch (const engine::JsonTooLarge& error) {
+        return TooLarge(error.what());
     } catch (const std::exception& error) {
-        return error.what();
+        return LevelRefusal{"player_shop_goods_refused", error.what()};
     }
 }
 
-std::optional<std::string> CheckGroups(const List<Ptr<GroupBlockUserDataItem>>& groups,
-                                       const LevelLimits& limits) {
-    for (const Ptr<GroupBlockUserDataItem>& group : groups)
-        if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
-            return refusal->detail;
+} // namespace
+
+std::variant<List<Ptr<PlayerShopBlockGroupsData>>, std::string>
+ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
+    Read read = ReadGoods(bytes, limits);
+    if (auto* refusal = std::get_if<LevelRefusal>(&read)) return std::move(refusal->detail);
+    return std::get<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(read));
+}
+
+std::optional<LevelRefusal> CheckGoods(std::span<const std::uint8_t> package, const LevelLimits& limits) {
+    Read read = ReadGoods(package, limits);
+    if (auto* refusal = std::get_if<LevelRefusal>(&read)) return std::move(*refusal);
     return std::nullopt;
 }
 

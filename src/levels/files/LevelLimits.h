@@ -82,6 +82,8 @@ struct WhatIsOver {
         RunnerOffStage,
         /// Two objects on one cell of a layer, where the editor's grid holds one.
         SharedCell,
+        /// A player shop's groups, beyond what their package holds together.
+        GoodsTooLarge,
     };
 
     Reason reason{};
