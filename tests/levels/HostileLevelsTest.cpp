@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "core/application/GameApplication.h"
+#include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
@@ -277,29 +278,145 @@ TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
 
 TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNot) {
     const LevelLimits limits = LevelLimits::OfTheGame();
-    // The editor's largest pictures on every cell of their layer, and as many again in groups of a box's
-    // worth, which cover every cell of the groups' own layer, where coins lie too.
-    const std::string picture = R"({"SrcId":702,"ImageSize":{"x":4,"y":4}})";
+    // The editor's largest pictures side by side over as many cells as their layer has, and as many again
+    // in groups of a box's worth over the same cells, which cover every cell of the groups' own layer, where
+    // coins lie too. A group's members share cells with the objects of their layers beside the group.
+    const auto picture = [](Vec2 centre) {
+        return fmt::format(
+            R"({{"SrcId":702,"ImageSize":{{"x":4,"y":4}},"Position":{{"x":{},"y":{},"z":0}}}})", centre.x,
+            centre.y);
+    };
     const std::int64_t pictures = limits.PlacingCells() / 16, perGroup = 5 * 5;
     ASSERT_EQ(limits.PlacingCells() % (16 * perGroup), 0);
-    const Json::Array members(perGroup, Json::Members{{"Item1", 702}, {"Item2", picture}});
-    const std::string group =
-        Json(Json::Members{{"SrcId", 9999}, {"BlockGroupData", Json(members).Dump()}}).Dump();
+    const int side = 75;
+    ASSERT_EQ(side * side, pictures);
+    Json::Array members;
+    for (int at = 0; at < perGroup; ++at)
+        members.push_back(
+            Json::Members{{"Item1", 702}, {"Item2", picture(Vec2(at % 5, at / 5) * 4.0f + 2.0f)}});
     LevelStageData stage;
-    stage.ObjectDataList.resize(pictures, {.SrcId = 702, .ObjectData = picture});
-    stage.ObjectDataList.resize(pictures + pictures / perGroup, {.SrcId = 9999, .ObjectData = group});
+    for (int at = 0; at < pictures; ++at)
+        stage.ObjectDataList.push_back({702, picture(Vec2(at % side, at / side) * 4.0f + 2.0f)});
+    for (int at = 0; at < pictures / perGroup; ++at) {
+        const Vec2 centre = Vec2(at % (side / 5), at / (side / 5)) * 20.0f + 10.0f;
+        stage.ObjectDataList.push_back(
+            {9999, Json(Json::Members{{"SrcId", 9999},
+                                      {"Position", Json::Members{{"x", centre.x}, {"y", centre.y}, {"z", 0}}},
+                                      {"BlockGroupData", Json(members).Dump()}})
+                       .Dump()});
+    }
     ExpectTakenButNotACoinMore(stage, "cover more than the 90000 cells of a layer");
+}
+
+/// The record of an object of that source whose centre is at that place.
+std::string At(int srcId, Vec2 centre, std::string_view more = "") {
+    return fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":{},"z":0}}{}}})", srcId, centre.x, centre.y,
+                       more);
+}
+
+/// A group's record at that place, holding these members.
+std::string GroupAt(Vec2 centre, const List<UTuple<int, std::string>>& members) {
+    return Json(Json::Members{{"SrcId", GroupBlockData::kSrcId},
+                              {"Position", Json::Members{{"x", centre.x}, {"y", centre.y}, {"z", 0}}},
+                              {"BlockGroupData", engine::ToJsonText(members)}})
+        .Dump();
+}
+
+TEST_F(HostileLevels, ObjectsThatShareACellOfALayerAreRefusedAndWhatTheEditorPlacesIsTaken) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    constexpr int kRock = 220, kBlock = 1, kOneCellBlock = 24, kPicture = 702, kRope = 48, kText = 90;
+    ASSERT_EQ(limits.LayerOf(kRock), limits.LayerOf(kBlock));
+    ASSERT_NE(limits.LayerOf(kPicture), limits.LayerOf(kBlock));
+    ASSERT_NE(limits.LayerOf(kText), limits.LayerOf(kBlock));
+    ASSERT_EQ(limits.LayerOf(kRope), limits.LayerOf(kBlock));
+    const Vec2 cell(20.5f, 5.5f), rock = limits.sourceSizes.At(kRock);
+    const auto picture = [](Vec2 centre) { return At(kPicture, centre, R"(,"ImageSize":{"x":1,"y":1})"); };
+    const std::string rope =
+        At(kRope, {10, 5.5f}, R"(,"StartPoint":{"x":-3,"y":0},"EndPoint":{"x":3,"y":3})");
+    const struct {
+        const char* arrangement;
+        List<ObjectSaveData> objects;
+        bool isTaken;
+    } cases[] = {
+        {"a thousand falling rocks on one cell", List<ObjectSaveData>(1000, {kRock, At(kRock, cell)}), false},
+        {"a thousand one-cell blocks on one cell",
+         List<ObjectSaveData>(1000, {kOneCellBlock, At(kOneCellBlock, cell)}), false},
+        {"a rock beside a rock",
+         {{kRock, At(kRock, cell)}, {kRock, At(kRock, cell + Vec2(rock.x, 0))}},
+         true},
+        {"a rock placed a little off its cell on another",
+         {{kRock, At(kRock, cell)}, {kRock, At(kRock, cell + Vec2(0.3f, -0.2f))}},
+         false},
+        {"a block, a picture and a text over it, each in its layer",
+         {{kBlock, At(kBlock, cell)}, {kPicture, picture(cell)}, {kText, At(kText, cell)}},
+         true},
+        {"blocks in a rope's box off its line",
+         {{kRope, rope}, {kBlock, At(kBlock, {7.5f, 8.5f})}, {kBlock, At(kBlock, {13.5f, 5.5f})}},
+         true},
+        {"a block on a rope's line", {{kRope, rope}, {kBlock, At(kBlock, {8.5f, 6.5f})}}, false},
+        // A group takes its own layer's cells for all its members, over which the other layers hold objects
+        // again.
+        {"a group over a picture, with a picture of its own on that cell",
+         {{kPicture, picture(cell)},
+          {GroupBlockData::kSrcId, GroupAt(cell, {{kPicture, picture({0.5f, 0.5f})}})}},
+         true},
+        {"a group whose picture lies over a block",
+         {{kBlock, At(kBlock, cell)},
+          {GroupBlockData::kSrcId, GroupAt(cell, {{kPicture, picture({0.5f, 0.5f})}})}},
+         false},
+        {"two groups over one cell, each with a member of a layer of its own",
+         {{GroupBlockData::kSrcId, GroupAt(cell, {{kPicture, picture({0.5f, 0.5f})}})},
+          {GroupBlockData::kSrcId, GroupAt(cell, {{kText, At(kText, {0.5f, 0.5f})}})}},
+         false},
+        {"a group of two blocks side by side, and a block beside it",
+         {{GroupBlockData::kSrcId,
+           GroupAt(cell, {{kBlock, At(kBlock, {0.5f, 0.5f})}, {kBlock, At(kBlock, {1.5f, 0.5f})}})},
+          {kBlock, At(kBlock, cell + Vec2(2, 0))}},
+         true},
+        {"a group of two blocks on one cell",
+         {{GroupBlockData::kSrcId,
+           GroupAt(cell, {{kBlock, At(kBlock, {0.5f, 0.5f})}, {kBlock, At(kBlock, {0.5f, 0.5f})}})}},
+         false},
+        {"a group of a block and a picture on one cell",
+         {{GroupBlockData::kSrcId,
+           GroupAt(cell, {{kBlock, At(kBlock, {0.5f, 0.5f})}, {kPicture, picture({0.5f, 0.5f})}})}},
+         true},
+    };
+    for (const auto& [arrangement, objects, isTaken] : cases) {
+        LevelStageData stage;
+        stage.ObjectDataList = objects;
+        const std::optional<LevelRefusal> refusal = CheckLevel(stage, LevelPlayerData(), limits);
+        EXPECT_EQ(!refusal, isTaken) << arrangement << ": " << (refusal ? refusal->detail : "taken");
+        if (refusal) {
+            EXPECT_EQ(refusal->over->reason, WhatIsOver::Reason::SharedCell) << arrangement;
+            EXPECT_EQ(refusal->term, "level_refused_large");
+        }
+    }
+    // The place is told in the stage's columns and rows, the kind by its name.
+    LevelStageData rocks;
+    rocks.ObjectDataList.resize(1000, {kRock, At(kRock, cell)});
+    const std::optional<LevelRefusal> refusal = CheckLevel(rocks, LevelPlayerData(), limits);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->detail, "an object of kind 220 stands at column 20, row 5, on a cell of layer 0 that "
+                               "another object takes");
+    EXPECT_THAT(refusal->InWords(),
+                testing::HasSubstr(fmt::format("a “{}” at column 20, row 5", SourceName(kRock))));
+    // Goods are read as a library's group is.
+    EXPECT_TRUE(CheckGroup({{kBlock, At(kBlock, {0.5f, 0.5f})}, {kBlock, At(kBlock, {0.5f, 0.5f})}}, limits));
+    EXPECT_FALSE(
+        CheckGroup({{kBlock, At(kBlock, {0.5f, 0.5f})}, {kBlock, At(kBlock, {1.5f, 0.5f})}}, limits));
 }
 
 TEST_F(HostileLevels, EachLimitedKindIsTakenAtItsCountAndRefusedOneMorePlainlyOrInAGroup) {
     const LevelLimits limits = LevelLimits::OfTheGame();
     ASSERT_EQ(limits.limitCounts.Count(), 9)
         << "four bosses, turrets, moonstones, the end, checkpoints, portals";
-    const auto record = [](int srcId) { return fmt::format(R"({{"SrcId":{}}})", srcId); };
+    const auto record = [](int srcId, int at = 0) {
+        return fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":10,"z":0}}}})", srcId, 100 + 30 * at);
+    };
     List<ObjectSaveData> full;
     for (const auto& [srcId, most] : limits.limitCounts)
-        full.resize(full.size() + static_cast<std::size_t>(most),
-                    {.SrcId = srcId, .ObjectData = record(srcId)});
+        for (int count = 0; count < most; ++count) full.push_back({srcId, record(srcId, full.Count())});
     const LevelPlayerData runner;
     const auto check = [&](const List<ObjectSaveData>& objects) {
         LevelStageData stage;
@@ -547,6 +664,18 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
          placed(40, Vec2(3), [](LevelPlayerData& runner) { runner.Gravity = std::nanf(""); })},
         {Reason::RunnerOffStage,
          placed(40, Vec2(3), [](LevelPlayerData& runner) { runner.JumpHeight = 1000; })},
+        {Reason::SharedCell,
+         [&] {
+             LevelStageData stage;
+             stage.ObjectDataList.resize(2, {.SrcId = kCoin, .ObjectData = R"({"SrcId":250})"});
+             return CheckLevel(stage, LevelPlayerData(), limits);
+         }},
+        {Reason::GoodsTooLarge,
+         [&] {
+             const std::vector<HostileGoods> goods = HostileGoodsPackages();
+             return player_shop::CheckGoods(
+                 std::ranges::find(goods, "more than a package unpacks to", &HostileGoods::fault)->package, limits);
+         }},
     };
     std::set<Reason> told;
     for (const auto& [reason, check] : cases) {
@@ -562,7 +691,7 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
         EXPECT_EQ(refusal->InWords().find('{'), std::string::npos) << refusal->InWords();
         EXPECT_NE(refusal->InWords(), chinese);
     }
-    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::RunnerOffStage) + 1) << "each reason is told";
+    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::GoodsTooLarge) + 1) << "each reason is told";
 
     // The log and the server read the detail as they always have.
     const std::pair<std::function<std::optional<LevelRefusal>()>, std::string> details[] = {

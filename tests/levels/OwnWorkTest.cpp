@@ -640,20 +640,28 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
     ASSERT_LT(terrace, costliest.size());
     ASSERT_EQ(Json::Parse(costliest.back().ObjectData)["BlockText"].AsString(), "");
     const auto wider = [](Json& record) { record.Set("Column", record["Column"].AsInt() + 1); };
-    // The terraces leave the runner's first columns; stones in place of text blocks behind fill them.
+    // The terraces leave the runner's first columns; stones in place of text blocks behind fill them, and
+    // one more lies above them.
     List<ObjectSaveData> aStoneMore = costliest;
-    std::fill(aStoneMore.end() - kFirstColumn * kRows - 1, aStoneMore.end(),
-              ObjectSaveData{kBlock, R"({"SrcId":1})"});
+    for (int stone = 0; stone <= kFirstColumn * kRows; ++stone)
+        aStoneMore.end()[stone - kFirstColumn * kRows - 1] = ObjectSaveData{
+            kBlock, fmt::format(R"({{"SrcId":1,"Position":{{"x":{},"y":{},"z":0}}}})",
+                                stone % kFirstColumn + 0.5, kLowestRow + stone / kFirstColumn + 0.5)};
     const List<ObjectSaveData> stonesToTheBound(aStoneMore.begin(), aStoneMore.end() - 1);
     // Each kind that a level holds only so many of at its count, in the place of text blocks behind whose
     // words are erased, and of terraces where they share the terraces' layer, which leaves only the runner's
     // first columns; then one more of one of them.
+    // Each stands on a place of its own, beyond the stage's last column, where its cells count as they
+    // would on it.
     List<ObjectSaveData> atTheCounts = costliest;
     std::size_t first = atTheCounts.size();
     std::int64_t onTheTerracesLayer = 0;
     for (const auto& [srcId, most] : limits.limitCounts)
         for (int count = 0; count < most; ++count) {
-            const ObjectSaveData made{srcId, fmt::format(R"({{"SrcId":{}}})", srcId)};
+            const auto place = static_cast<int>(atTheCounts.size() - first);
+            const ObjectSaveData made{srcId,
+                                      fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":10,"z":0}}}})",
+                                                  srcId, kColumns + 100 + 30 * place)};
             if (limits.LayerOf(srcId) == limits.LayerOf(kTerrace))
                 onTheTerracesLayer += limits.CellsOfARecord(srcId, Json::Parse(made.ObjectData));
             atTheCounts[--first] = made;
@@ -758,6 +766,33 @@ TEST(OwnWork, EachWayOfAddingStopsAtAKindsCountWithTheDrawingToolsWords) {
 
     EditAction::RemoveObject(first);
     EXPECT_TRUE(library.Create(free)) << "erasing one makes room for one";
+}
+
+TEST(OwnWork, AKindInAGroupAtAnyDepthIsCountedAsTheReaderCountsIt) {
+    EditingGame game(LevelMode::Parkour);
+    constexpr int kMireKing = 641;
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const int most = limits.limitCounts.At(kMireKing);
+    const ObjectManager& objects = *ObjectManager::GetInstance();
+    for (int boss = 1; boss < most; ++boss) Put(kMireKing, {20.0f * boss, 10});
+    const auto groupOf = [](const BlockRecords& members) {
+        return Json(Json::Members{{"SrcId", GroupBlockData::kSrcId},
+                                  {"BlockGroupData", engine::ToJsonText(members)}})
+            .Dump();
+    };
+    // A boss in a group in a group, as another player's level or goods may hold it.
+    const BlockRecords twoDeep{{GroupBlockData::kSrcId, groupOf({{kMireKing, R"({"SrcId":641})"}})}};
+    const auto outer = engine::FromJsonText<Ptr<GroupBlockData>>(groupOf(twoDeep));
+    outer->Position = {80.5f, 10.5f, 0};
+    const Ptr<EditObject> group = EditAction::CreateObject(GroupBlockData::kSrcId, outer);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(objects.GetCurrentObjectCountById(kMireKing), most);
+    EXPECT_FALSE(LevelRoom::TakesAnotherOf(kMireKing));
+    SingleDraw pencil(kMireKing);
+    EXPECT_FALSE(pencil.Create(game.OnScreen({120.5f, 10.5f}))) << "the drawing tool stops at the count";
+    EditAction::RemoveObject(group);
+    EXPECT_EQ(objects.GetCurrentObjectCountById(kMireKing), most - 1);
+    EXPECT_TRUE(LevelRoom::TakesAnotherOf(kMireKing));
 }
 
 TEST(OwnWork, AGroupKeptInTheLibraryBeforeThePresentBoundsIsNotPlacedAndSaysWhy) {

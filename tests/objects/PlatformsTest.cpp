@@ -76,9 +76,16 @@ TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) 
 
     const LevelLimits limits = LevelLimits::OfTheGame();
     const LevelPlayerData runner;
+    // Side by side, a column apart, each line on cells of its own, in bands as high as a rope.
+    const engine::Json record = engine::Json::Parse(rope->GetDataString());
     const auto checked = [&](std::int64_t ropes) {
         LevelStageData stage;
-        stage.ObjectDataList.resize(ropes, {.SrcId = kRope, .ObjectData = rope->GetDataString()});
+        for (std::int64_t at = 0; at < ropes; ++at) {
+            engine::Json placed = record;
+            const Vec3 position = rope->GetPosition() + Vec3(at % 3000, 11 * (at / 3000), 0);
+            placed.Set("Position", engine::ToJson(position));
+            stage.ObjectDataList.push_back({.SrcId = kRope, .ObjectData = placed.Dump()});
+        }
         return CheckLevel(stage, runner, limits);
     };
     // As many as the ropes' layer holds.

@@ -1,3 +1,5 @@
+#include "editor/handles/MultipleDraw.h"
+#include "levels/files/LevelPackage.h"
 #include "levels/items/GameItemModule.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/portals/Portal.h"
@@ -40,6 +42,27 @@ TEST_F(PortalsTest, PlacingMakesALetteredPairAndErasingOneEndErasesBoth) {
     EXPECT_EQ(Letters(), "BB");
     for (int pair = 0; pair < 7; ++pair) Put(kPortal, {2 * pair, 6});
     EXPECT_EQ(Letters(), "BBAACCDDEEFFGG**");
+}
+
+TEST_F(PortalsTest, APartnerTakesItsCellsAsAnyPlacingDoesSoTheLevelIsOneThatTheReaderTakes) {
+    constexpr int kStone = 1;
+    Put(kPortal, {8, 2});
+    const Ptr<Portal> first = Portals().front();
+    // Stones beside where a copy drawn from the library lands, where its partner goes.
+    for (int column = 20; column < 24; ++column)
+        for (int row = 2; row < 4; ++row) Put(kStone, {column, row});
+    MultipleDraw library({{kPortal, first->GetDataString()}});
+    const Vec2 point = OnScreen({20.5f, 3});
+    ASSERT_TRUE(library.Create(point));
+    library.Locate(point);
+    ASSERT_EQ(Portals().Count(), 4);
+    LevelStageData stage;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        stage.ObjectDataList.push_back({object->GetSrcId(), object->GetDataString()});
+    const std::optional<LevelRefusal> refusal =
+        CheckLevel(stage, LevelPlayerData(), LevelLimits::OfTheGame());
+    EXPECT_FALSE(refusal) << refusal->detail;
+    EXPECT_LT(CentresOf(kStone).Count(), 8) << "the stones under the pair gave way";
 }
 
 TEST_F(PortalsTest, StandingInOneCarriesThePlayerToTheOtherWithoutABounce) {

@@ -270,6 +270,10 @@ std::vector<HostilePackage> HostilePackages() {
         WithObjects(43, longestWalk, 90'000 / 25 + 1), "level_refused_large");
     add("groups of boardwalks whose members cover more cells than the groups' layer has",
         WithObjects(9999, Group(40, 43, longestWalk), 90'000 / (40 * 25) + 1), "level_refused_large");
+    // The editor puts one object on each cell of a layer.
+    add("a thousand falling rocks on one cell",
+        WithObjects(220, R"({"SrcId":220,"Position":{"x":20.5,"y":5.5,"z":0}})", 1000),
+        "level_refused_large");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
         "level_refused_large");

@@ -7,6 +7,7 @@
 #include "content_editors/composite/ZemBlockPanel.h"
 #include "core/events/UICoreEvent.h"
 #include "core/events/UIEventDispatcher.h"
+#include "core/objects/ObjectHolder.h"
 #include "editor/EditingGame.h"
 #include "editor/handles/MultipleDraw.h"
 #include "engine/files/Files.h"
@@ -26,6 +27,10 @@ using engine::Json;
 Ptr<EditObject> Put(int srcId, Vec2 cell) {
     const Vec3 centre(cell + 0.5f, 0);
     const Ptr<EditObject> object = EditAction::CreateObject(srcId, centre);
+    // What held its cells of its layer gives way to it.
+    ObjectHolder::Objects covered = GameApplication::Current().GetObjectHolder()->GetCoverObjects(object);
+    covered.Remove(Ptr<CoreObject>(object));
+    if (!covered.empty()) EditAction::RemoveObjects(covered);
     EditAction::MoveObject(object, centre);
     return object;
 }
@@ -255,12 +260,14 @@ List<ObjectSaveData> RecordsThatStoreAllTheyMay() {
     EditAction::RemoveObjects({ObjectManager::GetInstance()->GetEditObjects().back()});
     const Json empty = Json::Parse(records.front().ObjectData);
     records.clear();
-    // A piece that the game cannot read, and so does not build, of quotes and letters.
-    const auto saying = [&](std::int64_t quotes, std::int64_t letters) {
+    // A piece that the game cannot read, and so does not build, of quotes and letters, in a block on a cell
+    // of its own in a row above the stage, each cell's place written in as many bytes.
+    const auto saying = [&](std::int64_t quotes, std::int64_t letters, int cell = 0) {
         Json record = empty;
         const std::string piece = std::string(static_cast<std::size_t>(quotes), '"') +
                                   std::string(static_cast<std::size_t>(letters), 'a');
         record.Set("json", Json(Json::Array{Json(piece)}).Dump());
+        record.Set("Position", Json::Members{{"x", 1000.5 + cell}, {"y", 40.5}, {"z", 0}});
         return ObjectSaveData{kComposite, record.Dump()};
     };
     const auto stored = [](const ObjectSaveData& record) {
@@ -270,11 +277,12 @@ List<ObjectSaveData> RecordsThatStoreAllTheyMay() {
     // record.
     const std::int64_t bare = stored(saying(0, 0)), ofAQuote = stored(saying(1, 0)) - bare;
     // As many as an object's texts hold: the pieces' own brackets and quotes take six bytes of them.
-    const ObjectSaveData full = saying((LevelLimits::kTextBytesOfAnObject - 6) / 2, 0);
+    const std::int64_t fullQuotes = (LevelLimits::kTextBytesOfAnObject - 6) / 2;
     std::int64_t room = LevelLimits::kStoredBytes;
-    for (; room >= stored(full); room -= stored(full)) records.push_back(full);
+    for (; room >= stored(saying(fullQuotes, 0)); room -= stored(records.back()))
+        records.push_back(saying(fullQuotes, 0, records.Count()));
     const std::int64_t quotes = (room - bare) / ofAQuote;
-    records.push_back(saying(quotes, room - bare - quotes * ofAQuote));
+    records.push_back(saying(quotes, room - bare - quotes * ofAQuote, records.Count()));
     if (stored(records.back()) != room) throw std::logic_error("the last record does not fill what is left");
     return records;
 }

@@ -171,9 +171,7 @@ void CoreObject::MultipleLift() {
 }
 
 void CoreObject::CalculateLocationList() {
-    const Vec2 first = _gameApplication->AppStage()->GetRefGridPointByWorldPosition(
-        GetLocationOrigin() + StageConfig::HalfGridSize);
-    _objectData->LocationPoints = CellsOfBlock(first, _objectData->Size());
+    _objectData->LocationPoints = _objectData->CellsAt(_objectData->Size());
 }
 
 void CoreObject::CalculateLocation() {

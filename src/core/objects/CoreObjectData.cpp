@@ -1,7 +1,9 @@
 #include "core/objects/CoreObjectData.h"
 
 #include "core/application/GameApplication.h"
+#include "core/objects/Cells.h"
 #include "core/resources/GameResourceConfig.h"
+#include "core/stage/StageConfig.h"
 
 #include <atomic>
 
@@ -31,6 +33,10 @@ void CoreObjectData::Describe(engine::Type<CoreObjectData>& type) {
 Vec3 CoreObjectData::Size() const {
     const auto& resources = GameApplication::Current().GameApplicationConfig()->GameResourceConfigData;
     return SizeFrom(resources->ObjectResourceData.At(SrcId)->GetSize());
+}
+
+List<Vec2> CoreObjectData::CellsAt(Vec3 size) const {
+    return CellsOfBlock(CellOf(OriginFrom(size) + StageConfig::HalfGridSize), size);
 }
 
 } // namespace ZemCore

@@ -33,7 +33,13 @@ public:
     /// The reader of another player's level measures each object by it too.
     virtual Vec3 SizeFrom(Vec3 sourceSize) const { return sourceSize; }
     /// The lower left corner.
-    virtual Vec3 GetLocationOrigin() const { return Position - HalfSize(); }
+    Vec3 GetLocationOrigin() const { return OriginFrom(Size()); }
+    /// The same for an object of that size.
+    virtual Vec3 OriginFrom(Vec3 size) const { return Position - size * 0.5f; }
+    /// The cells of its layer that an object of that size takes where it stands, row by row from the lowest:
+    /// those of its box. A cell of a layer holds one object: the editor's grid and the reader of another
+    /// player's level both ask this.
+    virtual List<Vec2> CellsAt(Vec3 size) const;
     /// Whoever writes or reads a record calls these.
     virtual void OnBeforeSerialize() {}
     virtual void OnAfterDeserialize() {}

@@ -2,6 +2,7 @@
 
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
+#include "core/objects/Cells.h"
 #include "core/objects/ObjectContainer.h"
 #include "core/stage/StageGizmosMusicProgressBar.h"
 #include "core/stage/StageGizmosPreLocate.h"
@@ -92,11 +93,7 @@ void Stage::SetViewRightEdge() {
 }
 
 Vec2 Stage::GetRefGridPointByWorldPosition(Vec2 position) const {
-    const auto cellOf = [&](float coordinate) {
-        return static_cast<float>(engine::ToInt(coordinate / _stageConfig->SideLength)) -
-               (coordinate < 0 ? 1.0f : 0.0f);
-    };
-    return {cellOf(position.x), cellOf(position.y)};
+    return CellOf(position, _stageConfig->SideLength);
 }
 
 Vec3 Stage::GetRefGridPointAtScreenPoint(Vec2 screenPoint) const {

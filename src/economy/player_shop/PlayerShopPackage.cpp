@@ -31,6 +31,20 @@ Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups) {
                                          engine::Compression::Format::Gzip);
 }
 
+namespace {
+
+/// Goods that unpack to more than a package holds, or hold more values than a stage's record: what the
+/// groups take together.
+LevelRefusal TooLarge(std::string error) {
+    WhatIsOver over{WhatIsOver::Reason::GoodsTooLarge,
+                    {"bytes", std::to_string(kLargestPackage), "size", WhatIsOver::SizeOf(kLargestPackage),
+                     "most", std::to_string(LevelLimits::kRecord.elements), "error", std::move(error)}};
+    std::string detail = over.Detail();
+    return {kRefused, std::move(detail), std::move(over)};
+}
+
+} // namespace
+
 std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
     const auto refused = [](std::string detail, std::optional<WhatIsOver> over = std::nullopt) {
@@ -45,7 +59,7 @@ ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
     }
     const std::optional<Bytes> text = PlayerShopDownloader::GetDecompressBytes(bytes);
     if (!text)
-        return refused(fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage));
+        return TooLarge(fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage));
     try {
         // Read within the bounds of a stage's record, which holds as many objects' records as goods do.
         engine::Json json = engine::Json::Parse(TextOf(*text), LevelLimits::kRecord);
@@ -59,16 +73,16 @@ ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
             if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
                 return refused(fmt::format("a group is refused: {}", refusal->detail), refusal->over);
         return groups;
+    } catch (const engine::JsonTooLarge& error) {
+        return TooLarge(error.what());
     } catch (const std::exception& error) {
         return refused(error.what());
     }
 }
 
-std::optional<std::string> CheckGroups(const List<Ptr<GroupBlockUserDataItem>>& groups,
-                                       const LevelLimits& limits) {
-    for (const Ptr<GroupBlockUserDataItem>& group : groups)
-        if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
-            return refusal->detail;
+std::optional<LevelRefusal> CheckGoods(std::span<const std::uint8_t> package, const LevelLimits& limits) {
+    auto read = ReadPackage(package, limits);
+    if (auto* refusal = std::get_if<LevelRefusal>(&read)) return std::move(*refusal);
     return std::nullopt;
 }
 

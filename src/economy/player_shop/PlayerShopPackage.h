@@ -33,9 +33,9 @@ Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
 /// built before that. Usable on any thread.
 std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits);
-/// Why a level would not take one of these groups, for the log, or nothing.
-std::optional<std::string> CheckGroups(const List<Ptr<GroupBlockUserDataItem>>& groups,
-                                       const LevelLimits& limits);
+/// Why the game would not take the goods of that package, as `ReadPackage` reads it, with what is over for
+/// the seller where the groups hold too much together or one of them does; nothing if it takes them.
+std::optional<LevelRefusal> CheckGoods(std::span<const std::uint8_t> package, const LevelLimits& limits);
 
 /// One pair per distinct picture name, first occurrence first; a missing picture gives no bytes.
 Bytes WriteIconBundle(const List<Ptr<GroupBlockUserDataItem>>& groups,

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
 #include "net/protocol/NetError.h"
 #include "net/protocol/NetManager.h"
 #include "shell/game/GameManager.h"
@@ -204,11 +205,16 @@ bool PlayerShopSellSetting::Check() {
         Alert::ShowWithKey("player_shop_no_item_name", AlertShowType::OK_Cancel);
         return false;
     }
-    // What the buyers' games would refuse, kept in the library before its present bounds.
-    if (const std::optional<std::string> refusal =
-            player_shop::CheckGroups(_data, LevelLimits::OfTheGame())) {
-        engine::Log::Warning("goods are not offered: {}", *refusal);
-        Alert::ShowWithKey("player_shop_goods_refused");
+    // What the server and the buyers' games would refuse, read as they read it: the groups together, and
+    // each as a level takes it, which a group kept in the library before its present bounds may not be.
+    if (const std::optional<LevelRefusal> refusal =
+            player_shop::CheckGoods(player_shop::WritePackage(_data), LevelLimits::OfTheGame())) {
+        engine::Log::Warning("goods are not offered: {}", refusal->detail);
+        if (refusal->over)
+            Alert::ShowWithKey("player_shop_goods_over", AlertShowType::Return,
+                               {"what", refusal->over->InWords()});
+        else
+            Alert::ShowWithKey("player_shop_goods_refused");
         return false;
     }
     return true;

@@ -12,7 +12,8 @@ struct LevelCost;
 /// group members included, the cells that they cover, the bytes of their texts and records and the cells of
 /// composite blocks' pieces, counted from the objects as the editor holds them. The reader counts the same of
 /// their records, and refuses besides what the editor never writes: more values than a record of its kind
-/// holds, members that no kind reads. Each check says that the level is full when it answers false.
+/// holds, objects on one cell of a layer. A member of a record that no kind reads it takes, counting its
+/// texts and values within those bounds. Each check says that the level is full when it answers false.
 class LevelRoom {
 public:
     /// Whether the level takes that much more, in the place of what it replaces, if anything.

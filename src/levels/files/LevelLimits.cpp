@@ -21,6 +21,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace Script {
 
@@ -115,6 +116,68 @@ struct KindsOfTheGame {
 
 } // namespace
 
+struct LevelCells::Taken {
+    int columns, rows;
+    /// A cell of each layer of the stage.
+    std::vector<bool> onTheStage;
+    /// Those beyond it, by layer and cell.
+    std::unordered_set<std::uint64_t> beyond;
+    /// Those of the object that takes cells now.
+    std::vector<std::uint64_t> ofTheObject;
+};
+
+LevelCells::LevelCells(int columns, int rows)
+    : _taken(new Taken{columns,
+                       rows,
+                       std::vector<bool>(static_cast<std::size_t>(columns) * rows * LevelCost::kLayers),
+                       {},
+                       {}}) {}
+
+LevelCells::~LevelCells() = default;
+
+std::optional<Vec2> LevelCells::Take(int layer, std::span<const Vec2> cells) {
+    Taken& taken = *_taken;
+    // Cells far beyond any stage belong to objects that the game does not build.
+    constexpr float kFarthest = 1 << 22;
+    const auto keyOf = [&](Vec2 cell) {
+        return (std::uint64_t(layer - LevelCost::kLowestLayer) << 48) |
+               (std::uint64_t(static_cast<std::int64_t>(cell.x) + (1 << 23)) << 24) |
+               std::uint64_t(static_cast<std::int64_t>(cell.y) + (1 << 23));
+    };
+    const auto cellOf = [](std::uint64_t key) {
+        return Vec2(static_cast<float>(static_cast<std::int64_t>((key >> 24) & 0xFFFFFF) - (1 << 23)),
+                    static_cast<float>(static_cast<std::int64_t>(key & 0xFFFFFF) - (1 << 23)));
+    };
+    taken.ofTheObject.clear();
+    for (const Vec2& cell : cells)
+        if (std::abs(cell.x) < kFarthest && std::abs(cell.y) < kFarthest)
+            taken.ofTheObject.push_back(keyOf(cell));
+    // A group's members of several layers share its cells.
+    if (!std::ranges::is_sorted(taken.ofTheObject)) std::ranges::sort(taken.ofTheObject);
+    taken.ofTheObject.erase(std::ranges::unique(taken.ofTheObject).begin(), taken.ofTheObject.end());
+    std::optional<Vec2> shared;
+    for (const std::uint64_t key : taken.ofTheObject) {
+        const Vec2 cell = cellOf(key);
+        const bool isOnTheStage = cell.x >= 0 && cell.x < static_cast<float>(taken.columns) && cell.y >= 0 &&
+                                  cell.y < static_cast<float>(taken.rows) &&
+                                  layer >= LevelCost::kLowestLayer &&
+                                  layer < LevelCost::kLowestLayer + LevelCost::kLayers;
+        bool wasTaken = false;
+        if (isOnTheStage) {
+            const auto index = (static_cast<std::size_t>(layer - LevelCost::kLowestLayer) * taken.rows +
+                                static_cast<std::size_t>(cell.y)) *
+                                   taken.columns +
+                               static_cast<std::size_t>(cell.x);
+            wasTaken = taken.onTheStage[index];
+            taken.onTheStage[index] = true;
+        } else {
+            wasTaken = !taken.beyond.insert(key).second;
+        }
+        if (wasTaken && !shared) shared = cell;
+    }
+    return shared;
+}
+
 LevelCost& LevelCost::operator+=(const LevelCost& other) {
     objects += other.objects;
     cells += other.cells;
@@ -199,10 +262,17 @@ LevelLimits::Extent LevelLimits::ExtentOf(int srcId, const Json& record) const {
         } catch (const engine::Error&) {
             return {};
         }
-        extent.box = glm::ceil(glm::abs(Vec2(read->SizeFrom(Vec3(sourceSize, 1)))));
+        const Vec3 size = read->SizeFrom(Vec3(sourceSize, 1));
+        extent.box = glm::ceil(glm::abs(Vec2(size)));
         // The kinds with two ends lie along the line between them.
         extent.cells = type->FindField("EndPoint") ? std::max(extent.box.x, extent.box.y)
                                                    : std::max(double{extent.box.x} * extent.box.y, 1.0);
+        extent.corner = Vec2(read->OriginFrom(size));
+        // Only a block larger than any stage has more cells than can be listed, which the count refuses.
+        try {
+            extent.taken = read->CellsAt(size);
+        } catch (const engine::Error&) {
+        }
     }
     // Beyond the bound, it is as far beyond as the count needs.
     extent.cells = std::min(extent.cells, static_cast<double>(Cells() + 1));

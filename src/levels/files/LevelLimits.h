@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace engine {
 struct FieldInfo;
@@ -98,6 +99,10 @@ struct WhatIsOver {
         EndOffStage,
         RunnerNotFinite,
         RunnerOffStage,
+        /// Two objects on one cell of a layer, where the editor's grid holds one.
+        SharedCell,
+        /// A player shop's groups, beyond what their package holds together.
+        GoodsTooLarge,
     };
 
     Reason reason{};
@@ -130,6 +135,25 @@ struct WhatIsOver {
 /// What the game reads of the records of each kind of object.
 struct RecordKinds;
 struct AnimatorData;
+
+/// Where a level's objects stand, as the editor places them: a cell of a layer holds one object, which a
+/// placing replaces; a group takes its own layer's cells for its members of every layer, over which the
+/// other layers hold objects again, and its members hold a cell of each layer among themselves; the start
+/// has a layer of its own. The reader notes every object's cells in it, group members within their group's.
+class LevelCells {
+public:
+    /// Those of a stage of that many columns and rows, which it holds in a grid, beside any others.
+    LevelCells(int columns = 0, int rows = 0);
+    ~LevelCells();
+
+    /// Takes the cells of that layer for one object, each once however often it is given; says one that
+    /// another object has taken already.
+    std::optional<engine::Vec2> Take(int layer, std::span<const engine::Vec2> cells);
+
+private:
+    struct Taken;
+    std::unique_ptr<Taken> _taken;
+};
 
 /// How much of a level the game takes from another player. The editor asks them wherever it adds to a
 /// level, and a level saved before the present bounds may hold more: the editor says what is over.
@@ -240,6 +264,11 @@ struct LevelLimits {
         /// game cannot read, which it does not build, or for a group, whose cells are its members'. As far
         /// beyond the level's cells as the count needs, if it is.
         double cells = 0;
+        /// The lower left corner of its box, where it stands.
+        engine::Vec2 corner{0};
+        /// The cells of its layer that it takes there, as the editor's grid holds them
+        /// (`CoreObjectData::CellsAt`). None where it has none to count.
+        engine::List<engine::Vec2> taken;
     };
     /// A record of a source that the game does not have is taken at the most that any kind would make of
     /// it.

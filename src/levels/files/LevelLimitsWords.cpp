@@ -84,12 +84,17 @@ constexpr std::array kWordings{
     Wording{Reason::RunnerOffStage, "level_over_runner_off_stage",
             "the runner, at speed {speed} with a gravity of {gravity}, a jump of {jump} and a speed-up of "
             "{speedUp}, would leave the stage"},
+    Wording{Reason::SharedCell, "level_over_shared_cell",
+            "an object of kind {kind} stands at column {column}, row {row}, on a cell of layer {layer} that "
+            "another object takes"},
+    Wording{Reason::GoodsTooLarge, "level_over_goods",
+            "the groups take more than {bytes} bytes or {most} values together: {error}"},
 };
 
 constexpr bool IsInTheReasonsOrder() {
     for (std::size_t i = 0; i < kWordings.size(); ++i)
         if (static_cast<std::size_t>(kWordings[i].reason) != i) return false;
-    return static_cast<std::size_t>(Reason::RunnerOffStage) + 1 == kWordings.size();
+    return static_cast<std::size_t>(Reason::GoodsTooLarge) + 1 == kWordings.size();
 }
 static_assert(IsInTheReasonsOrder(), "each reason has its wording, in the order of the reasons");
 

@@ -1,5 +1,7 @@
 #include "levels/files/LevelPackage.h"
 
+#include "core/objects/Cells.h"
+#include "core/stage/StageConfig.h"
 #include "core/utils/Containers.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
@@ -219,10 +221,20 @@ Ptr<T> ReadRecord(const LevelPackage& package, std::string_view name, bool isReq
 /// A group keeps its members' records in a text of its own, read as the group reads it.
 struct GroupRecord {
     NullableString BlockGroupData;
+    Vec3 Position{};
 
     static void Describe(engine::Type<GroupRecord>& type) {
-        type.Field("BlockGroupData", &GroupRecord::BlockGroupData);
+        type.Field("BlockGroupData", &GroupRecord::BlockGroupData).Field("Position", &GroupRecord::Position);
     }
+};
+
+/// Where an object that the game builds stands: its box, in the frame of the records beside it, and the
+/// cells of its layer that it takes there.
+struct Standing {
+    int srcId = 0;
+    int layer = 0;
+    Rect box;
+    List<Vec2> taken;
 };
 
 /// What a level's objects cost together, group members included, counted as their records are read.
@@ -234,7 +246,8 @@ public:
     void Add(int srcId, const std::string& record) {
         try {
             _cost.storedBytes += LevelLimits::StoredBytesOf(srcId, record);
-            AddRecord(srcId, record, _cost.layerCells);
+            if (const std::optional<Standing> standing = AddRecord(srcId, record, _cost.layerCells))
+                Place(_cells, *standing);
         } catch (const engine::JsonTooLarge& error) {
             Refuse("level_refused_large", WhatIsOver::OfObjectJson(srcId, error));
         } catch (const engine::Error& error) {
@@ -243,9 +256,26 @@ public:
         }
     }
 
+    /// Refuses what the bounds above let pass but the editor's placing does not: objects on one cell of a
+    /// layer. Told after every other reason, which says more of what is over.
+    void Finish() const {
+        if (_shared) Refuse("level_refused_large", *_shared);
+    }
+
 private:
-    /// Counts the record's cells into its layer's among those given: the level's, or its group's.
-    void AddRecord(int srcId, const std::string& text, LevelCost::LayerCells& layers) {
+    /// Takes its cells among those of the level or of its group, noting the first that another has taken.
+    /// A cell is told in the frame of the records beside it, moved by that much.
+    void Place(LevelCells& cells, const Standing& standing, Vec2 moved = Vec2(0)) {
+        const std::optional<Vec2> shared = cells.Take(standing.layer, standing.taken);
+        if (shared && !_shared)
+            _shared = WhatIsOver{Reason::SharedCell,
+                                 {"kind", to_string(standing.srcId), "column", to_string(shared->x + moved.x),
+                                  "row", to_string(shared->y + moved.y), "layer", to_string(standing.layer)}};
+    }
+
+    /// Counts the record's cells into its layer's among those given: the level's, or its group's. Says
+    /// where the object stands, if the game builds it.
+    std::optional<Standing> AddRecord(int srcId, const std::string& text, LevelCost::LayerCells& layers) {
         if (_stop.stop_requested()) throw Stopped{};
         // Counted before the record is read, which is the costly part.
         if (++_cost.objects > _limits.Objects()) Refuse("level_refused_large", *_limits.Excess(_cost));
@@ -255,15 +285,18 @@ private:
         const std::size_t values = RequireFinite(record, "an object", texts, _nonFinite);
         const std::int64_t cellsBefore = _cost.cells;
         const std::optional<int> layer = _limits.LayerOf(srcId);
+        std::optional<Standing> standing;
         // A group covers its members' cells, and its members' records are its texts, counted as they are.
         // On its own layer, it covers the most that its members of any one layer cover.
         if (srcId == GroupBlockData::kSrcId) {
             AddTexts(srcId, {.textBytes = _limits.UnreadTextBytes(srcId, record)});
             Check();
             LevelCost::LayerCells members{};
-            AddMembers(engine::FromJson<GroupRecord>(record).BlockGroupData, members);
+            const GroupRecord group = engine::FromJson<GroupRecord>(record);
+            const std::vector<Standing> placed = AddMembers(group.BlockGroupData, members);
             if (layer) LayerCellsOf(layers, *layer) += std::ranges::max(members);
             Check();
+            if (layer) standing = GroupStanding(Vec2(group.Position), *layer, placed);
         } else {
             AddTexts(srcId, _limits.CostOfTexts(srcId, record));
             if (const std::optional<WhatIsOver> unwritten = _limits.Unwritten(srcId, record))
@@ -275,12 +308,39 @@ private:
             _cost.cells += cells;
             if (layer) LayerCellsOf(layers, *layer) += cells;
             Check();
+            if (layer && !extent.taken.empty())
+                standing = Standing{srcId, *layer,
+                                    Rect{extent.corner.x, extent.corner.y, extent.box.x, extent.box.y},
+                                    extent.taken};
         }
         const std::int64_t most = _limits.ValuesOfARecord(srcId, _cost.cells - cellsBefore);
         if (std::cmp_greater(values, most))
             Refuse("level_refused_large", WhatIsOver{Reason::ObjectValues,
                                                      {"kind", to_string(srcId), "values", to_string(values),
                                                       "most", to_string(most)}});
+        return standing;
+    }
+
+    /// A group at that place stands where the group puts its members: the box around theirs is centred
+    /// there, and it takes its own layer's cells for each member's box (`CellsOfGroup`). Its members take a
+    /// cell of each layer among themselves.
+    std::optional<Standing> GroupStanding(Vec2 position, int layer, const std::vector<Standing>& members) {
+        if (members.empty()) return std::nullopt;
+        LevelCells among;
+        List<Rect> boxes;
+        Vec2 low(engine::kInfinity), high(-engine::kInfinity);
+        for (const Standing& member : members) {
+            boxes.push_back(member.box);
+            low = glm::min(low, member.box.Min());
+            high = glm::max(high, member.box.Max());
+        }
+        const Vec2 corner = CellOf(position - (high - low) * 0.5f + Vec2(StageConfig::HalfGridSize));
+        for (const Standing& member : members) Place(among, member, corner - glm::round(low));
+        Standing group{GroupBlockData::kSrcId, layer,
+                       Rect::FromMinMax(position - (high - low) * 0.5f, position + (high - low) * 0.5f),
+                       CellsOfGroup(boxes)};
+        for (Vec2& cell : group.taken) cell += corner;
+        return group;
     }
 
     /// The texts of one object, within an object's bound.
@@ -300,12 +360,15 @@ private:
             Refuse("level_refused_large", *excess);
     }
 
-    /// As the group reads them.
-    void AddMembers(const std::string& text, LevelCost::LayerCells& layers) {
-        if (text.empty()) return;
+    /// As the group reads them. Says where those that the game builds stand.
+    std::vector<Standing> AddMembers(const std::string& text, LevelCost::LayerCells& layers) {
+        std::vector<Standing> placed;
+        if (text.empty()) return placed;
         for (const auto& [srcId, record] :
              engine::FromJson<List<UTuple<int, std::string>>>(Json::Parse(text, LevelLimits::kObject)))
-            AddRecord(srcId, record, layers);
+            if (std::optional<Standing> standing = AddRecord(srcId, record, layers))
+                placed.push_back(std::move(*standing));
+        return placed;
     }
 
     static std::int64_t& LayerCellsOf(LevelCost::LayerCells& layers, int layer) {
@@ -318,12 +381,15 @@ private:
     const NonFinite _nonFinite;
     const std::stop_token _stop;
     LevelCost _cost;
+    LevelCells _cells{_limits.columns, _limits.rows};
+    std::optional<WhatIsOver> _shared;
 };
 
 void CheckObjects(std::span<const ObjectSaveData> objects, const LevelLimits& limits, NonFinite nonFinite,
                   std::stop_token stop) {
     ObjectCosts costs(limits, nonFinite, std::move(stop));
     for (const ObjectSaveData& object : objects) costs.Add(object.SrcId, object.ObjectData);
+    costs.Finish();
 }
 
 /// The runner moves at most a cell in a physics step, up or down, so that it passes through no block, and
@@ -414,10 +480,11 @@ std::optional<LevelRefusal> CheckGroup(const List<UTuple<int, std::string>>& mem
             Refuse("level_refused_large", WhatIsOver{Reason::GroupMembersBytes,
                                                      {"bytes", to_string(membersText.size()), "size",
                                                       WhatIsOver::SizeOf(LevelLimits::kObject.textBytes)}});
-        ObjectCosts(limits, NonFinite::Refused)
-            .Add(GroupBlockData::kSrcId,
-                 Json(Json::Members{{"SrcId", GroupBlockData::kSrcId}, {"BlockGroupData", membersText}})
-                     .Dump());
+        ObjectCosts costs(limits, NonFinite::Refused);
+        costs.Add(
+            GroupBlockData::kSrcId,
+            Json(Json::Members{{"SrcId", GroupBlockData::kSrcId}, {"BlockGroupData", membersText}}).Dump());
+        costs.Finish();
         return std::nullopt;
     } catch (const Refused& refused) {
         return refused.refusal;

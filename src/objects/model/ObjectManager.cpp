@@ -27,7 +27,10 @@ void ListIfItIsOne(ObjectManager::Objects<T>& list, const Ptr<EditObject>& objec
 /// The object, and each member of it when it is a group: the lists hold members as if they were placed alone.
 List<Ptr<EditObject>> WithMembers(const Ptr<EditObject>& object) {
     List<Ptr<EditObject>> listed{object};
-    if (const Ptr<GroupBlock> group = object.As<GroupBlock>()) listed.Append(group->Members());
+    // A group's members are built as objects of their kinds are, a group among them with its own, at any
+    // depth, as the reader counts them.
+    for (std::size_t at = 0; at < listed.size(); ++at)
+        if (const Ptr<GroupBlock> group = listed[at].As<GroupBlock>()) listed.Append(group->Members());
     return listed;
 }
 

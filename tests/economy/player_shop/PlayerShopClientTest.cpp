@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
 #include "local_server/LocalServer.h"
 #include "net/resources/ResourceModule.h"
 #include "net/resources/SentPictures.h"
@@ -326,10 +327,64 @@ TEST_F(ShopClient, TheSellFormDoesNotOfferAGroupKeptBeforeThePresentBounds) {
     OpenSellFormWithAGroup();
     game.TypeInto("SellSeting/NameText", "Steps");
     game.Click("SellSeting/Actions/OkBtn");
-    EXPECT_TRUE(ShowsTerm("player_shop_goods_refused"));
+    const WhatIsOver over{WhatIsOver::Reason::TextBlockWords,
+                          {"kind", "90", "letters", std::to_string(TextBlockData::kLinesWidth)}};
+    EXPECT_TRUE(
+        game.ShowsText(engine::Localization::Translate("player_shop_goods_over", {"what", over.InWords()})));
     game.Click("Alert/ReturnBtn");
     game.Run(1);
     EXPECT_TRUE(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().empty());
+}
+
+TEST_F(ShopClient, TheSellFormWeighsTheGroupsTogetherAsTheServerDoesAndSaysWhatIsOverInEachLanguage) {
+    // Twenty groups that a level takes each alone, which together unpack to more than goods hold: stones
+    // that each hold as much text as an object may, in a member that no kind reads.
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
+    library->GroupItemList.clear();
+    const std::string pad(LevelLimits::kTextBytesOfAnObject - 100, 'a');
+    for (int group = 0; group < 20; ++group) {
+        const auto kept = Make<GroupBlockUserDataItem>();
+        kept->Thumb = fmt::format("{}.qvt", group);
+        for (int stone = 0; stone < 7; ++stone)
+            kept->BlockList.push_back(
+                {1, Json(Json::Members{{"SrcId", 1},
+                                       {"Position", Json::Members{{"x", stone + 0.5}, {"y", 2.5}, {"z", 0}}},
+                                       {"Pad", pad}})
+                        .Dump()});
+        ASSERT_FALSE(CheckGroup(kept->BlockList, limits)) << "a level takes each group";
+        library->GroupItemList.push_back(kept);
+    }
+    Storage().SaveUserData(LocalStorageFileName::GroupBlockDataFile, library);
+    OpenShop();
+    game.Click("MineTab");
+    game.Click("MinePage/AddBtn");
+    game.Click("SellLib/AddItemBtn");
+    for (const auto& tile : game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles())
+        tile->toggle->SetIsOn(true);
+    game.Click("AddLibView/OkBtn");
+    game.TypeInto("SellSeting/NameText", "Heavy steps");
+    const WhatIsOver together{WhatIsOver::Reason::GoodsTooLarge,
+                              {"size", WhatIsOver::SizeOf(player_shop::kLargestPackage), "most",
+                               std::to_string(LevelLimits::kRecord.elements)}};
+    for (const char* language : {"en", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetLanguage(language);
+        game.Click("SellSeting/Actions/OkBtn");
+        const std::string words =
+            engine::Localization::Translate("player_shop_goods_over", {"what", together.InWords()});
+        EXPECT_TRUE(game.ShowsText(words)) << words;
+        // Back closes the message alone, and the form keeps what the seller chose.
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("Alert"));
+        EXPECT_TRUE(game.IsShown("SellSeting"));
+        EXPECT_EQ(game.Find("SellSeting")->GetComponent<PlayerShopSellSetting>()->Selected().Count(), 20);
+    }
+    engine::Localization::SetLanguage("en");
+    game.Run(1);
+    EXPECT_TRUE(Post(GuestSession(), 10302, R"({"myUp": 1})")["message"]["datas"].AsArray().empty())
+        << "nothing was sent";
 }
 
 TEST_F(ShopClient, TheSellFormTakesAnAnswerThatCannotBeReadAsAFailedUpload) {

@@ -213,12 +213,13 @@ TEST_F(PlayerShopServerThatChecks, GoodsAreOnSaleAtEveryBoundOfAGroupAndRefusedP
                                        fmt::format("{}.json", name))
             .value();
     });
-    // Each kind that a level holds only so many of at its count, and a text block saying the most that its
-    // panel writes.
+    // Each kind that a level holds only so many of at its count, each on a place of its own, and a text
+    // block saying the most that its panel writes.
     engine::List<Script::UTuple<int, std::string>> kinds;
     for (const auto& [srcId, most] : limits.limitCounts)
-        kinds.insert(kinds.end(), static_cast<std::size_t>(most),
-                     {srcId, fmt::format(R"({{"SrcId":{}}})", srcId)});
+        for (int count = 0; count < most; ++count)
+            kinds.push_back({srcId, fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":10,"z":0}}}})", srcId,
+                                                30 * kinds.Count())});
     const std::string words =
         Json(Json::Members{{"SrcId", 90}, {"BlockText", Script::bounds::MostThatThePanelTakes()}}).Dump();
     const engine::Bytes atTheBounds = Script::GoodsPackage({kinds, {{90, words}}});

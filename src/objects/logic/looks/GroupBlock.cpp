@@ -1,6 +1,7 @@
 #include "objects/logic/looks/GroupBlock.h"
 
 #include "core/application/GameApplication.h"
+#include "core/objects/Cells.h"
 #include "core/stage/Stage.h"
 #include "core/utils/Containers.h"
 #include "objects/model/ObjectManager.h"
@@ -36,13 +37,14 @@ void GroupBlock::LoadRealContent(int /*srcId*/) {
     const Bounds bounds = box.value_or(Bounds());
     record.SetSize(2.0f * bounds.extents);
     record.LocationRelativeCenter.clear();
+    List<Rect> boxes;
     for (const Ptr<EditObject>& member : _childrenList) {
         member->SetPosition(member->GetPosition() - bounds.center);
-        for (const Vec2& cell : member->GetLocationRelativeCenter()) {
+        for (const Vec2& cell : member->GetLocationRelativeCenter())
             record.LocationRelativeCenter.push_back(cell + Vec2(member->GetCenterPoint()));
-            _cells.push_back(glm::round(record.LocationRelativeCenter.back() + Vec2(bounds.extents)));
-        }
+        boxes.push_back(Rect::FromCenter(Vec2(member->GetCenterPoint()), Vec2(member->GetSize())));
     }
+    _cells = CellsOfGroup(boxes);
     if (CurrentGameState() == GameStateDefine::Edit) return AddObjectRenderer();
     // A level that is played is never saved from its objects, so the members' text, which they have been
     // built from, need not be held for the whole run.

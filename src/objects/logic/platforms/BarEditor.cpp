@@ -91,11 +91,7 @@ void BarEditor::EditEnd(Vec2 /*cell*/) {
     EditAction::SetIsLevelModified(true);
 }
 
-List<Vec2> BarEditor::ShapeCells() const {
-    const Vec2 firstCenter = _object.GetLocationOrigin() + StageConfig::HalfGridSize;
-    return CellsOfBlock(GameApplication::Current().AppStage()->GetRefGridPointByWorldPosition(firstCenter),
-                        _object.GetSize());
-}
+List<Vec2> BarEditor::ShapeCells() const { return _object.GetData()->CellsAt(_object.GetData()->Size()); }
 
 void BarEditor::DrawLocation(const List<Vec2>& cells) const {
     constexpr Color kTaken = Color::FromBytes(0xFF, 0x4D, 0x6D, 140),

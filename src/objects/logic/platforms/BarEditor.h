@@ -23,7 +23,7 @@ protected:
     /// Changes the record and the view.
     virtual void MoveEnd(int end, Vec2 point) = 0;
     /// The cells of the shape as the record has it now.
-    virtual List<Vec2> ShapeCells() const;
+    List<Vec2> ShapeCells() const;
     /// Whether the object comes in front of the others while an end is held.
     virtual bool ComesForward() const { return true; }
 

@@ -65,15 +65,4 @@ void Rope::MoveEnd(int end, Vec2 point) {
     CreateSegmentLine();
 }
 
-List<Vec2> Rope::ShapeCells() const {
-    const auto cellOf = [&](Vec2 point) {
-        return _gameApplication->AppStage()->GetRefGridPointByWorldPosition(Vec2(_data.Position) + point);
-    };
-    const Vec2 first = cellOf(_data.StartPoint);
-    List<Vec2> cells;
-    RenderUtil::LinePath({}, glm::round(_data.EndPoint - _data.StartPoint), cells);
-    for (Vec2& cell : cells) cell += first;
-    return cells;
-}
-
 } // namespace Script

@@ -27,14 +27,11 @@ class Rope : public BarEditable<RopeLine> {
 public:
     explicit Rope(Ptr<RopeData> data);
 
-    void CalculateLocationList() override { _objectData->LocationPoints = ShapeCells(); }
-
 protected:
     void ContentUpdated() override;
     void EnterEditState() override;
     bool CanMoveTo(int end, Vec2 point) const override;
     void MoveEnd(int end, Vec2 point) override;
-    List<Vec2> ShapeCells() const override;
 
 private:
     void CreateSegmentLine();

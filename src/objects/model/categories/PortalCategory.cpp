@@ -2,6 +2,7 @@
 
 #include "core/application/GameApplication.h"
 #include "core/camera/GameCamera.h"
+#include "core/objects/ObjectHolder.h"
 #include "core/timers/TimerDelay.h"
 #include "editor/state/EditAction.h"
 #include "objects/logic/looks/GroupBlock.h"
@@ -101,6 +102,12 @@ void PortalCategory::OnPlaced(Ptr<CoreObject> object) {
     record->PairFlag = PortalPair::B;
     record->Position.x += 1;
     const Ptr<Portal> second = _objectManager.CreateObject(first->GetSrcId(), record).Cast<Portal>();
+    // It takes its cells of its layer as any placing does: what held them gives way.
+    ObjectHolder::Objects covered = GameApplication::Current().GetObjectHolder()->GetCoverObjects(
+        Vec2(record->Position), Vec2(second->GetSize()), second->GetLayerIndex());
+    covered.Remove(Ptr<CoreObject>(first));
+    covered.Remove(Ptr<CoreObject>(second));
+    if (!covered.empty()) EditAction::RemoveObjects(covered);
     EditAction::MoveObject(second, record->Position);
     Label(Adopt(second));
     if (const auto keyed = second.As<PortalWithKey>())

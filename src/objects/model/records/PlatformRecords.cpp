@@ -1,5 +1,8 @@
 #include "objects/model/records/PlatformRecords.h"
 
+#include "core/objects/Cells.h"
+#include "core/utils/RenderUtil.h"
+
 namespace Script {
 
 void UpDownPlatformData::Describe(engine::Type<UpDownPlatformData>& type) {
@@ -27,6 +30,14 @@ void RopeData::Describe(engine::Type<RopeData>& type) {
     type.Base<CollidableObjectData>()
         .Field("StartPoint", &RopeData::StartPoint)
         .Field("EndPoint", &RopeData::EndPoint);
+}
+
+List<Vec2> RopeData::CellsAt(Vec3 /*size*/) const {
+    const Vec2 first = CellOf(Vec2(Position) + StartPoint);
+    List<Vec2> cells;
+    RenderUtil::LinePath({}, glm::round(EndPoint - StartPoint), cells);
+    for (Vec2& cell : cells) cell += first;
+    return cells;
 }
 
 void OnewayDoorData::Describe(engine::Type<OnewayDoorData>& type) {

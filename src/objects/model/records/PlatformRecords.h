@@ -26,7 +26,7 @@ struct EditablePlatformData : PlatformData {
 
     static void Describe(engine::Type<EditablePlatformData>& type);
     Vec3 SizeFrom(Vec3 sourceSize) const override { return {Length + 1.0f, sourceSize.y, sourceSize.z}; }
-    Vec3 GetLocationOrigin() const override { return OriginOfCell({StartPoint.x, 0}); }
+    Vec3 OriginFrom(Vec3 /*size*/) const override { return OriginOfCell({StartPoint.x, 0}); }
 };
 
 struct StretchableWallData : PlatformData {
@@ -38,7 +38,7 @@ struct StretchableWallData : PlatformData {
 
     static void Describe(engine::Type<StretchableWallData>& type);
     Vec3 SizeFrom(Vec3 sourceSize) const override { return {Column + 1.0f, Row + 1.0f, sourceSize.z}; }
-    Vec3 GetLocationOrigin() const override { return OriginOfCell(StartPoint); }
+    Vec3 OriginFrom(Vec3 /*size*/) const override { return OriginOfCell(StartPoint); }
 };
 
 struct RopeData : CollidableObjectData {
@@ -48,9 +48,11 @@ struct RopeData : CollidableObjectData {
 
     static void Describe(engine::Type<RopeData>& type);
     Vec3 SizeFrom(Vec3 /*sourceSize*/) const override { return {glm::abs(EndPoint - StartPoint) + 1.0f, 0}; }
-    Vec3 GetLocationOrigin() const override {
+    Vec3 OriginFrom(Vec3 /*size*/) const override {
         return OriginOfCell({StartPoint.x, std::min(StartPoint.y, EndPoint.y)});
     }
+    /// Those of the line between its ends, which covers a cell in each column or row that it crosses.
+    List<Vec2> CellsAt(Vec3 size) const override;
 };
 
 struct OnewayDoorData : CollidableObjectData {
