@@ -15,6 +15,11 @@
 namespace bench {
 namespace {
 
+/// The most that the costliest level's middle peak beyond the start menu's may stand against the fullest
+/// stages'. One level's takes differ from each other by about a megabyte in 340, beyond the start menu's, and
+/// their middle by less from one run of the bench to the next; 2 % is some 7 MB, several times that.
+constexpr double kMostPeakAgainstTheFullest = 1.02;
+
 /// A figure, or why there is none.
 struct Outcome {
     std::optional<double> value;
@@ -141,7 +146,7 @@ const std::vector<Budget>& Budgets() {
 /// menu, with the whole peak beside, since what the game and the graphics driver hold before any level is
 /// the login screen's own row; and its longest frame while loading. The
 /// costliest level that the game reads from another player is held to the budgets of the stage of blocks,
-/// whose objects it holds, and its lowest peak to the highest of theirs.
+/// whose objects it holds, and its peak to the highest of theirs.
 std::vector<Budget> FullestStageBudgets() {
     struct Row {
         const char* measure;
@@ -188,24 +193,26 @@ std::vector<Budget> FullestStageBudgets() {
             add(fmt::format("{}: {}", row.measure, NameOf(kKinds[at])), kKinds[at], row.limits[at]);
         add(row.ofTheCostliest, StageKind::Costliest, row.limits.back());
     }
-    // The costliest level holds what the editor's fullest stage of blocks holds, and one take of a peak
-    // differs from the next by more than the two levels do; so it costs more only where the bench can tell
-    // them apart: where its lowest take peaks above every take of every stage.
+    // The costliest level holds what the editor's fullest stage of blocks holds, and more of it than a
+    // player's editor can: it must cost the player no more than the fullest stages do. Each side is the
+    // middle of its takes of what the level itself holds at its peak, beyond the start menu's, like with
+    // like; the margin is what the middle of one level's takes moves by from one run of the bench to the
+    // next.
     const auto peakAgainstTheFullest = [kKinds](const Runs& runs, const ProcessFigures& figures) -> Outcome {
-        const Outcome costliest =
-            ProcessFigure(FigureOf(StageKind::Costliest, "lowest peak MB"))(runs, figures);
+        const std::string peak = "peak beyond the start menu MB";
+        const Outcome costliest = ProcessFigure(FigureOf(StageKind::Costliest, peak))(runs, figures);
         if (!costliest.value) return costliest;
         double highest = 0;
         for (const StageKind kind : kKinds) {
-            const Outcome fullest = ProcessFigure(FigureOf(kind, "highest peak MB"))(runs, figures);
+            const Outcome fullest = ProcessFigure(FigureOf(kind, peak))(runs, figures);
             if (!fullest.value) return fullest;
             highest = std::max(highest, *fullest.value);
         }
         return Outcome(*costliest.value / highest);
     };
     budgets.push_back({"Peak memory of the costliest level that the game reads against the editor's fullest "
-                       "stages",
-                       peakAgainstTheFullest, 1, "x"});
+                       "stages, beyond the start menu's, the middle takes",
+                       peakAgainstTheFullest, kMostPeakAgainstTheFullest, "x"});
     return budgets;
 }
 

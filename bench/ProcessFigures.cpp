@@ -3,11 +3,15 @@
 #include "FullestStage.h"
 #include "ScratchDisplay.h"
 #include "WindowPixels.h"
+#include "core/application/GameApplication.h"
 #include "core/events/UIEventDispatcher.h"
+#include "core/stage/Stage.h"
+#include "levels/stage/Background.h"
 #include "net/protocol/NetManager.h"
 #include "net/protocol/Uploader.h"
 #include "online_levels/download/DownloadedLevels.h"
 #include "screens/StartGamePanel.h"
+#include "shell/ui/PromptRotation.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
 #include "support/SharedServer.h"
@@ -376,12 +380,11 @@ struct MadeStage {
 /// The editor's fullest stage of each kind, made and saved in a game of its own, then played as another
 /// player's download and opened in the editor by games that start on it, each drawing every frame in a window
 /// as a player's computer does: from Play to the running level, its frames on the way and the peak while it
-/// runs, whole and beyond what the same process held at the start menu, and from the editor's call to an
-/// editor that takes the pointer, with the editor's peak. Each is the middle of its takes.
-/// Each figure of a fullest stage is the middle one of its takes, each in a process of its own and in turn
-/// with the other stages' takes: a start's peak and times vary from one take to the next, and drift over a
-/// run, by more than the costliest level differs from the editor's fullest stage of blocks, which holds the
-/// same objects. The lowest and highest peaks are kept too, to compare the two levels by.
+/// runs, whole and beyond what the same process held at the start menu, and from the editor's call to the
+/// editor with its loading screen lifted and its backdrop laid, as the player waits for it, with the editor's
+/// peak. Each figure of a fullest stage is the middle one of its takes, each in a process of its own and in
+/// turn with the other stages' takes: a start's peak and times vary from one take to the next, and drift
+/// over a run.
 void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
     const std::vector<StageKind>& kinds = choice.kinds;
     const ScratchDisplay display;
@@ -450,36 +453,52 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
                 handler.LevelObjectLoadEvent += onBatch;
                 const Clock::time_point open = Clock::now();
                 bool opened = false;
-                const Action<> note = [&] { opened = true; };
+                double madeMs = 0;
+                const Action<> note = [&] {
+                    opened = true;
+                    madeMs = since(open);
+                };
                 LevelDriver::Levels().LevelEditInitedEvent += note;
                 LevelDriver::Levels().EditLevel(id);
-                // Looking for the refusal's message walks the whole scene, so it is done only now and then.
+                // Made, then shown once the loading screen lifts, with the largest backdrop that the import
+                // takes decoded on a worker and laid. Looking for the refusal's message walks the whole
+                // scene, so it is done only now and then.
+                const auto isShown = [&] {
+                    const Ptr<Background> backdrop = GameApplication::Current()
+                                                         .AppStage()
+                                                         ->GetContainer<ForeBackgroundContainer>()
+                                                         ->GetBackground();
+                    return opened && !PromptRotation::IsShow() && backdrop && backdrop->IsLaid();
+                };
                 int frames = 0;
+                bool shown = false;
                 RunPaced(game, [&](double) {
                     if (since(open) > 300'000) throw std::runtime_error("the editor never opened");
-                    return opened || (++frames % 60 == 0 && game.IsShown("Alert"));
+                    shown = isShown();
+                    return shown || (++frames % 60 == 0 && game.IsShown("Alert"));
                 });
                 const double took = since(open);
                 LevelDriver::Levels().LevelEditInitedEvent -= note;
                 handler.LevelObjectLoadEvent -= onBatch;
-                if (!opened) throw std::runtime_error("the editor refused the level");
+                if (!shown) throw std::runtime_error("the editor refused the level");
                 if (BuiltObjects() != stage.built)
                     throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), stage.built));
                 // The editor holds its level's records beside its objects; its peak is printed, for no
-                // budget.
+                // budget, and so is when the level was made, before the loading screen lifted.
                 game.Run(5);
-                return std::vector{took, took - 1000.0 * batches / 60, HighWaterMegabytes()};
+                return std::vector{took, took - 1000.0 * batches / 60, HighWaterMegabytes(), madeMs};
             }));
             const auto of = [](const std::vector<double>& figures, std::size_t at) {
                 return at < figures.size() ? figures[at] : NAN;
             };
             const std::vector<double>&played = stage.played.back(), &edited = stage.edited.back();
-            fmt::print("{}: start {:.0f} ms, peak {:.1f} MB (beyond the start menu {:.1f}), "
-                       "loading frame {:.1f} ms, beyond loading {:.0f} ms, "
-                       "editor {:.0f} ms, beyond its loading {:.0f} ms, its peak {:.1f} MB\n",
-                       FigureOf(stage.kind, fmt::format("take {}", take + 1)), of(played, 0), of(played, 1),
-                       of(played, 4), of(played, 2), of(played, 3), of(edited, 0), of(edited, 1),
-                       of(edited, 2));
+            fmt::print(
+                "{}: start {:.0f} ms, peak {:.1f} MB (beyond the start menu {:.1f}), "
+                "loading frame {:.1f} ms, beyond loading {:.0f} ms, "
+                "editor {:.0f} ms (made at {:.0f}), beyond its loading {:.0f} ms, its peak {:.1f} MB\n",
+                FigureOf(stage.kind, fmt::format("take {}", take + 1)), of(played, 0), of(played, 1),
+                of(played, 4), of(played, 2), of(played, 3), of(edited, 0), of(edited, 3), of(edited, 1),
+                of(edited, 2));
         }
     for (const MadeStage& stage : stages) {
         const auto figure = [&](const char* which) { return FigureOf(stage.kind, which); };
@@ -490,14 +509,8 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
             figures.values[figure("loading frame ms")] = played[2];
             figures.values[figure("beyond loading ms")] = played[3];
             figures.values[figure("peak beyond the start menu MB")] = played[4];
-            const auto [lowest, highest] =
-                std::ranges::minmax(stage.played | std::views::transform([](const std::vector<double>& take) {
-                                        return take[1];
-                                    }));
-            figures.values[figure("lowest peak MB")] = lowest;
-            figures.values[figure("highest peak MB")] = highest;
         }
-        if (edited.size() == 3) {
+        if (edited.size() == 4) {
             figures.values[figure("editor ms")] = edited[0];
             figures.values[figure("editor beyond loading ms")] = edited[1];
         }

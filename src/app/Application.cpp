@@ -43,9 +43,10 @@ Application::Application(const Options& options) {
     engine::Log::SetFile(dataRoot / "hollowmere.log");
 
     RegisterTypes();
-    // Before any template is read, so that the tags of a package from a server cannot take the game's own
-    // places among the few that there are.
+    // Before any template is read, so that the tags and layers of a package from a server cannot take the
+    // game's own places among the few that there are.
     engine::SceneObject::KeepTags(Script::PhysicsTag::kAll);
+    engine::Layers::Keep(Script::PhysicsLayer::kAll);
     _engine.emplace(engine::EngineOptions{.title = "Hollowmere",
                                           .windowSize = options.windowSize,
                                           .headless = options.headless,

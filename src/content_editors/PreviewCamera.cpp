@@ -2,6 +2,7 @@
 
 #include "engine/render/Bloom.h"
 #include "engine/render/Texture.h"
+#include "physics/PhysicsNames.h"
 
 namespace Script {
 
@@ -21,8 +22,9 @@ Ref<Camera> AddPlainCamera(const char* name, Ref<SceneObject> parent, Vec2 cente
 
 Ref<Camera> AddPreviewCamera(Ref<SceneObject> parent, Vec2 center, Ptr<engine::RenderTarget> target,
                              engine::LayerMask layers) {
-    const Ref<Camera> camera = AddPlainCamera("PreviewCamera", parent, center, std::move(target),
-                                              layers & ~engine::Layers::Mask({"HideInPreviewCamera"}));
+    const Ref<Camera> camera =
+        AddPlainCamera("PreviewCamera", parent, center, std::move(target),
+                       layers & ~engine::Layers::Mask({Script::PhysicsLayer::HiddenInPreview}));
     const SceneObject& main = *Camera::Main()->Owner();
     if (const auto bloom = main.GetComponent<engine::Bloom>(); bloom && bloom->IsEnabled())
         camera->Owner()->AddComponent<engine::Bloom>();

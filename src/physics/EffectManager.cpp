@@ -10,6 +10,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "levels/LevelManager.h"
+#include "physics/PhysicsNames.h"
 #include "shell/game/GameSetting.h"
 
 namespace Script {
@@ -17,7 +18,7 @@ namespace {
 
 using engine::Camera, engine::Ease, engine::Layers, engine::Random, engine::Tween;
 
-constexpr const char* kLowResLayer = "LowResLayer";
+constexpr const char* kLowResLayer = PhysicsLayer::LowRes;
 
 Ref<SceneObject> CameraContainer() { return GameApplication::Current().AppCamera()->GetCameraContainer(); }
 

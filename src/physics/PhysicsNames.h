@@ -20,7 +20,7 @@ struct PhysicsTag {
                                                           GiantRockIgnorer, HandleIcon};
 };
 
-/// The layers by which the runner's probes choose what they see.
+/// The layers by which the runner's probes choose what they see, and cameras what they draw.
 struct PhysicsLayer {
     static constexpr const char* Player = "Player";
     /// What the runner stands on and is stopped by.
@@ -34,6 +34,19 @@ struct PhysicsLayer {
     static constexpr const char* Rope = "Rope";
     static constexpr const char* Spring = "Spring";
     static constexpr const char* Trigger = "PhysicsTrigger";
+    /// What the editor's previews leave out, as its handles.
+    static constexpr const char* HiddenInPreview = "HideInPreviewCamera";
+    /// The boss editor's path and its depth lines, drawn by the panel's own cameras.
+    static constexpr const char* AnimationPanel = "AnimPanelElements";
+    static constexpr const char* CompositePreview = "CompositePreview";
+    /// The outline of a composite block's selected parts.
+    static constexpr const char* Outline = "ZemBlock";
+    /// The quad on which a low-resolution effect is drawn.
+    static constexpr const char* LowRes = "LowResLayer";
+    /// Every layer that the game or its content sets or looks for.
+    static constexpr std::array<std::string_view, 14> kAll{
+        Player,  Ground,          OpenGround,     IgnoreCapsuleCast, Boss,    Bullet, Rope, Spring,
+        Trigger, HiddenInPreview, AnimationPanel, CompositePreview,  Outline, LowRes};
 };
 
 inline constexpr Vec3 kUp{0, 1, 0};

@@ -11,14 +11,7 @@
 namespace bench {
 namespace {
 
-/// A stage's peaks over its takes: the lowest, the middle and the highest.
-void SetPeaks(ProcessFigures& figures, StageKind kind, double lowest, double middle, double highest) {
-    figures.values[FigureOf(kind, "lowest peak MB")] = lowest;
-    figures.values[FigureOf(kind, "peak MB")] = middle;
-    figures.values[FigureOf(kind, "highest peak MB")] = highest;
-}
-
-/// The fullest stages' figures, each well within its budget, the costliest level's peaks below theirs; the
+/// The fullest stages' figures, each well within its budget, the costliest level's peak below theirs; the
 /// whole start and opening, which the loading's pace makes long, are no budget's.
 ProcessFigures WithinEveryBudget() {
     ProcessFigures figures;
@@ -32,16 +25,17 @@ ProcessFigures WithinEveryBudget() {
                                                             {"editor beyond loading ms", 600}}})
             figures.values[FigureOf(kind, which)] = value;
     // The whole peaks lie above the budgets, which judge each level's own beyond the start menu's.
-    SetPeaks(figures, StageKind::Blocks, 498, 499, 500);
-    SetPeaks(figures, StageKind::Pictures, 210, 211, 212);
-    SetPeaks(figures, StageKind::Groups, 380, 381, 382);
-    SetPeaks(figures, StageKind::Costliest, 488, 490, 491);
-    for (const auto& [kind, beyond] :
-         std::array<std::pair<StageKind, double>, 4>{{{StageKind::Blocks, 350},
-                                                      {StageKind::Pictures, 65},
-                                                      {StageKind::Groups, 235},
-                                                      {StageKind::Costliest, 345}}})
+    struct Peaks {
+        StageKind kind;
+        double whole;
+        double beyond;
+    };
+    for (const auto& [kind, whole, beyond] :
+         {Peaks{StageKind::Blocks, 499, 445}, Peaks{StageKind::Pictures, 211, 65},
+          Peaks{StageKind::Groups, 381, 235}, Peaks{StageKind::Costliest, 490, 430}}) {
+        figures.values[FigureOf(kind, "peak MB")] = whole;
         figures.values[FigureOf(kind, "peak beyond the start menu MB")] = beyond;
+    }
     return figures;
 }
 
@@ -71,7 +65,7 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
     // A stage that the editor could not make, or that the game refused, leaves its rows without a figure.
     ProcessFigures refused = WithinEveryBudget();
     refused.values.erase(FigureOf(StageKind::Groups, "editor beyond loading ms"));
-    for (const char* peak : {"lowest peak MB", "peak MB", "highest peak MB", "peak beyond the start menu MB"})
+    for (const char* peak : {"peak MB", "peak beyond the start menu MB"})
         refused.values.erase(FigureOf(StageKind::Groups, peak));
     refused.skipped[FigureOf(StageKind::Groups, "peak beyond the start menu MB")] =
         "another player's download of it did not start whole";
@@ -134,24 +128,29 @@ TEST(BenchVerdicts, EachStagesRowMissesJustPastItsOwnBudgetAndPrintsTheWholeBesi
     }
 }
 
-TEST(BenchVerdicts, TheCostliestPeaksAboveTheStagesOnlyWhereItsLowestTakeIsAboveTheirHighestAndIsPrintedSo) {
+TEST(BenchVerdicts, TheCostliestsMiddlePeakIsHeldToTheHighestOfTheStagesWithinTheMarginAndIsPrintedSo) {
     struct Case {
-        double costliestLowest;
+        /// Beyond the start menu's, the middle of its takes.
+        double costliest;
+        double groups;
         const char* printed;
-        int missed;
+        bool missed;
     };
-    // The costliest level's middle and highest takes are 501 and 502 MB, above every take of the stage of
-    // blocks, whose highest is 500 MB; only its lowest take tells whether the two levels differ.
-    for (const Case& row :
-         {Case{501, "1.002 x", 1}, Case{500, "1 x", 0}, Case{499, "0.998 x", 0}, Case{600, "1.2 x", 1}}) {
+    // The stage of blocks holds 440 MB beyond the start menu's, the highest of the stages unless the groups'
+    // is set higher.
+    for (const Case& row : {Case{440, 235, "1 x", false}, Case{448.8, 235, "1.02 x", false},
+                            Case{449, 235, "1.0205 x", true}, Case{460, 235, "1.05 x", true},
+                            Case{469.2, 460, "1.02 x", false}, Case{480, 460, "1.04 x", true}}) {
         ProcessFigures figures = WithinEveryBudget();
-        SetPeaks(figures, StageKind::Costliest, row.costliestLowest, std::max(row.costliestLowest, 501.0),
-                 std::max(row.costliestLowest, 502.0));
+        figures.values[FigureOf(StageKind::Costliest, "peak beyond the start menu MB")] = row.costliest;
+        figures.values[FigureOf(StageKind::Groups, "peak beyond the start menu MB")] = row.groups;
+        figures.values[FigureOf(StageKind::Blocks, "peak beyond the start menu MB")] = 440;
+        // The costliest's and the groups' own rows, which some of these miss, are not judged here.
         const Verdict verdict = Judge(figures);
-        EXPECT_EQ(verdict.missed, row.missed) << row.costliestLowest << "\n" << verdict.printed;
         const std::size_t line = verdict.printed.find("against the editor's fullest stages");
         ASSERT_NE(line, std::string::npos) << verdict.printed;
         const std::string shown = verdict.printed.substr(line, verdict.printed.find('\n', line) - line);
+        EXPECT_EQ(shown.find("MISSED") != std::string::npos, row.missed) << shown;
         EXPECT_NE(shown.find(fmt::format(" {} ", row.printed)), std::string::npos) << shown;
     }
 }

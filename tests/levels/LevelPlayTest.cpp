@@ -476,16 +476,21 @@ TEST_F(LevelPlay, TheProofRunPassesFromTheStartAndFromEachCheckPoint) {
     EXPECT_EQ(RequireModule<ReviveModule>().GetRevivePoint(), points);
 }
 
+/// Reads a template of a server's package whose nodes each name a new value of that field, as "tag".
+void LoadHoard(const char* field, int nodes) {
+    engine::Json::Array children;
+    for (int i = 0; i < nodes; ++i)
+        children.emplace_back(engine::Json::Members{{field, fmt::format("hoard {}", i)}});
+    const std::string hoard = engine::Json(engine::Json::Members{{"children", std::move(children)}}).Dump();
+    engine::Bundle::FromEntries(
+        {{std::string(engine::Bundle::kTemplateKind), "hoard", engine::Bytes(hoard.begin(), hoard.end())}})
+        ->LoadTemplate("hoard");
+}
+
 TEST_F(LevelPlay, APackageOfMoreTagsThanThereIsRoomForIsRefusedAndALevelStillHoldsItsCheckPointAndItsEnd) {
     // A template from a server's package, before the player has played a level, naming more tags than
     // there is room for: refused, and every place that was left is taken, for the rest of the process.
-    engine::Json::Array nodes;
-    for (int i = 0; i < 300; ++i)
-        nodes.emplace_back(engine::Json::Members{{"tag", fmt::format("hoard {}", i)}});
-    const std::string hoard = engine::Json(engine::Json::Members{{"children", std::move(nodes)}}).Dump();
-    const Ptr<engine::Bundle> package = engine::Bundle::FromEntries(
-        {{std::string(engine::Bundle::kTemplateKind), "hoard", engine::Bytes(hoard.begin(), hoard.end())}});
-    EXPECT_THAT([&] { package->LoadTemplate("hoard"); },
+    EXPECT_THAT([] { LoadHoard("tag", 300); },
                 testing::ThrowsMessage<engine::Error>(testing::HasSubstr("there is no room for the tag")));
 
     // The checkpoint keeps its tag, rather than being dropped as the level is built, and the runner takes it.
@@ -494,6 +499,34 @@ TEST_F(LevelPlay, APackageOfMoreTagsThanThereIsRoomForIsRefusedAndALevelStillHol
     Levels().LevelPassEvent += [&](const LevelPassInfo&) { passed = true; };
     Play(HandMadeLevel{.length = 20}.Place(kCheckPoint, {10.5f, 3}));
     PlayerController::Instance()->onRevivePointTriggered += [&] { ++checkPoints; };
+    WaitUntil("the level is passed", [&] { return passed; });
+    EXPECT_EQ(checkPoints, 1);
+}
+
+TEST_F(LevelPlay, APackageOfMoreLayersThanThereIsRoomForIsRefusedAndALevelStillBuildsEachKindAndPlays) {
+    // The same for layers, of which there are far fewer: some of the game's own are named only as a level
+    // builds the first of a kind that uses them.
+    EXPECT_THAT([] { LoadHoard("layer", 40); },
+                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("no room for the layer")));
+
+    // A platform, a rope and a turret, high above the run, are built rather than dropped; the stone holds
+    // the runner until it jumps, the ground bears it, and it takes the checkpoint and the end.
+    constexpr int kPlatform = 41, kRope = 48, kTurret = 620;
+    bool passed = false;
+    int checkPoints = 0;
+    Levels().LevelPassEvent += [&](const LevelPassInfo&) { passed = true; };
+    Play(HandMadeLevel{.length = 20}
+             .Put(kStone, 3, 2)
+             .Place(kCheckPoint, {12.5f, 3})
+             .Put(kPlatform, 6, 14)
+             .Put(kRope, 10, 14)
+             .Put(kTurret, 16, 16));
+    for (const int kind : {kStone, kCheckPoint, kPlatform, kRope, kTurret})
+        EXPECT_EQ(ObjectManager::GetInstance()->GetCurrentObjectCountById(kind), 1) << kind;
+    PlayerController::Instance()->onRevivePointTriggered += [&] { ++checkPoints; };
+    Run(0.3);
+    EXPECT_LT(Runner().GetPosition().x, 3) << "the stone holds the runner";
+    Press(engine::Key::Space);
     WaitUntil("the level is passed", [&] { return passed; });
     EXPECT_EQ(checkPoints, 1);
 }

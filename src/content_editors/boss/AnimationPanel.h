@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "objects/logic/boss/AnimatorData.h"
+#include "physics/PhysicsNames.h"
 
 namespace Script {
 
@@ -47,7 +48,7 @@ private:
         Ptr<Handle> leg;
     };
 
-    static constexpr auto kLayer = "AnimPanelElements";
+    static constexpr auto kLayer = PhysicsLayer::AnimationPanel;
 
     // Opening, the view and the preview
     void Wire();

@@ -3,12 +3,13 @@
 #include "content_editors/PreviewCamera.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "physics/PhysicsNames.h"
 
 namespace Script {
 
 namespace {
 
-constexpr auto kLayer = "ZemBlock";
+constexpr auto kLayer = PhysicsLayer::Outline;
 
 constexpr const char* kOutline = R"(uniform float reach, red, green, blue;
 vec4 Shade() {

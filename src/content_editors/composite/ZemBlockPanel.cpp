@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "objects/model/ObjectType.h"
+#include "physics/PhysicsNames.h"
 #include "shell/game/HotKeyModule.h"
 #include "shell/ui/Alert.h"
 
@@ -22,7 +23,7 @@ using engine::Input, engine::Key;
 
 constexpr int kPictureSide = 1280;
 /// The preview draws this layer alone: the block's pieces while it draws, and the guides around them.
-constexpr auto kPreviewLayer = "CompositePreview";
+constexpr auto kPreviewLayer = PhysicsLayer::CompositePreview;
 /// Half of what the preview shows at 100%.
 constexpr float kViewSize = 8;
 

@@ -26,4 +26,8 @@ LayerMask Layers::Mask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
+void Layers::Keep(std::span<const std::string_view> names) {
+    for (const std::string_view name : names) Named(name);
+}
+
 } // namespace engine

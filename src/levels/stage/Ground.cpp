@@ -6,6 +6,7 @@
 #include "core/timers/Timer.h"
 #include "engine/physics/BoxCollider.h"
 #include "levels/LevelManager.h"
+#include "physics/PhysicsNames.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/LevelConfigData.h"
 
@@ -23,7 +24,7 @@ Vec3 SizeOf(int srcId) { return glm::max(Make<GroundObjectData>(srcId)->Size(), 
 
 void StagePiece::InitContainer() {
     CommonObject::InitContainer();
-    _container->SetLayer(engine::Layers::Named("Ground"));
+    _container->SetLayer(engine::Layers::Named(PhysicsLayer::Ground));
     _container->AddComponent<engine::BoxCollider>()->SetSize({1, 3, 1});
 }
 

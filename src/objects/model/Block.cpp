@@ -7,7 +7,7 @@ namespace Script {
 
 void Block::InitContainer() {
     CollidableObject::InitContainer();
-    _container->SetLayer(engine::Layers::Named("Ground"));
+    _container->SetLayer(engine::Layers::Named(PhysicsLayer::Ground));
 }
 
 void Block::ContentUpdated() {

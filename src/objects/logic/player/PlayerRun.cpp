@@ -4,6 +4,7 @@
 #include "levels/LevelManager.h"
 #include "objects/logic/player/AnimationControlBase.h"
 #include "objects/logic/player/Player.h"
+#include "physics/PhysicsNames.h"
 #include "physics/player/PlayerController.h"
 
 namespace Script {
@@ -95,8 +96,8 @@ void Player::GroundMovementUpdate() {
 }
 
 void Player::CarryBy(Vec3 offset) {
-    const engine::QueryFilter solidGround{engine::Layers::Mask({"Ground", "Ground & Ignore CapsuleCast"}),
-                                          engine::Triggers::Ignore};
+    const engine::QueryFilter solidGround{
+        engine::Layers::Mask({PhysicsLayer::Ground, PhysicsLayer::OpenGround}), engine::Triggers::Ignore};
     std::array<engine::Hit, 1> hit;
     const Bounds box{GetPosition(), {0.5f, 0.75f, 0.5f}};
     if (engine::Physics::BoxCast(box, engine::Normalized(offset), glm::length(offset), hit, solidGround) == 0)
