@@ -1,4 +1,4 @@
-#include "editor/handles/MultipleDraw.h"
+#include "editor/handles/SingleDraw.h"
 #include "levels/files/LevelPackage.h"
 #include "levels/items/GameItemModule.h"
 #include "objects/BuildingGame.h"
@@ -47,14 +47,13 @@ TEST_F(PortalsTest, PlacingMakesALetteredPairAndErasingOneEndErasesBoth) {
 TEST_F(PortalsTest, APartnerTakesItsCellsAsAnyPlacingDoesSoTheLevelIsOneThatTheReaderTakes) {
     constexpr int kStone = 1;
     Put(kPortal, {8, 2});
-    const Ptr<Portal> first = Portals().front();
-    // Stones beside where a copy drawn from the library lands, where its partner goes.
+    // Stones where a portal is drawn and beside it, where its partner goes.
     for (int column = 20; column < 24; ++column)
         for (int row = 2; row < 4; ++row) Put(kStone, {column, row});
-    MultipleDraw library({{kPortal, first->GetDataString()}});
+    SingleDraw pencil(kPortal);
     const Vec2 point = OnScreen({20.5f, 3});
-    ASSERT_TRUE(library.Create(point));
-    library.Locate(point);
+    ASSERT_TRUE(pencil.Create(point));
+    pencil.Locate(point);
     ASSERT_EQ(Portals().Count(), 4);
     LevelStageData stage;
     for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
