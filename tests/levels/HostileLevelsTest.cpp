@@ -676,6 +676,17 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
              return player_shop::CheckGoods(
                  std::ranges::find(goods, "more than a package unpacks to", &HostileGoods::fault)->package, limits);
          }},
+        {Reason::GoodsGroups,
+         [&] {
+             return player_shop::CheckGoods(GoodsPackage(std::vector<List<UTuple<int, std::string>>>(
+                                                player_shop::kMostGroups + 1, {{kCoin, R"({"SrcId":250})"}})),
+                                            limits);
+         }},
+        {Reason::GoodsGroupMakesMore,
+         [&] {
+             constexpr int kPortal = 70;
+             return player_shop::CheckGoods(GoodsPackage({{{kPortal, R"({"SrcId":70})"}}}), limits);
+         }},
     };
     std::set<Reason> told;
     for (const auto& [reason, check] : cases) {
@@ -691,7 +702,8 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
         EXPECT_EQ(refusal->InWords().find('{'), std::string::npos) << refusal->InWords();
         EXPECT_NE(refusal->InWords(), chinese);
     }
-    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::GoodsTooLarge) + 1) << "each reason is told";
+    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::GoodsGroupMakesMore) + 1)
+        << "each reason is told";
 
     // The log and the server read the detail as they always have.
     const std::pair<std::function<std::optional<LevelRefusal>()>, std::string> details[] = {

@@ -66,12 +66,23 @@ ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
         if (!json.IsArray()) return refused("it is not a list of groups");
         auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
+        const auto over = [&](WhatIsOver over) {
+            std::string detail = over.Detail();
+            return refused(std::move(detail), std::move(over));
+        };
         if (groups.Count() > kMostGroups)
-            return refused(
-                fmt::format("it holds {} groups, where goods hold at most {}", groups.Count(), kMostGroups));
-        for (const Ptr<PlayerShopBlockGroupsData>& group : groups)
+            return over({WhatIsOver::Reason::GoodsGroups,
+                         {"count", std::to_string(groups.Count()), "most", std::to_string(kMostGroups)}});
+        for (const Ptr<PlayerShopBlockGroupsData>& group : groups) {
+            // Placed from the palette, each member is made apart: a portal would make its partner besides.
+            for (const auto& member : group->BlockList)
+                if (const ObjectType* kind = limits.sourceKinds.Find(member.Item1);
+                    kind && LevelLimits::ObjectsMadeWith(*kind) > 1)
+                    return over(
+                        {WhatIsOver::Reason::GoodsGroupMakesMore, {"kind", std::to_string(member.Item1)}});
             if (const std::optional<LevelRefusal> refusal = CheckGroup(group->BlockList, limits))
                 return refused(fmt::format("a group is refused: {}", refusal->detail), refusal->over);
+        }
         return groups;
     } catch (const engine::JsonTooLarge& error) {
         return TooLarge(error.what());

@@ -28,8 +28,9 @@ inline constexpr int kMostGroups = 20;
 /// The package holds the groups in the seller's order.
 Bytes WritePackage(const List<Ptr<GroupBlockUserDataItem>>& groups);
 /// The groups of a package, or why the game does not take them: more bytes than a package is sent in, bytes
-/// that are not such a package, that unpack to more than a package may hold, more than `kMostGroups`, or a
-/// group that a level would not take as the level's reader reads a group (`CheckGroup`). Nothing of them is
+/// that are not such a package, that unpack to more than a package may hold, more than `kMostGroups`, a
+/// group that holds a kind whose placing makes others, or a group that a level would not take as the level's
+/// reader reads a group (`CheckGroup`). Nothing of them is
 /// built before that. Usable on any thread.
 std::variant<List<Ptr<PlayerShopBlockGroupsData>>, LevelRefusal>
 ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits);

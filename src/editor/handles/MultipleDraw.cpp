@@ -46,7 +46,7 @@ bool MultipleDraw::IsReadAsAGroup() const {
     // The library keeps no portal, and placing one would make its partner besides what the group holds.
     for (const auto& member : readable)
         if (const ObjectType* kind = limits.sourceKinds.Find(member.Item1);
-            kind && LevelRoom::ObjectsMadeWith(*kind) > 1) {
+            kind && LevelLimits::ObjectsMadeWith(*kind) > 1) {
             engine::Log::Warning("a group is not placed: it holds an object of kind {}", member.Item1);
             PromptText::ShowWithKey("group_block_holds_portals", PromptTextPosition::Up);
             return false;

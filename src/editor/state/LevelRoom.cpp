@@ -201,9 +201,7 @@ bool LevelRoom::TakesAnotherOf(int srcId) {
     return !limits.KindBeyondItsCount(one);
 }
 
-int LevelRoom::ObjectsMadeWith(ObjectType kind) {
-    return kind == ObjectType::Portal || kind == ObjectType::PortalWithKey ? 2 : 1;
-}
+int LevelRoom::ObjectsMadeWith(ObjectType kind) { return LevelLimits::ObjectsMadeWith(kind); }
 
 std::int64_t LevelRoom::CellsOf(Vec3 size) {
     return static_cast<std::int64_t>(std::ceil(std::max(size.x, 1.0f)) * std::ceil(std::max(size.y, 1.0f)));

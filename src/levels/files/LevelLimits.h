@@ -103,6 +103,10 @@ struct WhatIsOver {
         SharedCell,
         /// A player shop's groups, beyond what their package holds together.
         GoodsTooLarge,
+        /// More groups than a seller puts into goods.
+        GoodsGroups,
+        /// A group of goods that holds an object whose placing makes others: the library keeps none.
+        GoodsGroupMakesMore,
     };
 
     Reason reason{};
@@ -213,6 +217,10 @@ struct LevelLimits {
     static std::int64_t CellsOfAPiece(engine::Vec2 scale);
     /// Whether a group whose members' records make a text of that length is read, with room for its own.
     static bool HoldsGroup(std::size_t membersText) { return membersText + (64 << 10) <= kObject.textBytes; }
+    /// The objects that placing one of that kind makes: a portal comes with its partner.
+    static int ObjectsMadeWith(ObjectType kind) {
+        return kind == ObjectType::Portal || kind == ObjectType::PortalWithKey ? 2 : 1;
+    }
     /// The pixels of one of a level's pictures, its backdrop among them, and of the cover or an icon that
     /// another player sends: each is read at most at the size at which it is drawn, but read through. A
     /// backdrop of 4096 by 4096 tiles any screen at twice its size.

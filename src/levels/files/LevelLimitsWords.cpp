@@ -89,12 +89,16 @@ constexpr std::array kWordings{
             "another object takes"},
     Wording{Reason::GoodsTooLarge, "level_over_goods",
             "the groups take more than {bytes} bytes or {most} values together: {error}"},
+    Wording{Reason::GoodsGroups, "level_over_goods_groups",
+            "it holds {count} groups, where goods hold at most {most}"},
+    Wording{Reason::GoodsGroupMakesMore, "level_over_goods_group_makes_more",
+            "a group holds an object of kind {kind}, whose placing makes others besides"},
 };
 
 constexpr bool IsInTheReasonsOrder() {
     for (std::size_t i = 0; i < kWordings.size(); ++i)
         if (static_cast<std::size_t>(kWordings[i].reason) != i) return false;
-    return static_cast<std::size_t>(Reason::GoodsTooLarge) + 1 == kWordings.size();
+    return static_cast<std::size_t>(Reason::GoodsGroupMakesMore) + 1 == kWordings.size();
 }
 static_assert(IsInTheReasonsOrder(), "each reason has its wording, in the order of the reasons");
 

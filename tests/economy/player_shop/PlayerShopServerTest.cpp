@@ -214,10 +214,11 @@ TEST_F(PlayerShopServerThatChecks, GoodsAreOnSaleAtEveryBoundOfAGroupAndRefusedP
             .value();
     });
     // Each kind that a level holds only so many of at its count, each on a place of its own, and a text
-    // block saying the most that its panel writes.
+    // block saying the most that its panel writes. A portal, whose placing makes its partner, is in no group.
     engine::List<Script::UTuple<int, std::string>> kinds;
     for (const auto& [srcId, most] : limits.limitCounts)
-        for (int count = 0; count < most; ++count)
+        for (int count = 0;
+             Script::LevelLimits::ObjectsMadeWith(limits.sourceKinds.At(srcId)) == 1 && count < most; ++count)
             kinds.push_back({srcId, fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":10,"z":0}}}})", srcId,
                                                 30 * kinds.Count())});
     const std::string words =
