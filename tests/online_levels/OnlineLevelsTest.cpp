@@ -377,6 +377,40 @@ TEST_F(OnlineLevels, TheUploadFormWaitsForWordsKeepsTagsBareAndIsADialog) {
     WaitUntil("the suggestion is answered", [&] { return suggestions == 1; });
 }
 
+TEST(UploadForm, TheKindsWaitForOneAndTheFormSaysWhatItLacksBeforeTheMusicsAgreement) {
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        LevelDriver game({.form = look.form});
+        LevelDriver::Install(HandMadeLevel{.length = 20});
+        const auto proven = Make<LevelEditData>();
+        proven->CanBeUpload = true;
+        LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
+        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+        ClickWhenAnswered(game, "MyLevelBtn");
+        ClickWhenAnswered(game, "uploadBtn");
+        game.Click("openSelectTag");
+        game.Run(0.5);
+        const auto lit = [&] {
+            return game.Find("sureBtn")->GetComponent<engine::Button>()->IsInteractable();
+        };
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_upload_kinds_none_{}.png", look.Name())));
+        EXPECT_FALSE(lit()) << "nothing is chosen, " << look.Name();
+        game.Click("Casual");
+        EXPECT_TRUE(lit()) << look.Name();
+        game.Click("Casual");
+        EXPECT_FALSE(lit()) << "and none again, " << look.Name();
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        // Sent with no kind: the form says so, and no agreement is asked for first.
+        game.TypeInto("LevelName", "Reeds");
+        game.Click("UploadBtn");
+        game.Run(0.3);
+        EXPECT_TRUE(game.ShowsText(engine::Localization::Translate("至少选择一项标签"))) << look.Name();
+        EXPECT_FALSE(game.IsShown("agreeBtn")) << look.Name();
+    });
+    engine::Localization::SetLanguage("en");
+}
+
 TEST(UploadForm, TheSuggestionWaitsForWordsAndBackClosesOneLayerAtATimeInEachFormAndLanguage) {
     engine::test::ForEachLook([&](const engine::test::Look& look) {
         LevelDriver game({.form = look.form});

@@ -142,16 +142,22 @@ void UploadLevelPanel::ShowOwnTags() {
 }
 
 void UploadLevelPanel::OnUpload() {
+    // The form says what it lacks before the music's agreement is asked for.
+    if (!IsFilledIn()) return;
     if (UserAgreementPanel::GetIsAgree()) return StartUpload();
     Agreement().agreeAction = {this, &Self::StartUpload};
     Agreement().Show();
 }
 
-void UploadLevelPanel::StartUpload() {
-    if (lastTags.empty()) return void(Alert::ShowWithKey("至少选择一项标签"));
+bool UploadLevelPanel::IsFilledIn() const {
+    if (lastTags.empty()) return Alert::ShowWithKey("至少选择一项标签"), false;
     if (!LevelManager::GetInstance()->IsLevelMusicExisted(_levelInfo->Id))
-        return void(Alert::ShowWithKey("关卡音乐丢失，请重新选择"));
-    if (!engine::NeedsText::IsFilled(LevelName->GetText())) return;
+        return Alert::ShowWithKey("关卡音乐丢失，请重新选择"), false;
+    return engine::NeedsText::IsFilled(LevelName->GetText());
+}
+
+void UploadLevelPanel::StartUpload() {
+    if (!IsFilledIn()) return;
     objLoadingPanel->SetActive(true);
     scrollbar->SetFillAmount(0);
     LevelManager::GetInstance()->UploadMusic(

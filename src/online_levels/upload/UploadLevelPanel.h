@@ -42,6 +42,8 @@ private:
     void ShowMainPage(const List<std::string>& systemTags);
 
     void OnUpload();
+    /// Whether the form holds what an upload needs; says what it lacks if not.
+    bool IsFilledIn() const;
     void StartUpload();
     void OnMusicUploaded(const Bytes& reply);
     void OnLevelValidate(const LevelValidateResult& result);
