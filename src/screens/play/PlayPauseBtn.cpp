@@ -11,29 +11,36 @@ namespace Script {
 void PlayPauseBtn::OnInited() {
     MainUI::OnInited();
     Owner()->GetComponent<engine::Button>()->onClick += {this, &PlayPauseBtn::Toggle};
-    const auto follow = [this](bool isPause) {
-        _isPause = isPause;
-        _changedFrame = engine::Time::FrameCount();
+    LevelManager& levels = *LevelManager::GetInstance();
+    levels.LevelResumeEvent += {this, [this] { _isPause = false; }};
+    const auto paused = [this] {
+        _isPause = true;
+        _pausedFrame = engine::Time::FrameCount();
     };
-    LevelManager::GetInstance()->LevelResumeEvent += {this, [follow] { follow(false); }};
-    LevelManager::GetInstance()->LevelPauseEvent += {this, [follow] { follow(true); }};
+    levels.LevelPauseEvent += {this, paused};
+    levels.LevelPassEvent += {this, [this](const LevelPassInfo&) { _isPassed = true; }};
+    levels.LevelPlayEvent += {this, [this] { _isPassed = false; }};
+    levels.LevelReplayEvent += {this, [this] { _isPassed = false; }};
 }
 
 bool PlayPauseBtn::OnKeyDown(const std::string& key) {
-    // The key asks for what the player saw: a level that has paused or gone on in this frame, by itself, is
-    // already where the key would take it.
+    // The key asks for what the player saw: a level that has paused in this frame by itself (at the fifth
+    // death) is already where the key would take it. One that has gone on in this frame, at the end of the
+    // count, is paused again, as it would be a frame later.
     if (HotKeyModule::IsSystemKeyByAction(HotKeyActionDefine::PauseGame, key) &&
-        _changedFrame != engine::Time::FrameCount())
+        _pausedFrame != engine::Time::FrameCount())
         Toggle();
     return false;
 }
 
 void PlayPauseBtn::Reset(bool visible) {
-    _isPause = false;
+    _isPause = _isPassed = false;
     SetVisible(visible);
 }
 
 void PlayPauseBtn::Toggle() {
+    // A level that is over waits for its result, and is never paused.
+    if (_isPassed && !_isPause) return;
     PlayUISound(UIAudioEvent::PAUSE);
     _isPause ? LevelManager::GetInstance()->ResumeLevel(true) : LevelManager::GetInstance()->PauseLevel(true);
 }

@@ -20,8 +20,10 @@ private:
     void Toggle();
 
     bool _isPause = false;
-    /// The frame in which the level last paused or went on.
-    int _changedFrame = -1;
+    /// The level has been passed, and has not been played again since.
+    bool _isPassed = false;
+    /// The frame in which the level last paused.
+    int _pausedFrame = -1;
 };
 
 } // namespace Script

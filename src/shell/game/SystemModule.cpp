@@ -121,12 +121,13 @@ bool SystemModule::WasEscapeUsed() const {
     // The question would take the place of an open alert, whose caller would never get an answer.
     if (const Ref<Alert> alert = SharedElement<Alert>(); alert && alert->Owner()->IsActiveSelf()) return true;
     if (engine::Dropdown::LastClosedFrame() + 1 >= engine::Time::FrameCount()) return true;
-    // Escape, a phone's back key too, is also the way out of panels and into the editor's menu.
+    // Escape, a phone's back key too, is also the way out of panels and into the editor's menu. A panel that
+    // showed itself in the key's frame was not yet seen, and the key was not meant for it.
     const UIModule& ui = RequireModule<UIModule>();
-    return _panelClosedFrame + 1 >= engine::Time::FrameCount() ||
-           ui.GetBackFrame() + 1 >= engine::Time::FrameCount() ||
+    const int keyFrame = engine::Time::FrameCount() - 1;
+    return _panelClosedFrame >= keyFrame || ui.GetBackFrame() >= keyFrame ||
            _gameManager->GetCurrentState() != GameStateDefine::Empty ||
-           ui.GetPanelController()->ShownCount() > 1;
+           ui.GetPanelController()->SeenCount(keyFrame) > 1;
 }
 
 } // namespace Script

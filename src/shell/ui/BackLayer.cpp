@@ -1,8 +1,10 @@
 #include "shell/ui/BackLayer.h"
 
 #include "core/widgets/PageToggle.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "shell/ui/EditorPanelController.h"
 
 namespace Script {
 
@@ -18,8 +20,13 @@ Ref<BackLayer> BackLayer::TopUnder(const Ref<SceneObject>& root) {
     for (int k = root->ChildCount() - 1; k >= 0; --k)
         if (Ref<BackLayer> layer = TopUnder(root->Child(k))) return layer;
     const Ref<BackLayer> own = root->GetComponent<BackLayer>();
-    return own && own->IsEnabled() ? own : Ref<BackLayer>();
+    return own && own->IsEnabled() &&
+                   EditorPanelController::IsSeenIn(own->_shownFrame, engine::Time::FrameCount())
+               ? own
+               : Ref<BackLayer>();
 }
+
+void BackLayer::OnEnabled() { _shownFrame = engine::Time::FrameCount(); }
 
 bool BackLayer::GoBack() const {
     if (unfold && unfold->IsUsable() && unfold->isOn()) {

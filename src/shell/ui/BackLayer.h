@@ -27,12 +27,20 @@ public:
 
     static void Describe(engine::Type<BackLayer>& type);
 
-    /// The last shown layer under `root` in drawing order, which is the one in front; empty when none is.
+    /// The last shown layer under `root` in drawing order, which is the one in front, of those that the
+    /// player has seen: one shown in this frame has not been drawn yet. Empty when none is.
     static Ref<BackLayer> TopUnder(const Ref<SceneObject>& root);
     /// Presses the layer's back button, with its sound and effects, or folds it; false when it has neither.
     bool GoBack() const;
     /// Whether Escape, once it has left the field, goes back too: in the field of a dialog it does.
     static bool EscapeGoesBackFrom(const engine::InputField& field);
+
+protected:
+    void OnEnabled() override;
+
+private:
+    /// The frame in which the layer last showed.
+    int _shownFrame = -1;
 };
 
 } // namespace Script

@@ -3,7 +3,9 @@
 #include "core/events/CoreEvents.h"
 #include "core/ui/UICanvas.h"
 #include "engine/base/Time.h"
+
 #include "shell/game/events/PanelEvents.h"
+#include <algorithm>
 
 namespace Script {
 
@@ -52,13 +54,19 @@ Ref<CommonPanel> EditorPanelController::TopPanel() const {
         const Ref<SceneObject> above = panel.Owner(), below = top.Owner();
         return above->Parent() != below->Parent() || above->SiblingIndex() > below->SiblingIndex();
     };
-    const auto isSeen = [this](const CommonPanel& panel) {
-        return _shownFrames.ValueOr(&panel, -1) < engine::Time::FrameCount();
-    };
     Ref<CommonPanel> top;
     for (const Ref<CommonPanel>& panel : _showList)
-        if (isSeen(*panel) && (!top || inFront(*panel, *top))) top = panel;
+        if (IsSeen(*panel, engine::Time::FrameCount()) && (!top || inFront(*panel, *top))) top = panel;
     return top;
+}
+
+bool EditorPanelController::IsSeen(const CommonPanel& panel, int frame) const {
+    return IsSeenIn(_shownFrames.ValueOr(&panel, -1), frame);
+}
+
+int EditorPanelController::SeenCount(int frame) const {
+    return static_cast<int>(std::ranges::count_if(
+        _showList, [&](const Ref<CommonPanel>& panel) { return IsSeen(*panel, frame); }));
 }
 
 bool EditorPanelController::OnKeyDown(const std::string& key) {

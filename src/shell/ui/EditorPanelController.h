@@ -23,6 +23,11 @@ public:
     }
     bool HasPanelShown() const { return !_showList.empty(); }
     int ShownCount() const { return _showList.Count(); }
+    /// Of the shown panels, those that the player had seen when `frame` began.
+    int SeenCount(int frame) const;
+    /// Whether what showed itself in `shownFrame` had been drawn when `frame` began. What shows in a frame is
+    /// drawn at its end, so a key pressed in that frame is meant for what lay in front before.
+    static bool IsSeenIn(int shownFrame, int frame) { return shownFrame < frame; }
     /// The shown panel in front that the player has seen: the one on the highest layer, and of those the one
     /// drawn in front. A panel shown in this frame has not been drawn yet (a death's card, an answer's
     /// screen), so a key pressed now is meant for what lies behind it.
@@ -38,6 +43,7 @@ private:
     void OnUIAdded(const CoreEvent& event);
     void OnShow(const CoreEvent& event);
     void OnHide(const CoreEvent& event);
+    bool IsSeen(const CommonPanel& panel, int frame) const;
 
     Map<std::type_index, Ref<CommonPanel>> _commonPanels;
     List<Ref<CommonPanel>> _showList;
