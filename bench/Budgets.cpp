@@ -83,8 +83,10 @@ Figure ProcessFigure(std::string name) {
 /// The longest frame of a run that plays a level of each of some kinds.
 Figure LongestOfEveryKind(std::string run) {
     return [run](const Runs& runs, const ProcessFigures&) -> Outcome {
-        // A run that found no kind measured nothing.
+        // A run that found no kind measured nothing, and one that could not play some did not measure them.
         if (!(Counter(runs, run, "kinds").value_or(0) > 0)) return {};
+        if (const double unplayed = Counter(runs, run, "unplayed").value_or(0); unplayed > 0)
+            return Outcome::Skipped(fmt::format("{} kinds were not played", unplayed));
         return Counter(runs, run, "longest_ms");
     };
 }

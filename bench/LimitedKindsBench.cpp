@@ -1,3 +1,4 @@
+#include "engine/base/Error.h"
 #include "levels/LevelMode.h"
 #include "levels/files/LevelLimits.h"
 #include "shell/config/DataConfigManager.h"
@@ -107,21 +108,26 @@ double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
 }
 
 /// Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them, and "longest_kind"
-/// the kind that made it.
+/// the kind that made it. A level that does not start is named, and counted in "unplayed".
 void UncountedKindsInOnePatch(benchmark::State& state) {
     const auto kinds = UncountedKinds();
     const int count = static_cast<int>(state.range(0));
     double longest = 0;
-    int longestKind = 0;
+    int longestKind = 0, unplayed = 0;
     for (auto _ : state)
-        for (const auto& [srcId, mode] : kinds) {
-            const double frame = LongestFrameInAPatch(srcId, mode, count);
-            state.counters[fmt::format("kind_{}_ms", srcId)] = frame;
-            if (frame > longest) longest = frame, longestKind = srcId;
-        }
+        for (const auto& [srcId, mode] : kinds) try {
+                const double frame = LongestFrameInAPatch(srcId, mode, count);
+                state.counters[fmt::format("kind_{}_ms", srcId)] = frame;
+                if (frame > longest) longest = frame, longestKind = srcId;
+            } catch (const engine::Error& error) {
+                ++unplayed;
+                fmt::print(stderr, "A level of {} of kind {} was not played: {}\n", count, srcId,
+                           error.what());
+            }
     state.counters["longest_ms"] = longest;
     state.counters["longest_kind"] = longestKind;
     state.counters["kinds"] = static_cast<double>(kinds.size());
+    state.counters["unplayed"] = unplayed;
 }
 BENCHMARK(UncountedKindsInOnePatch)->Arg(2000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
