@@ -88,6 +88,17 @@ Figure ProcessFigure(std::string name) {
     };
 }
 
+/// The longest frame of a run that plays a level of each of some kinds.
+Figure LongestOfEveryKind(std::string run) {
+    return [run](const Runs& runs, const ProcessFigures&) -> Outcome {
+        // A run that found no kind measured nothing, and one that could not play some did not measure them.
+        if (!(Counter(runs, run, "kinds").value_or(0) > 0)) return {};
+        if (const double unplayed = Counter(runs, run, "unplayed").value_or(0); unplayed > 0)
+            return Outcome::Skipped(fmt::format("{} kinds were not played", unplayed));
+        return Counter(runs, run, "longest_ms");
+    };
+}
+
 const std::vector<Budget>& Budgets() {
     static const std::vector<Budget> budgets{
         {"Frame in play, 20,000 objects against 1,000", Ratio("FrameOfALevel"), 2, "x"},
@@ -102,12 +113,11 @@ const std::vector<Budget>& Budgets() {
         {"Server's level lists at 50,000 levels against 1,000", Ratio("ListTheServersLevels", 50'000), 2,
          "x"},
         {"Longest frame of a level of any limited kind at its count, all in one place",
-         [](const Runs& runs, const ProcessFigures&) -> Outcome {
-             // A run that found no limited kind measured nothing.
-             if (!(Counter(runs, "LimitedKindsAtTheirCounts", "kinds").value_or(0) > 0)) return {};
-             return Counter(runs, "LimitedKindsAtTheirCounts", "longest_ms");
-         },
-         100, "ms"},
+         LongestOfEveryKind("LimitedKindsAtTheirCounts"), 100, "ms"},
+        {"Longest frame of a level of 2,000 of a kind with no count of its own, one to a cell",
+         LongestOfEveryKind("UncountedKindsInOnePatch/2000"), 100, "ms"},
+        {"Longest frame of a level of 20,000 of a kind with no count of its own, one to a cell",
+         LongestOfEveryKind("UncountedKindsInOnePatch/20000"), 100, "ms"},
         {"Longest frame opening Online levels with covers, ten at the server's bound of 4096 x 4096",
          CounterOf("OpeningOnlineLevelsWithCovers", "longest_ms"),
          100,

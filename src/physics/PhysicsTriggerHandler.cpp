@@ -11,6 +11,11 @@ void PhysicsTriggerHandler::OnAttached() {
     Owner()->SetLayer(engine::Layers::Named(PhysicsLayer::Trigger));
 }
 
+Ref<PhysicsTriggerHandler> PhysicsTriggerHandler::MeetOnlyThePlayer() {
+    boxCollider->SetMeets(engine::Layers::Mask({PhysicsLayer::Player}));
+    return this;
+}
+
 void PhysicsTriggerHandler::OnEnabled() { boxCollider->SetEnabled(true); }
 
 void PhysicsTriggerHandler::OnDisabled() {

@@ -15,6 +15,10 @@ public:
     Event<engine::Collider&> onTriggerExit;
     Ref<engine::BoxCollider> boxCollider;
 
+    /// For a volume that acts on the runner alone: it then meets nothing else, so that however many of them
+    /// a level holds, they cost what the runner is in, not what they overlap.
+    Ref<PhysicsTriggerHandler> MeetOnlyThePlayer();
+
 protected:
     void OnAttached() override;
     void OnEnabled() override;

@@ -1,5 +1,7 @@
 #include "core/timers/Timer.h"
+#include "engine/scene/Scene.h"
 #include "levels/play/LevelTime.h"
+#include "physics/PhysicsNames.h"
 #include "physics/RunningGame.h"
 
 namespace Script {
@@ -114,6 +116,68 @@ TEST_F(Parkour, ARockFallsOntoWhatIsSolidAndAReplayPutsItBack) {
     Replay();
     Run(1);
     EXPECT_EQ(rock->GetPosition().y, 11);
+}
+
+/// What the volumes of the items that wait for the runner are told of, by whether it is the runner.
+struct ToldOf {
+    int runner = 0, others = 0;
+
+    ToldOf() {
+        for (const Ref<SceneObject>& root : engine::Scene::Roots())
+            for (const Ref<PhysicsTriggerHandler>& volume :
+                 root->GetComponentsInChildren<PhysicsTriggerHandler>(engine::Among::All))
+                volume->onTriggerEnter +=
+                    [this](engine::Collider& other) { ++(IsPlayer(other) ? runner : others); };
+    }
+};
+
+TEST_F(Parkour, RocksInOnePatchAreToldOfTheRunnerAloneAndStillFallForIt) {
+    HandMadeLevel level{.length = 200};
+    for (int column = 40; column < 50; ++column)
+        for (const int row : {12, 13, 14, 30}) level.Put(kRock, column, row);
+    Play(level);
+    const ToldOf told;
+    // A replay sets every volume up again among the rocks that stand in it, and the highest rocks fall
+    // through the volumes of those below.
+    Replay();
+    Run(0.5);
+    EXPECT_EQ(told.others, 0);
+    RunTo(32);
+    Run(1.5);
+    EXPECT_EQ(told.others, 0);
+    EXPECT_GT(told.runner, 0);
+    int fallen = 0;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        fallen += object->GetSrcId() == kRock && object->GetPosition().y < 12;
+    EXPECT_GT(fallen, 5);
+}
+
+TEST_F(Parkour, AVentStartsForTheRunnerAloneAndAReplayStopsIt) {
+    constexpr int kVent = 225;
+    HandMadeLevel level{.length = 200};
+    level.Put(kVent, 60, 2);
+    for (int column = 50; column < 70; ++column) level.Put(kRock, column, 12);
+    Play(level);
+    const ToldOf told;
+    Replay();
+    const auto burns = [] {
+        const Ref<SceneObject> flame = engine::Scene::Find("FlameCollider");
+        return flame && flame->GetComponent<engine::BoxCollider>()->IsEnabled();
+    };
+    const auto burnsWithin = [&](double seconds) {
+        bool burnt = false;
+        for (const double end = engine::Time::Precise() + seconds; engine::Time::Precise() < end; Frames())
+            burnt |= burns();
+        return burnt;
+    };
+    // Its approach box reaches 15 either side, over the rocks, which are not the runner.
+    EXPECT_FALSE(burnsWithin(0.8));
+    RunTo(47);
+    EXPECT_TRUE(burnsWithin(2.5));
+    EXPECT_EQ(told.others, 0);
+    EXPECT_GT(told.runner, 0);
+    Replay();
+    EXPECT_FALSE(burnsWithin(0.8));
 }
 
 TEST_F(Parkour, AChangedJumpHeightLastsForOneLevel) {

@@ -16,6 +16,10 @@ void Collider::SetTrigger(bool isTrigger) {
     if (std::exchange(_isTrigger, isTrigger) != isTrigger) Invalidate();
 }
 
+void Collider::SetMeets(LayerMask layers) {
+    if (std::exchange(_meets, layers) != layers) Invalidate();
+}
+
 void Collider::SetCenter(Vec3 center) {
     if (std::exchange(_center, center) != center) Invalidate();
 }

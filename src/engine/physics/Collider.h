@@ -16,6 +16,10 @@ public:
     /// A trigger stops nothing, and reports what enters and leaves it.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
+    /// A trigger meets only the colliders on these layers, so that what it has no use for costs it nothing;
+    /// a solid collider meets every layer whatever this says.
+    LayerMask Meets() const { return _meets; }
+    void SetMeets(LayerMask layers);
     /// In the object's own space.
     Vec3 Center() const { return _center; }
     void SetCenter(Vec3 center);
@@ -30,6 +34,7 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override { Invalidate(); }
+    void OnLayerChanged() override { Invalidate(); }
     void OnParentChanged() override { Rebind(); }
 
     virtual Shape WorldShape() const = 0;
@@ -47,6 +52,7 @@ private:
     /// Made by the first collider that it is told to pass through.
     std::unique_ptr<List<Ref<Collider>>> _ignored;
     Vec3 _center{};
+    LayerMask _meets = Layers::kAll;
     bool _isTrigger = false;
     int _slot = -1;
 };

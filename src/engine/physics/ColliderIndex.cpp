@@ -2,11 +2,19 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <bit>
+
 namespace engine {
 
-struct ColliderIndex::Tree : b2DynamicTree {};
+struct ColliderIndex::Tree : b2DynamicTree {
+    /// Of its proxies.
+    int count = 0;
+};
 
 namespace {
+
+constexpr int kLayerCount = std::numeric_limits<LayerMask>::digits;
+constexpr int kSelectiveTree = kLayerCount;
 
 b2AABB ToTreeBox(const Bounds& box) {
     // The tree compares perimeters, which must stay finite whatever size a level gives an object.
@@ -15,9 +23,13 @@ b2AABB ToTreeBox(const Bounds& box) {
     return {{limited(min.x), limited(min.y)}, {limited(max.x), limited(max.y)}};
 }
 
+bool Meets(const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
+    return (a.meets >> b.layer & 1) != 0;
+}
+
 } // namespace
 
-ColliderIndex::ColliderIndex() : _tree(std::make_unique<Tree>()) {}
+ColliderIndex::ColliderIndex() : _trees(std::make_unique<Tree[]>(kLayerCount + 1)) {}
 ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Add(Collider& collider) {
@@ -37,7 +49,11 @@ void ColliderIndex::Remove(Collider& collider) {
     const int slot = std::exchange(collider._slot, -1);
     Entry& entry = _entries[slot];
     Bind(slot, nullptr);
-    if (entry.proxy >= 0) _tree->DestroyProxy(std::exchange(entry.proxy, -1));
+    if (entry.proxy >= 0) {
+        Tree& tree = _trees[entry.tree];
+        tree.DestroyProxy(std::exchange(entry.proxy, -1));
+        --tree.count;
+    }
     entry.collider = nullptr;
     _free.push_back(slot);
 }
@@ -59,15 +75,30 @@ void ColliderIndex::Refresh() {
             Bind(slot, body && body->IsActiveAndEnabled() ? body : nullptr);
         }
         entry.shape = entry.collider->WorldShape();
-        const b2AABB box = ToTreeBox(entry.shape.Box());
-        if (entry.proxy < 0)
-            entry.proxy = _tree->CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
-        else
-            _tree->MoveProxy(entry.proxy, box, {0, 0});
+        entry.layer = entry.collider->Owner()->Layer();
+        entry.meets = entry.collider->IsTrigger() ? entry.collider->Meets() : Layers::kAll;
+        if (entry.IsSelective()) _sought |= entry.meets;
+        Place(entry, slot);
         entry.isDisturbed = true;
         MarkDue(slot);
     }
     _stale.clear();
+}
+
+void ColliderIndex::Place(Entry& entry, int slot) {
+    const int tree = entry.IsSelective() ? kSelectiveTree : entry.layer;
+    const b2AABB box = ToTreeBox(entry.shape.Box());
+    if (entry.proxy >= 0 && entry.tree != tree) {
+        _trees[entry.tree].DestroyProxy(std::exchange(entry.proxy, -1));
+        --_trees[entry.tree].count;
+    }
+    if (entry.proxy >= 0) {
+        _trees[tree].MoveProxy(entry.proxy, box, {0, 0});
+        return;
+    }
+    entry.proxy = _trees[tree].CreateProxy(box, reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
+    entry.tree = tree;
+    ++_trees[tree].count;
 }
 
 void ColliderIndex::Bind(int slot, Ref<Body> body) {
@@ -78,11 +109,12 @@ void ColliderIndex::Bind(int slot, Ref<Body> body) {
 }
 
 bool ColliderIndex::CanMeet(const Entry& a, const Entry& b) {
-    return a.body.Get() != b.body.Get() && a.shape.SharesDepthWith(b.shape) &&
+    return a.body.Get() != b.body.Get() && Meets(a, b) && Meets(b, a) && a.shape.SharesDepthWith(b.shape) &&
            !(a.collider->_ignored && a.collider->_ignored->Contains(b.collider));
 }
 
-void ColliderIndex::Query(const Bounds& box, void* context, void (*visit)(void*, int)) const {
+void ColliderIndex::Query(const Bounds& box, LayerMask layers, bool selective, void* context,
+                          void (*visit)(void*, int)) const {
     struct Visitor {
         const Tree& tree;
         void* context;
@@ -92,10 +124,18 @@ void ColliderIndex::Query(const Bounds& box, void* context, void (*visit)(void*,
             visit(context, static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy))));
             return true;
         }
-    } visitor{*_tree, context, visit};
+    };
     // The tree pads its boxes, but not by much once their content has drifted to the edge.
     constexpr float kMargin = 0.02f;
-    _tree->Query(&visitor, ToTreeBox({box.center, box.extents + kMargin}));
+    const b2AABB padded = ToTreeBox({box.center, box.extents + kMargin});
+    const auto search = [&](int at) {
+        if (const Tree& tree = _trees[at]; tree.count > 0) {
+            Visitor visitor{tree, context, visit};
+            tree.Query(&visitor, padded);
+        }
+    };
+    for (LayerMask rest = layers; rest; rest &= rest - 1) search(std::countr_zero(rest));
+    if (selective) search(kSelectiveTree);
 }
 
 void ColliderIndex::MarkDue(int slot) {

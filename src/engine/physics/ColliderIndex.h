@@ -9,6 +9,10 @@
 namespace engine {
 
 /// The enabled colliders, by place. A change only marks its entry, so what stands still costs nothing.
+///
+/// Each layer has a tree of its own, and the triggers that meet only some layers share one more, so that a
+/// collider looks only at what it can meet: a level of thousands of such triggers costs what overlaps them
+/// on their layers, not what overlaps them.
 class ColliderIndex {
 public:
     struct Entry {
@@ -17,6 +21,11 @@ public:
         Ref<Body> body;
         Shape shape;
         int proxy = -1;
+        /// Which of the trees holds its proxy.
+        int tree = -1;
+        /// Its object's layer, and the layers that it meets.
+        int layer = 0;
+        LayerMask meets = Layers::kAll;
         bool isStale = false;
         bool isUnbound = false;
         /// Its contacts are to be looked at after this step, and if it is disturbed, its neighbours woken.
@@ -24,6 +33,8 @@ public:
         bool isDisturbed = false;
 
         bool IsDynamic() const { return body && !body->IsKinematic(); }
+        /// A trigger that meets only some layers.
+        bool IsSelective() const { return meets != Layers::kAll; }
     };
 
     ColliderIndex();
@@ -37,13 +48,23 @@ public:
 
     Entry& operator[](int slot) { return _entries[slot]; }
     const Shape& ShapeOf(const Collider& collider) const { return _entries[collider._slot].shape; }
-    /// False for parts of one body, colliders in different depths and pairs that ignore each other.
+    /// False for parts of one body, colliders in different depths, pairs that ignore each other and a trigger
+    /// with what is on a layer that it does not meet.
     static bool CanMeet(const Entry& a, const Entry& b);
 
-    /// Calls `visit(slot)` for at least every entry that reaches into the box. It must change no collider.
+    /// Calls `visit(slot)` for at least every entry on those layers that reaches into the box, and, unless
+    /// told not to, for the triggers that meet only some layers, whatever their own. It must change no
+    /// collider.
     template <class Visit>
-    void Near(const Bounds& box, Visit visit) const {
-        Query(box, &visit, [](void* context, int slot) { (*static_cast<Visit*>(context))(slot); });
+    void Near(const Bounds& box, Visit visit, LayerMask layers = Layers::kAll, bool selective = true) const {
+        Query(box, layers, selective, &visit,
+              [](void* context, int slot) { (*static_cast<Visit*>(context))(slot); });
+    }
+    /// The same for at least every entry that the one in that slot can meet.
+    template <class Visit>
+    void NearMeetable(int slot, Visit visit) const {
+        const Entry& entry = _entries[slot];
+        Near(entry.shape.Box(), visit, entry.meets, (_sought >> entry.layer & 1) != 0);
     }
 
     void MarkDue(int slot);
@@ -53,10 +74,16 @@ public:
 private:
     struct Tree;
 
-    void Query(const Bounds& box, void* context, void (*visit)(void*, int)) const;
+    void Query(const Bounds& box, LayerMask layers, bool selective, void* context,
+               void (*visit)(void*, int)) const;
     void Bind(int slot, Ref<Body> body);
+    /// Puts the entry's proxy into the tree that it belongs in, or moves it there.
+    void Place(Entry& entry, int slot);
 
-    std::unique_ptr<Tree> _tree;
+    /// One for each layer, then that of the selective triggers.
+    std::unique_ptr<Tree[]> _trees;
+    /// The layers that some selective trigger has met: only what is on them looks among those triggers.
+    LayerMask _sought = 0;
     std::vector<Entry> _entries;
     std::vector<int> _free;
     std::vector<int> _stale;

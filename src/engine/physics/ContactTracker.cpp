@@ -37,8 +37,7 @@ void ContactTracker::Update() {
     index.Refresh();
     ++_update;
     for (const int slot : index.Due())
-        if (index[slot].collider)
-            index.Near(index[slot].shape.Box(), [&](int other) { Examine(slot, other); });
+        if (index[slot].collider) index.NearMeetable(slot, [&](int other) { Examine(slot, other); });
     for (const int slot : index.Due()) EndUnseen(slot);
     index.ClearDue();
 }

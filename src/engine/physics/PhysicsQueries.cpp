@@ -17,12 +17,15 @@ template <class Visit>
 void ForEachSeen(const Bounds& box, QueryFilter filter, Visit visit) {
     ColliderIndex& index = RunState<ColliderIndex>();
     index.Refresh();
-    index.Near(box, [&](int slot) {
-        const Entry& entry = index[slot];
-        if ((filter.layers >> entry.collider->Owner()->Layer() & 1) &&
-            (filter.triggers == Triggers::Include || !entry.collider->IsTrigger()))
-            visit(entry);
-    });
+    const bool withTriggers = filter.triggers == Triggers::Include;
+    index.Near(
+        box,
+        [&](int slot) {
+            const Entry& entry = index[slot];
+            if ((filter.layers >> entry.layer & 1) && (withTriggers || !entry.collider->IsTrigger()))
+                visit(entry);
+        },
+        filter.layers, withTriggers);
 }
 
 /// Keeps the first `count` items of the buffer sorted, dropping the farthest when it is full.

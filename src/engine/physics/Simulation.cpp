@@ -110,7 +110,7 @@ Simulation::Overlap Simulation::DeepestOverlap(const Body& body, Vec2 shift, Vec
         if (own.collider->IsTrigger()) continue;
         Bounds box = own.shape.Box();
         box.center += Vec3(shift, 0);
-        index.Near(box, [&](int otherSlot) {
+        const auto pushAgainst = [&](int otherSlot) {
             const ColliderIndex::Entry& other = index[otherSlot];
             if (other.collider->IsTrigger() || !ColliderIndex::CanMeet(own, other)) return;
             const auto [distance, normal] = Separate(own.shape, other.shape, shift);
@@ -120,7 +120,8 @@ Simulation::Overlap Simulation::DeepestOverlap(const Body& body, Vec2 shift, Vec
                 other.body && !other.body->_isSleeping && glm::dot(other.body->_velocity, normal) < 0;
             deepest = {-distance, normal, givesWay ? other.body->_velocity : Vec2(),
                        std::min(own.collider->friction, other.collider->friction)};
-        });
+        };
+        index.Near(box, pushAgainst, Layers::kAll, false);
     }
     return deepest;
 }

@@ -18,7 +18,8 @@ float LeftViewLine() { return GameApplication::Current().AppCamera()->GetLeftVie
 void PhysicsItemBeatBlock::Init(CoreObject* coreObject) {
     PhysicsItemBase::Init(coreObject);
     _settings = coreObject->GetConfigData<PhysicsBeatBlockSettings>();
-    const Ref<PhysicsTriggerHandler> volume = CreateTriggerObject(_settings->center, _settings->size, false);
+    const Ref<PhysicsTriggerHandler> volume =
+        CreateTriggerObject(_settings->center, _settings->size, false)->MeetOnlyThePlayer();
     volume->onTriggerEnter +=
         {this, [this](engine::Collider& other) { _isPlayerStay |= IsPlayerCore(other); }};
     volume->onTriggerExit +=

@@ -11,7 +11,9 @@ using engine::Collider;
 
 void PhysicsItemFlamethrower::OnAttached() {
     boxCollider = AddBox(PhysicsLayer::Ground);
-    _flame = SceneObject::Create("FlameCollider", Owner())->AddComponent<PhysicsTriggerHandler>();
+    _flame = SceneObject::Create("FlameCollider", Owner())
+                 ->AddComponent<PhysicsTriggerHandler>()
+                 ->MeetOnlyThePlayer();
     _flame->SetEnabled(false);
     _flame->onTriggerEnter += [](Collider& other) {
         if (IsPlayerBody(other)) PlayerController::Instance()->TakeDamage(nullptr);
@@ -23,7 +25,7 @@ void PhysicsItemFlamethrower::Init(CoreObject* coreObject) {
     _settings = coreObject->GetConfigData<PhysicsFlamethrowerSettings>();
     _flame->boxCollider->SetSize({_settings->flameWidth, _settings->flameHeight, 1});
     _flame->boxCollider->SetCenter(kUp * (_settings->flameHeight / 2 + 0.5f));
-    CreateTriggerObject(_settings->center, _settings->size, false)->onTriggerEnter +=
+    CreateTriggerObject(_settings->center, _settings->size, false)->MeetOnlyThePlayer()->onTriggerEnter +=
         {this, [this](Collider& other) {
              if (IsPlayer(other)) Activate();
          }};

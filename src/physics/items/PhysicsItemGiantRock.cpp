@@ -40,7 +40,7 @@ void PhysicsItemGiantRock::Init(CoreObject* coreObject) {
         physicsGiantRockSettings = coreObject->GetConfigData<PhysicsGiantRockSettings>();
     const PhysicsGiantRockSettings& settings = *physicsGiantRockSettings;
     _body->drag = settings.drag;
-    CreateTriggerObject(settings.center, settings.size, false)->onTriggerEnter +=
+    CreateTriggerObject(settings.center, settings.size, false)->MeetOnlyThePlayer()->onTriggerEnter +=
         {this, [this](Collider& other) {
              if (IsPlayer(other) && !std::exchange(_isActive, true)) onActivate();
          }};

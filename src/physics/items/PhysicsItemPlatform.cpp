@@ -17,7 +17,7 @@ void PhysicsItemPlatform::Init(CoreObject* coreObject) {
     UpdateSetting();
     if (!IsMoveable() || _triggerObject) return;
     Owner()->GetOrAddComponent<engine::Body>()->SetKinematic(true);
-    CreateTriggerObject(_settings->center, _settings->size, false)->onTriggerEnter +=
+    CreateTriggerObject(_settings->center, _settings->size, false)->MeetOnlyThePlayer()->onTriggerEnter +=
         {this, [this](engine::Collider& other) {
              if (IsPlayer(other) && !_settings->isStepMode) Activate();
          }};

@@ -106,6 +106,59 @@ TEST_F(Contacts, APlatformCarriesOnlyWhileItIsSolidAndNotIgnored) {
     EXPECT_LT(runner->Owner()->Position().y, -10);
 }
 
+TEST_F(Contacts, ATriggerMeetsOnlyTheLayersThatItIsGivenWhereSolidsMeetEveryLayer) {
+    const int walkers = Layers::Named("Walkers");
+    const auto mover = [&](std::string name, Vec3 at, int layer) {
+        const Ref<BoxCollider> box = Box(std::move(name), at);
+        box->Owner()->SetLayer(layer);
+        box->Owner()->AddComponent<Body>()->SetKinematic(true);
+        return box->Owner();
+    };
+    const Ref<BoxCollider> zone = Box("zone", {}, true);
+    zone->SetMeets(1u << walkers);
+    const Ref<Witness> witness = Watch(zone);
+    // One that stands in the zone before the zone is there is met at once.
+    const Ref<SceneObject> waiting = mover("waiting", {0, 0.4f, 0}, walkers);
+    zone->SetEnabled(false);
+    Steps();
+    zone->SetEnabled(true);
+    Steps();
+    EXPECT_THAT(witness->Take(), ElementsAre("enter waiting"));
+
+    const Ref<SceneObject> walker = mover("walker", {-3, 0, 0}, walkers);
+    const Ref<SceneObject> other = mover("other", {-3, 0, 0}, Layers::kDefault);
+    Box("open zone", {}, true);
+    const Ref<Witness> otherSees = Watch(other->GetComponent<BoxCollider>());
+    for (const float x : {-3.0f, -0.5f, 0.2f, 3.0f}) {
+        for (const Ref<SceneObject>& object : {walker, other}) object->SetPosition({x, 0, 0});
+        Steps(2);
+    }
+    EXPECT_THAT(witness->Take(), ElementsAre("enter walker", "exit walker"));
+    EXPECT_THAT(otherSees->Take(), ElementsAre("enter open zone", "exit open zone"));
+
+    // Taking on the layer is entering.
+    other->SetPosition({0, 0, 0});
+    Steps();
+    other->SetLayer(walkers);
+    Steps();
+    EXPECT_THAT(witness->Take(), ElementsAre("enter other"));
+
+    // Queries see it whatever it meets, and a solid box meets every layer whatever it is given.
+    std::array<Ref<Collider>, 8> found;
+    const int count = Physics::OverlapBox({{0, 0, 0}, {0.1f, 0.1f, 0.1f}}, found);
+    EXPECT_THAT(std::span(found).first(count), testing::Contains(Ref<Collider>(zone)));
+    zone->SetTrigger(false);
+    const Ref<BoxCollider> wall = Box("wall", {3, 10, 0});
+    const Ref<Witness> wallSees = Watch(wall);
+    wall->SetMeets(1u << walkers);
+    const Ref<Body> runner = Runner({0, 10, 0});
+    runner->SetUsesGravity(false);
+    runner->SetVelocity({20, 0, 0});
+    Steps(30);
+    EXPECT_THAT(wallSees->Take(), ElementsAre("hit runner"));
+    EXPECT_LT(runner->Owner()->Position().x, 2.5f);
+}
+
 TEST_F(Contacts, AHookMayDestroyItsObject) {
     const Ref<Witness> coin = Watch(Box("coin", {}, true));
     coin->diesOnEnter = true;
