@@ -97,13 +97,21 @@ std::vector<std::pair<int, LevelMode>> UncountedKinds() {
     return {kinds.begin(), kinds.end()};
 }
 
-/// So many of the kind one to a cell, as the editor places them, over every row that players place on, from
-/// a few columns after the start: the runner meets them at once, and has them all around it.
+/// So many of the kind side by side, each on cells of its own as the editor places them, over every row that
+/// players place on, from a few columns after the start: the runner meets them at once, and has them all
+/// around it. A kind of which the stage holds fewer, so large is each, is placed as often as it holds.
 double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
-    constexpr int kFirstColumn = 10, kLowestRow = 2, kRows = 30;
-    const int columns = (count + kRows - 1) / kRows;
-    HandMadeLevel level{.mode = static_cast<int>(mode), .length = kFirstColumn + columns + 40};
-    for (int i = 0; i < count; ++i) level.Put(srcId, kFirstColumn + i / kRows, kLowestRow + i % kRows);
+    constexpr int kFirstColumn = 10, kLowestRow = 2, kRows = 30, kRunOut = 40;
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const Vec2 size = limits.sourceSizes.ValueOr(srcId, Vec2(1));
+    const int wide = std::max(1, static_cast<int>(std::ceil(size.x)));
+    const int high = std::max(1, static_cast<int>(std::ceil(size.y)));
+    const int perColumn = std::max(1, kRows / high);
+    count = std::min(count, (limits.columns - kFirstColumn - kRunOut) / wide * perColumn);
+    const int columns = (count + perColumn - 1) / perColumn * wide;
+    HandMadeLevel level{.mode = static_cast<int>(mode), .length = kFirstColumn + columns + kRunOut};
+    for (int i = 0; i < count; ++i)
+        level.Put(srcId, kFirstColumn + i / perColumn * wide, kLowestRow + i % perColumn * high);
     return LongestFrameOf(level);
 }
 

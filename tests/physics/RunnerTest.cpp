@@ -133,8 +133,9 @@ struct ToldOf {
 
 TEST_F(Parkour, RocksInOnePatchAreToldOfTheRunnerAloneAndStillFallForIt) {
     HandMadeLevel level{.length = 200};
-    for (int column = 40; column < 50; ++column)
-        for (const int row : {12, 13, 14, 30}) level.Put(kRock, column, row);
+    // Each on cells of its own, as the editor places them.
+    for (int column = 40; column < 60; column += 2)
+        for (const int row : {12, 14, 16, 30}) level.Put(kRock, column, row);
     Play(level);
     const ToldOf told;
     // A replay sets every volume up again among the rocks that stand in it, and the highest rocks fall
@@ -156,7 +157,7 @@ TEST_F(Parkour, AVentStartsForTheRunnerAloneAndAReplayStopsIt) {
     constexpr int kVent = 225;
     HandMadeLevel level{.length = 200};
     level.Put(kVent, 60, 2);
-    for (int column = 50; column < 70; ++column) level.Put(kRock, column, 12);
+    for (int column = 50; column < 70; column += 2) level.Put(kRock, column, 12);
     Play(level);
     const ToldOf told;
     Replay();

@@ -2,12 +2,12 @@
 
 #include "core/Prelude.h"
 #include "levels/files/LevelLimits.h"
+#include "levels/files/LevelPackage.h"
 
 namespace Script {
 
 struct GroupBlockUserDataItem;
 struct PlayerShopBlockGroupsData;
-struct LevelRefusal;
 
 /// The files that carry goods between seller and buyer: the package of block groups (gzip of their JSON)
 /// and the icon bundle (the groups' pictures by name).
