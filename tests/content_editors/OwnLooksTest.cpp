@@ -215,10 +215,10 @@ TEST_F(OwnLooks, ALevelsPictureIsReadOnceAsideAtTheSizeThatItsBlocksAreDrawn) {
             ->GetSprite()
             ->texture;
     };
-    // Both blocks show the one picture, held as its square is drawn, its sides as they are in the file.
+    // Both blocks show the one picture, held no larger than the square that each stretches it over.
     EXPECT_EQ(texture(0), texture(1));
     EXPECT_LT(texture(0)->Width(), 512);
-    EXPECT_NEAR(texture(0)->Width(), 2 * texture(0)->Height(), 2);
+    EXPECT_EQ(texture(0)->Width(), texture(0)->Height());
     EXPECT_EQ(SentPictures::Reads(LevelSourceHandler().GetImagePath("custom/" + kPicture + ".qvt")), 1);
 }
 

@@ -188,7 +188,8 @@ Ptr<engine::Sprite> Blank() {
 Ptr<engine::Sprite> SentPictures::SpriteOf(const std::string& path, engine::Vec2i pixels) {
     if (!engine::Files::Exists(path)) return nullptr;
     State().levelPictures.insert(path);
-    const Drawn drawn{glm::max(pixels, engine::Vec2i(1)), true, false};
+    // A level's renderer stretches the picture over its size.
+    const Drawn drawn{glm::max(pixels, engine::Vec2i(1)), false, false};
     Held& held = Ask(path, drawn);
     if (IsServed(held, drawn)) return held.sprite ? held.sprite : Blank();
     if (held.standIn) return held.standIn;

@@ -23,7 +23,7 @@ public:
     /// that is missing, damaged or past a level's picture's bounds, the placeholder stays. Stopping the
     /// handle, or the image going, leaves the image as it is.
     static TaskHandle Show(Ref<engine::Image> image, std::string path, Ptr<engine::Sprite> placeholder);
-    /// The same for the renderers of a level, which draw the picture at `pixels` on the screen: a sprite
+    /// The same for the renderers of a level, which stretch the picture over `pixels` on the screen: a sprite
     /// at once, the same one for each renderer of the file, that shows nothing until the file is read and
     /// then its picture. Empty when there is no file at the path.
     static Ptr<engine::Sprite> SpriteOf(const std::string& path, engine::Vec2i pixels);

@@ -35,18 +35,18 @@ bool CustomSkinHandler::LoadCustomSkin(const std::string& name, Vec2 size,
     if (name.empty()) return false;
     const std::string file = "custom/" + name + FileExtension::IMAGE;
     const Rect rect{0, 0, size.x, size.y};
-    Ptr<engine::Sprite> sprite;
-    if (_isEditing)
-        sprite = ResourceModule::CreateLevelSprite(LocalStorageManager::GetInstance()->GetUserImagePath(file),
-                                                   rect);
-    // The level's own pictures may come from another player: each is read aside, at the size that the
-    // level's view draws it.
+    // Only the player's own levels are edited. One that is played may come from another player: each of its
+    // pictures is read aside, at the size that the level's view draws it.
     const engine::Vec2i pixels(glm::ceil(size * PixelsPerUnit()));
-    if (!sprite) sprite = SentPictures::SpriteOf(LevelSourceHandler().GetImagePath(file), pixels);
+    const auto levelPicture = [&](const std::string& path) {
+        return _isEditing ? ResourceModule::CreateLevelSprite(path, rect)
+                          : SentPictures::SpriteOf(path, pixels);
+    };
+    Ptr<engine::Sprite> sprite;
+    if (_isEditing) sprite = levelPicture(LocalStorageManager::GetInstance()->GetUserImagePath(file));
+    if (!sprite) sprite = levelPicture(LevelSourceHandler().GetImagePath(file));
     // The picture of a photo block lies beside that folder.
-    if (!sprite)
-        sprite =
-            SentPictures::SpriteOf(LevelSourceHandler().GetImagePath(name + FileExtension::IMAGE), pixels);
+    if (!sprite) sprite = levelPicture(LevelSourceHandler().GetImagePath(name + FileExtension::IMAGE));
     if (!sprite) return false;
     renderer.SetSprite(sprite);
     renderer.SetSize(size);
