@@ -5,10 +5,14 @@
 #include "engine/files/Digest.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/play/LevelPlayLocalTrick.h"
 #include "local_server/Database.h"
 #include "net/resources/ResourceModule.h"
+#include "objects/model/ObjectInterfaces.h"
+#include "objects/model/ObjectManager.h"
 #include "online_levels/items/RemoteLevelListItemBase.h"
 #include "screens/StartGamePanel.h"
 #include "support/LevelGame.h"
@@ -65,34 +69,43 @@ engine::List<Ref<T>> OnTheCanvas(const LevelDriver& game) {
     return canvas ? canvas->GetComponentsInChildren<T>() : engine::List<Ref<T>>();
 }
 
-/// The longest frame from the press of the button that opens the list until every one of its pictures is
-/// shown and a second after, each frame counted, those that wait for the server's answers among them; and
-/// the peak in that time beyond what the process held at the start menu. `step` acts between the frames.
-void Open(benchmark::State& state, LevelDriver& game, std::string_view button,
-          const std::function<void()>& step, const std::function<int()>& shown) {
-    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
-    game.WaitFor(button);
-    game.Run(1);
+/// The longest frame from `begin` until `shown` counts every picture and a second after, each frame counted,
+/// those that wait for the server's answers among them; and the peak in that time beyond what the process
+/// held before. `step` acts between the frames.
+void Measure(benchmark::State& state, LevelDriver& game, const std::function<void()>& begin,
+             const std::function<void()>& step, const std::function<int()>& shown) {
     double longest = 0, beyond = 0;
     for (auto _ : state) {
         ForgetThePeak();
-        const double atTheStartMenu = ResidentMegabytes();
-        game.ClickAt(engine::RectTransform::Of(*game.Find(button))->ScreenRect().Center());
+        const double before = ResidentMegabytes();
+        begin();
         const auto start = std::chrono::steady_clock::now();
         for (int after = 0; after < 60;) {
-            const auto before = std::chrono::steady_clock::now();
+            const auto frame = std::chrono::steady_clock::now();
             game.Frames();
             const auto now = std::chrono::steady_clock::now();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - before).count());
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - frame).count());
             if (shown() >= kPictures) ++after;
             if (now - start > std::chrono::seconds(60))
                 throw std::runtime_error("the pictures were never shown");
             step();
         }
-        beyond = HighWaterMegabytes() - atTheStartMenu;
+        beyond = HighWaterMegabytes() - before;
     }
     state.counters["longest_ms"] = longest;
-    state.counters["peak_beyond_the_start_menu_mb"] = beyond;
+    state.counters["peak_beyond_before_mb"] = beyond;
+}
+
+/// The same from the press of the button that opens a list at the start menu.
+void Open(benchmark::State& state, LevelDriver& game, std::string_view button,
+          const std::function<void()>& step, const std::function<int()>& shown) {
+    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+    game.WaitFor(button);
+    game.Run(1);
+    const auto press = [&] {
+        game.ClickAt(engine::RectTransform::Of(*game.Find(button))->ScreenRect().Center());
+    };
+    Measure(state, game, press, step, shown);
 }
 
 /// Ten of another player's levels, each with a cover at the most that the server takes.
@@ -156,6 +169,38 @@ void OpeningThePlayerShopWithIcons(benchmark::State& state) {
         });
 }
 BENCHMARK(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Another player's level with ten blocks, each showing a picture of its own at the most that a level's
+/// picture may hold: the longest frame from asking for the level until every block shows its picture and a
+/// second after, and the peak in that time beyond what the process held before.
+void StartingALevelWithPicturesOnItsBlocks(benchmark::State& state) {
+    constexpr int kSkinnedBlock = 700;
+    HandMadeLevel level;
+    for (int i = 0; i < kPictures; ++i)
+        level.Place(kSkinnedBlock, {8 + 2 * i, 9},
+                    fmt::format(R"({{"ImagePath": "block{}", "ImageSize": {{"x": 1, "y": 1}}}})", i));
+    LevelDriver game;
+    const std::filesystem::path folder = LevelDriver::Install(level);
+    std::filesystem::create_directories(folder / "image/custom");
+    for (int i = 0; i < kPictures; ++i)
+        std::ofstream(folder / "image/custom" / fmt::format("block{}.qvt", i), std::ios::binary)
+            << PictureFile(i);
+    const auto shown = [] {
+        int count = 0;
+        for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+            if (const auto skinned = object.Cast<ICustomSkinBlock>()) {
+                const auto renderer = skinned->GetRenderer().As<engine::SpriteRenderer>();
+                count += renderer && renderer->GetSprite() && renderer->GetSprite()->texture->Width() > 1;
+            }
+        return count;
+    };
+    game.Run(1);
+    Measure(
+        state, game,
+        [] { LevelDriver::Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>()); }, [] {},
+        shown);
+}
+BENCHMARK(StartingALevelWithPicturesOnItsBlocks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Script

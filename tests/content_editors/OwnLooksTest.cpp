@@ -12,6 +12,7 @@
 #include "levels/files/LevelLimits.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/play/LevelPlayUploadTrick.h"
+#include "net/resources/SentPictures.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/ReviveCheckPoint.h"
 #include "objects/logic/looks/CustomSkinBoss.h"
@@ -188,6 +189,37 @@ TEST_F(OwnLooks, APlayedLevelUsesOnlyPicturesInItsOwnFolder) {
     EXPECT_EQ(Thing(701).Cast<ICustomSkinBlock>()->GetSkinFullName(), "");
     EXPECT_TRUE(
         Thing(kSkinnedBoss)->GetContent()->Find("Art")->GetComponent<engine::Renderer>()->IsEnabled());
+}
+
+TEST_F(OwnLooks, ALevelsPictureIsReadOnceAsideAtTheSizeThatItsBlocksAreDrawn) {
+    HandMadeLevel level;
+    for (const int x : {9, 11})
+        level.Place(kFirstSkin, {x, 9},
+                    fmt::format(R"({{"ImagePath": "{}", "ImageSize": {{"x": 1, "y": 1}}}})", kPicture));
+    const std::filesystem::path folder = Install(level);
+    const std::filesystem::path file = folder / "image/custom" / (kPicture + ".qvt");
+    std::filesystem::create_directories(file.parent_path());
+    engine::Files::Replace(file, engine::Picture({2048, 1024}, {0, 0, 255, 255}).EncodePng());
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
+    Await(Levels().LevelStartEvent);
+    RunTo(25);
+    List<Ptr<EditObject>> blocks;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kFirstSkin) blocks.push_back(object);
+    ASSERT_THAT(blocks, SizeIs(2));
+    const auto texture = [&](int at) {
+        return blocks[at]
+            .Cast<ICustomSkinBlock>()
+            ->GetRenderer()
+            .As<engine::SpriteRenderer>()
+            ->GetSprite()
+            ->texture;
+    };
+    // Both blocks show the one picture, held no larger than the square that each stretches it over.
+    EXPECT_EQ(texture(0), texture(1));
+    EXPECT_LT(texture(0)->Width(), 512);
+    EXPECT_EQ(texture(0)->Width(), texture(0)->Height());
+    EXPECT_EQ(SentPictures::Reads(LevelSourceHandler().GetImagePath("custom/" + kPicture + ".qvt")), 1);
 }
 
 TEST_F(OwnLooks, PiecesOfOneRhythmBlinkInStepAndADamagedOneIsSkipped) {

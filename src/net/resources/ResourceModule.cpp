@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "levels/LevelManager.h"
 #include "net/resources/ImageCacheHandle.h"
+#include "net/resources/SentPictures.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/tables/PortraitConfigData.h"
@@ -96,6 +97,11 @@ bool ResourceModule::RemoveSprite(ImageCacheType type, const std::string& path) 
 
 void ResourceModule::ClearCache(ImageCacheType type) {
     if (ImageCacheHandle* cache = State().imageHandle.Find(type)) cache->ClearAll();
+}
+
+void ResourceModule::ClearLevelImageCache() {
+    ClearCache(ImageCacheType::Level);
+    SentPictures::ForgetLevelPictures();
 }
 
 SpritePtr ResourceModule::GetInternallySprite(const std::string& path) {

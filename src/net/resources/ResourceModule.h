@@ -49,7 +49,7 @@ public:
     static void ClearUIPath(const std::string& path) { RemoveSprite(ImageCacheType::Other, path); }
     static void ClearCache(ImageCacheType type);
     static void ClearUIImageCache() { ClearCache(ImageCacheType::Other); }
-    static void ClearLevelImageCache() { ClearCache(ImageCacheType::Level); }
+    static void ClearLevelImageCache();
 
     /// Built-in sprites; empty for one that does not exist.
     static SpritePtr GetInternallySprite(const std::string& path);

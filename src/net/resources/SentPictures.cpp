@@ -10,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "levels/files/LevelLimits.h"
 
+#include <functional>
 #include <future>
+#include <set>
 
 namespace Script {
 namespace {
@@ -42,6 +44,8 @@ struct Held {
     /// While it is read, at the size `drawnAt` asks.
     Reading reading;
     Drawn drawnAt;
+    /// The sprite that a level's renderers were given before it was read.
+    Ptr<engine::Sprite> standIn;
 };
 
 struct SharedState {
@@ -49,6 +53,8 @@ struct SharedState {
     Map<std::string, Held> held;
     /// By path, how often each file has been read.
     Map<std::string, int> reads;
+    /// The files that a level's renderers were given.
+    std::set<std::string> levelPictures;
     /// Readings of files let go of before they were done: the last copy of a worker's future waits for it,
     /// so each is kept until then.
     std::vector<Reading> lettingGo;
@@ -150,14 +156,16 @@ Held& Ask(const std::string& path, const Drawn& drawn) {
     return *held;
 }
 
-engine::Task ShowOnceRead(Ref<engine::Image> image, std::string path) {
-    // Measured once the frame has laid the image out.
+/// Hands what is held of the file to `show` once it serves at the size that `drawnAt` measures, while that
+/// measures one.
+engine::Task ShowOnceRead(std::string path, std::function<std::optional<Drawn>()> drawnAt,
+                          std::function<void(const Ptr<engine::Sprite>&)> show) {
+    // Measured once the frame has laid an image out.
     co_await engine::NextFrame();
-    while (image) {
-        const Drawn drawn = DrawnOn(*image);
-        const Held& held = Ask(path, drawn);
-        if (IsServed(held, drawn)) {
-            if (held.sprite) image->SetSprite(held.sprite);
+    while (const std::optional<Drawn> drawn = drawnAt()) {
+        const Held& held = Ask(path, *drawn);
+        if (IsServed(held, *drawn)) {
+            if (held.sprite) show(held.sprite);
             co_return;
         }
         if (!held.reading.valid()) {
@@ -170,12 +178,50 @@ engine::Task ShowOnceRead(Ref<engine::Image> image, std::string path) {
     }
 }
 
+Ptr<engine::Sprite> Blank() {
+    return Make<engine::Sprite>(
+        Make<engine::Texture>(engine::Picture({1, 1}), engine::Sampling{.reduced = true}));
+}
+
 } // namespace
+
+Ptr<engine::Sprite> SentPictures::SpriteOf(const std::string& path, engine::Vec2i pixels) {
+    if (!engine::Files::Exists(path)) return nullptr;
+    State().levelPictures.insert(path);
+    // A level's renderer stretches the picture over its size.
+    const Drawn drawn{glm::max(pixels, engine::Vec2i(1)), false, false};
+    Held& held = Ask(path, drawn);
+    if (IsServed(held, drawn)) return held.sprite ? held.sprite : Blank();
+    if (held.standIn) return held.standIn;
+    held.standIn = Blank();
+    // Until the level that it is in closes.
+    const auto inLevel = [path, drawn]() -> std::optional<Drawn> {
+        return State().levelPictures.contains(path) ? std::optional(drawn) : std::nullopt;
+    };
+    // A file that is refused leaves it blank.
+    const auto fill = [sprite = held.standIn](const Ptr<engine::Sprite>& read) {
+        sprite->texture = read->texture;
+        sprite->rect = read->rect;
+    };
+    GameApplication::Current().GetTaskExecutor()->StartTask(ShowOnceRead(path, inLevel, fill));
+    return held.standIn;
+}
+
+void SentPictures::ForgetLevelPictures() {
+    for (const std::string& path : std::exchange(State().levelPictures, {})) LetGo(path);
+}
 
 TaskHandle SentPictures::Show(Ref<engine::Image> image, std::string path, Ptr<engine::Sprite> placeholder) {
     if (!image) return {};
     image->SetSprite(std::move(placeholder));
-    return GameApplication::Current().GetTaskExecutor()->StartTask(ShowOnceRead(image, std::move(path)));
+    const auto drawnOn = [image]() -> std::optional<Drawn> {
+        return image ? std::optional(DrawnOn(*image)) : std::nullopt;
+    };
+    const auto show = [image](const Ptr<engine::Sprite>& sprite) {
+        if (image) image->SetSprite(sprite);
+    };
+    return GameApplication::Current().GetTaskExecutor()->StartTask(
+        ShowOnceRead(std::move(path), drawnOn, show));
 }
 
 void SentPictures::Forget(const std::string& path) { LetGo(path); }

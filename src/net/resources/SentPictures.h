@@ -10,9 +10,10 @@ class Sprite;
 
 namespace Script {
 
-/// The pictures that other players send, shown on images: a level's cover, the icons of goods. Each file is
-/// read once, on a worker, at most at the size at which the images draw it, and kept so while it is among
-/// the latest few; one that the game would not take as a level's picture is never decoded.
+/// The pictures that other players send: a level's cover, the icons of goods, the pictures that a level
+/// shows on its blocks. Each file is read once, on a worker, at most at the size at which it is drawn, and
+/// kept so while it is among the latest few; one that the game would not take as a level's picture is never
+/// decoded.
 class SentPictures {
 public:
     /// The most held at once, each at the size that it is drawn at.
@@ -22,8 +23,14 @@ public:
     /// that is missing, damaged or past a level's picture's bounds, the placeholder stays. Stopping the
     /// handle, or the image going, leaves the image as it is.
     static TaskHandle Show(Ref<engine::Image> image, std::string path, Ptr<engine::Sprite> placeholder);
+    /// The same for the renderers of a level, which stretch the picture over `pixels` on the screen: a sprite
+    /// at once, the same one for each renderer of the file, that shows nothing until the file is read and
+    /// then its picture. Empty when there is no file at the path.
+    static Ptr<engine::Sprite> SpriteOf(const std::string& path, engine::Vec2i pixels);
     /// Lets go of what is held of a file that has changed.
     static void Forget(const std::string& path);
+    /// Lets go of every picture that a level's renderers were given, as the level closes.
+    static void ForgetLevelPictures();
     /// How often the file has been read since the start, for a check that each is read once.
     static int Reads(const std::string& path);
 };

@@ -10,7 +10,7 @@ namespace Script {
 /// Finds a player's picture and puts it on a renderer.
 class CustomSkinHandler {
 public:
-    /// An object made while editing reads the account's pictures first; any other only the level's.
+    /// An object made while editing reads the account's pictures first; any other only the level's, aside.
     explicit CustomSkinHandler(GameStateDefine state);
 
     /// Empty unless the record names a plain file: it may come from another player.
