@@ -556,8 +556,12 @@ protected:
 TEST_F(EditorTestRun, ShowsTheRunnerWholeAndNoneOfTheEditorsMarksOverIt) {
     ASSERT_TRUE(StartPointShows());
     ASSERT_TRUE(GridShows());
+    Click("SaveLevelBtn");
+    const std::string saved = engine::Localization::Translate("setting_key_success");
+    ASSERT_TRUE(ShowsText(saved));
     Click("EditorRunBtn");
     Run(0.2);
+    EXPECT_FALSE(ShowsText(saved)) << "the run's count shows alone";
     EXPECT_FALSE(StartPointShows()) << "its dashed frame stands over the runner";
     EXPECT_FALSE(GridShows()) << "a run shows the level as it is played";
     // The runner starts at the stage's left edge, and its hood trails behind it.

@@ -81,7 +81,10 @@ void GameStateEdit::OnMade() {
     LevelManager& levels = *LevelManager::GetInstance();
     levels.LevelEditInitedEvent += {this, &GameStateEdit::SetEmpty};
     levels.LevelEditPlayEvent += {this, [this](bool start) {
-                                      if (start) SetEmpty();
+                                      if (!start) return;
+                                      SetEmpty();
+                                      // The editor's words, a save's among them, stay the editor's.
+                                      PromptText::Close();
                                   }};
     levels.LevelEditQuitEvent += {this, &GameStateEdit::OnEditQuit};
     // One listener for every object: a listener of its own would cost each object of a large level more
