@@ -377,17 +377,22 @@ TEST_F(OnlineLevels, TheUploadFormWaitsForWordsKeepsTagsBareAndIsADialog) {
     WaitUntil("the suggestion is answered", [&] { return suggestions == 1; });
 }
 
+/// A level that has been proven, with its upload form open at its kinds.
+void OpenTheKinds(LevelDriver& game) {
+    LevelDriver::Install(HandMadeLevel{.length = 20});
+    const auto proven = Make<LevelEditData>();
+    proven->CanBeUpload = true;
+    LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
+    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+    ClickWhenAnswered(game, "MyLevelBtn");
+    ClickWhenAnswered(game, "uploadBtn");
+    game.Click("openSelectTag");
+}
+
 TEST(UploadForm, TheKindsWaitForOneAndTheFormSaysWhatItLacksBeforeTheMusicsAgreement) {
     engine::test::ForEachLook([&](const engine::test::Look& look) {
         LevelDriver game({.form = look.form});
-        LevelDriver::Install(HandMadeLevel{.length = 20});
-        const auto proven = Make<LevelEditData>();
-        proven->CanBeUpload = true;
-        LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
-        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
-        ClickWhenAnswered(game, "MyLevelBtn");
-        ClickWhenAnswered(game, "uploadBtn");
-        game.Click("openSelectTag");
+        OpenTheKinds(game);
         game.Run(0.5);
         const auto lit = [&] {
             return game.Find("sureBtn")->GetComponent<engine::Button>()->IsInteractable();
@@ -414,14 +419,7 @@ TEST(UploadForm, TheKindsWaitForOneAndTheFormSaysWhatItLacksBeforeTheMusicsAgree
 TEST(UploadForm, TheSuggestionWaitsForWordsAndBackClosesOneLayerAtATimeInEachFormAndLanguage) {
     engine::test::ForEachLook([&](const engine::test::Look& look) {
         LevelDriver game({.form = look.form});
-        LevelDriver::Install(HandMadeLevel{.length = 20});
-        const auto proven = Make<LevelEditData>();
-        proven->CanBeUpload = true;
-        LevelDriver::Local().SaveLevelFile(LevelFileName::kEdit, "1", proven);
-        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
-        ClickWhenAnswered(game, "MyLevelBtn");
-        ClickWhenAnswered(game, "uploadBtn");
-        game.Click("openSelectTag");
+        OpenTheKinds(game);
         game.Click("tagSuggestOpen");
         game.Run(0.5);
         game.SavePng(
