@@ -27,9 +27,8 @@ std::vector<std::pair<int, int>> LimitedKinds() {
     return kinds;
 }
 
-/// The longest of the frames of 12 s of a run through the level.
-double LongestFrameOf(const HandMadeLevel& level) {
-    LevelDriver game;
+/// The longest of the frames of 12 s of a run through the level, in a game of its own.
+double LongestFrameOf(LevelDriver& game, const HandMadeLevel& level) {
     game.Play(level);
     double longest = 0;
     for (int frame = 0; frame < 12 * 60; ++frame) {
@@ -47,7 +46,8 @@ double LongestFrameOf(const HandMadeLevel& level) {
 double LongestFrameWith(int srcId, int count) {
     HandMadeLevel level{.length = 200};
     for (int i = 0; i < count; ++i) level.Place(srcId, {12.5f, 8.5f});
-    return LongestFrameOf(level);
+    LevelDriver game;
+    return LongestFrameOf(game, level);
 }
 
 /// Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them.
@@ -102,6 +102,7 @@ std::vector<std::pair<int, LevelMode>> UncountedKinds() {
 /// around it. A kind of which the stage holds fewer, so large is each, is placed as often as it holds.
 double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
     constexpr int kFirstColumn = 10, kLowestRow = 2, kRows = 30, kRunOut = 40;
+    LevelDriver game; // the kinds' sizes are the game's own
     const LevelLimits limits = LevelLimits::OfTheGame();
     const Vec2 size = limits.sourceSizes.ValueOr(srcId, Vec2(1));
     const int wide = std::max(1, static_cast<int>(std::ceil(size.x)));
@@ -112,7 +113,7 @@ double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
     HandMadeLevel level{.mode = static_cast<int>(mode), .length = kFirstColumn + columns + kRunOut};
     for (int i = 0; i < count; ++i)
         level.Put(srcId, kFirstColumn + i / perColumn * wide, kLowestRow + i % perColumn * high);
-    return LongestFrameOf(level);
+    return LongestFrameOf(game, level);
 }
 
 /// Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them, and "longest_kind"
