@@ -1,6 +1,7 @@
 #include "Budgets.h"
 #include "EditorFill.h"
 #include "FullestStage.h"
+#include "Memory.h"
 #include "ScratchDisplay.h"
 #include "WindowPixels.h"
 #include "core/application/GameApplication.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <ranges>
 #include <thread>
 
@@ -30,27 +30,6 @@ namespace bench {
 namespace {
 
 using namespace Script;
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-/// The whole process's peak, as the operating system counts it.
-double HighWaterMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    return PeakMegabytes();
-}
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 double CpuMilliseconds() {
     rusage usage{};

@@ -1,3 +1,4 @@
+#include "Memory.h"
 #include "account/AccountModule.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/player_shop/PlayerShopItems.h"
@@ -25,26 +26,13 @@
 namespace Script {
 namespace {
 
+using bench::ForgetThePeak;
+using bench::HighWaterMegabytes;
+using bench::ResidentMegabytes;
+
 /// As many of the pictures as a list shows at its opening, each of the most pixels that the server takes.
 constexpr int kPictures = 10;
 constexpr engine::Vec2i kAtTheServersBound{4096, 4096};
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-double HighWaterMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
-/// Sets the process's peak back to what it holds now, so that what the benchmarks before held does not count.
-void ForgetThePeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// Flat, so that the file is small and its pixels are all that cost; each of its own colour, so that no two
 /// are one file.
