@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Preferences.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Dropdown.h"
 #include "support/GameDriver.h"
 #include "support/TempFolder.h"
 
@@ -58,6 +59,39 @@ TEST(InOneProcess, AGameAfterATestThatSetTheLanguageBackKeepsItsPreferencesThrou
     EXPECT_TRUE(
         PassInOneProcess("InOneProcessSteps.DISABLED_ATestSetsTheLanguageBackAfterItsGameHasGone:"
                          "InOneProcessSteps.DISABLED_TheNextTestsGameKeepsItsPreferencesThroughARestart"));
+}
+
+// A list closed late in one game's run would, if its frame were kept, stand for a key used in the next game's
+// first frames, and Back on its menu would ask nothing.
+
+TEST(InOneProcessSteps, DISABLED_AGameClosesAListLateInItsRun) {
+    GameDriver game;
+    game.EnterAsGuest();
+    game.Click("SettingBtn");
+    game.WaitFor("resolutionDropdown");
+    game.Run(20);
+    const auto list = game.Find("resolutionDropdown")->GetComponent<engine::Dropdown>();
+    list->Open();
+    game.Frames(1);
+    list->Close();
+}
+
+TEST(InOneProcessSteps, DISABLED_TheNextGameAsksToQuitFromItsMenu) {
+    GameDriver game;
+    game.EnterAsGuest();
+    game.Run(0.5);
+    game.Press(engine::Key::Escape);
+    game.WaitFor("Alert");
+}
+
+TEST(InOneProcess, AGameAfterOneThatClosedAListLateStillAsksToQuitFromItsMenu) {
+    EXPECT_TRUE(PassInOneProcess("InOneProcessSteps.DISABLED_AGameClosesAListLateInItsRun:"
+                                 "InOneProcessSteps.DISABLED_TheNextGameAsksToQuitFromItsMenu"));
+}
+
+// Every dialog dims the screen alike however the player roamed before, in a game of its own after the roam.
+TEST(InOneProcess, DialogsDimAlikeInAGameAfterARoamThroughTheWholeGame) {
+    EXPECT_TRUE(PassInOneProcess("RandomPlayer.*:Dialogs.DimWhatIsBelowThemAlike"));
 }
 
 } // namespace

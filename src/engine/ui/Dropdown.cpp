@@ -1,5 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/base/Run.h"
 #include "engine/base/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,12 @@ namespace engine {
 namespace {
 
 /// At most one list is open: opening one puts a sheet over everything else.
-Ref<Dropdown> openList;
-int closedFrame = -1;
+struct Lists {
+    Ref<Dropdown> open;
+    int closedFrame = -1;
+};
+
+Lists& TheLists() { return RunState<Lists>(); }
 
 } // namespace
 
@@ -81,22 +86,22 @@ void Dropdown::Open() {
     list->SetActive(true);
     FillList(*list);
     PlaceList(*RectTransform::Of(*list), sheet->Rectangle());
-    openList = this;
+    TheLists().open = this;
 }
 
-int Dropdown::LastClosedFrame() { return closedFrame; }
+int Dropdown::LastClosedFrame() { return TheLists().closedFrame; }
 
 bool Dropdown::CloseOpenList() {
-    const Ref<Dropdown> list = std::exchange(openList, nullptr);
+    const Ref<Dropdown> list = std::exchange(TheLists().open, nullptr);
     if (!list || !list->IsOpen()) return false;
     list->Close();
     return true;
 }
 
 void Dropdown::Close() {
-    if (openList.Get() == this) openList = nullptr;
+    if (TheLists().open.Get() == this) TheLists().open = nullptr;
     if (const Ref<SceneObject> popup = std::exchange(_popup, nullptr)) {
-        closedFrame = Time::FrameCount();
+        TheLists().closedFrame = Time::FrameCount();
         popup->SetActive(false);
         popup->Destroy();
     }
