@@ -1,6 +1,8 @@
 #include "account/AccountModule.h"
 #include "account/profile/OtherPlayerPanel.h"
+#include "account/screens/LoginPanel.h"
 #include "account/screens/NickNamePanel.h"
+#include "account/screens/RegisterPhonePanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/currency/CurrencyUI.h"
 #include "economy/currency/CurrencyView.h"
@@ -442,6 +444,26 @@ TEST_P(StartScreens, TheLoginPanelKeepsItsPlaceAndLeavesNoBandWhicheverWayOfLogg
         EXPECT_LT(buttons.y - agreement.Max().y, socialRow)
             << "no empty band where the other ways of logging in stood, after " << tab;
     }
+}
+
+TEST_P(StartScreens, ARegistrationByPhoneStandsUnderTheTitleThatTheLoginShowed) {
+    game.Run(0.5);
+    const Ref<SceneObject> login = UIEventDispatcher::GetInstance()->GetPanel<LoginPanel>()->Owner();
+    const Rect logo = RectOf(login->FindDeep("Logo"));
+    game.Click("RegisterBtn");
+    game.Run(0.5);
+    game.SavePng(engine::test::PicturePath(
+        fmt::format("hollowmere_layout_register_phone_{}.png", NameOf({GetParam(), 0}))));
+    EXPECT_FALSE(login->IsActiveInHierarchy());
+    const Ref<SceneObject> registration =
+        UIEventDispatcher::GetInstance()->GetPanel<RegisterPhonePanel>()->Owner();
+    const Ref<SceneObject> title = registration->FindDeep("Logo");
+    ASSERT_TRUE(title && title->IsActiveInHierarchy());
+    EXPECT_EQ(RectOf(title), logo);
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(registration->IsActiveInHierarchy());
+    EXPECT_TRUE(login->IsActiveInHierarchy());
 }
 
 TEST_P(StartScreens, TheNicknameIsAskedForOverTheMarsh) {
