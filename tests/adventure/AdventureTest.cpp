@@ -1,8 +1,11 @@
 #include "adventure/StoredRuns.h"
+#include "economy/adventure/AdventureItem.h"
 #include "economy/currency/CurrencyModule.h"
 #include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "local_server/Database.h"
 #include "screens/revive/ReviveModule.h"
@@ -110,6 +113,31 @@ TEST_F(Adventure, TheArrowsOfTheMapAreDisabledAtTheirEnds) {
     Run(1);
     EXPECT_TRUE(enabled("LeftBtn"));
     EXPECT_FALSE(enabled("RightBtn"));
+}
+
+TEST(AdventureMap, EachPageOfTheArrowsShowsItsCardsWhole) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        GameDriver game({.form = form});
+        game.OpenAdventureMap();
+        const auto scroll = game.Find("scrollRect")->GetComponent<engine::ScrollView>();
+        const Rect view = (scroll->viewport ? *scroll->viewport : scroll->Rectangle()).ScreenRect();
+        const auto cutCards = [&] {
+            List<std::string> cut;
+            for (const auto& card : game.Find("scrollRect")->GetComponentsInChildren<AdventureItem>()) {
+                const Rect place = engine::RectTransform::Of(*card->Owner())->ScreenRect();
+                const bool inside = place.x >= view.x - 1 && place.Max().x <= view.Max().x + 1;
+                const bool outside = place.Max().x <= view.x + 1 || place.x >= view.Max().x - 1;
+                if (!inside && !outside) cut.push_back(card->Owner()->Name());
+            }
+            return cut;
+        };
+        for (const char* arrow : {"RightBtn", "RightBtn", "LeftBtn", "LeftBtn"}) {
+            game.Click(arrow);
+            game.Run(0.5);
+            EXPECT_THAT(cutCards(), testing::IsEmpty())
+                << "after " << arrow << ", " << testing::PrintToString(form);
+        }
+    }
 }
 
 TEST_F(Adventure, ALockedLevelSaysWhatOpensIt) {

@@ -1,6 +1,8 @@
 #include "account/AccountModule.h"
 #include "account/profile/OtherPlayerPanel.h"
+#include "account/screens/LoginPanel.h"
 #include "account/screens/NickNamePanel.h"
+#include "account/screens/RegisterPhonePanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/currency/CurrencyUI.h"
 #include "economy/currency/CurrencyView.h"
@@ -423,15 +425,45 @@ protected:
     GameDriver game;
 };
 
-TEST_P(StartScreens, TheLoginPanelKeepsItsPlaceWhicheverWayOfLoggingInIsChosen) {
+TEST_P(StartScreens, TheLoginPanelKeepsItsPlaceAndLeavesNoBandWhicheverWayOfLoggingInIsChosen) {
     game.Run(0.5);
     const Rect card = RectOf(game.Find("LoginCard")), tabs = RectOf(game.Find("emailLoginBtn"));
-    game.Click("emailLoginBtn");
+    const float socialRow = RectOf(game.Find("thirdLoginPanrent")).height;
+    for (const char* tab : {"emailLoginBtn", "NameLoginBtn", "telephoneLoginBtn"}) {
+        game.Click(tab);
+        game.Run(0.5);
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_layout_login_{}_{}.png", tab, NameOf({GetParam(), 0}))));
+        const Rect now = RectOf(game.Find("LoginCard"));
+        EXPECT_EQ(now.Max().y, card.Max().y) << "the panel's top stays, after " << tab;
+        EXPECT_EQ(RectOf(game.Find("emailLoginBtn")), tabs)
+            << "the tabs stay under the pointer, after " << tab;
+        ASSERT_FALSE(game.IsShown("thirdLoginPanrent"));
+        const Rect buttons = RectOf(game.Find("LoginBtn")),
+                   agreement = RectOf(game.Find("userAgreementToggle"));
+        EXPECT_LT(buttons.y - agreement.Max().y, socialRow)
+            << "no empty band where the other ways of logging in stood, after " << tab;
+    }
+}
+
+TEST_P(StartScreens, ARegistrationByPhoneStandsUnderTheTitleThatTheLoginShowed) {
+    game.Run(0.5);
+    const Ref<SceneObject> login = UIEventDispatcher::GetInstance()->GetPanel<LoginPanel>()->Owner();
+    const Rect logo = RectOf(login->FindDeep("Logo"));
+    game.Click("RegisterBtn");
     game.Run(0.5);
     game.SavePng(engine::test::PicturePath(
-        fmt::format("hollowmere_layout_login_email_{}.png", NameOf({GetParam(), 0}))));
-    EXPECT_EQ(RectOf(game.Find("LoginCard")), card);
-    EXPECT_EQ(RectOf(game.Find("emailLoginBtn")), tabs) << "the tab stays under the pointer";
+        fmt::format("hollowmere_layout_register_phone_{}.png", NameOf({GetParam(), 0}))));
+    EXPECT_FALSE(login->IsActiveInHierarchy());
+    const Ref<SceneObject> registration =
+        UIEventDispatcher::GetInstance()->GetPanel<RegisterPhonePanel>()->Owner();
+    const Ref<SceneObject> title = registration->FindDeep("Logo");
+    ASSERT_TRUE(title && title->IsActiveInHierarchy());
+    EXPECT_EQ(RectOf(title), logo);
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_FALSE(registration->IsActiveInHierarchy());
+    EXPECT_TRUE(login->IsActiveInHierarchy());
 }
 
 TEST_P(StartScreens, TheNicknameIsAskedForOverTheMarsh) {

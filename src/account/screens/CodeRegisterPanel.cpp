@@ -70,7 +70,7 @@ void CodeRegisterPanel::OnShow() {
     ConfirmText->Owner()->SetActive(binding && _kind.bindingConfirmsPassword);
     SwitchBtn->Owner()->SetActive(!binding);
     // A binding is asked over the account screen, which its scrim dims as every dialog's does; a registration
-    // stands on the marsh of its own.
+    // stands in the login's place, on the marsh and under the title that the login showed.
     Owner()->Find("Backdrop")->SetActive(!binding);
     UpdateConfirm();
 }

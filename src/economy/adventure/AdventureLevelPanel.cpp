@@ -164,8 +164,12 @@ void AdventureLevelPanel::FitWholeCards() {
 }
 
 float AdventureLevelPanel::OutOfView() const {
-    const float pitch = _gridLayoutGroup->cellSize.x + _gridLayoutGroup->spacing.x * 0.5f;
-    return static_cast<float>(ShownCards().size()) - scrollRect->Rectangle().Size().x / pitch;
+    // In cards and their gaps, so that a step of one card moves the row by a whole card: the view was fitted
+    // to whole cards, and a row's page begins at a card's edge.
+    const float pitch = _gridLayoutGroup->cellSize.x + _gridLayoutGroup->spacing.x;
+    const engine::RectTransform& view =
+        scrollRect->viewport ? *scrollRect->viewport : scrollRect->Rectangle();
+    return (scrollRect->content->Size().x - view.Size().x) / pitch;
 }
 
 void AdventureLevelPanel::ScrollBy(int cards) {
