@@ -4,6 +4,7 @@
 #include "editor/palette/PCResourceDragItem.h"
 #include "editor/palette/Tips.h"
 #include "engine/files/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +13,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
@@ -216,6 +218,51 @@ TEST(EditorNumbers, StandOnTheFloorLineInALevelOpenedAgainAtTheClosestZoom) {
             EXPECT_GE(number->WorldBounds().Min().y, floor) << number->GetText() << " stands in the ground";
         }
         EXPECT_GT(shown, 0);
+    }
+}
+
+TEST(EditorNumbers, StandJustClearOfThePaletteAfterEveryLiveZoomAndScroll) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        const std::string_view palette =
+            form == engine::Form::Phone ? "MobileSourceListPanel" : "PCSourceListPanel/scrollRect/Bar";
+        const StageConfig& stage = CurrentStageConfig();
+        const float floor = static_cast<float>(stage.GroundRow) * stage.SideLength;
+        int checked = 0;
+        const auto check = [&](std::string_view how) {
+            game.Frames(2);
+            // The numbers keep a few pixels from the palette.
+            const float paletteTop =
+                game.Find(palette)->GetComponent<engine::RectTransform>()->ScreenRect().Max().y;
+            const auto lineAt = [&](float y) {
+                return std::max(floor, engine::Camera::Main()->ScreenToWorld(Vec2(0, y)).y);
+            };
+            const float clear = lineAt(paletteTop), withMargin = lineAt(paletteTop + 8);
+            for (const Ref<engine::TextRenderer>& number :
+                 game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+                if (!number->IsEnabled()) continue;
+                ++checked;
+                const engine::Bounds box = number->WorldBounds();
+                EXPECT_GE(box.Min().y, clear) << number->GetText() << " is covered, " << how;
+                EXPECT_LT(box.Min().y - withMargin, box.Size().y)
+                    << number->GetText() << " floats a row higher than it must, " << how << " at "
+                    << EditingGame::View().GetViewLevel();
+            }
+        };
+        const auto zoomAndScroll = [&](std::string_view zoom) {
+            game.Click(zoom);
+            check(zoom);
+            game.Press(Key::W);
+            check("up");
+            game.Press(Key::S);
+            game.Press(Key::S);
+            check("down");
+        };
+        for (int step = 0; step < 4; ++step) zoomAndScroll("ZoomOut");
+        for (int step = 0; step < 11; ++step) zoomAndScroll("ZoomIn");
+        EXPECT_GT(checked, 0);
     }
 }
 
