@@ -530,11 +530,14 @@ TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton)
         game.Click("ZoomOut");
         game.Click("ZoomIn");
         ASSERT_TRUE(game.IsShown("ScalePercent"));
+        ASSERT_TRUE(game.ShowsText("100%"));
+        EXPECT_NE(game.Find("ScalePercent/Label")->GetComponent<engine::Text>()->GetText(), "100%")
+            << "the toast says 100% already";
         for (const char* button : {"ZoomIn", "ZoomOut"})
             EXPECT_FALSE(rectOf("ScalePercent").Overlaps(rectOf(button))) << button;
         game.Click("ZoomIn");
         EXPECT_TRUE(game.ShowsText("85%"));
-        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it says 100% beside the toast's 85%";
+        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it names the natural size beside the toast's 85%";
         game.SavePng(engine::test::PicturePath(
             fmt::format("hollowmere_editor_farther_{}.png", engine::test::PictureNameOf(form))));
     }
