@@ -20,6 +20,7 @@
 #include "levels/stage/StageModule.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/EditStartPoint.h"
+#include "objects/model/ObjectManager.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -263,6 +264,32 @@ TEST(EditorNumbers, StandJustClearOfThePaletteAfterEveryLiveZoomAndScroll) {
         for (int step = 0; step < 4; ++step) zoomAndScroll("ZoomOut");
         for (int step = 0; step < 11; ++step) zoomAndScroll("ZoomIn");
         EXPECT_GT(checked, 0);
+    }
+}
+
+TEST(EditorNumbers, LeaveTheStartsFrameClearWhileTheMusicPanelHidesThePalette) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        if (form == engine::Form::Phone) game.Click("UnfoldBtn/toggle");
+        game.Click("EditMusicBtn");
+        game.Run(0.5);
+        ASSERT_TRUE(game.IsShown("trim/Frame"));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_numbers_music_{}.png", engine::test::PictureNameOf(form))));
+        const engine::Bounds start = ObjectManager::GetInstance()->GetEditStartPoint()->GetMarkBounds();
+        int shown = 0;
+        for (const Ref<engine::TextRenderer>& number :
+             game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+            if (!number->IsEnabled()) continue;
+            ++shown;
+            const engine::Bounds box = number->WorldBounds();
+            EXPECT_FALSE(box.Max().x > start.Min().x && box.Min().x < start.Max().x &&
+                         box.Max().y > start.Min().y && box.Min().y < start.Max().y)
+                << number->GetText() << " is drawn over the start's frame";
+        }
+        EXPECT_GT(shown, 0);
     }
 }
 

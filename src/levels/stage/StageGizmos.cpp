@@ -7,6 +7,8 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "objects/model/EditStartPoint.h"
+#include "objects/model/ObjectManager.h"
 #include "physics/GLDraw.h"
 
 namespace Script {
@@ -94,6 +96,11 @@ void LevelTimeLengthRender::StandClear() {
     const float above =
         palette ? std::max(camera->ScreenToWorld(Vec2(0, palette->Max().y + kPaletteMargin)).y, floor)
                 : floor;
+    const Ptr<EditStartPoint> startPoint = ObjectManager::GetInstance()->GetEditStartPoint();
+    const engine::Bounds startMark = startPoint ? startPoint->GetMarkBounds() : engine::Bounds();
+    const std::optional<Rect> start =
+        startPoint ? std::optional(Rect::FromMinMax(Vec2(startMark.Min()), Vec2(startMark.Max())))
+                   : std::nullopt;
     // The lowest row of cells clear of them, which the numbers are lifted into when theirs is not.
     const float clearRowTop = (std::floor(above / stage.SideLength) + 1) * stage.SideLength;
     for (const Ref<SceneObject>& label : _labels) {
@@ -112,7 +119,9 @@ void LevelTimeLengthRender::StandClear() {
         }
         const engine::Bounds box = text->WorldBounds();
         const Vec3 left = camera->WorldToScreen(box.Min()), right = camera->WorldToScreen(box.Max());
-        text->SetEnabled(!palette || (left.x >= palette->x && right.x <= palette->Max().x));
+        // The start's frame marks where the level begins, and no number is drawn over it.
+        const bool overStart = start && start->Overlaps(Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max())));
+        text->SetEnabled(!overStart && (!palette || (left.x >= palette->x && right.x <= palette->Max().x)));
     }
 }
 
