@@ -489,6 +489,33 @@ TEST_F(EditorScreen, ATooltipGoesWhenATestRunOrADialogComesOverItsEntry) {
     EXPECT_FALSE(IsShown("Tips")) << "the settings";
 }
 
+TEST(PhonePalette, ALongPressOnAnEntryShowsItsTipWhereATapShowsNone) {
+    GameDriver game({.form = engine::Form::Phone});
+    game.EnterAsGuest().CreateLevel("Run");
+    const Vec2 entry =
+        game.Find("MobileSourceListPanel")
+            ->GetComponentsInChildren<PCResourceDragItem>()
+            .Find([](const Ref<PCResourceDragItem>& item) { return item->ItemData() != nullptr; })
+            ->Rectangle()
+            .ScreenRect()
+            .Center();
+    game.ClickAt(entry);
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("Tips")) << "a tap";
+    game.ClickAt(entry);
+
+    game.Post(engine::MouseMoveEvent{entry});
+    game.Post(engine::MouseButtonEvent{MouseButton::Left, true});
+    game.Run(0.2);
+    EXPECT_FALSE(game.IsShown("Tips")) << "a press that may yet be a tap";
+    game.Run(0.5);
+    ASSERT_TRUE(game.IsShown("Tips")) << "a long press";
+    game.SavePng(engine::test::PicturePath("hollowmere_palette_tip_phone.png"));
+    game.Post(engine::MouseButtonEvent{MouseButton::Left, false});
+    game.Frames(2);
+    EXPECT_FALSE(game.IsShown("Tips")) << "the finger has left";
+}
+
 TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreensHaveTheirs) {
     Frames();
     Post(engine::MouseMoveEvent{Entries()[0]->Rectangle().ScreenRect().Center()});
