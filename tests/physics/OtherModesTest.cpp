@@ -42,6 +42,11 @@ TEST_F(FreeMode, TheRunnerWalksBothWaysJumpsAsLongAsTheKeyIsHeldAndReachesTheEnd
     Await(Levels().LevelPassEvent, 8);
 }
 
+TEST_F(FreeMode, SaysWhichKeysWalkAsTheRunBegins) {
+    Play(HandMadeLevel{.mode = kFree, .start = {10, 2}});
+    EXPECT_TRUE(ShowsText("Press A and D to walk"));
+}
+
 TEST_F(FreeMode, PeatIsDugCountedOnceAndSetDownAgain) {
     constexpr int kPickaxe = 605, kPeat = 7000;
     const auto lumps = [] { return RequireModule<GameItemModule>().GetItemCount(GameItemDigBlock::kItemId); };

@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/daily_stage/DailyStagePanel.h"
+#include "editor/state/EditAction.h"
 #include "engine/input/Input.h"
 #include "engine/input/OpenUrl.h"
 #include "engine/text/Localization.h"
@@ -155,6 +156,28 @@ TEST_F(BackKey, InThePhoneEditorFoldsMoreAndThenDoesWhatTheBackButtonDoes) {
     ASSERT_TRUE(game.IsShown("Alert/DangerBtn"));
     game.Click("Alert/DangerBtn");
     game.WaitFor("LevelFileList");
+}
+
+TEST_F(BackKey, LetsGoOfWhatIsSelectedBeforeItLeavesTheEditor) {
+    game.EnterAsGuest().CreateLevel("Run");
+    game.PickSource("stone_block").ClickCell({4, 3}).ClickCell({5, 3});
+    game.PickSource("stone_block");
+    const struct {
+        std::string_view how;
+        std::function<void()> select;
+    } selections[] = {{"a tap", [&] { game.ClickCell({4, 3}); }},
+                      {"a frame", [&] { game.DragCells({3, 5}, {6, 2}); }}};
+    for (const auto& [how, select] : selections) {
+        select();
+        ASSERT_FALSE(EditAction::GetSelectObjects().empty()) << how;
+        Back();
+        EXPECT_TRUE(EditAction::GetSelectObjects().empty()) << how;
+        EXPECT_FALSE(game.IsShown("Alert")) << "Back lets go of what " << how << " selected, and stays";
+        EXPECT_TRUE(game.IsShown("ReturnBtn"));
+    }
+    Back();
+    EXPECT_TRUE(game.IsShown("Alert/DangerBtn"))
+        << "then it asks about the unsaved change, as the button does";
 }
 
 TEST_F(BackKey, ClosesThePhonePalettesPageMenuAloneAndTheNextEditOpensWithItClosed) {

@@ -4,6 +4,7 @@
 #include "editor/palette/PCResourceDragItem.h"
 #include "editor/palette/Tips.h"
 #include "engine/files/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -12,12 +13,14 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/StageModule.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/EditStartPoint.h"
+#include "objects/model/ObjectManager.h"
 #include "shell/storage/GroupBlockUserData.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -219,6 +222,77 @@ TEST(EditorNumbers, StandOnTheFloorLineInALevelOpenedAgainAtTheClosestZoom) {
     }
 }
 
+TEST(EditorNumbers, StandJustClearOfThePaletteAfterEveryLiveZoomAndScroll) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        const std::string_view palette =
+            form == engine::Form::Phone ? "MobileSourceListPanel" : "PCSourceListPanel/scrollRect/Bar";
+        const StageConfig& stage = CurrentStageConfig();
+        const float floor = static_cast<float>(stage.GroundRow) * stage.SideLength;
+        int checked = 0;
+        const auto check = [&](std::string_view how) {
+            game.Frames(2);
+            // The numbers keep a few pixels from the palette.
+            const float paletteTop =
+                game.Find(palette)->GetComponent<engine::RectTransform>()->ScreenRect().Max().y;
+            const auto lineAt = [&](float y) {
+                return std::max(floor, engine::Camera::Main()->ScreenToWorld(Vec2(0, y)).y);
+            };
+            const float clear = lineAt(paletteTop), withMargin = lineAt(paletteTop + 8);
+            for (const Ref<engine::TextRenderer>& number :
+                 game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+                if (!number->IsEnabled()) continue;
+                ++checked;
+                const engine::Bounds box = number->WorldBounds();
+                EXPECT_GE(box.Min().y, clear) << number->GetText() << " is covered, " << how;
+                EXPECT_LT(box.Min().y - withMargin, box.Size().y)
+                    << number->GetText() << " floats a row higher than it must, " << how << " at "
+                    << EditingGame::View().GetViewLevel();
+            }
+        };
+        const auto zoomAndScroll = [&](std::string_view zoom) {
+            game.Click(zoom);
+            check(zoom);
+            game.Press(Key::W);
+            check("up");
+            game.Press(Key::S);
+            game.Press(Key::S);
+            check("down");
+        };
+        for (int step = 0; step < 4; ++step) zoomAndScroll("ZoomOut");
+        for (int step = 0; step < 11; ++step) zoomAndScroll("ZoomIn");
+        EXPECT_GT(checked, 0);
+    }
+}
+
+TEST(EditorNumbers, LeaveTheStartsFrameClearWhileTheMusicPanelHidesThePalette) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest().CreateLevel("Run");
+        if (form == engine::Form::Phone) game.Click("UnfoldBtn/toggle");
+        game.Click("EditMusicBtn");
+        game.Run(0.5);
+        ASSERT_TRUE(game.IsShown("trim/Frame"));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_numbers_music_{}.png", engine::test::PictureNameOf(form))));
+        const engine::Bounds start = ObjectManager::GetInstance()->GetEditStartPoint()->GetMarkBounds();
+        int shown = 0;
+        for (const Ref<engine::TextRenderer>& number :
+             game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
+            if (!number->IsEnabled()) continue;
+            ++shown;
+            const engine::Bounds box = number->WorldBounds();
+            EXPECT_FALSE(box.Max().x > start.Min().x && box.Min().x < start.Max().x &&
+                         box.Max().y > start.Min().y && box.Min().y < start.Max().y)
+                << number->GetText() << " is drawn over the start's frame";
+        }
+        EXPECT_GT(shown, 0);
+    }
+}
+
 TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
     OpenPage("page_library");
     ClickEntry(0);
@@ -415,6 +489,33 @@ TEST_F(EditorScreen, ATooltipGoesWhenATestRunOrADialogComesOverItsEntry) {
     EXPECT_FALSE(IsShown("Tips")) << "the settings";
 }
 
+TEST(PhonePalette, ALongPressOnAnEntryShowsItsTipWhereATapShowsNone) {
+    GameDriver game({.form = engine::Form::Phone});
+    game.EnterAsGuest().CreateLevel("Run");
+    const Vec2 entry =
+        game.Find("MobileSourceListPanel")
+            ->GetComponentsInChildren<PCResourceDragItem>()
+            .Find([](const Ref<PCResourceDragItem>& item) { return item->ItemData() != nullptr; })
+            ->Rectangle()
+            .ScreenRect()
+            .Center();
+    game.ClickAt(entry);
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("Tips")) << "a tap";
+    game.ClickAt(entry);
+
+    game.Post(engine::MouseMoveEvent{entry});
+    game.Post(engine::MouseButtonEvent{MouseButton::Left, true});
+    game.Run(0.2);
+    EXPECT_FALSE(game.IsShown("Tips")) << "a press that may yet be a tap";
+    game.Run(0.5);
+    ASSERT_TRUE(game.IsShown("Tips")) << "a long press";
+    game.SavePng(engine::test::PicturePath("hollowmere_palette_tip_phone.png"));
+    game.Post(engine::MouseButtonEvent{MouseButton::Left, false});
+    game.Frames(2);
+    EXPECT_FALSE(game.IsShown("Tips")) << "the finger has left";
+}
+
 TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreensHaveTheirs) {
     Frames();
     Post(engine::MouseMoveEvent{Entries()[0]->Rectangle().ScreenRect().Center()});
@@ -483,11 +584,14 @@ TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton)
         game.Click("ZoomOut");
         game.Click("ZoomIn");
         ASSERT_TRUE(game.IsShown("ScalePercent"));
+        ASSERT_TRUE(game.ShowsText("100%"));
+        EXPECT_NE(game.Find("ScalePercent/Label")->GetComponent<engine::Text>()->GetText(), "100%")
+            << "the toast says 100% already";
         for (const char* button : {"ZoomIn", "ZoomOut"})
             EXPECT_FALSE(rectOf("ScalePercent").Overlaps(rectOf(button))) << button;
         game.Click("ZoomIn");
         EXPECT_TRUE(game.ShowsText("85%"));
-        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it says 100% beside the toast's 85%";
+        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it names the natural size beside the toast's 85%";
         game.SavePng(engine::test::PicturePath(
             fmt::format("hollowmere_editor_farther_{}.png", engine::test::PictureNameOf(form))));
     }

@@ -6,6 +6,7 @@
 #include "editor/palette/ConstDataPageID.h"
 #include "editor/palette/CustomImages.h"
 #include "editor/palette/Tips.h"
+#include "engine/base/Platform.h"
 #include "engine/files/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
@@ -128,6 +129,14 @@ void PCResourceDragItem::OnPointerClick(engine::PointerEvent& event) {
 }
 
 void PCResourceDragItem::OnPointerEnter(engine::PointerEvent&) {
+    // A phone has no pointer to rest on the entry: its finger does, for a long press, where a tap picks at
+    // once and shows nothing.
+    if (engine::Platform::Form() == engine::Form::Phone)
+        return CallLater({this, &PCResourceDragItem::ShowTips}, kTipPress);
+    ShowTips();
+}
+
+void PCResourceDragItem::ShowTips() {
     if (_isSpecialBtn && !_editSourceData.Name.empty() && Tips::Instance())
         return Tips::Instance()->Show(_editSourceData, Rectangle());
     if (!_itemData) return;
@@ -138,6 +147,7 @@ void PCResourceDragItem::OnPointerEnter(engine::PointerEvent&) {
 }
 
 void PCResourceDragItem::OnPointerExit(engine::PointerEvent&) {
+    CancelAllCalls();
     CloseShared<Tips>();
     CloseShared<TipsInformation>();
 }

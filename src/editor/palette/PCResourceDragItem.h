@@ -56,7 +56,11 @@ private:
     std::string ThumbnailPath() const;
     Ptr<engine::Sprite> LoadThumbnail() const;
     void ShowBadge();
+    void ShowTips();
     void ShowCustomImageTips();
+
+    /// How long a finger rests on the entry before its tip shows, on a phone.
+    static constexpr float kTipPress = 0.5f;
 
     Ptr<EditSourcePageItemData> _itemData;
     IResourceData _editSourceData;

@@ -6,12 +6,14 @@
 #include "editor/panels/EditHelpPanel.h"
 #include "editor/panels/SettingPanel.h"
 #include "editor/state/EditAction.h"
+#include "editor/state/GameStateEdit.h"
 #include "engine/base/Platform.h"
 #include "engine/ui/Button.h"
 #include "levels/LevelManager.h"
 #include "screens/debug/DebugModule.h"
 #include "screens/debug/DebugPanel.h"
 #include "shell/game/events/EditorEvents.h"
+#include "shell/game/events/PaletteEvents.h"
 #include "shell/game/events/ToolBarEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/BackLayer.h"
@@ -29,9 +31,19 @@ void SaveLevelBtn::OnClick() {
 
 void ReturnBtn::OnInited() {
     ToolButton::OnInited();
-    // A phone's back key leaves the editor as this button does; on a desktop Escape opens the settings.
-    if (engine::Platform::Form() == engine::Form::Phone)
-        Owner()->AddComponent<BackLayer>()->back = Owner()->GetComponent<engine::Button>();
+    // A phone's back key leaves the editor as this button does, once it has let go of what is selected; on a
+    // desktop Escape opens the settings.
+    if (engine::Platform::Form() != engine::Form::Phone) return;
+    const Ref<BackLayer> layer = Owner()->AddComponent<BackLayer>();
+    layer->back = Owner()->GetComponent<engine::Button>();
+    layer->closeNearer = [this] {
+        if (EditAction::GetSelectObjects().empty() ||
+            GameStateEdit::CurrentState() == OperationStateDefine::Empty)
+            return false;
+        // The editor goes back to its empty state, as the key for that does on a desktop.
+        _eventCenter->DispatchEvent(SourceSwapEvent());
+        return true;
+    };
 }
 
 void ReturnBtn::OnClick() {

@@ -60,7 +60,8 @@ void ScalePercent::OnInited() {
 
 void ScalePercent::OnStageScale(const CoreEvent& event) {
     const bool natural = event.Cast<StageScaleEvent>().Percent == 100;
-    // The label says 100%: it goes as soon as the zoom leaves that, whatever is left of its two seconds.
+    // The label names the natural size, beside the toast's percentage: it goes as soon as the zoom leaves
+    // that, whatever is left of its two seconds.
     if (!natural) {
         CancelAllCalls();
         return SetVisible(false);

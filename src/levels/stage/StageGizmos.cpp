@@ -7,6 +7,8 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "objects/model/EditStartPoint.h"
+#include "objects/model/ObjectManager.h"
 #include "physics/GLDraw.h"
 
 namespace Script {
@@ -94,18 +96,32 @@ void LevelTimeLengthRender::StandClear() {
     const float above =
         palette ? std::max(camera->ScreenToWorld(Vec2(0, palette->Max().y + kPaletteMargin)).y, floor)
                 : floor;
+    const Ptr<EditStartPoint> startPoint = ObjectManager::GetInstance()->GetEditStartPoint();
+    const engine::Bounds startMark = startPoint ? startPoint->GetMarkBounds() : engine::Bounds();
+    const std::optional<Rect> start =
+        startPoint ? std::optional(Rect::FromMinMax(Vec2(startMark.Min()), Vec2(startMark.Max())))
+                   : std::nullopt;
+    // The lowest row of cells clear of them, which the numbers are lifted into when theirs is not.
+    const float clearRowTop = (std::floor(above / stage.SideLength) + 1) * stage.SideLength;
     for (const Ref<SceneObject>& label : _labels) {
         const auto text = label->GetComponent<engine::TextRenderer>();
-        // The row is kept while it is clear of the floor and the palette, and lifted above them otherwise: by
-        // whole cells, so that a number stands in one row of cells, and a block in that row hides all of it.
+        // The row is kept while it is clear of the floor and the palette. Otherwise a number goes just above
+        // them, in the row that holds that line while it fits there whole and at the foot of the next one if
+        // not: a number stands in one row of cells, so that a block in that row hides all of it, and it never
+        // floats a row higher than it must.
         Vec3 position = label->Position();
         position.y = kLabelRow;
         label->SetPosition(position);
-        const float bottom = text->WorldBounds().Min().y;
-        if (bottom < above) label->SetPosition(position + Vec3(0, std::ceil(above - bottom), 0));
+        const engine::Bounds home = text->WorldBounds();
+        if (home.Min().y < above) {
+            const float bottom = above + home.Size().y < clearRowTop ? above : clearRowTop;
+            label->SetPosition(position + Vec3(0, bottom - home.Min().y, 0));
+        }
         const engine::Bounds box = text->WorldBounds();
         const Vec3 left = camera->WorldToScreen(box.Min()), right = camera->WorldToScreen(box.Max());
-        text->SetEnabled(!palette || (left.x >= palette->x && right.x <= palette->Max().x));
+        // The start's frame marks where the level begins, and no number is drawn over it.
+        const bool overStart = start && start->Overlaps(Rect::FromMinMax(Vec2(box.Min()), Vec2(box.Max())));
+        text->SetEnabled(!overStart && (!palette || (left.x >= palette->x && right.x <= palette->Max().x)));
     }
 }
 

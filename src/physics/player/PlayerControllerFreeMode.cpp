@@ -1,9 +1,15 @@
+#include "engine/base/Platform.h"
 #include "physics/PhysicsNames.h"
 #include "physics/player/PlayerController.h"
+#include "shell/game/HotKeyModule.h"
+#include "shell/ui/PromptText.h"
 
 namespace Script {
 
 namespace {
+
+/// As long as the shooter's hint, which it stands in for.
+constexpr float kWalkHintSeconds = 3;
 
 using engine::Approximately, engine::Collider, engine::Time;
 
@@ -20,6 +26,14 @@ const PhysicsFreeModeSettings& PlayerController::FreeModeSettings() const {
 void PlayerController::SetAsFreeMode() {
     _isMove = false;
     _boxCollider->SetEnabled(false);
+    // Nothing else in the level says which keys walk. A phone's pad for walking is on the screen.
+    if (engine::Platform::Form() != engine::Form::Desktop) return;
+    const auto keysOf = [](HotKeyActionDefine action) {
+        return HotKeyModule::KeyListToUpString(HotKeyModule::GetGameHotKeyList(action));
+    };
+    PromptText::ShowWithKey(
+        "free_walk_hint", PromptTextPosition::Up, kWalkHintSeconds,
+        {"left", keysOf(HotKeyActionDefine::MoveLeft), "right", keysOf(HotKeyActionDefine::MoveRight)});
 }
 
 void PlayerController::AdjustModelRotation(Direction direction) {

@@ -29,6 +29,7 @@ Ref<BackLayer> BackLayer::TopUnder(const Ref<SceneObject>& root) {
 void BackLayer::OnEnabled() { _shownFrame = engine::Time::FrameCount(); }
 
 bool BackLayer::GoBack() const {
+    if (closeNearer && closeNearer()) return true;
     if (unfold && unfold->IsUsable() && unfold->isOn()) {
         unfold->SetIsOn(false);
         return true;

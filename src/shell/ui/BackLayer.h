@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+#include <functional>
+
 namespace engine {
 class Button;
 class InputField;
@@ -20,6 +22,9 @@ public:
     Ref<engine::Button> back;
     /// Or the toggle that unfolds the layer, which Back turns off.
     Ref<PageToggle> unfold;
+    /// A layer in front of this one that is no widget, such as the editor's selection: closes it, and says
+    /// whether it was open. Back closes it first.
+    std::function<bool()> closeNearer;
     /// A dialog, whose fields Escape leaves and cancels it with, words and all; a screen's fields it only
     /// leaves, with their words kept, so that a second Escape goes back. A form that is filled in and sent,
     /// or closed unsent, is a dialog.
