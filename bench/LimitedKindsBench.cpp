@@ -10,22 +10,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <sstream>
 
 namespace {
 
 using namespace Script;
-
-/// The kinds of which a level holds a bounded number, with that number: every source that the reader holds
-/// to a count of its own.
-std::vector<std::pair<int, int>> LimitedKinds() {
-    LevelDriver game;
-    std::vector<std::pair<int, int>> kinds;
-    for (const auto& [srcId, count] : LevelLimits::OfTheGame().limitCounts) kinds.emplace_back(srcId, count);
-    std::ranges::sort(kinds);
-    return kinds;
-}
 
 /// The longest of the frames of 12 s of a run through the level, in a game of its own.
 double LongestFrameOf(LevelDriver& game, const HandMadeLevel& level) {
@@ -41,34 +32,11 @@ double LongestFrameOf(LevelDriver& game, const HandMadeLevel& level) {
     return longest;
 }
 
-/// A run through a level that holds as many of the kind as a level may, all in one place, where their shots
-/// and contacts are the most: the worst that another player's level of them can be.
-double LongestFrameWith(int srcId, int count) {
-    HandMadeLevel level{.length = 200};
-    for (int i = 0; i < count; ++i) level.Place(srcId, {12.5f, 8.5f});
-    LevelDriver game;
-    return LongestFrameOf(game, level);
-}
-
-/// Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them.
-void LimitedKindsAtTheirCounts(benchmark::State& state) {
-    const auto kinds = LimitedKinds();
-    double longest = 0;
-    for (auto _ : state)
-        for (const auto& [srcId, count] : kinds) {
-            const double frame = LongestFrameWith(srcId, count);
-            state.counters[fmt::format("kind_{}_x{}_ms", srcId, count)] = frame;
-            longest = std::max(longest, frame);
-        }
-    state.counters["longest_ms"] = longest;
-    state.counters["kinds"] = static_cast<double>(kinds.size());
-}
-BENCHMARK(LimitedKindsAtTheirCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// The kinds of object that a level may hold as many of as it holds objects, those that a player's picture
-/// skins among them, each with the first mode in which the palette offers it. `BENCH_KINDS`, a list of source
-/// ids, narrows them while one kind is being worked on.
-std::vector<std::pair<int, LevelMode>> UncountedKinds() {
+/// The kinds that a player may place, those that a player's picture skins among them, each with the first
+/// mode in which the palette offers it: those of which a level holds a number of their own (`counted`), or
+/// those of which it may hold as many as it holds objects. `BENCH_KINDS`, a list of source ids, narrows them
+/// while one kind is being worked on.
+std::vector<std::pair<int, LevelMode>> PlacedKinds(bool counted) {
     LevelDriver game;
     std::set<int> chosen;
     if (const char* named = std::getenv("BENCH_KINDS")) {
@@ -85,7 +53,7 @@ std::vector<std::pair<int, LevelMode>> UncountedKinds() {
     for (const auto& source : tables.GetConfigData<EditSourceListData>("edit_source_list_data")->SourceList) {
         const int srcId = source->SrcId;
         if (source->Type == ObjectType::Other || source->Type == ObjectType::Player ||
-            limits.limitCounts.Contains(srcId) || (!chosen.empty() && !chosen.contains(srcId)))
+            limits.limitCounts.Contains(srcId) != counted || (!chosen.empty() && !chosen.contains(srcId)))
             continue;
         const auto modes = offered.find(srcId);
         for (const LevelMode mode : {LevelMode::Parkour, LevelMode::Free, LevelMode::Shooter})
@@ -116,27 +84,43 @@ double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
     return LongestFrameOf(game, level);
 }
 
-/// Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them, and "longest_kind"
-/// the kind that made it. A level that does not start is named, and counted in "unplayed".
-void UncountedKindsInOnePatch(benchmark::State& state) {
-    const auto kinds = UncountedKinds();
-    const int count = static_cast<int>(state.range(0));
+/// Plays a patch of each kind, as many of it as `countOf` gives. Each kind's longest frame is a counter of
+/// its own; "longest_ms" is the longest of them, and "longest_kind" the kind that made it. A level that does
+/// not start is named, and counted in "unplayed".
+void MeasureKinds(benchmark::State& state, bool counted, const std::function<int(int)>& countOf) {
+    const auto kinds = PlacedKinds(counted);
     double longest = 0;
     int longestKind = 0, unplayed = 0;
     for (auto _ : state)
         for (const auto& [srcId, mode] : kinds) try {
-                const double frame = LongestFrameInAPatch(srcId, mode, count);
+                const double frame = LongestFrameInAPatch(srcId, mode, countOf(srcId));
                 state.counters[fmt::format("kind_{}_ms", srcId)] = frame;
                 if (frame > longest) longest = frame, longestKind = srcId;
             } catch (const engine::Error& error) {
                 ++unplayed;
-                fmt::print(stderr, "A level of {} of kind {} was not played: {}\n", count, srcId,
+                fmt::print(stderr, "A level of {} of kind {} was not played: {}\n", countOf(srcId), srcId,
                            error.what());
             }
     state.counters["longest_ms"] = longest;
     state.counters["longest_kind"] = longestKind;
     state.counters["kinds"] = static_cast<double>(kinds.size());
     state.counters["unplayed"] = unplayed;
+}
+
+/// Each kind of which a level holds a number of its own, at that number: the worst that another player's
+/// level of them can be.
+void LimitedKindsAtTheirCounts(benchmark::State& state) {
+    const engine::Map<int, int> counts = [] {
+        LevelDriver game;
+        return LevelLimits::OfTheGame().limitCounts;
+    }();
+    MeasureKinds(state, true, [&](int srcId) { return counts.ValueOr(srcId, 0); });
+}
+BENCHMARK(LimitedKindsAtTheirCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void UncountedKindsInOnePatch(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    MeasureKinds(state, false, [count](int) { return count; });
 }
 BENCHMARK(UncountedKindsInOnePatch)->Arg(2000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
