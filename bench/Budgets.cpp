@@ -112,7 +112,7 @@ const std::vector<Budget>& Budgets() {
         {"Saving 20,000 objects", TimeOf("SaveLargeLevel"), 500, "ms"},
         {"Server's level lists at 50,000 levels against 1,000", Ratio("ListTheServersLevels", 50'000), 2,
          "x"},
-        {"Longest frame of a level of any limited kind at its count, all in one place",
+        {"Longest frame of a level of any limited kind at its count, one to a cell",
          LongestOfEveryKind("LimitedKindsAtTheirCounts"), 100, "ms"},
         {"Longest frame of a level of 2,000 of a kind with no count of its own, one to a cell",
          LongestOfEveryKind("UncountedKindsInOnePatch/2000"), 100, "ms"},

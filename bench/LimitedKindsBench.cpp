@@ -41,12 +41,22 @@ double LongestFrameOf(LevelDriver& game, const HandMadeLevel& level) {
     return longest;
 }
 
-/// A run through a level that holds as many of the kind as a level may, all in one place, where their shots
-/// and contacts are the most: the worst that another player's level of them can be.
-double LongestFrameWith(int srcId, int count) {
-    HandMadeLevel level{.length = 200};
-    for (int i = 0; i < count; ++i) level.Place(srcId, {12.5f, 8.5f});
-    LevelDriver game;
+/// So many of the kind side by side, each on cells of its own as the editor places them, over every row that
+/// players place on, from a few columns after the start: the runner meets them at once, and has them all
+/// around it. A kind of which the stage holds fewer, so large is each, is placed as often as it holds.
+double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
+    constexpr int kFirstColumn = 10, kLowestRow = 2, kRows = 30, kRunOut = 40;
+    LevelDriver game; // the kinds' sizes are the game's own
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const Vec2 size = limits.sourceSizes.ValueOr(srcId, Vec2(1));
+    const int wide = std::max(1, static_cast<int>(std::ceil(size.x)));
+    const int high = std::max(1, static_cast<int>(std::ceil(size.y)));
+    const int perColumn = std::max(1, kRows / high);
+    count = std::min(count, (limits.columns - kFirstColumn - kRunOut) / wide * perColumn);
+    const int columns = (count + perColumn - 1) / perColumn * wide;
+    HandMadeLevel level{.mode = static_cast<int>(mode), .length = kFirstColumn + columns + kRunOut};
+    for (int i = 0; i < count; ++i)
+        level.Put(srcId, kFirstColumn + i / perColumn * wide, kLowestRow + i % perColumn * high);
     return LongestFrameOf(game, level);
 }
 
@@ -56,7 +66,8 @@ void LimitedKindsAtTheirCounts(benchmark::State& state) {
     double longest = 0;
     for (auto _ : state)
         for (const auto& [srcId, count] : kinds) {
-            const double frame = LongestFrameWith(srcId, count);
+            // As many as a level may hold, as close together as the editor places them.
+            const double frame = LongestFrameInAPatch(srcId, LevelMode::Parkour, count);
             state.counters[fmt::format("kind_{}_x{}_ms", srcId, count)] = frame;
             longest = std::max(longest, frame);
         }
@@ -95,25 +106,6 @@ std::vector<std::pair<int, LevelMode>> UncountedKinds() {
             }
     }
     return {kinds.begin(), kinds.end()};
-}
-
-/// So many of the kind side by side, each on cells of its own as the editor places them, over every row that
-/// players place on, from a few columns after the start: the runner meets them at once, and has them all
-/// around it. A kind of which the stage holds fewer, so large is each, is placed as often as it holds.
-double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
-    constexpr int kFirstColumn = 10, kLowestRow = 2, kRows = 30, kRunOut = 40;
-    LevelDriver game; // the kinds' sizes are the game's own
-    const LevelLimits limits = LevelLimits::OfTheGame();
-    const Vec2 size = limits.sourceSizes.ValueOr(srcId, Vec2(1));
-    const int wide = std::max(1, static_cast<int>(std::ceil(size.x)));
-    const int high = std::max(1, static_cast<int>(std::ceil(size.y)));
-    const int perColumn = std::max(1, kRows / high);
-    count = std::min(count, (limits.columns - kFirstColumn - kRunOut) / wide * perColumn);
-    const int columns = (count + perColumn - 1) / perColumn * wide;
-    HandMadeLevel level{.mode = static_cast<int>(mode), .length = kFirstColumn + columns + kRunOut};
-    for (int i = 0; i < count; ++i)
-        level.Put(srcId, kFirstColumn + i / perColumn * wide, kLowestRow + i % perColumn * high);
-    return LongestFrameOf(game, level);
 }
 
 /// Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them, and "longest_kind"
