@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "physics/RunningGame.h"
 #include "physics/bullets/BulletComponent.h"
 #include "physics/items/PhysicsItemAnimatorNPC.h"
@@ -99,6 +100,30 @@ TEST_F(Combat, ABossWithADamagedScriptStillAppearsAndNoneWakesAfterTheLevel) {
     Levels().QuitLevel();
     Run(3);
     EXPECT_EQ(BulletsInFlight(), 0);
+}
+
+TEST_F(Combat, AFoeFarAheadHoldsStillUntilTheRunNearsAndThenStandsWhereItsRoundHasTakenIt) {
+    constexpr int kGnat = 241;
+    Play(HandMadeLevel{.length = 120}.Put(kGnat, 100, 12));
+    const Ref<SceneObject> gnat = Thing(kGnat)->GetContainer();
+    const Ref<SceneObject> art = Thing(kGnat)->GetContent()->FindDeep("Art");
+    const Ref<engine::Animator> round = gnat->GetComponent<engine::Animator>();
+    ASSERT_TRUE(round);
+    const Vec3 origin = gnat->LocalPosition(), rest = art->LocalScale();
+    Run(0.7);
+    EXPECT_EQ(gnat->LocalPosition(), origin);
+    EXPECT_EQ(art->LocalScale(), rest);
+    ASSERT_GT(round->Progress(), 0.2f);
+
+    RunTo(92);
+    Frames();
+    const float length = round->StateLength();
+    const float time = std::fmod(round->Progress() * length, length);
+    const Vec3 expected =
+        origin + round->animations->states.begin()->second.tracks[0].position.Evaluate(time);
+    EXPECT_NEAR(gnat->LocalPosition().x, expected.x, 1e-3f);
+    EXPECT_NE(art->LocalScale(), rest);
+    EXPECT_EQ(deaths, 0);
 }
 
 } // namespace

@@ -6,6 +6,8 @@ namespace ZemCore {
 
 void CommonObject::ContentUpdated() {
     _animator = _content ? _content->GetComponent<engine::Animator>() : nullptr;
+    // A stage holds tens of thousands of objects, of which a few hundred are in view.
+    if (_animator) _animator->culling = engine::AnimationCulling::BeyondView;
 }
 
 void CommonObject::Destroy() {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Run.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,30 @@ namespace {
 
 struct Running {
     std::vector<Ref<Animator>> animators;
+    /// The cameras' views, each widened by half its height on every side, as of the frame counted.
+    std::vector<Bounds> near;
+    int nearFrame = -1;
+
+    const std::vector<Bounds>& Near() {
+        if (nearFrame == Time::FrameCount()) return near;
+        nearFrame = Time::FrameCount();
+        near.clear();
+        for (const Ref<Camera>& camera : Camera::All()) {
+            Bounds view = camera->ViewBounds();
+            view.extents += Vec3(view.extents.y, view.extents.y, 0);
+            near.push_back(view);
+        }
+        return near;
+    }
 };
+
+/// Depth is left out: what a camera would see were it to move is near it.
+bool IsNear(const std::vector<Bounds>& views, Vec3 point) {
+    return std::ranges::any_of(views, [&](const Bounds& view) {
+        const Vec3 offset = glm::abs(point - view.center);
+        return offset.x <= view.extents.x && offset.y <= view.extents.y;
+    });
+}
 
 Color ColorOf(const SpriteRenderer& renderer) { return renderer.color; }
 Color ColorOf(const Image& image) { return image.GetColor(); }
@@ -47,7 +71,8 @@ void NoteRestValues(AnimationTrack& rest, const AnimationTrack& track, SceneObje
 void Animator::Describe(Type<Animator>& type) {
     type.Field("animations", &Animator::animations)
         .Field("clock", &Animator::clock)
-        .Field("speed", &Animator::speed);
+        .Field("speed", &Animator::speed)
+        .Field("culling", &Animator::culling);
 }
 
 void Animator::OnEnabled() {
@@ -117,18 +142,28 @@ void Animator::FollowTransitions() {
     if (!_clip->next.empty() && _time >= _clip->length) Play(_clip->next);
 }
 
-void Animator::Advance(float seconds) {
+void Animator::Advance(float seconds) { Step(seconds, true); }
+
+void Animator::Step(float seconds, bool posed) {
     if (!_clip) return;
     FollowTransitions();
-    if (_settled) return;
+    if (_settled) {
+        if (posed && std::exchange(_poseBehind, false)) ApplyPoses();
+        return;
+    }
 
     const double from = std::exchange(_time, _time + seconds);
     _blendTime += seconds;
     _settled = !_clip->loop && _time > _clip->length && _blendTime >= _blendLength;
+    _poseBehind = !posed;
+    if (posed) ApplyPoses();
+    if (_clip) RaiseEvents(from, _time);
+}
+
+void Animator::ApplyPoses() {
     const auto time = static_cast<float>(_clip->loop ? std::fmod(_time, _clip->length) : _time);
     for (const Target& target : _targets)
         if (target.node) ApplyPose(target, time);
-    if (_clip) RaiseEvents(from, _time);
 }
 
 void Animator::ApplyPose(const Target& target, float time) const {
@@ -184,7 +219,8 @@ void Animator::RaiseEvents(double from, double to) {
 }
 
 void Animator::UpdateAll() {
-    std::vector<Ref<Animator>>& animators = RunState<Running>().animators;
+    Running& running = RunState<Running>();
+    std::vector<Ref<Animator>>& animators = running.animators;
     std::erase_if(animators, [](const Ref<Animator>& animator) {
         return !animator || !(animator->_listed = animator->IsActiveAndEnabled());
     });
@@ -194,7 +230,9 @@ void Animator::UpdateAll() {
         if ((animator->clock == AnimationClock::Step) != Time::InStep()) continue;
         const float seconds =
             animator->clock == AnimationClock::Unscaled ? Time::UnscaledDelta() : Time::Delta();
-        Guarded("animation", [&] { animator->Advance(seconds * animator->speed); });
+        const bool posed = animator->culling == AnimationCulling::None ||
+                           IsNear(running.Near(), animator->Owner()->Position());
+        Guarded("animation", [&] { animator->Step(seconds * animator->speed, posed); });
     }
 }
 

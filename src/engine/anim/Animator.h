@@ -5,6 +5,10 @@
 
 namespace engine {
 
+/// Whether an animator leaves its nodes where they are while its object is far from every camera's view.
+enum class AnimationCulling { None, BeyondView };
+constexpr auto EnumNames(AnimationCulling) { return std::array{"None", "BeyondView"}; }
+
 /// Plays the states of an `AnimationSet` on its object and the nodes below it. What one state animates and
 /// the present one does not returns to its rest value.
 class Animator : public Component {
@@ -12,6 +16,10 @@ public:
     Ptr<AnimationSet> animations;
     AnimationClock clock = AnimationClock::Scaled;
     float speed = 1;
+    /// Beyond the view, its states, transitions and events go on as ever, and only the pose waits: an object
+    /// that comes near again takes the pose of the time that it has reached. For the many objects of a stage,
+    /// which cost what is near the view rather than what the stage holds.
+    AnimationCulling culling = AnimationCulling::None;
 
     static void Describe(Type<Animator>& type);
 
@@ -55,6 +63,8 @@ private:
         Pose blendFrom;
     };
 
+    void Step(float seconds, bool posed);
+    void ApplyPoses();
     void BindTargets();
     void FollowTransitions();
     void RaiseEvents(double from, double to);
@@ -73,6 +83,8 @@ private:
     int _starts = 0;
     bool _listed = false;
     bool _settled = false;
+    /// Time has moved on since the pose was last applied.
+    bool _poseBehind = false;
 };
 
 } // namespace engine

@@ -28,8 +28,11 @@ Bounds Collider::WorldBounds() const { return WorldShape().Box(); }
 Ref<Body> Collider::AttachedBody() const { return Owner()->GetComponentInParent<Body>(); }
 
 void Collider::OnEnabled() {
-    RunState<ColliderIndex>().Add(*this);
-    RunState<ContactTracker>().Prepare(_slot, static_cast<bool>(AttachedBody()));
+    // Looked for once: a stage's colliders come back together as a level is played again.
+    Ref<Body> body = AttachedBody();
+    const bool moves = static_cast<bool>(body);
+    RunState<ColliderIndex>().Add(*this, std::move(body));
+    RunState<ContactTracker>().Prepare(_slot, moves);
 }
 
 void Collider::OnDisabled() {

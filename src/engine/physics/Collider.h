@@ -55,6 +55,8 @@ private:
     LayerMask _meets = Layers::kAll;
     bool _isTrigger = false;
     int _slot = -1;
+    /// The slot that it had when it was last switched off, which it takes again if it is still free.
+    int _lastSlot = -1;
 };
 
 } // namespace engine

@@ -32,29 +32,39 @@ bool Meets(const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
 ColliderIndex::ColliderIndex() : _trees(std::make_unique<Tree[]>(kLayerCount + 1)) {}
 ColliderIndex::~ColliderIndex() = default;
 
-void ColliderIndex::Add(Collider& collider) {
+void ColliderIndex::Add(Collider& collider, Ref<Body> body) {
+    // A free slot that was taken back by its own collider is passed over.
+    while (!_free.empty() && !_entries[_free.back()].isFree) _free.pop_back();
     if (_free.empty()) {
         _free.push_back(static_cast<int>(_entries.size()));
-        _entries.emplace_back();
+        _entries.emplace_back().isFree = true;
+        ++_freeCount;
         _stale.reserve(_entries.capacity());
         _due.reserve(_entries.capacity());
     }
-    collider._slot = _free.back();
-    _free.pop_back();
+    const int last = collider._lastSlot;
+    const bool takesItsOwn = last >= 0 && last < std::ssize(_entries) && _entries[last].isFree;
+    collider._slot = takesItsOwn ? last : _free.back();
+    if (!takesItsOwn || _free.back() == last) _free.pop_back();
+    _entries[collider._slot].isFree = false;
+    // What was passed over is dropped once it is as much as the rest.
+    if (--_freeCount * 2 + 64 < std::ssize(_free))
+        std::erase_if(_free, [this](int slot) { return !_entries[slot].isFree; });
     _entries[collider._slot].collider = &collider;
-    Invalidate(collider._slot, true);
+    Bind(collider._slot, body && body->IsActiveAndEnabled() ? std::move(body) : nullptr);
+    Invalidate(collider._slot, false);
 }
 
 void ColliderIndex::Remove(Collider& collider) {
     const int slot = std::exchange(collider._slot, -1);
+    collider._lastSlot = slot;
     Entry& entry = _entries[slot];
     Bind(slot, nullptr);
-    if (entry.proxy >= 0) {
-        Tree& tree = _trees[entry.tree];
-        tree.DestroyProxy(std::exchange(entry.proxy, -1));
-        --tree.count;
-    }
+    // The proxy stays where it is for the next collider of the slot, most often this one come back: a
+    // stage's colliders are switched off and on together as a level is played again.
     entry.collider = nullptr;
+    entry.isFree = true;
+    ++_freeCount;
     _free.push_back(slot);
 }
 
@@ -120,8 +130,11 @@ void ColliderIndex::Query(const Bounds& box, LayerMask layers, bool selective, v
         void* context;
         void (*visit)(void*, int);
 
+        const std::vector<Entry>& entries;
+
         bool QueryCallback(int proxy) const {
-            visit(context, static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy))));
+            const auto slot = static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy)));
+            if (entries[slot].collider) visit(context, slot);
             return true;
         }
     };
@@ -130,7 +143,7 @@ void ColliderIndex::Query(const Bounds& box, LayerMask layers, bool selective, v
     const b2AABB padded = ToTreeBox({box.center, box.extents + kMargin});
     const auto search = [&](int at) {
         if (const Tree& tree = _trees[at]; tree.count > 0) {
-            Visitor visitor{tree, context, visit};
+            Visitor visitor{tree, context, visit, _entries};
             tree.Query(&visitor, padded);
         }
     };

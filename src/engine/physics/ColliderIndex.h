@@ -31,6 +31,7 @@ public:
         /// Its contacts are to be looked at after this step, and if it is disturbed, its neighbours woken.
         bool isDue = false;
         bool isDisturbed = false;
+        bool isFree = false;
 
         bool IsDynamic() const { return body && !body->IsKinematic(); }
         /// A trigger that meets only some layers.
@@ -40,7 +41,8 @@ public:
     ColliderIndex();
     ~ColliderIndex();
 
-    void Add(Collider& collider);
+    /// Takes the body that the collider has been found to belong to, or none.
+    void Add(Collider& collider, Ref<Body> body);
     void Remove(Collider& collider);
     void Invalidate(int slot, bool rebind);
     /// Brings the marked entries up to date. Comes before any reading.
@@ -85,7 +87,9 @@ private:
     /// The layers that some selective trigger has met: only what is on them looks among those triggers.
     LayerMask _sought = 0;
     std::vector<Entry> _entries;
+    /// The free slots, and some that were free when they were put there: `isFree` says which.
     std::vector<int> _free;
+    std::ptrdiff_t _freeCount = 0;
     std::vector<int> _stale;
     std::vector<int> _due;
 };

@@ -24,6 +24,14 @@ float ContactGap(const Entry& a, const Entry& b) {
     return IsSolid(a, b) ? -kInfinity : -kTouchTolerance;
 }
 
+/// How far apart the upright boxes around the two are, negative where they overlap: the shapes are never
+/// closer than that.
+float BoxGap(const Shape& a, const Shape& b) {
+    const Bounds one = a.Box(), other = b.Box();
+    const Vec2 apart = glm::abs(Vec2(one.center - other.center)) - Vec2(one.extents + other.extents);
+    return std::max(apart.x, apart.y);
+}
+
 void Wake(const Entry& entry) {
     if (entry.IsDynamic() && entry.body->IsSleeping()) entry.body->Wake();
 }
@@ -47,8 +55,12 @@ void ContactTracker::Examine(int slot, int other) {
     const Entry &a = index[slot], &b = index[other];
     // When both are due, the pair is examined from one side only.
     if ((b.isDue && other < slot) || !ColliderIndex::CanMeet(a, b)) return;
+    // Two solid colliders of which neither moves are never in contact, however they stand; and a stage of
+    // objects side by side has most pairs at their boxes' edges.
+    const float gap = ContactGap(a, b);
+    if (gap == -kInfinity || BoxGap(a.shape, b.shape) > gap + kTouchTolerance / 2) return;
     const auto [distance, normal] = Separate(a.shape, b.shape);
-    if (!(distance <= ContactGap(a, b))) return;
+    if (!(distance <= gap)) return;
 
     ContactDispatcher& dispatcher = RunState<ContactDispatcher>();
     const bool isSolid = IsSolid(a, b);

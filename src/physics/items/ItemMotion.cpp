@@ -12,6 +12,7 @@ void ItemMotion::Play(SceneObject& object) {
     _animator = object.AddComponent<engine::Animator>();
     _animator->animations = _clip;
     _animator->clock = engine::AnimationClock::Step;
+    _animator->culling = engine::AnimationCulling::BeyondView;
     _animator->Play(_clip->states.begin()->first);
 }
 

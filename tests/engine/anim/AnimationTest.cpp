@@ -78,5 +78,34 @@ TEST_F(Animation, ARigFollowsTriggersRaisesEventsAndReturnsToRest) {
     EXPECT_EQ(arm->LocalPosition(), Vec3(1, 0, 0));
 }
 
+TEST_F(Animation, FarFromEveryViewAnAnimatorKeepsItsTimeAndEventsAndPosesAsItComesNear) {
+    TypeRegistry::Get().Add<Ear>();
+    const Ref<SceneObject> eye = Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {"size": 5}}})");
+    constexpr std::string_view kSwing = R"({"position": [1000, 0], "children": [{"name": "Arm"}],
+        "components": {"Ear": {}, "Animator": {"animations": {"states": {"swing": {"loop": true, "length": 1,
+            "events": [{"time": 0.5, "call": "Fire"}],
+            "tracks": [{"node": "Arm", "position": [[0, [0, 0], "Linear"], [0.5, [4, 0], "Linear"], [1, [0, 0]]]}]}}}}}})";
+    const Ref<SceneObject> held = Spawn(kSwing), kept = Spawn(kSwing);
+    held->GetComponent<Animator>()->culling = AnimationCulling::BeyondView;
+    const auto armOf = [](const Ref<SceneObject>& rig) { return rig->Find("Arm")->LocalPosition(); };
+
+    Run(1.3);
+    EXPECT_EQ(armOf(held), Vec3(0));
+    EXPECT_GT(armOf(kept).x, 1);
+    EXPECT_EQ(held->GetComponent<Ear>()->shots, 1);
+    EXPECT_EQ(held->GetComponent<Animator>()->Progress(), kept->GetComponent<Animator>()->Progress());
+
+    // Near, though not yet in view.
+    eye->SetPosition({1000 - 12, 0, -10});
+    Run(0.2);
+    EXPECT_GT(armOf(held).x, 1);
+    EXPECT_EQ(armOf(held), armOf(kept));
+    eye->SetPosition({-1000, 0, -10});
+    const Vec3 left = armOf(held);
+    Run(0.2);
+    EXPECT_EQ(armOf(held), left);
+    EXPECT_NE(armOf(kept), left);
+}
+
 } // namespace
 } // namespace engine

@@ -167,5 +167,41 @@ TEST_F(Contacts, AHookMayDestroyItsObject) {
     EXPECT_FALSE(coin);
 }
 
+TEST_F(Contacts, AColliderSwitchedOffIsMetByNothingAndComesBackWhereItThenStands) {
+    const Ref<BoxCollider> sensor = Box("sensor", {}, true);
+    sensor->Owner()->AddComponent<Body>()->SetKinematic(true);
+    const Ref<Witness> witness = Watch(sensor);
+    const Ref<BoxCollider> crate = Box("crate", {0.5f, 0, 0});
+    std::array<Ref<Collider>, 4> found;
+    const auto at = [&](float x) { return Physics::OverlapBox({{x, 0, 0}, Vec3(0.1f)}, found); };
+    Steps();
+    EXPECT_THAT(witness->Take(), ElementsAre("enter crate"));
+
+    crate->SetEnabled(false);
+    Steps();
+    EXPECT_THAT(witness->Take(), IsEmpty());
+    EXPECT_EQ(at(0.9f), 0);
+    Box("stand-in", {20, 0, 0});
+    Steps();
+    EXPECT_EQ(at(0.9f), 0);
+    EXPECT_EQ(at(20), 1);
+
+    crate->Owner()->SetPosition({-0.6f, 0, 0});
+    crate->SetEnabled(true);
+    Steps();
+    EXPECT_THAT(witness->Take(), ElementsAre("enter crate"));
+    crate->SetEnabled(false);
+    crate->SetEnabled(true);
+    Steps();
+    EXPECT_THAT(witness->Take(), ElementsAre("enter crate"));
+    EXPECT_EQ(at(-1), 1);
+
+    crate->Owner()->SetPosition({40, 0, 0});
+    Steps();
+    EXPECT_THAT(witness->Take(), ElementsAre("exit crate"));
+    EXPECT_EQ(at(-1), 0);
+    EXPECT_EQ(at(40), 1);
+}
+
 } // namespace
 } // namespace engine::test
