@@ -7,6 +7,7 @@
 #include "editor/state/GameStateEdit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/audio/Microphone.h"
 #include "levels/LevelManager.h"
 #include "levels/stage/StageGizmos.h"
@@ -15,6 +16,7 @@
 #include "shell/game/events/EditorEvents.h"
 #include "shell/game/events/ToolBarEvents.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace Script {
@@ -101,7 +103,40 @@ List<float> AudioProcessor::PreProcessRawData(std::span<const float> data, int f
 }
 
 List<float> AudioProcessor::PreProcessRawData(const AudioClip& clip) {
-    return PreProcessRawData(clip.Samples(), clip.Frequency(), clip.Channels());
+    // A piece at a time, as it plays: a whole track decoded would hold tens of megabytes beside the editor.
+    constexpr std::int64_t kFramesAtATime = 1 << 14;
+    const std::int64_t samples = clip.FrameCount() * clip.Channels();
+    std::vector<float> window(std::max(clip.Frequency() * clip.Channels() / kValuesPerSecond, 1));
+    std::vector<float> piece(kFramesAtATime * clip.Channels());
+    engine::ClipReader reader(clip);
+    List<float> loudness;
+    std::size_t inWindow = 0;
+    bool ended = false;
+    for (std::int64_t read = 0; read < samples;) {
+        // Where a damaged file falls short, the rest is silence, as it is when the clip is read whole.
+        const std::int64_t frames = ended ? 0 : reader.Read(piece);
+        ended = frames < kFramesAtATime;
+        std::fill(piece.begin() + frames * clip.Channels(), piece.end(), 0.0f);
+        const std::size_t taken =
+            static_cast<std::size_t>(std::min<std::int64_t>(piece.size(), samples - read));
+        for (std::size_t at = 0; at < taken;) {
+            const std::size_t part = std::min(taken - at, window.size() - inWindow);
+            std::copy_n(piece.begin() + static_cast<std::ptrdiff_t>(at), part,
+                        window.begin() + static_cast<std::ptrdiff_t>(inWindow));
+            at += part;
+            inWindow += part;
+            if (inWindow == window.size()) {
+                loudness.push_back(ComputeRMS(window));
+                inWindow = 0;
+            }
+        }
+        read += static_cast<std::int64_t>(taken);
+    }
+    if (inWindow > 0) {
+        std::fill(window.begin() + static_cast<std::ptrdiff_t>(inWindow), window.end(), 0.0f);
+        loudness.push_back(ComputeRMS(window));
+    }
+    return loudness;
 }
 
 float AudioProcessor::ComputeRMS(std::span<const float> data) {
