@@ -33,7 +33,7 @@ Bytes StereoWav(int seconds) {
     tag("RIFF"), word(36 + frames * 4, 4), tag("WAVEfmt "), word(16, 4), word(1, 2), word(2, 2);
     word(kRate, 4), word(kRate * 4, 4), word(4, 2), word(16, 2), tag("data"), word(frames * 4, 4);
     for (int at = 0; at < frames * 2; ++at)
-        word(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::sin(at * 0.0007f) * 12000 * (at % 7))),
+        word(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::sin(at * 0.0007f) * 4000 * (at % 7))),
              2);
     return file;
 }
