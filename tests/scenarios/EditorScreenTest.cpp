@@ -181,13 +181,20 @@ TEST_F(EditorScreen, TheSliderAndTheZoomButtonsMoveTheView) {
     EXPECT_EQ(View().GetViewSize().x, width);
 }
 
+/// The editor's bar numbers that are drawn now.
+List<Ref<engine::TextRenderer>> ShownBarNumbers(const engine::test::Driver& game) {
+    List<Ref<engine::TextRenderer>> shown;
+    for (const Ref<engine::TextRenderer>& number :
+         game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>())
+        if (number->IsEnabled()) shown.push_back(number);
+    return shown;
+}
+
 TEST_F(EditorScreen, EachNumberOfTheBarsStandsInOneRowOfCellsAtEveryZoom) {
     const auto check = [&](std::string_view zoom) {
         Click(zoom);
         Frames(2);
-        for (const Ref<engine::TextRenderer>& number :
-             Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
-            if (!number->IsEnabled()) continue;
+        for (const Ref<engine::TextRenderer>& number : ShownBarNumbers(*this)) {
             const engine::Bounds box = number->WorldBounds();
             EXPECT_EQ(std::floor(box.Min().y), std::floor(box.Max().y))
                 << zoom << " to " << View().GetViewLevel();
@@ -211,14 +218,10 @@ TEST(EditorNumbers, StandOnTheFloorLineInALevelOpenedAgainAtTheClosestZoom) {
         game.SavePng(engine::test::PicturePath(
             fmt::format("hollowmere_editor_numbers_200_{}.png", engine::test::PictureNameOf(form))));
         const float floor = static_cast<float>(CurrentStageConfig().GroundRow);
-        int shown = 0;
-        for (const Ref<engine::TextRenderer>& number :
-             game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
-            if (!number->IsEnabled()) continue;
-            ++shown;
+        const auto shown = ShownBarNumbers(game);
+        for (const Ref<engine::TextRenderer>& number : shown)
             EXPECT_GE(number->WorldBounds().Min().y, floor) << number->GetText() << " stands in the ground";
-        }
-        EXPECT_GT(shown, 0);
+        EXPECT_GT(shown.Count(), 0);
     }
 }
 
@@ -241,9 +244,7 @@ TEST(EditorNumbers, StandJustClearOfThePaletteAfterEveryLiveZoomAndScroll) {
                 return std::max(floor, engine::Camera::Main()->ScreenToWorld(Vec2(0, y)).y);
             };
             const float clear = lineAt(paletteTop), withMargin = lineAt(paletteTop + 8);
-            for (const Ref<engine::TextRenderer>& number :
-                 game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
-                if (!number->IsEnabled()) continue;
+            for (const Ref<engine::TextRenderer>& number : ShownBarNumbers(game)) {
                 ++checked;
                 const engine::Bounds box = number->WorldBounds();
                 EXPECT_GE(box.Min().y, clear) << number->GetText() << " is covered, " << how;
@@ -279,17 +280,14 @@ TEST(EditorNumbers, LeaveTheStartsFrameClearWhileTheMusicPanelHidesThePalette) {
         game.SavePng(engine::test::PicturePath(
             fmt::format("hollowmere_editor_numbers_music_{}.png", engine::test::PictureNameOf(form))));
         const engine::Bounds start = ObjectManager::GetInstance()->GetEditStartPoint()->GetMarkBounds();
-        int shown = 0;
-        for (const Ref<engine::TextRenderer>& number :
-             game.Find("LevelLength")->GetComponentsInChildren<engine::TextRenderer>()) {
-            if (!number->IsEnabled()) continue;
-            ++shown;
+        const auto shown = ShownBarNumbers(game);
+        for (const Ref<engine::TextRenderer>& number : shown) {
             const engine::Bounds box = number->WorldBounds();
             EXPECT_FALSE(box.Max().x > start.Min().x && box.Min().x < start.Max().x &&
                          box.Max().y > start.Min().y && box.Min().y < start.Max().y)
                 << number->GetText() << " is drawn over the start's frame";
         }
-        EXPECT_GT(shown, 0);
+        EXPECT_GT(shown.Count(), 0);
     }
 }
 
