@@ -5,6 +5,9 @@
 #include "support/GameDriver.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,8 +18,32 @@ extern char** environ;
 
 namespace {
 
+/// Whether a test's full name fits one pattern of a filter, with its '*' and '?'.
+bool Fits(std::string_view name, std::string_view pattern) {
+    if (pattern.empty()) return name.empty();
+    if (pattern[0] == '*')
+        for (std::size_t skipped = 0;; ++skipped) {
+            if (Fits(name.substr(skipped), pattern.substr(1))) return true;
+            if (skipped == name.size()) return false;
+        }
+    return !name.empty() && (pattern[0] == '?' || pattern[0] == name[0]) &&
+           Fits(name.substr(1), pattern.substr(1));
+}
+
+/// The tests that passed, by what the run printed.
+std::vector<std::string> Passed(const std::string& printed) {
+    constexpr std::string_view kPassed = "[       OK ] ";
+    std::vector<std::string> names;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(kPassed))
+            names.push_back(line.substr(kPassed.size(), line.find(" (") - kPassed.size()));
+    return names;
+}
+
 /// Runs the tests of this program that the filter names, disabled ones too, one after the other in a process
-/// of their own, as a whole run of the program does; what they printed is told if they fail.
+/// of their own, as a whole run of the program does; what they printed is told if they fail, or if a pattern
+/// of the filter names no test that passed, so that a renamed step fails its guard.
 testing::AssertionResult PassInOneProcess(const std::string& filter) {
     const engine::test::TempFolder folder;
     const std::string printed = (folder.Path() / "printed").string();
@@ -34,8 +61,14 @@ testing::AssertionResult PassInOneProcess(const std::string& filter) {
     if (spawned != 0) return testing::AssertionFailure() << "the program could not be started again";
     int status = 0;
     waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << engine::Files::ReadText(printed).value_or("");
+    const std::string text = engine::Files::ReadText(printed).value_or("");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return testing::AssertionFailure() << text;
+    const std::vector<std::string> passed = Passed(text);
+    std::istringstream patterns(filter);
+    for (std::string pattern; std::getline(patterns, pattern, ':');)
+        if (std::ranges::none_of(passed, [&](const std::string& name) { return Fits(name, pattern); }))
+            return testing::AssertionFailure() << "no test of \"" << pattern << "\" ran:\n" << text;
+    return testing::AssertionSuccess();
 }
 
 // Two tests of a whole run, which the guard below runs one after the other in a process of their own: alone,
@@ -87,6 +120,12 @@ TEST(InOneProcessSteps, DISABLED_TheNextGameAsksToQuitFromItsMenu) {
 TEST(InOneProcess, AGameAfterOneThatClosedAListLateStillAsksToQuitFromItsMenu) {
     EXPECT_TRUE(PassInOneProcess("InOneProcessSteps.DISABLED_AGameClosesAListLateInItsRun:"
                                  "InOneProcessSteps.DISABLED_TheNextGameAsksToQuitFromItsMenu"));
+}
+
+TEST(InOneProcess, AGuardFailsWhereAStepThatItNamesDidNotRun) {
+    EXPECT_FALSE(PassInOneProcess("InOneProcessSteps.DISABLED_ATestSetsTheLanguageBackAfterItsGameHasGone:"
+                                  "InOneProcessSteps.DISABLED_AStepThatIsNoLongerThere"));
+    EXPECT_FALSE(PassInOneProcess("NoSuchSteps.*"));
 }
 
 // Every dialog dims the screen alike however the player roamed before, in a game of its own after the roam.
