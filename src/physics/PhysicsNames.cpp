@@ -23,6 +23,12 @@ bool IsSensor(const engine::Collider& collider) {
            collider.Owner()->GetComponent<PlayerEnterComponent>();
 }
 
+void MakeTriggerForTheRunner(engine::Collider& collider, bool shotAt) {
+    collider.SetTrigger(true);
+    collider.SetMeets(shotAt ? engine::Layers::Mask({PhysicsLayer::Player, PhysicsLayer::Bullet})
+                             : engine::Layers::Mask({PhysicsLayer::Player}));
+}
+
 float Elevation(const SceneObject& object, const SceneObject& from) {
     return engine::Normalized(object.Position() - from.Position()).y;
 }

@@ -60,6 +60,10 @@ bool IsPlayerBody(const engine::Collider& collider);
 bool IsPlayerCore(const engine::Collider& collider);
 /// A volume that only waits for the player, and is in nothing's way.
 bool IsSensor(const engine::Collider& collider);
+/// Makes the collider a trigger that meets the runner alone, and the bullets too where they can hit what it
+/// belongs to. Every trigger of a level that acts on the runner is made so: whatever else stands in it,
+/// however much, it never meets, so that a level costs what the runner is in, not what its triggers overlap.
+void MakeTriggerForTheRunner(engine::Collider& collider, bool shotAt = false);
 /// From -1 when `object` is straight below `from`, to 1 when it is straight above.
 float Elevation(const SceneObject& object, const SceneObject& from);
 /// The take-off speed that rises so high under the present gravity.

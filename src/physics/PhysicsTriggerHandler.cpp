@@ -12,7 +12,7 @@ void PhysicsTriggerHandler::OnAttached() {
 }
 
 Ref<PhysicsTriggerHandler> PhysicsTriggerHandler::MeetOnlyThePlayer() {
-    boxCollider->SetMeets(engine::Layers::Mask({PhysicsLayer::Player}));
+    MakeTriggerForTheRunner(*boxCollider);
     return this;
 }
 

@@ -1,7 +1,9 @@
+#include "engine/physics/Collider.h"
 #include "levels/files/LevelLimits.h"
 #include "levels/files/LevelPackage.h"
 #include "levels/files/LocalLevelHandler.h"
 #include "objects/BuildingGame.h"
+#include "physics/PhysicsNames.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/EditSourcePageListData.h"
 
@@ -73,6 +75,27 @@ TEST_P(EveryKind, IsDrawnSavedOpenedAgainAndLeftAsItWasByATestRun) {
     _game.Run(2);
     _game.StopTest();
     expectAsDrawn("after a test run");
+}
+
+// A trigger of a level acts on the runner, or is hit by its attacks and bullets: what else stands in it,
+// however much, is none of its business and must cost it nothing. Only what other things land on or fall
+// onto, the platforms and the falling rock on the ground's layer, meets them all.
+TEST_P(EveryKind, LeavesEveryTriggerOfALevelToMeetTheRunnerAndItsBulletsAlone) {
+    DrawThePalette();
+    _game.StartTest();
+    _game.Run(1);
+    const engine::LayerMask runnerAndBullets =
+        engine::Layers::Mask({PhysicsLayer::Player, PhysicsLayer::Bullet});
+    List<std::string> meetMore;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        for (const Ref<engine::Collider>& collider :
+             object->GetContainer()->GetComponentsInChildren<engine::Collider>())
+            if (collider->IsTrigger() && collider->IsEnabled() &&
+                collider->Owner()->Layer() != engine::Layers::Named(PhysicsLayer::Ground) &&
+                (collider->Meets() & ~runnerAndBullets) != 0)
+                meetMore.push_back(fmt::format("{} {}", object->GetSrcId(), collider->Owner()->Path()));
+    EXPECT_THAT(meetMore, testing::IsEmpty());
+    _game.StopTest();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryKind,

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "objects/model/ViewComponents.h"
+#include "physics/PhysicsNames.h"
 #include "physics/items/PhysicsItemAttackEffect.h"
 #include "physics/items/PhysicsItemDamager.h"
 #include "shell/ui/FrameAnimation.h"
@@ -42,7 +43,7 @@ void Damager::OnVisible(bool visible) {
 void AttackEffectBlock::ContentUpdated() {
     CollidableObject::ContentUpdated();
     if (!AddItem()) return;
-    _collider->SetTrigger(true);
+    MakeTriggerForTheRunner(*_collider, true);
     _item->isDamageable = true;
     _item->takeDamage += {this, &AttackEffectBlock::OnDamage};
 }

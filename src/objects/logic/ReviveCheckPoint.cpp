@@ -14,7 +14,7 @@ namespace Script {
 
 void ReviveCheckPoint::ContentUpdated() {
     CollidableObject::ContentUpdated();
-    _collider->SetTrigger(true);
+    MakeTriggerForTheRunner(*_collider);
     _container->SetTag(PhysicsTag::ReviveCheckPoint);
     _physicsItemRevive = _container->AddComponent<PhysicsItemRevivePoint>();
     _physicsItemRevive->TriggerEvent += {this, &ReviveCheckPoint::OnPassed};

@@ -61,7 +61,8 @@ void Turret::ContentUpdated() {
 
 Ref<PhysicsTriggerHandler> Turret::AddZone(const char* name, Vec3 center, Vec3 size,
                                            bool Turret::* isInside) {
-    const auto zone = SceneObject::Create(name, _container)->AddComponent<PhysicsTriggerHandler>();
+    const auto zone =
+        SceneObject::Create(name, _container)->AddComponent<PhysicsTriggerHandler>()->MeetOnlyThePlayer();
     zone->boxCollider->SetCenter(center);
     zone->boxCollider->SetSize(size);
     const auto noting = [=, this](bool inside) {

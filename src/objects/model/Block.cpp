@@ -20,7 +20,7 @@ void Block::EnterPlayState() { _collider->SetEnabled(true); }
 
 void EndPoint::ContentUpdated() {
     CollidableObject::ContentUpdated();
-    _collider->SetTrigger(true);
+    MakeTriggerForTheRunner(*_collider);
     _container->SetTag(PhysicsTag::EndPoint);
 }
 

@@ -2,18 +2,13 @@
 
 #include "engine/physics/Physics.h"
 #include "objects/model/CollidableObject.h"
+#include "physics/PhysicsNames.h"
 
 namespace Script {
-namespace {
-
-bool IsPlayer(const engine::Collider& collider) { return collider.Owner()->Tag() == "Player"; }
-
-} // namespace
-
 void PlayerEnterComponent::Arm(bool armed) {
     _isTriggered = false;
     if (const auto collider = Owner()->GetComponent<engine::Collider>()) {
-        collider->SetTrigger(true);
+        MakeTriggerForTheRunner(*collider);
         collider->SetEnabled(armed);
     }
 }

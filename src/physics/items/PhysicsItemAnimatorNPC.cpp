@@ -46,7 +46,7 @@ void PhysicsItemAnimatorNPC::OnAttached() {
     }
     _collider = Owner()->GetComponentInChildren<engine::Collider>(Among::All);
     _collider->Owner()->SetLayer(engine::Layers::Named(PhysicsLayer::Boss));
-    _collider->SetTrigger(true);
+    MakeTriggerForTheRunner(*_collider, true);
     Owner()->GetOrAddComponent<engine::Body>()->SetKinematic(true);
 }
 

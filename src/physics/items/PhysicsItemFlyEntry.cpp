@@ -9,7 +9,7 @@ namespace Script {
 
 void PhysicsItemFlyEntry::OnAttached() {
     boxCollider = Owner()->AddComponent<engine::BoxCollider>();
-    boxCollider->SetTrigger(true);
+    MakeTriggerForTheRunner(*boxCollider);
 }
 
 void PhysicsItemFlyEntry::Init(CoreObject* coreObject) {

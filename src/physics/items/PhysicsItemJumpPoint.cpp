@@ -11,7 +11,7 @@ namespace Script {
 
 void PhysicsItemJumpPoint::OnAttached() {
     boxCollider = Owner()->AddComponent<engine::BoxCollider>();
-    boxCollider->SetTrigger(true);
+    MakeTriggerForTheRunner(*boxCollider);
 }
 
 void PhysicsItemJumpPoint::Init(CoreObject* coreObject) {

@@ -14,7 +14,9 @@ void PhysicsItemRope::Generate(Ref<SceneObject> startBar, Ref<SceneObject> endBa
 void PhysicsItemRope::Generate(Vec3 startPoint, Vec3 endPoint) {
     constexpr float kThickness = 0.25f;
     if (!_line) {
-        _line = SceneObject::Create("RopeCollider 0", Owner())->AddComponent<PhysicsTriggerHandler>();
+        _line = SceneObject::Create("RopeCollider 0", Owner())
+                    ->AddComponent<PhysicsTriggerHandler>()
+                    ->MeetOnlyThePlayer();
         _line->Owner()->SetLayer(engine::Layers::Named(PhysicsLayer::Rope));
     }
     SceneObject& piece = *_line->Owner();

@@ -19,7 +19,7 @@ void PhysicsItemShake::SetSettings(Ptr<PhysicsShakeSettings> settings) {
         _triggerComp->SetCenter(_settings->center - Vec3(0, 0, Owner()->Position().z));
         _triggerComp->SetSize(_settings->size);
     }
-    _triggerComp->SetTrigger(true);
+    MakeTriggerForTheRunner(*_triggerComp);
     _triggerComp->SetEnabled(true);
 }
 

@@ -9,7 +9,7 @@ namespace Script {
 
 void PhysicsItemSoundTrigger::OnAttached() {
     boxCollider = Owner()->AddComponent<engine::BoxCollider>();
-    boxCollider->SetTrigger(true);
+    MakeTriggerForTheRunner(*boxCollider);
     _audioSource = Owner()->AddComponent<engine::AudioSource>();
 }
 

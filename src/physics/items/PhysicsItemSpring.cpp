@@ -11,7 +11,7 @@ using engine::Approximately;
 
 void PhysicsItemSpring::OnAttached() {
     boxCollider = AddBox(PhysicsLayer::Spring);
-    boxCollider->SetTrigger(true);
+    MakeTriggerForTheRunner(*boxCollider);
 }
 
 void PhysicsItemSpring::OnEnabled() { boxCollider->SetEnabled(true); }

@@ -5,6 +5,7 @@
 #include "engine/render/TextRenderer.h"
 #include "levels/items/GameItemModule.h"
 #include "objects/logic/portals/PortalInfo.h"
+#include "physics/PhysicsNames.h"
 #include "physics/items/PhysicsItemPortal.h"
 #include "physics/settings/TriggerSettings.h"
 
@@ -16,7 +17,7 @@ constexpr float kTriggerDelay = 1.5f;
 
 void Portal::ContentUpdated() {
     CollidableObject::ContentUpdated();
-    _collider->SetTrigger(true);
+    MakeTriggerForTheRunner(*_collider);
     const auto contact = _container->AddComponent<PhysicsItemPortal>();
     contact->TriggerEvent += {this, [this] {
                                   if (_isPlaying) OnPlayerEnter();

@@ -46,7 +46,7 @@ void CameraZoomingBehaviour::StopTweening() { engine::Tween::KillAll(MainCamera(
 
 void CameraZoomingBlock::ContentUpdated() {
     CollidableObject::ContentUpdated();
-    _collider->SetTrigger(true);
+    MakeTriggerForTheRunner(*_collider);
     _cameraZoomingBehaviour = _container->GetOrAddComponent<CameraZoomingBehaviour>();
 }
 

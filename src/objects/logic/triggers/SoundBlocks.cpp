@@ -5,6 +5,7 @@
 #include "objects/logic/EditorAids.h"
 #include "objects/model/records/TriggerRecords.h"
 #include "physics/GLDraw.h"
+#include "physics/PhysicsNames.h"
 #include "physics/items/PhysicsItemSoundTrigger.h"
 #include "physics/items/PhysicsItemVoice.h"
 
@@ -49,7 +50,7 @@ Ptr<IPanelEditableData> SoundTrigger::GetEditData() {
 
 void Voice::ContentUpdated() {
     CollidableObject::ContentUpdated();
-    _collider->SetTrigger(true);
+    MakeTriggerForTheRunner(*_collider);
     _container->GetOrAddComponent<PhysicsItemVoice>()->Init(GetSrcId());
 }
 
