@@ -408,6 +408,19 @@ TEST_P(ScreenLayouts, TheAdventureShowsItsCardsWholeAtEitherEndOfTheRow) {
     expectWhole("end");
 }
 
+TEST_P(ScreenLayouts, TheAdventuresArrowsStandJustBelowItsCardsWhateverTheScreensShape) {
+    game.Click("AdventureBtn");
+    game.WaitFor("Level1");
+    game.Run(2);
+    game.SavePng(Png("adventure"));
+    const Rect card = RectOf("Level1"), arrow = RectOf("RightBtn");
+    EXPECT_GT(card.y, arrow.Max().y);
+    EXPECT_LT(card.y - arrow.Max().y, card.height / 5) << "no band between the cards and the arrows";
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsShown("StartGamePanel")) << "Back leaves the map";
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
                          testing::Values(View{engine::Form::Desktop, "en", {1280, 720}},
                                          View{engine::Form::Desktop, "zh_CN", {1024, 768}},
