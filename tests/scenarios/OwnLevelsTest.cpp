@@ -25,6 +25,7 @@
 namespace Script {
 namespace {
 
+using engine::Rect;
 using testing::ElementsAre;
 
 List<std::string> Listed(GameDriver& game) {
@@ -95,6 +96,40 @@ TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyAndOffersNoUploadWhereASavedOneShows
         EXPECT_THAT(saysEmptyAndUploads, ElementsAre(std::pair("Bare", std::pair(true, false)),
                                                      std::pair("Kept", std::pair(false, true))))
             << look.Name();
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look.Name();
+    });
+    engine::Localization::SetLanguage("en");
+}
+
+Rect ScreenRectOf(const Ref<SceneObject>& object) { return engine::RectTransform::Of(*object)->ScreenRect(); }
+
+TEST(OwnLevels, ACardsControlsStandApartAndLeaveItsCoverWhole) {
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        GameDriver game({.form = look.form});
+        MakeLevel(game.EnterAsGuest(), "Kept");
+        game.OpenOwnLevels().Run(1);
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_own_levels_card_{}.png", look.Name())));
+        const Ref<SceneObject> card =
+            game.Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>().back()->levelControls;
+        List<std::pair<const char*, Rect>> controls;
+        for (const char* name : {"levelIcon", "LevelNameTxt", "ModeText", "renameBtn", "DateTxT", "uploadBtn",
+                                 "playBtn", "editBtn", "copyLevelBtn", "deleteBtn"})
+            controls.emplace_back(name, ScreenRectOf(card->FindDeep(name)));
+        const Rect whole = ScreenRectOf(card);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const auto& [name, place] = controls[i];
+            EXPECT_TRUE(place.x >= whole.x && place.Max().x <= whole.Max().x + 0.5f)
+                << name << ", " << look.Name();
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(place.Overlaps(controls[j].second))
+                    << name << " and " << controls[j].first << ", " << look.Name();
+        }
+        const auto* date = card->FindDeep("DateTxT")->GetComponent<engine::Text>().Get();
+        EXPECT_LE(date->PreferredWidth(), engine::RectTransform::Of(*date->Owner())->LocalRect().width + 0.5f)
+            << "the date is whole, " << look.Name();
         game.Press(engine::Key::Escape);
         game.Frames(3);
         EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look.Name();
