@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -135,6 +136,32 @@ TEST(OwnLevels, ACardsControlsStandApartAndLeaveItsCoverWhole) {
         EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look.Name();
     });
     engine::Localization::SetLanguage("en");
+}
+
+TEST(OwnLevels, AWideScreensRowOfCardsReachesItsEdges) {
+    for (const auto& [form, window] : {std::pair(engine::Form::Phone, engine::Vec2i(2340, 1080)),
+                                       std::pair(engine::Form::Phone, engine::Vec2i(2160, 1080)),
+                                       std::pair(engine::Form::Desktop, engine::Vec2i(1280, 720))}) {
+        GameDriver game({.form = form, .windowSize = window});
+        game.EnterAsGuest();
+        for (const char* name : {"Reeds", "Dusk", "Kept", "Mire"}) game.CreateLevel(name).Click("ReturnBtn");
+        game.OpenOwnLevels().Run(1);
+        const std::string look = fmt::format("{}x{}", window.x, window.y);
+        game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_own_levels_wide_{}.png", look)));
+        const Ref<SceneObject> viewport = game.Find("LevelFileList/Viewport");
+        const Rect room = ScreenRectOf(viewport);
+        float left = room.Max().x, right = room.x;
+        for (const auto& row : game.Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>()) {
+            left = std::min(left, ScreenRectOf(row->Owner()).x);
+            right = std::max(right, ScreenRectOf(row->Owner()).Max().x);
+        }
+        // In pixels: the layout's gap between two cards.
+        const float spacing =
+            game.Find("LevelFileList/Levels")->GetComponent<engine::GridLayout>()->spacing.x * room.width /
+            engine::RectTransform::Of(*viewport)->LocalRect().width;
+        EXPECT_LE(left - room.x, spacing) << look;
+        EXPECT_LE(room.Max().x - right, spacing) << look;
+    }
 }
 
 TEST(OwnLevels, EachOpeningAsksForTheProducerFiguresOnce) {
