@@ -149,6 +149,40 @@ TEST_F(Adventure, ALockedLevelSaysWhatOpensIt) {
     EXPECT_FALSE(LevelDriver::Levels().IsLevelStarted);
 }
 
+TEST_F(Adventure, TheLanternsPlayIsTheNextLevelsAloneAndEveryOtherOpenLevelPlaysFromItsQuietOne) {
+    OpenAdventureMap();
+    const auto runOfLevelOne = [&](int percent, int moonstones) {
+        local_server::Database(TempDir() / "local_server" / "server.sqlite")
+            .Run("INSERT OR REPLACE INTO adventure SELECT id, 1, ?, ?, 0, 0 FROM account",
+                 {percent, moonstones});
+        Click("closeBtn");
+        Click("AdventureBtn");
+        WaitFor("Level1");
+        Run(1);
+    };
+    const auto plays = [&](std::string_view button) {
+        List<std::string> cards;
+        for (int k = 1; k <= 4; ++k)
+            if (IsShown(fmt::format("Level{}/{}", k, button))) cards.push_back(fmt::format("Level{}", k));
+        return cards;
+    };
+    EXPECT_THAT(plays("playObj"), testing::ElementsAre("Level1"));
+    // A moonstone opens the second level while the first is still to be passed.
+    runOfLevelOne(40, 1);
+    SavePng(engine::test::PicturePath("hollowmere_adventure_next_level.png"));
+    EXPECT_THAT(plays("playObj"), testing::ElementsAre("Level1"));
+    EXPECT_THAT(plays("quietPlayObj"), testing::ElementsAre("Level2"));
+    runOfLevelOne(100, 3);
+    EXPECT_THAT(plays("playObj"), testing::ElementsAre("Level2"));
+    EXPECT_THAT(plays("quietPlayObj"), testing::ElementsAre("Level1", "Level3"));
+    EXPECT_THAT(plays("lockedPlayObj"), testing::ElementsAre("Level4"));
+    Click("Level3/quietPlayObj");
+    WaitUntil("the third level is played", [&] {
+        const Ptr<LevelInfo> level = LevelDriver::Levels().GetCurrentLevelInfo();
+        return level && level->Id == "3" && !IsShown("AdventureLevelPanel");
+    });
+}
+
 TEST_F(Adventure, ANewGuestPassesLevelOneAndFindsTheNextOpenAfterARestart) {
     StartLevelOne();
     const auto coins = [] { return RequireModule<CurrencyModule>().GetCurrencyCount(CurrencyType::Coin); };

@@ -550,6 +550,16 @@ TEST_F(LevelPlay, TheProofsBannerHidesThePlayBehindIt) {
     EXPECT_EQ(Find("Banner")->GetComponent<engine::Image>()->GetColor().a, 1);
 }
 
+TEST_F(LevelPlay, TheProofsBannerGivesWayToTheCardOfThePassedLevel) {
+    Install(HandMadeLevel{.length = 8});
+    Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayUploadTrick>());
+    WaitFor("Banner");
+    // A start sooner than the banner's time, so that the level is passed while it still shows.
+    Levels().SetLevelStartDelay(0.1f, true);
+    WaitFor("CheckpointCompetePanel");
+    EXPECT_FALSE(IsShown("Banner"));
+}
+
 /// Every frame drawn, as in a window, with a level of ground, coins and spikes.
 class DrawnLevelPlay : public testing::Test, public LevelDriver {
 public:

@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -25,6 +26,7 @@
 namespace Script {
 namespace {
 
+using engine::Rect;
 using testing::ElementsAre;
 
 List<std::string> Listed(GameDriver& game) {
@@ -100,6 +102,66 @@ TEST(OwnLevels, ANeverSavedLevelReadsAsEmptyAndOffersNoUploadWhereASavedOneShows
         EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look.Name();
     });
     engine::Localization::SetLanguage("en");
+}
+
+Rect ScreenRectOf(const Ref<SceneObject>& object) { return engine::RectTransform::Of(*object)->ScreenRect(); }
+
+TEST(OwnLevels, ACardsControlsStandApartAndLeaveItsCoverWhole) {
+    engine::test::ForEachLook([&](const engine::test::Look& look) {
+        GameDriver game({.form = look.form});
+        MakeLevel(game.EnterAsGuest(), "Kept");
+        game.OpenOwnLevels().Run(1);
+        game.SavePng(
+            engine::test::PicturePath(fmt::format("hollowmere_own_levels_card_{}.png", look.Name())));
+        const Ref<SceneObject> card =
+            game.Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>().back()->levelControls;
+        List<std::pair<const char*, Rect>> controls;
+        for (const char* name : {"levelIcon", "LevelNameTxt", "ModeText", "renameBtn", "DateTxT", "uploadBtn",
+                                 "playBtn", "editBtn", "copyLevelBtn", "deleteBtn"})
+            controls.emplace_back(name, ScreenRectOf(card->FindDeep(name)));
+        const Rect whole = ScreenRectOf(card);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const auto& [name, place] = controls[i];
+            EXPECT_TRUE(place.x >= whole.x && place.Max().x <= whole.Max().x + 0.5f)
+                << name << ", " << look.Name();
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(place.Overlaps(controls[j].second))
+                    << name << " and " << controls[j].first << ", " << look.Name();
+        }
+        const auto* date = card->FindDeep("DateTxT")->GetComponent<engine::Text>().Get();
+        EXPECT_LE(date->PreferredWidth(), engine::RectTransform::Of(*date->Owner())->LocalRect().width + 0.5f)
+            << "the date is whole, " << look.Name();
+        game.Press(engine::Key::Escape);
+        game.Frames(3);
+        EXPECT_FALSE(game.IsShown("LevelFileList")) << "Back leaves the list, " << look.Name();
+    });
+    engine::Localization::SetLanguage("en");
+}
+
+TEST(OwnLevels, AWideScreensRowOfCardsReachesItsEdges) {
+    for (const auto& [form, window] : {std::pair(engine::Form::Phone, engine::Vec2i(2340, 1080)),
+                                       std::pair(engine::Form::Phone, engine::Vec2i(2160, 1080)),
+                                       std::pair(engine::Form::Desktop, engine::Vec2i(1280, 720))}) {
+        GameDriver game({.form = form, .windowSize = window});
+        game.EnterAsGuest();
+        for (const char* name : {"Reeds", "Dusk", "Kept", "Mire"}) game.CreateLevel(name).Click("ReturnBtn");
+        game.OpenOwnLevels().Run(1);
+        const std::string look = fmt::format("{}x{}", window.x, window.y);
+        game.SavePng(engine::test::PicturePath(fmt::format("hollowmere_own_levels_wide_{}.png", look)));
+        const Ref<SceneObject> viewport = game.Find("LevelFileList/Viewport");
+        const Rect room = ScreenRectOf(viewport);
+        float left = room.Max().x, right = room.x;
+        for (const auto& row : game.Find("LevelFileList")->GetComponentsInChildren<LevelFileListItem>()) {
+            left = std::min(left, ScreenRectOf(row->Owner()).x);
+            right = std::max(right, ScreenRectOf(row->Owner()).Max().x);
+        }
+        // In pixels: the layout's gap between two cards.
+        const float spacing =
+            game.Find("LevelFileList/Levels")->GetComponent<engine::GridLayout>()->spacing.x * room.width /
+            engine::RectTransform::Of(*viewport)->LocalRect().width;
+        EXPECT_LE(left - room.x, spacing) << look;
+        EXPECT_LE(room.Max().x - right, spacing) << look;
+    }
 }
 
 TEST(OwnLevels, EachOpeningAsksForTheProducerFiguresOnce) {

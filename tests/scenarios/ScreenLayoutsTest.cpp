@@ -2,6 +2,8 @@
 #include "account/profile/OtherPlayerPanel.h"
 #include "account/screens/LoginPanel.h"
 #include "account/screens/NickNamePanel.h"
+#include "account/screens/RegisterEmailPanel.h"
+#include "account/screens/RegisterPanel.h"
 #include "account/screens/RegisterPhonePanel.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/currency/CurrencyUI.h"
@@ -406,6 +408,19 @@ TEST_P(ScreenLayouts, TheAdventureShowsItsCardsWholeAtEitherEndOfTheRow) {
     expectWhole("end");
 }
 
+TEST_P(ScreenLayouts, TheAdventuresArrowsStandJustBelowItsCardsWhateverTheScreensShape) {
+    game.Click("AdventureBtn");
+    game.WaitFor("Level1");
+    game.Run(2);
+    game.SavePng(Png("adventure"));
+    const Rect card = RectOf("Level1"), arrow = RectOf("RightBtn");
+    EXPECT_GT(card.y, arrow.Max().y);
+    EXPECT_LT(card.y - arrow.Max().y, card.height / 5) << "no band between the cards and the arrows";
+    game.Press(engine::Key::Escape);
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsShown("StartGamePanel")) << "Back leaves the map";
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ScreenLayouts,
                          testing::Values(View{engine::Form::Desktop, "en", {1280, 720}},
                                          View{engine::Form::Desktop, "zh_CN", {1024, 768}},
@@ -446,24 +461,40 @@ TEST_P(StartScreens, TheLoginPanelKeepsItsPlaceAndLeavesNoBandWhicheverWayOfLogg
     }
 }
 
-TEST_P(StartScreens, ARegistrationByPhoneStandsUnderTheTitleThatTheLoginShowed) {
+TEST_P(StartScreens, EveryRegistrationStandsAloneOnTheMarshUnderTheTitleThatTheLoginShowed) {
     game.Run(0.5);
     const Ref<SceneObject> login = UIEventDispatcher::GetInstance()->GetPanel<LoginPanel>()->Owner();
     const Rect logo = RectOf(login->FindDeep("Logo"));
-    game.Click("RegisterBtn");
-    game.Run(0.5);
-    game.SavePng(engine::test::PicturePath(
-        fmt::format("hollowmere_layout_register_phone_{}.png", NameOf({GetParam(), 0}))));
-    EXPECT_FALSE(login->IsActiveInHierarchy());
-    const Ref<SceneObject> registration =
-        UIEventDispatcher::GetInstance()->GetPanel<RegisterPhonePanel>()->Owner();
-    const Ref<SceneObject> title = registration->FindDeep("Logo");
-    ASSERT_TRUE(title && title->IsActiveInHierarchy());
-    EXPECT_EQ(RectOf(title), logo);
-    game.Press(engine::Key::Escape);
-    game.Run(0.5);
-    EXPECT_FALSE(registration->IsActiveInHierarchy());
-    EXPECT_TRUE(login->IsActiveInHierarchy());
+    struct Registration {
+        const char* name;
+        Ref<SceneObject> panel;
+        /// From the login, with its tab for phones chosen.
+        std::vector<const char*> clicks;
+    };
+    const UIEventDispatcher& panels = *UIEventDispatcher::GetInstance();
+    for (const auto& [name, panel, clicks] :
+         {Registration{"phone", panels.GetPanel<RegisterPhonePanel>()->Owner(), {"RegisterBtn"}},
+          Registration{"email", panels.GetPanel<RegisterEmailPanel>()->Owner(), {"RegisterBtn", "SwitchBtn"}},
+          Registration{"name", panels.GetPanel<RegisterPanel>()->Owner(), {"NameLoginBtn", "RegisterBtn"}}}) {
+        for (const char* button : clicks) {
+            game.Click(button);
+            game.Run(0.5);
+        }
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_layout_register_{}_{}.png", name, NameOf({GetParam(), 0}))));
+        ASSERT_TRUE(panel->IsActiveInHierarchy()) << name;
+        // Its own marsh covers whatever the login shows, and its title stands where the login's stood.
+        const Ref<SceneObject> scenery = panel->FindDeep("Scenery"), title = panel->FindDeep("Logo");
+        ASSERT_TRUE(scenery && scenery->IsActiveInHierarchy()) << name;
+        EXPECT_EQ(RectOf(scenery), RectOf(panel)) << name;
+        ASSERT_TRUE(title && title->IsActiveInHierarchy()) << name;
+        EXPECT_EQ(RectOf(title), logo) << name;
+        game.Press(engine::Key::Escape);
+        game.Run(0.5);
+        EXPECT_FALSE(panel->IsActiveInHierarchy()) << name;
+        EXPECT_TRUE(login->IsActiveInHierarchy()) << name;
+        game.Click("telephoneLoginBtn");
+    }
 }
 
 TEST_P(StartScreens, TheNicknameIsAskedForOverTheMarsh) {

@@ -19,6 +19,7 @@ using Self = AdventureItem;
 
 void AdventureItem::Describe(engine::Type<AdventureItem>& type) {
     type.Field("playObj", &Self::playObj)
+        .Field("quietPlayObj", &Self::quietPlayObj)
         .Field("lockedPlayObj", &Self::lockedPlayObj)
         .Field("textLevelName", &Self::textLevelName)
         .Field("imgThumbnailBtn", &Self::imgThumbnailBtn)
@@ -34,6 +35,7 @@ void AdventureItem::Describe(engine::Type<AdventureItem>& type) {
 
 void AdventureItem::OnCreated() {
     playObj->onClick += {this, &Self::PlayLevel};
+    quietPlayObj->onClick += {this, &Self::PlayLevel};
     lockedPlayObj->onClick += {this, &Self::PlayLevel};
     imgThumbnailBtn->onClick += {this, &Self::PlayLevel};
 }
@@ -70,8 +72,14 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
 
 void AdventureItem::SetEnble(bool open) {
     lockObj->SetActive(!open);
-    playObj->Owner()->SetActive(open);
+    playObj->Owner()->SetActive(open && _isNext);
+    quietPlayObj->Owner()->SetActive(open && !_isNext);
     lockedPlayObj->Owner()->SetActive(!open);
+}
+
+void AdventureItem::SetNext(bool isNext) {
+    _isNext = isNext;
+    if (_levelData) SetEnble(_levelData->IsOpen);
 }
 
 void AdventureItem::PlayLevel() {

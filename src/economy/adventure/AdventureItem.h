@@ -14,8 +14,9 @@ struct AdventureLevelData;
 /// One level's card on the adventure map.
 class AdventureItem : public engine::Component {
 public:
-    /// A locked level shows a quiet Play in place of the lantern one; both say what the level needs.
-    Ref<engine::Button> playObj, lockedPlayObj, imgThumbnailBtn;
+    /// The lantern's Play is for the level to play next alone: an open level's card shows the quiet one
+    /// in its place otherwise, and a locked level's the locked one, which says what the level needs.
+    Ref<engine::Button> playObj, quietPlayObj, lockedPlayObj, imgThumbnailBtn;
     Ref<engine::Text> textLevelName, textGoldCoin, needRewardText, textProcess, coinText;
     List<Ref<engine::Image>> imagesRewards;
     Ref<engine::Slider> sliderProcess;
@@ -28,6 +29,8 @@ public:
     void SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int curCoin);
     Ptr<AdventureLevelData> GetData() const { return _levelData; }
     void SetEnble(bool open);
+    /// Whether its open level is the one to play next, which the map tells its cards after each refresh.
+    void SetNext(bool isNext);
     /// The card takes no further press until `ResetPlay`. A locked card says what opens it.
     void PlayLevel();
     void ResetPlay() { _isAsking = false; }
@@ -39,6 +42,7 @@ protected:
 private:
     Ptr<AdventureLevelData> _levelData;
     bool _isAsking = false;
+    bool _isNext = true;
     int _rareTotalNum = 0;
 };
 

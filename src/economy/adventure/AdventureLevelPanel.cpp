@@ -95,6 +95,7 @@ void AdventureLevelPanel::Reflash(const AdventureRecords& records) {
         const auto record = records.ValueOr(row->LevelId);
         _objectList[index++]->SetData(record ? row : nullptr, _rareTotalNum, record ? record->money : 0);
     }
+    MarkNextLevel();
     FitWholeCards();
     if (_isResetPosition) {
         scrollRect->SetHorizontalPosition(0);
@@ -149,6 +150,15 @@ List<Ref<AdventureItem>> AdventureLevelPanel::ShownCards() const {
     List<Ref<AdventureItem>> shown = _objectList;
     std::erase_if(shown, [](const Ref<AdventureItem>& card) { return !card->GetData(); });
     return shown;
+}
+
+void AdventureLevelPanel::MarkNextLevel() {
+    // The first open level not yet passed, or, once every open one is, the furthest of them.
+    const List<Ref<AdventureItem>> cards = ShownCards();
+    Ref<AdventureItem> next;
+    for (const Ref<AdventureItem>& card : cards)
+        if (card->GetData()->IsOpen && (!next || next->GetData()->Process >= 1)) next = card;
+    for (const Ref<AdventureItem>& card : cards) card->SetNext(card == next);
 }
 
 void AdventureLevelPanel::FitWholeCards() {

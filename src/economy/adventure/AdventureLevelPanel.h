@@ -61,6 +61,8 @@ private:
     void OnPlayAnswer(Ref<AdventureItem> item, bool isAllowed, int code);
     void OnQuit();
     List<Ref<AdventureItem>> ShownCards() const;
+    /// Gives the lantern's Play to one card alone: the level to play next.
+    void MarkNextLevel();
     void FitWholeCards();
     /// How many cards' widths of the row lie out of view.
     float OutOfView() const;

@@ -5,6 +5,9 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroups.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 #include "levels/screens/CopyName.h"
@@ -76,6 +79,7 @@ void LevelFileList::OnShow() {
     request->accId = account.GetIndex();
     NetManager::GetInstance()->SendCmdRequest(request);
 
+    FitColumns();
     Refresh();
     const auto role = account.CurrentAccount->roleData;
     ProducerSignObj->SetActive(role && role->isContractor != 0);
@@ -89,6 +93,17 @@ void LevelFileList::OnUploadLevel(const std::string& levelId, bool canBeUpload) 
             UploadLevelPanelEvent(UploadLevelPanelEvent::OpenUploadLevelPanel, levelId));
     else
         LevelUploadPromptPanel->Show(levelId);
+}
+
+void LevelFileList::FitColumns() {
+    const Ref<engine::GridLayout> grid = Content->GetComponent<engine::GridLayout>();
+    if (_narrowestCard <= 0) _narrowestCard = grid->cellSize.x;
+    const float room =
+        engine::RectTransform::Of(*Content->Parent())->Size().x - grid->padding.left - grid->padding.right;
+    const float columns =
+        std::max(1.0f, std::floor((room + grid->spacing.x) / (_narrowestCard + grid->spacing.x)));
+    grid->cellSize.x = std::max(_narrowestCard, (room - grid->spacing.x * (columns - 1)) / columns);
+    engine::Layout::MarkStale(*Content);
 }
 
 void LevelFileList::Refresh() {

@@ -49,6 +49,9 @@ private:
     void ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply);
 
     void OnUploadLevel(const std::string& levelId, bool canBeUpload);
+    /// As many columns as the list's width holds cards of the layout's width, each card widened to share
+    /// what is left, so that no wide margin stands beside them on a wide screen.
+    void FitColumns();
     void OnClose();
     void OnLink();
     void OnReturn();
@@ -59,6 +62,8 @@ private:
     /// In the order of their making. The first is the one that creates a level, until the list is full.
     List<Ref<LevelFileListItem>> _listItems;
     int _index = 1;
+    /// The layout's width of a card, the narrowest that its controls have room in.
+    float _narrowestCard = 0;
     /// A level that has just passed its proof run.
     std::string _canUploadLevelId;
 };

@@ -35,6 +35,8 @@ void UploadLevelWaitingPanel::OnInited() {
     _eventCenter->AddEventListener(UploadLevelTestEvent::UploadLevelStart,
                                    {this, &UploadLevelWaitingPanel::OnTestStart});
     LevelManager::GetInstance()->LevelPlayQuitEvent += {this, &UploadLevelWaitingPanel::Hide};
+    // The proof is over: its card takes the place of the demand, which would stand undimmed against it.
+    _eventCenter->AddEventListener(ProcessCompleteEvent::EventName, {this, [this] { Hide(); }});
 }
 
 void UploadLevelWaitingPanel::OnTestStart(const CoreEvent& event) {
