@@ -384,6 +384,31 @@ TEST_F(EditorScreen, TheSelectToolIsLitWhileItFrames) {
     EXPECT_FALSE(IsShown("MultipleSelectBtn/On"));
 }
 
+TEST(EditorTools, OneIsLitAsTheToolInUse) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        EditingGame game(LevelMode::Parkour, form);
+        const auto picked = [&] {
+            return std::ranges::count_if(
+                game.Find("scrollRect")->GetComponentsInChildren<PCResourceDragItem>(),
+                [](const Ref<PCResourceDragItem>& entry) { return entry->IsSelected(); });
+        };
+        game.PickSource("stone_block").ClickCell({6, 5});
+        ASSERT_EQ(picked(), 1);
+        game.Click("MultipleSelectBtn");
+        EXPECT_TRUE(game.IsShown("MultipleSelectBtn/On"));
+        EXPECT_EQ(picked(), 0) << "the palette's pick is put down";
+        EXPECT_EQ(GameStateEdit::CurrentState(), OperationStateDefine::MultipleChoice) << "and the tool kept";
+        game.DragCells({5, 4}, {7, 6});
+        EXPECT_EQ(EditAction::GetSelectObjects().Count(), 1);
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_select_tool_{}.png", engine::test::PictureNameOf(form))));
+        game.PickSource("stone_block");
+        EXPECT_EQ(picked(), 1);
+        EXPECT_FALSE(game.IsShown("MultipleSelectBtn/On"));
+    }
+}
+
 TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     const auto purchases = Make<PlayerShopUserData>();
     const auto item = Make<PlayerShopUserDataItem>();

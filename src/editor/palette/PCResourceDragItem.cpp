@@ -55,6 +55,7 @@ void PCResourceDragItem::OnValueChange(bool on) {
 
 bool PCResourceDragItem::IsSelected() const { return toggle->IsOn(); }
 void PCResourceDragItem::CloseToggle() { toggle->SetIsOn(false); }
+void PCResourceDragItem::CloseToggleSilently() { toggle->SetIsOnSilently(false); }
 
 void PCResourceDragItem::SetData(Ptr<EditSourcePageItemData> data) {
     _itemData = std::move(data);

@@ -42,6 +42,8 @@ public:
     bool IsFree() const { return !_itemData && !_isSpecialBtn; }
     bool IsSelected() const;
     void CloseToggle();
+    /// Unlit, with nothing said of it.
+    void CloseToggleSilently();
 
     void OnPointerEnter(engine::PointerEvent& event) override;
     void OnPointerClick(engine::PointerEvent& event) override;

@@ -108,7 +108,10 @@ void SourceList::OnDrawNewObject() {
 void SourceList::OnMusicEditor(const CoreEvent& event) {
     const OperationStateDefine state = event.Cast<OperationStateEvent>().State;
     if (state == OperationStateDefine::Empty || state == OperationStateDefine::EditorMusic)
-        ResetLastClickItem();
+        return ResetLastClickItem();
+    // The pick is lit as the tool in use, and one tool is in use at a time: selecting, pasting or editing
+    // an object puts it down, without sending the editor back to its empty state.
+    if (state != OperationStateDefine::Draw && _currentHandle) _currentHandle->LetGo();
 }
 
 void SourceList::OnStartErase(const CoreEvent& event) {
