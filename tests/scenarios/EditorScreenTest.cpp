@@ -409,6 +409,18 @@ TEST(EditorTools, OneIsLitAsTheToolInUse) {
     }
 }
 
+TEST(EditorPalette, ALevelOpensOnItsFirstPage) {
+    EditingGame game;
+    game.OpenPage("page_foes");
+    game.Click("ReturnBtn");
+    game.Open([] { EditingGame::Levels().CreateLevel("Marsh", LevelMode::Free); });
+    game.Click("DirectEditBtn");
+    game.Run(0.5);
+    const auto entries = game.Find("scrollRect")->GetComponentsInChildren<PCResourceDragItem>();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front()->ItemData()->PageName, "page_terrain");
+}
+
 TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
     const auto purchases = Make<PlayerShopUserData>();
     const auto item = Make<PlayerShopUserDataItem>();

@@ -68,12 +68,9 @@ void SourceList::JoinEvents() {
     GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &SourceList::OnMusicEditor});
     GameStateEdit::AddEditEvent(NewObjectDrawEvent::NewObjectLocated, {this, &SourceList::OnDrawNewObject});
     LevelManager::GetInstance()->LevelEditQuitEvent += {this, &SourceList::ResetLastClickItem};
-    LevelManager::GetInstance()->LevelEditInitedEvent +=
-        {this, [this] {
-             // That page also lists the level's own photo blocks.
-             if (_currentPage == ConstDataPageID::CUSTOM_PAGE_ID) ReloadPage(_currentPage);
-             Refresh();
-         }};
+    // A level opens on the first page, whatever the level before it was left on; the page is filled again,
+    // since the custom page lists a level's own photo blocks and each page shows only the level's mode.
+    LevelManager::GetInstance()->LevelEditInitedEvent += {this, [this] { ReloadPage(kFirstPage); }};
     RequireModule<AccountModule>().LoginSuccessedEvent += {this, &SourceList::OnLogin};
 }
 
@@ -81,7 +78,7 @@ void SourceList::OnLogin() {
     ResourceModule::ClearCache(ImageCacheType::SourceMaterial);
     CreateToggles();
     ResetLastClickItem();
-    ReloadPage(0);
+    ReloadPage(kFirstPage);
 }
 
 void SourceList::OnEditState() {

@@ -92,6 +92,9 @@ private:
     Entry AddItem(Record record);
     Entry CreateItem(Record record);
 
+    /// What a login, and each level opened, shows first.
+    static constexpr int kFirstPage = 0;
+
     Map<int, Ref<PageToggle>> _pageToggles;
     /// Those of the configured pages.
     List<Ref<PageToggle>> _sourceXToggles;
