@@ -12,6 +12,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -292,13 +293,22 @@ TEST(EditorNumbers, LeaveTheStartsFrameClearWhileTheMusicPanelHidesThePalette) {
 }
 
 TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
+    // The keep button is greyed while there is nothing to keep, and a click on it says so.
+    const auto greyed = [&] {
+        Frames();
+        const auto group = Entries()[0]->Owner()->GetComponent<engine::CanvasGroup>();
+        return group && group->Alpha() < 1;
+    };
     OpenPage("page_library");
+    EXPECT_TRUE(greyed());
     ClickEntry(0);
-    EXPECT_TRUE(ShowsText(engine::Localization::Translate("group_block_not_enough", {"COUNT", "1"})));
+    EXPECT_TRUE(ShowsTerm("group_block_not_enough"));
     const Rect view = View().GetViewBounds();
 
     PickSource("stone_block").DragCells({6, 5}, {8, 5}).OpenPage("page_library").Click("MultipleSelectBtn");
+    EXPECT_TRUE(greyed());
     DragCells({5, 4}, {9, 6});
+    EXPECT_FALSE(greyed()) << "three blocks are selected";
     ClickEntry(0);
     EXPECT_TRUE(ShowsTerm("group_block_kept"));
     const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
@@ -564,6 +574,7 @@ TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreen
     EXPECT_GT(engine::RectTransform::Of(*frame->FindDeep("uText"))->ScreenRect().y, foot + 4)
         << "the description stands clear of the frame's foot";
     EXPECT_TRUE(TipsMusic::Instance());
+    EXPECT_EQ(Find("Tips")->FindDeep("sizeText")->GetComponent<engine::Text>()->GetText(), "1 × 1");
 }
 
 TEST_F(EditorScreen, ThePaletteOpensByOneToFourWholeRows) {

@@ -67,6 +67,7 @@ void SourceList::JoinEvents() {
     _eventCenter->AddEventListener(EraseEvent::Erase, {this, &SourceList::OnStartErase});
     GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &SourceList::OnMusicEditor});
     GameStateEdit::AddEditEvent(NewObjectDrawEvent::NewObjectLocated, {this, &SourceList::OnDrawNewObject});
+    GameStateEdit::AddEditEvent(BlockSelectEvent::BLOCK_SELECT, {this, &SourceList::LightButtons});
     LevelManager::GetInstance()->LevelEditQuitEvent += {this, &SourceList::ResetLastClickItem};
     // A level opens on the first page, whatever the level before it was left on; the page is filled again,
     // since the custom page lists a level's own photo blocks and each page shows only the level's mode.
