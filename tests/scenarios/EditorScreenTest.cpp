@@ -619,7 +619,7 @@ TEST(EditorSettings, TheNewCoverNoteLeavesTheDialogClearInBothForms) {
     }
 }
 
-TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton) {
+TEST(EditorZoom, TheNaturalSizeIsSaidOnceByTheToastThatItsMarkRingsAndGoesAsTheZoomLeavesIt) {
     for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
         SCOPED_TRACE(testing::PrintToString(form));
         EditingGame game(LevelMode::Parkour, form);
@@ -631,15 +631,15 @@ TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton)
         game.Click("ZoomIn");
         ASSERT_TRUE(game.IsShown("ScalePercent"));
         ASSERT_TRUE(game.ShowsText("100%"));
-        EXPECT_NE(game.Find("ScalePercent/Label")->GetComponent<engine::Text>()->GetText(), "100%")
-            << "the toast says 100% already";
-        for (const char* button : {"ZoomIn", "ZoomOut"})
-            EXPECT_FALSE(rectOf("ScalePercent").Overlaps(rectOf(button))) << button;
+        EXPECT_TRUE(game.Find("ScalePercent")->GetComponentsInChildren<engine::Text>().empty())
+            << "the toast alone speaks";
+        const Rect ring = rectOf("ScalePercent/Ring"), toast = rectOf("ShowScaleInfo/Bubble");
+        EXPECT_TRUE(ring.Contains(toast.Min()) && ring.Contains(toast.Max())) << "it rings the toast";
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_natural_size_{}.png", engine::test::PictureNameOf(form))));
         game.Click("ZoomIn");
         EXPECT_TRUE(game.ShowsText("85%"));
-        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it names the natural size beside the toast's 85%";
-        game.SavePng(engine::test::PicturePath(
-            fmt::format("hollowmere_editor_farther_{}.png", engine::test::PictureNameOf(form))));
+        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it marks the natural size only";
     }
 }
 
