@@ -643,6 +643,42 @@ TEST(EditorZoom, TheNaturalSizeIsSaidOnceByTheToastThatItsMarkRingsAndGoesAsTheZ
     }
 }
 
+TEST(EditorZoom, KeepsTheFloorOnThePalettesTopAndAZoomsWayBackGivesBackTheView) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest();
+        // As a level played before sets its own zoom, which is not the builder's.
+        EditingGame::View().SetLevel(EditingGame::View().GetViewLevel() + 1);
+        game.CreateLevel("Run");
+        const Rect first = EditingGame::View().GetViewBounds();
+        EXPECT_EQ(first.Min(), Vec2()) << "the first view stands on the stage's corner";
+        EXPECT_EQ(first.height, 15) << "at the natural size";
+        const std::string_view palette =
+            form == engine::Form::Phone ? "MobileSourceListPanel" : "PCSourceListPanel/scrollRect/Bar";
+        const auto floorAbovePalette = [&] {
+            const StageConfig& stage = CurrentStageConfig();
+            const float floor = EditingGame::OnScreen({0, stage.GroundRow * stage.SideLength}).y;
+            return floor - game.Find(palette)->GetComponent<engine::RectTransform>()->ScreenRect().Max().y;
+        };
+        const float natural = floorAbovePalette();
+        EXPECT_NEAR(natural, 0, 2) << "the palette covers the ground below the floor";
+        for (int step = 0; step < 4; ++step) {
+            game.Click("ZoomOut");
+            EXPECT_NEAR(floorAbovePalette(), natural, 0.5f)
+                << "closer, at " << EditingGame::View().GetViewLevel();
+        }
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_closest_floor_{}.png", engine::test::PictureNameOf(form))));
+        for (int step = 0; step < 4; ++step) game.Click("ZoomIn");
+        EXPECT_EQ(EditingGame::View().GetViewBounds(), first) << "back at the natural size";
+        // Farther holds the view on the stage's edge; the way back comes away from it again.
+        for (int step = 0; step < 7; ++step) game.Click("ZoomIn");
+        for (int step = 0; step < 7; ++step) game.Click("ZoomOut");
+        EXPECT_EQ(EditingGame::View().GetViewBounds(), first) << "back from the farthest";
+    }
+}
+
 TEST(EditorZoom, EachButtonIsLitWhileItStillChangesTheZoom) {
     for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
         SCOPED_TRACE(testing::PrintToString(form));
