@@ -1,6 +1,7 @@
 #include "editor/EditingGame.h"
 #include "editor/state/LevelRoom.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -135,6 +136,22 @@ TEST_F(BossEditor, AMotionIsDrawnPreviewedSavedAndPlayed) {
     Press(Key::Escape);
     Levels().PlayEditLevel(true);
     WaitUntil("the boss fires in play", IsFiring, 6);
+}
+
+TEST_F(BossEditor, EachSideToolSaysWhatItDoesInWordsThatFitIt) {
+    for (const char* language : {"en", "zh_CN"}) {
+        engine::Localization::SetLanguage(language);
+        Frames(2);
+        for (const char* tool : {"addPathToggle", "RemoveBtn", "SetupBtn", "ZoomInBtn", "ZoomOutBtn",
+                                 "playToggle", "addEventToggle"}) {
+            const auto label = Find(fmt::format("{}/Label", tool))->GetComponent<engine::Text>();
+            EXPECT_FALSE(label->GetText().empty()) << tool;
+            EXPECT_LE(label->PreferredWidth(), engine::RectTransform::Of(*label->Owner())->Size().x)
+                << tool << " in " << language;
+        }
+        SavePng(engine::test::PicturePath(fmt::format("hollowmere_boss_tools_{}.png", language)));
+    }
+    engine::Localization::SetLanguage("en");
 }
 
 TEST_F(BossEditor, TheRulerLabelsWholeSecondsThatFitOnTheTrack) {

@@ -1,3 +1,4 @@
+#include "content_editors/images/CustomModuleItem.h"
 #include "content_editors/images/CustomModulePanel.h"
 #include "desktop/FrameSource.h"
 #include "editor/EditingGame.h"
@@ -6,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/files/LocalLevelHandler.h"
 
@@ -55,6 +57,11 @@ protected:
 };
 
 TEST_F(CustomImage, IsBakedUprightCutToItsModelAndDrawnOnTheStage) {
+    // Each shape of the grid names its size in cells, as the palette does.
+    const auto shapes = Find("CustomModulePanel")->GetComponentsInChildren<CustomModuleItem>();
+    ASSERT_FALSE(shapes.empty());
+    for (const Ref<CustomModuleItem>& shape : shapes)
+        EXPECT_EQ(shape->text->GetText(), fmt::format("{} × {}", shape->data->width, shape->data->height));
     Import("importBtn", "flag.png", Flag(800).EncodePng());
     Click("officalModelToggle");
     const Picture baked = Save();

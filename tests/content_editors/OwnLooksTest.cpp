@@ -482,6 +482,38 @@ TEST(Groups, AGroupedCheckPointIsProvenInItsTurnAndRevivesInTheColourOfItsPlace)
     EXPECT_EQ(outcomeOf(true), alone);
 }
 
+TEST(CompositeEditor, ANewBlockWearsItsPalettePictureInTheEditorAndInATestRun) {
+    BuildingGame game;
+    const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+    ASSERT_EQ(block->GetInnerCount(), 1);
+    const auto coloursShown = [&](std::string_view when) {
+        const std::filesystem::path png =
+            engine::test::PicturePath(fmt::format("hollowmere_new_composite_{}.png", when));
+        game.SavePng(png);
+        const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(png).value());
+        const Vec2 from = BuildingGame::OnScreen({10, 8}), to = BuildingGame::OnScreen({11, 9});
+        // The kit's mist, water and lantern, as the palette's picture of the block holds them.
+        const engine::Rgba kinds[] = {
+            {0xA5, 0x83, 0xFF, 255}, {0x3F, 0xD9, 0xC4, 255}, {0xFF, 0xC2, 0x47, 255}};
+        int shown = 0;
+        for (const engine::Rgba kind : kinds) {
+            int pixels = 0;
+            for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+                for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                    const engine::Rgba pixel = shot.At(x, y);
+                    pixels +=
+                        std::abs(pixel.r - kind.r) + std::abs(pixel.g - kind.g) + std::abs(pixel.b - kind.b) <
+                        40;
+                }
+            shown += pixels > 20;
+        }
+        return shown;
+    };
+    EXPECT_EQ(coloursShown("editor"), 3);
+    game.StartTest();
+    EXPECT_EQ(coloursShown("test_run"), 3);
+}
+
 TEST(CompositeEditor, ItsCanvasShowsTheBlockAloneAndItsHelpNamesOnlyWhatTheFormHas) {
     constexpr int kSpikes = 200;
     engine::test::ForEachLook([&](const engine::test::Look& look) {
@@ -496,15 +528,15 @@ TEST(CompositeEditor, ItsCanvasShowsTheBlockAloneAndItsHelpNamesOnlyWhatTheFormH
         const engine::Picture shot = engine::Picture::Decode(engine::Files::Read(png).value());
         const Rect canvas =
             engine::RectTransform::Of(*game.Find("ZemBlockPanel/previewRawImage"))->ScreenRect();
-        int red = 0, white = 0;
+        int red = 0, lantern = 0;
         for (int y = static_cast<int>(canvas.y) + 1; y < static_cast<int>(canvas.Max().y) - 1; ++y)
             for (int x = static_cast<int>(canvas.x) + 1; x < static_cast<int>(canvas.Max().x) - 1; ++x) {
                 const engine::Rgba pixel = shot.At(x, y);
                 red += pixel.r > 180 && pixel.g < 110;
-                white += pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+                lantern += pixel.r > 230 && pixel.g > 170 && pixel.g < 215 && pixel.b < 110;
             }
         EXPECT_EQ(red, 0) << "the level's spikes stand among the pieces";
-        EXPECT_GT(white, 100) << "the block's own square piece";
+        EXPECT_GT(lantern, 30) << "the block's own first piece";
         const auto help = game.Find("ZemBlockPanel/helpPanel")->GetComponentsInChildren<engine::Text>();
         ASSERT_EQ(help.size(), 4u);
         EXPECT_EQ(help.back()->GetText(),
@@ -655,6 +687,10 @@ TEST(CompositeEditor, TheColourSheetKeepsItsColourOnOkAloneAndBackCancelsIt) {
 TEST(CompositeEditor, OnlyTheChosenPieceIsOutlined) {
     BuildingGame game;
     const auto block = game.Put<ZemBlock>(kComposite, {10, 8});
+    // Of a white square, out of which the outline's colours stand.
+    block->GetEditData().Cast<ZemBlockData>()->json =
+        engine::ToJsonText(List<std::string>{engine::ToJsonText(PieceData{"square", {.scale = {1, 1}}})});
+    block->Discard();
     // Opened as a player opens it, with the block chosen in the level editor and framed there.
     game.ClickCell({10, 8});
     ASSERT_EQ(EditAction::GetSelectObjects().Count(), 1);

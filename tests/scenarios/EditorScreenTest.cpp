@@ -12,6 +12,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -292,13 +293,22 @@ TEST(EditorNumbers, LeaveTheStartsFrameClearWhileTheMusicPanelHidesThePalette) {
 }
 
 TEST_F(EditorScreen, ASelectionBecomesAGroupThatCanBePlacedAgain) {
+    // The keep button is greyed while there is nothing to keep, and a click on it says so.
+    const auto greyed = [&] {
+        Frames();
+        const auto group = Entries()[0]->Owner()->GetComponent<engine::CanvasGroup>();
+        return group && group->Alpha() < 1;
+    };
     OpenPage("page_library");
+    EXPECT_TRUE(greyed());
     ClickEntry(0);
-    EXPECT_TRUE(ShowsText(engine::Localization::Translate("group_block_not_enough", {"COUNT", "1"})));
+    EXPECT_TRUE(ShowsTerm("group_block_not_enough"));
     const Rect view = View().GetViewBounds();
 
     PickSource("stone_block").DragCells({6, 5}, {8, 5}).OpenPage("page_library").Click("MultipleSelectBtn");
+    EXPECT_TRUE(greyed());
     DragCells({5, 4}, {9, 6});
+    EXPECT_FALSE(greyed()) << "three blocks are selected";
     ClickEntry(0);
     EXPECT_TRUE(ShowsTerm("group_block_kept"));
     const auto library = Storage().GetUserData<GroupBlockUserData>(LocalStorageFileName::GroupBlockDataFile);
@@ -382,6 +392,43 @@ TEST_F(EditorScreen, TheSelectToolIsLitWhileItFrames) {
     EXPECT_TRUE(IsShown("MultipleSelectBtn/On"));
     PutToolAway();
     EXPECT_FALSE(IsShown("MultipleSelectBtn/On"));
+}
+
+TEST(EditorTools, OneIsLitAsTheToolInUse) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        EditingGame game(LevelMode::Parkour, form);
+        const auto picked = [&] {
+            return std::ranges::count_if(
+                game.Find("scrollRect")->GetComponentsInChildren<PCResourceDragItem>(),
+                [](const Ref<PCResourceDragItem>& entry) { return entry->IsSelected(); });
+        };
+        game.PickSource("stone_block").ClickCell({6, 5});
+        ASSERT_EQ(picked(), 1);
+        game.Click("MultipleSelectBtn");
+        EXPECT_TRUE(game.IsShown("MultipleSelectBtn/On"));
+        EXPECT_EQ(picked(), 0) << "the palette's pick is put down";
+        EXPECT_EQ(GameStateEdit::CurrentState(), OperationStateDefine::MultipleChoice) << "and the tool kept";
+        game.DragCells({5, 4}, {7, 6});
+        EXPECT_EQ(EditAction::GetSelectObjects().Count(), 1);
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_select_tool_{}.png", engine::test::PictureNameOf(form))));
+        game.PickSource("stone_block");
+        EXPECT_EQ(picked(), 1);
+        EXPECT_FALSE(game.IsShown("MultipleSelectBtn/On"));
+    }
+}
+
+TEST(EditorPalette, ALevelOpensOnItsFirstPage) {
+    EditingGame game;
+    game.OpenPage("page_foes");
+    game.Click("ReturnBtn");
+    game.Open([] { EditingGame::Levels().CreateLevel("Marsh", LevelMode::Free); });
+    game.Click("DirectEditBtn");
+    game.Run(0.5);
+    const auto entries = game.Find("scrollRect")->GetComponentsInChildren<PCResourceDragItem>();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front()->ItemData()->PageName, "page_terrain");
 }
 
 TEST_F(EditorScreen, BoughtGroupsAreDeletedOneAfterAnother) {
@@ -527,6 +574,7 @@ TEST_F(EditorScreen, ATooltipIsAsHighAsItsDescriptionAndPictureAndTheMusicScreen
     EXPECT_GT(engine::RectTransform::Of(*frame->FindDeep("uText"))->ScreenRect().y, foot + 4)
         << "the description stands clear of the frame's foot";
     EXPECT_TRUE(TipsMusic::Instance());
+    EXPECT_EQ(Find("Tips")->FindDeep("sizeText")->GetComponent<engine::Text>()->GetText(), "1 × 1");
 }
 
 TEST_F(EditorScreen, ThePaletteOpensByOneToFourWholeRows) {
@@ -571,7 +619,7 @@ TEST(EditorSettings, TheNewCoverNoteLeavesTheDialogClearInBothForms) {
     }
 }
 
-TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton) {
+TEST(EditorZoom, TheNaturalSizeIsSaidOnceByTheToastThatItsMarkRingsAndGoesAsTheZoomLeavesIt) {
     for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
         SCOPED_TRACE(testing::PrintToString(form));
         EditingGame game(LevelMode::Parkour, form);
@@ -583,15 +631,51 @@ TEST(EditorZoom, TheLabelOfTheNaturalSizeGoesAsTheZoomLeavesItAndCoversNoButton)
         game.Click("ZoomIn");
         ASSERT_TRUE(game.IsShown("ScalePercent"));
         ASSERT_TRUE(game.ShowsText("100%"));
-        EXPECT_NE(game.Find("ScalePercent/Label")->GetComponent<engine::Text>()->GetText(), "100%")
-            << "the toast says 100% already";
-        for (const char* button : {"ZoomIn", "ZoomOut"})
-            EXPECT_FALSE(rectOf("ScalePercent").Overlaps(rectOf(button))) << button;
+        EXPECT_TRUE(game.Find("ScalePercent")->GetComponentsInChildren<engine::Text>().empty())
+            << "the toast alone speaks";
+        const Rect ring = rectOf("ScalePercent/Ring"), toast = rectOf("ShowScaleInfo/Bubble");
+        EXPECT_TRUE(ring.Contains(toast.Min()) && ring.Contains(toast.Max())) << "it rings the toast";
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_editor_natural_size_{}.png", engine::test::PictureNameOf(form))));
         game.Click("ZoomIn");
         EXPECT_TRUE(game.ShowsText("85%"));
-        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it names the natural size beside the toast's 85%";
+        EXPECT_FALSE(game.IsShown("ScalePercent")) << "it marks the natural size only";
+    }
+}
+
+TEST(EditorZoom, KeepsTheFloorOnThePalettesTopAndAZoomsWayBackGivesBackTheView) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        SCOPED_TRACE(testing::PrintToString(form));
+        GameDriver game({.form = form});
+        game.EnterAsGuest();
+        // As a level played before sets its own zoom, which is not the builder's.
+        EditingGame::View().SetLevel(EditingGame::View().GetViewLevel() + 1);
+        game.CreateLevel("Run");
+        const Rect first = EditingGame::View().GetViewBounds();
+        EXPECT_EQ(first.Min(), Vec2()) << "the first view stands on the stage's corner";
+        EXPECT_EQ(first.height, 15) << "at the natural size";
+        const std::string_view palette =
+            form == engine::Form::Phone ? "MobileSourceListPanel" : "PCSourceListPanel/scrollRect/Bar";
+        const auto floorAbovePalette = [&] {
+            const StageConfig& stage = CurrentStageConfig();
+            const float floor = EditingGame::OnScreen({0, stage.GroundRow * stage.SideLength}).y;
+            return floor - game.Find(palette)->GetComponent<engine::RectTransform>()->ScreenRect().Max().y;
+        };
+        const float natural = floorAbovePalette();
+        EXPECT_NEAR(natural, 0, 2) << "the palette covers the ground below the floor";
+        for (int step = 0; step < 4; ++step) {
+            game.Click("ZoomOut");
+            EXPECT_NEAR(floorAbovePalette(), natural, 0.5f)
+                << "closer, at " << EditingGame::View().GetViewLevel();
+        }
         game.SavePng(engine::test::PicturePath(
-            fmt::format("hollowmere_editor_farther_{}.png", engine::test::PictureNameOf(form))));
+            fmt::format("hollowmere_editor_closest_floor_{}.png", engine::test::PictureNameOf(form))));
+        for (int step = 0; step < 4; ++step) game.Click("ZoomIn");
+        EXPECT_EQ(EditingGame::View().GetViewBounds(), first) << "back at the natural size";
+        // Farther holds the view on the stage's edge; the way back comes away from it again.
+        for (int step = 0; step < 7; ++step) game.Click("ZoomIn");
+        for (int step = 0; step < 7; ++step) game.Click("ZoomOut");
+        EXPECT_EQ(EditingGame::View().GetViewBounds(), first) << "back from the farthest";
     }
 }
 

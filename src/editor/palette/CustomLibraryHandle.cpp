@@ -58,15 +58,18 @@ Bytes TakeThumbnail(const Objects& members, const Objects& others, Vec2 centre, 
 
 } // namespace
 
+bool CustomLibraryHandle::CanKeepSelection() {
+    return std::ranges::any_of(EditAction::GetSelectObjects(),
+                               [](const Ptr<EditObject>& object) { return object->CanGroup(); });
+}
+
 void CustomLibraryHandle::Create() {
     const Objects& selection = EditAction::GetSelectObjects();
     const std::unordered_set<Ptr<EditObject>> selected(selection.begin(), selection.end());
     Objects members, others;
     for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
         (selected.contains(object) && object->CanGroup() ? members : others).push_back(object);
-    if (members.empty())
-        return PromptText::ShowWithKey("group_block_not_enough", PromptTextPosition::Down,
-                                       PromptText::kDuration, {"COUNT", "1"});
+    if (members.empty()) return PromptText::ShowWithKey("group_block_not_enough", PromptTextPosition::Down);
 
     const Rect box = BoxAround(members);
     const float side = std::ceil(std::max(box.width, box.height));

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelSourceHandler.h"
@@ -26,14 +27,12 @@ namespace {
 
 using engine::Localization;
 
-/// As "1x2"; empty for a source that has no resource.
+/// Empty for a source that has no resource.
 std::string SizeTextOf(int srcId) {
     const auto resource = GameApplication::Current()
                               .GameApplicationConfig()
                               ->GameResourceConfigData->ObjectResourceData.ValueOr(srcId);
-    if (!resource) return {};
-    return fmt::format("{}x{}", engine::unicode::FormatFloat(resource->GetSize().x),
-                       engine::unicode::FormatFloat(resource->GetSize().y));
+    return resource ? SizeInCells(resource->GetSize().x, resource->GetSize().y) : "";
 }
 
 } // namespace
@@ -55,11 +54,21 @@ void PCResourceDragItem::OnValueChange(bool on) {
 
 bool PCResourceDragItem::IsSelected() const { return toggle->IsOn(); }
 void PCResourceDragItem::CloseToggle() { toggle->SetIsOn(false); }
+void PCResourceDragItem::CloseToggleSilently() { toggle->SetIsOnSilently(false); }
 
 void PCResourceDragItem::SetData(Ptr<EditSourcePageItemData> data) {
     _itemData = std::move(data);
     _isSpecialBtn = false;
+    SetUsable(true);
     UpdateView();
+}
+
+void PCResourceDragItem::SetUsable(bool usable) {
+    // The entry's toggle is never lit for a button, and the kit's disabled controls fade to this.
+    constexpr float kGreyed = 0.4f;
+    const Ref<engine::CanvasGroup> group = Owner()->GetComponent<engine::CanvasGroup>();
+    if (usable && !group) return;
+    (group ? group : Owner()->AddComponent<engine::CanvasGroup>())->SetAlpha(usable ? 1 : kGreyed);
 }
 
 void PCResourceDragItem::SetSprite(Ptr<engine::Sprite> sprite, const std::string& tip) {
@@ -157,9 +166,9 @@ void PCResourceDragItem::ShowCustomImageTips() {
     if (!image || !TipsInformation::Instance()) return;
     const auto model =
         DataConfigManager::GetInstance()->GetCustomModelListConfigData()->GetDataById(image->originId);
-    const std::string size =
-        fmt::format("{}:{}*{}", engine::unicode::ToLower(Localization::Translate("custom_symbol_size")),
-                    image->width, image->height);
+    const std::string size = Localization::Translate(
+        "custom_symbol_size",
+        {"size", SizeInCells(static_cast<float>(image->width), static_cast<float>(image->height))});
     const Ptr<engine::Sprite> icon =
         model ? ImageUtil::CreateSprite(model->IconPath(), Rect{0, 0, 120, 120}) : nullptr;
     TipsInformation::Instance()->Show(image->name, size, ModelKindName(image->type), icon, Rectangle());

@@ -39,9 +39,13 @@ public:
     /// Makes it a button, whose tooltip is named by the term `tip` and described by `tip` with "_about".
     void SetSprite(Ptr<engine::Sprite> sprite, const std::string& tip = {});
     bool IsSpecialBtn() const { return _isSpecialBtn; }
+    /// Greyed, as the kit's controls are when they cannot act, or not.
+    void SetUsable(bool usable);
     bool IsFree() const { return !_itemData && !_isSpecialBtn; }
     bool IsSelected() const;
     void CloseToggle();
+    /// Unlit, with nothing said of it.
+    void CloseToggleSilently();
 
     void OnPointerEnter(engine::PointerEvent& event) override;
     void OnPointerClick(engine::PointerEvent& event) override;

@@ -54,6 +54,10 @@ void SourceConvertHandle::SetCurrentItem(Entry entry) {
     _currentItem = entry;
 }
 
+void SourceConvertHandle::LetGo() {
+    if (const Entry picked = std::exchange(_currentItem, {})) picked->CloseToggleSilently();
+}
+
 void SourceConvertHandle::CheckCancelSelect() {
     if (const Record picked = PickedRecord(); picked && picked->Unselect) SetEmpty();
 }

@@ -24,6 +24,8 @@ public:
     virtual void Delete(Record record) { onDelete(record); }
     /// Drops the pick.
     virtual void SetEmpty() { SetCurrentItem({}); }
+    /// Unlights the pick and asks the editor for nothing: it has already left drawing for another tool.
+    void LetGo();
     /// Drops a pick that is good for one object only.
     virtual void CheckCancelSelect();
 

@@ -67,13 +67,11 @@ void SourceList::JoinEvents() {
     _eventCenter->AddEventListener(EraseEvent::Erase, {this, &SourceList::OnStartErase});
     GameStateEdit::AddEditEvent(OperationStateEvent::EnterState, {this, &SourceList::OnMusicEditor});
     GameStateEdit::AddEditEvent(NewObjectDrawEvent::NewObjectLocated, {this, &SourceList::OnDrawNewObject});
+    GameStateEdit::AddEditEvent(BlockSelectEvent::BLOCK_SELECT, {this, &SourceList::LightButtons});
     LevelManager::GetInstance()->LevelEditQuitEvent += {this, &SourceList::ResetLastClickItem};
-    LevelManager::GetInstance()->LevelEditInitedEvent +=
-        {this, [this] {
-             // That page also lists the level's own photo blocks.
-             if (_currentPage == ConstDataPageID::CUSTOM_PAGE_ID) ReloadPage(_currentPage);
-             Refresh();
-         }};
+    // A level opens on the first page, whatever the level before it was left on; the page is filled again,
+    // since the custom page lists a level's own photo blocks and each page shows only the level's mode.
+    LevelManager::GetInstance()->LevelEditInitedEvent += {this, [this] { ReloadPage(kFirstPage); }};
     RequireModule<AccountModule>().LoginSuccessedEvent += {this, &SourceList::OnLogin};
 }
 
@@ -81,7 +79,7 @@ void SourceList::OnLogin() {
     ResourceModule::ClearCache(ImageCacheType::SourceMaterial);
     CreateToggles();
     ResetLastClickItem();
-    ReloadPage(0);
+    ReloadPage(kFirstPage);
 }
 
 void SourceList::OnEditState() {
@@ -108,7 +106,10 @@ void SourceList::OnDrawNewObject() {
 void SourceList::OnMusicEditor(const CoreEvent& event) {
     const OperationStateDefine state = event.Cast<OperationStateEvent>().State;
     if (state == OperationStateDefine::Empty || state == OperationStateDefine::EditorMusic)
-        ResetLastClickItem();
+        return ResetLastClickItem();
+    // The pick is lit as the tool in use, and one tool is in use at a time: selecting, pasting or editing
+    // an object puts it down, without sending the editor back to its empty state.
+    if (state != OperationStateDefine::Draw && _currentHandle) _currentHandle->LetGo();
 }
 
 void SourceList::OnStartErase(const CoreEvent& event) {

@@ -68,6 +68,8 @@ private:
         void (SourceList::*click)();
         /// The term of its name in the tooltip; its description's is the same with "_about".
         std::string tip;
+        /// While this answers false the button is greyed; a click on it then says why.
+        bool (*usable)() = nullptr;
     };
 
     void JoinEvents();
@@ -86,17 +88,24 @@ private:
     void OnLibrariesClick();
     void OnPlayerStoreClick();
     void OnVoiceBlockClick();
+    /// Greys the buttons of the page shown that cannot act now.
+    void LightButtons() const;
     template <class Panel>
     void OpenPanel();
 
     Entry AddItem(Record record);
     Entry CreateItem(Record record);
 
+    /// What a login, and each level opened, shows first.
+    static constexpr int kFirstPage = 0;
+
     Map<int, Ref<PageToggle>> _pageToggles;
     /// Those of the configured pages.
     List<Ref<PageToggle>> _sourceXToggles;
     int _currentPage = -1;
     List<Entry> _pCResourceDragItems;
+    /// The buttons of the page shown that can be greyed, each with what it asks.
+    List<std::pair<Entry, bool (*)()>> _greyableButtons;
     /// The pages of the official materials that the player owns.
     List<int> _officalStoreMaterials;
 

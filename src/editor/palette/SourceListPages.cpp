@@ -71,8 +71,14 @@ void SourceList::OnPageClick(int id) {
     if (std::exchange(_currentPage, id) == id) return;
     PlayUISound(UIAudioEvent::SWITCH);
     for (const Entry& entry : _pCResourceDragItems) entry->Reset();
+    _greyableButtons.clear();
     FillPage(id);
     Refresh();
+    LightButtons();
+}
+
+void SourceList::LightButtons() const {
+    for (const auto& [button, usable] : _greyableButtons) button->SetUsable(usable());
 }
 
 void SourceList::ReloadPage(int id) {
@@ -92,7 +98,8 @@ void SourceList::FillPage(int id) {
               "palette_new_voice"}});
     case Page::LIBRARIES:
         return FillAfterButtons(_libraryHandle,
-                                {{librarySprite, &SourceList::OnLibrariesClick, "palette_keep_group"}});
+                                {{librarySprite, &SourceList::OnLibrariesClick, "palette_keep_group",
+                                  &CustomLibraryHandle::CanKeepSelection}});
     case Page::STORE_PAGE_ID:
         return FillAfterButtons(_playerShopSourceHandle,
                                 {{storeSprite, &SourceList::OnPlayerStoreClick, "palette_sell_groups"}});
@@ -126,6 +133,7 @@ void SourceList::FillAfterButtons(const Ptr<SourceConvertHandle>& handle, const 
                                      OnSpecialClick();
                                      (this->*click)();
                                  }};
+        if (button.usable) _greyableButtons.emplace_back(entry, button.usable);
     }
     handle->ReloadData();
 }

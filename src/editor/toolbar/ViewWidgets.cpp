@@ -4,6 +4,7 @@
 #include "core/camera/GameCamera.h"
 #include "core/events/UIEventTrigger.h"
 #include "core/stage/Stage.h"
+#include "engine/anim/TweenPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -60,14 +61,15 @@ void ScalePercent::OnInited() {
 
 void ScalePercent::OnStageScale(const CoreEvent& event) {
     const bool natural = event.Cast<StageScaleEvent>().Percent == 100;
-    // The label names the natural size, beside the toast's percentage: it goes as soon as the zoom leaves
-    // that, whatever is left of its two seconds.
+    // It marks the toast's percentage as the natural size, and says nothing itself: it goes as soon as the
+    // zoom leaves that, whatever is left of its two seconds.
     if (!natural) {
         CancelAllCalls();
         return SetVisible(false);
     }
     if (Visible()) return;
     SetVisible(true);
+    Owner()->GetComponent<engine::TweenPlayer>()->Restart();
     CallLater({this, [this] { SetVisible(false); }}, 2);
 }
 

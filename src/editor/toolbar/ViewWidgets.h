@@ -27,11 +27,13 @@ private:
     void LightWhatZooms() const;
 };
 
-/// Appears for a moment when the zoom returns to its natural size.
+/// Rings the zoom's toast for a moment when the zoom returns to its natural size. Like the toast, it is not
+/// shown when the editor is entered, and stays while the editor's state comes back to Edit (as a finger
+/// that drags the stage brings it back).
 class ScalePercent : public MainUI {
 protected:
     void OnInited() override;
-    void OnEditState() override { SetVisible(false); }
+    void OnEditState() override {}
 
 private:
     void OnStageScale(const CoreEvent& event);

@@ -3,6 +3,7 @@
 #include "core/application/GameApplication.h"
 #include "core/camera/CameraController.h"
 #include "core/camera/GameCamera.h"
+#include "core/stage/Stage.h"
 #include "core/ui/UICanvas.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,14 @@
 #include "shell/game/events/ToolBarEvents.h"
 
 namespace Script {
+namespace {
+
+/// The percentages of the view levels, from 1.
+constexpr std::array kPercents{50, 55, 60, 65, 75, 80, 85, 100, 115, 135, 165, 200};
+/// The level at which a cell is drawn at its natural size.
+constexpr int kNaturalLevel = static_cast<int>(std::ranges::find(kPercents, 100) - kPercents.begin()) + 1;
+
+} // namespace
 
 void ViewModule::OnInited() {
     _gameCamera = _gameApplication->AppCamera().Get();
@@ -50,13 +59,32 @@ bool ViewModule::CanZoomOut() const { return _gameCamera->GetViewLevel() < _game
 bool ViewModule::CanZoomIn() const { return _gameCamera->GetViewLevel() > 1; }
 
 void ViewModule::ZoomTo(int level) {
-    _gameCamera->SetLevel(level);
+    ZoomAbout(level);
     _editZoomLevel = _gameCamera->GetViewLevel();
     ShowScale();
 }
 
+float ViewModule::ZoomLine() const {
+    const StageConfig& stage = CurrentStageConfig();
+    const float floor = static_cast<float>(stage.GroundRow) * stage.SideLength + stage.StageBottomPad;
+    return floor / (2 * _gameCameraData->ZoomSizeList[kNaturalLevel - 1]);
+}
+
+void ViewModule::ZoomAbout(int level) {
+    const Vec2 camera(_gameCamera->GetPosition());
+    const Rect view = _gameCamera->GetViewBounds();
+    const float line = ZoomLine();
+    const Vec2 point = _zoomAnchor && _zoomAnchor->camera == camera
+                           ? _zoomAnchor->point
+                           : Vec2(camera.x, view.y + line * view.height);
+    _gameCamera->SetLevel(level);
+    _gameCamera->MoveTo({point.x, point.y + (0.5f - line) * _gameCamera->GetViewSize().y});
+    // Held within the stage's view area, as a drag is.
+    _gameApplication->AppStage()->Drag({});
+    _zoomAnchor = ZoomAnchor{point, Vec2(_gameCamera->GetPosition())};
+}
+
 int ViewModule::GetLevelPercent() const {
-    constexpr std::array kPercents{50, 55, 60, 65, 75, 80, 85, 100, 115, 135, 165, 200};
     const int level = _gameCamera->GetViewLevel();
     return level >= 1 && level <= std::ssize(kPercents) ? kPercents[level - 1] : 0;
 }
@@ -100,12 +128,16 @@ void ViewModule::OnEditLevel() {
     _levelInfo = LevelManager::GetInstance()->GetCurrentLevelInfo();
     ObjectManager::GetInstance()->GetPlayer()->SetMode(_levelInfo->Mode);
     EnableCameraByMode(_levelInfo->Mode);
+    // A level opens on its first view at the natural size, zoomed from there to the zoom that the builder
+    // last chose, as the zoom buttons would have taken it: play sets its own zoom, which is not the
+    // builder's.
+    _gameCamera->SetLevel(kNaturalLevel);
     ResetView();
-    // Play sets its own zoom; the builder comes back to the one that they last chose.
+    _zoomAnchor.reset();
     if (_editZoomLevel)
-        _gameCamera->SetLevel(*_editZoomLevel);
+        ZoomAbout(*_editZoomLevel);
     else
-        _editZoomLevel = _gameCamera->GetViewLevel();
+        _editZoomLevel = kNaturalLevel;
 }
 
 void ViewModule::OnEditPlayLevel(bool isStart) {

@@ -38,6 +38,12 @@ protected:
 
 private:
     void ZoomTo(int level);
+    /// Zooms the editor's view about its zoom line (see `ZoomLine`): the row on that line stays on it, where
+    /// the stage's edges allow.
+    void ZoomAbout(int level);
+    /// The height, as a share of the view's from its foot, of the floor line in a level's first view at the
+    /// natural size, where the palette's top stands.
+    float ZoomLine() const;
     void OnBeforePlay(const std::string& levelId);
     void OnLevelPlay();
     void OnEditLevel();
@@ -57,6 +63,13 @@ private:
     std::optional<EditView> _editView;
     /// The editor's zoom as it was left, for as long as the game runs.
     std::optional<int> _editZoomLevel;
+    /// The point that the last zoom kept on the zoom line, and where it left the camera. While the camera is
+    /// still there, the next zoom keeps the same point, so that a zoom and its way back give back the view
+    /// that the stage's edge held in between.
+    struct ZoomAnchor {
+        Vec2 point, camera;
+    };
+    std::optional<ZoomAnchor> _zoomAnchor;
 };
 
 } // namespace Script

@@ -1,6 +1,7 @@
 #include "shell/config/SourceNames.h"
 
 #include "engine/text/Localization.h"
+#include "engine/text/Unicode.h"
 #include "shell/config/ConfigDataName.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/CustomModelListConfigData.h"
@@ -10,6 +11,10 @@
 namespace Script {
 
 using engine::Localization;
+
+std::string SizeInCells(float width, float height) {
+    return fmt::format("{} × {}", engine::unicode::FormatFloat(width), engine::unicode::FormatFloat(height));
+}
 
 std::string ModelKindName(ModelType kind) {
     switch (kind) {

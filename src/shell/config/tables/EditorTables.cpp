@@ -1,4 +1,5 @@
 #include "shell/config/GameConfigData.h"
+#include "shell/config/SourceNames.h"
 #include "shell/config/tables/CustomEditSourceListData.h"
 #include "shell/config/tables/CustomModelListConfigData.h"
 #include "shell/config/tables/CustomSkinCompressCoefficientData.h"
@@ -128,7 +129,9 @@ std::string CustomModelItem::IconPath() const { return GameConfigData::GetImageR
 std::string CustomModelItem::FramePath() const { return GameConfigData::GetImageRootPath("custom/" + frame); }
 std::string CustomModelItem::MashPath() const { return GameConfigData::GetImageRootPath("custom/" + mask); }
 std::string CustomModelItem::MattePath() const { return GameConfigData::GetImageRootPath("custom/" + matte); }
-std::string CustomModelItem::Size() const { return fmt::format("{}x{}", width, height); }
+std::string CustomModelItem::Size() const {
+    return SizeInCells(static_cast<float>(width), static_cast<float>(height));
+}
 
 void CustomModelListConfigData::OnAfterDeserialize() {
     IndexRows(_byId, datas, &CustomModelItem::id, OnDuplicate::KeepFirst);
