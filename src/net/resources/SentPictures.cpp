@@ -3,6 +3,7 @@
 #include "core/application/GameApplication.h"
 #include "engine/base/Run.h"
 #include "engine/files/Files.h"
+#include "engine/render/Display.h"
 #include "engine/render/PictureSize.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,8 @@ struct Drawn {
     engine::Vec2i pixels{};
     bool keepsAspect = false;
     bool covers = false;
+    /// Whether any of it is on the screen now: a picture is read only once it is.
+    bool inView = true;
 };
 
 /// What a worker makes of a file, for an image that draws it at that size.
@@ -62,11 +65,30 @@ struct SharedState {
 
 SharedState& State() { return engine::RunState<SharedState>(); }
 
+Rect Intersection(Rect a, Rect b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    return Rect::FromMinMax(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+/// Whether any of the image is on the screen, within what the masks above it cut it to, as it is drawn.
+bool IsInView(const engine::Image& image) {
+    if (!image.IsActiveAndEnabled()) return false;
+    Rect visible =
+        Intersection(image.Rectangle().ScreenRect(), Rect::FromMinMax({}, Vec2(engine::Display::Size())));
+    for (Ref<SceneObject> object = image.Owner(); object; object = object->Parent())
+        for (const engine::Component* component : object->Components())
+            if (const auto* part = dynamic_cast<const engine::UiComponent*>(component);
+                part && part->IsEnabled())
+                if (const std::optional<Rect> clip = part->Clip()) visible = Intersection(visible, *clip);
+    return visible.width > 0 && visible.height > 0;
+}
+
 Drawn DrawnOn(const engine::Image& image) {
     const engine::RectTransform& rect = image.Rectangle();
     const Vec2 size = rect.ScreenRect().Size();
     const Vec2 drawn = size.x >= 1 && size.y >= 1 ? size : rect.Size();
-    return {glm::max(engine::Vec2i(glm::ceil(drawn)), engine::Vec2i(1)), image.KeepsAspect(), image.Covers()};
+    return {glm::max(engine::Vec2i(glm::ceil(drawn)), engine::Vec2i(1)), image.KeepsAspect(), image.Covers(),
+            IsInView(image)};
 }
 
 /// The size at which a picture of its own size `own` is held to be drawn so: no larger than it is drawn,
@@ -90,10 +112,10 @@ constexpr int kReadAtOnce = 4;
 Read ReadFile(const std::string& path, Drawn drawn) {
     Read read;
     const std::optional<Bytes> file = engine::Files::Read(path);
-    const std::optional<engine::Vec2i> own = file ? engine::ClaimedPictureSize(*file) : std::nullopt;
-    if (!own || own->x < 1 || own->y < 1 || !LevelLimits::HoldsPicture(*own)) return read;
-    read.own = *own;
-    read.held = HeldSize(*own, drawn);
+    if (!file || !SentPictures::Takes(*file)) return read;
+    const engine::Vec2i own = *engine::ClaimedPictureSize(*file);
+    read.own = own;
+    read.held = HeldSize(own, drawn);
     try {
         // The rows are scaled as they are read: no picture of the file's own size is made.
         read.picture = engine::Picture::Decode(*file, read.held);
@@ -150,7 +172,7 @@ Held& Ask(const std::string& path, const Drawn& drawn) {
         return entry.second.reading.valid() && !IsDone(entry.second.reading);
     };
     if (std::ranges::count_if(state.held, reading) >= kReadAtOnce) return *held;
-    held->drawnAt = {glm::max(held->drawnAt.pixels, drawn.pixels), drawn.keepsAspect, drawn.covers};
+    held->drawnAt = {glm::max(held->drawnAt.pixels, drawn.pixels), drawn.keepsAspect, drawn.covers, true};
     held->reading = std::async(std::launch::async, ReadFile, path, held->drawnAt).share();
     ++state.reads.GetOrAdd(path);
     return *held;
@@ -163,6 +185,10 @@ engine::Task ShowOnceRead(std::string path, std::function<std::optional<Drawn>()
     // Measured once the frame has laid an image out.
     co_await engine::NextFrame();
     while (const std::optional<Drawn> drawn = drawnAt()) {
+        if (!drawn->inView) {
+            co_await engine::NextFrame();
+            continue;
+        }
         const Held& held = Ask(path, *drawn);
         if (IsServed(held, *drawn)) {
             if (held.sprite) show(held.sprite);
@@ -225,6 +251,11 @@ TaskHandle SentPictures::Show(Ref<engine::Image> image, std::string path, Ptr<en
 }
 
 void SentPictures::Forget(const std::string& path) { LetGo(path); }
+
+bool SentPictures::Takes(std::span<const std::uint8_t> file) {
+    const std::optional<engine::Vec2i> own = engine::ClaimedPictureSize(file);
+    return own && own->x >= 1 && own->y >= 1 && LevelLimits::HoldsPicture(*own);
+}
 
 int SentPictures::Reads(const std::string& path) { return State().reads.ValueOr(path); }
 

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/scene/Task.h"
 
+#include <span>
+
 namespace engine {
 class Image;
 class Sprite;
@@ -19,7 +21,8 @@ public:
     /// The most held at once, each at the size that it is drawn at.
     static constexpr int kHeld = 64;
 
-    /// Puts the placeholder on the image, and the picture of the file at `path` once it is read. For a file
+    /// Puts the placeholder on the image, and the picture of the file at `path` once it is read, which it is
+    /// when any of the image first comes into view: a page of many is read only as it is seen. For a file
     /// that is missing, damaged or past a level's picture's bounds, the placeholder stays. Stopping the
     /// handle, or the image going, leaves the image as it is.
     static TaskHandle Show(Ref<engine::Image> image, std::string path, Ptr<engine::Sprite> placeholder);
@@ -31,6 +34,8 @@ public:
     static void Forget(const std::string& path);
     /// Lets go of every picture that a level's renderers were given, as the level closes.
     static void ForgetLevelPictures();
+    /// Whether a file is one that these take: a PNG or a JPEG within a level's picture's bounds, by its head.
+    static bool Takes(std::span<const std::uint8_t> file);
     /// How often the file has been read since the start, for a check that each is read once.
     static int Reads(const std::string& path);
 };
