@@ -1,4 +1,5 @@
 #include "Budgets.h"
+#include "BoughtGroupsPage.h"
 #include "FullestStage.h"
 
 #include <fmt/format.h>
@@ -140,6 +141,13 @@ const std::vector<Budget>& Budgets() {
          {},
          CounterOf("StartingALevelWithPicturesOnItsBlocks", "peak_beyond_before_mb"),
          "peak beyond what was held before: {:.0f} MB"},
+        {kBoughtGroupsMeasure,
+         ProcessFigure(kBoughtGroupsLongestFrame),
+         100,
+         "ms",
+         {},
+         ProcessFigure(kBoughtGroupsPeak),
+         "peak beyond the start menu: {:.0f} MB"},
         {"Warm start to the login screen, CPU", ProcessFigure("warm start cpu ms"), 1000, "ms"},
         {"Peak memory at the start menu", ProcessFigure("start menu peak MB"), 200, "MB"},
         {"Peak memory with 20,000 objects", ProcessFigure("20,000 objects peak MB"), 400, "MB"},
@@ -249,11 +257,14 @@ std::string Shown(double figure, double limit) {
 
 } // namespace
 
-int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestStagesOnly) {
+int CheckBudgets(const Runs& runs, const ProcessFigures& figures, Judged judged) {
     int missed = 0, unmeasured = 0;
     fmt::print("\n{:<90} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
-    std::vector<Budget> all = fullestStagesOnly ? std::vector<Budget>() : Budgets();
-    std::ranges::move(FullestStageBudgets(), std::back_inserter(all));
+    std::vector<Budget> all = judged == Judged::All ? Budgets() : std::vector<Budget>();
+    if (judged != Judged::BoughtGroupsPage) std::ranges::move(FullestStageBudgets(), std::back_inserter(all));
+    const auto isOfThePage = [](const Budget& budget) { return budget.measure == kBoughtGroupsMeasure; };
+    if (judged == Judged::BoughtGroupsPage)
+        std::ranges::copy_if(Budgets(), std::back_inserter(all), isOfThePage);
     for (const Budget& budget : all) {
         const Outcome outcome = budget.figure(runs, figures);
         const std::optional<double>& figure = outcome.value;

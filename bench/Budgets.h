@@ -34,9 +34,11 @@ struct StageChoice {
 /// that the game reads. Call it before anything has started a thread.
 ProcessFigures MeasureProcessFigures(bool fullestStagesOnly = false, const StageChoice& stages = {});
 
+/// Which rows are judged: all, or only those of what alone was measured.
+enum class Judged { All, FullestStages, BoughtGroupsPage };
+
 /// Prints each figure beside its budget, and returns how many were missed. A figure whose benchmark was not
-/// run, or that was skipped, misses its budget and says why. Only the fullest stages' rows are judged when
-/// they alone were measured.
-int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestStagesOnly = false);
+/// run, or that was skipped, misses its budget and says why.
+int CheckBudgets(const Runs& runs, const ProcessFigures& figures, Judged judged = Judged::All);
 
 } // namespace bench

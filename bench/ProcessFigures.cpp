@@ -1,7 +1,9 @@
+#include "BoughtGroupsPage.h"
 #include "Budgets.h"
 #include "EditorFill.h"
 #include "FullestStage.h"
 #include "Memory.h"
+#include "Processes.h"
 #include "ScratchDisplay.h"
 #include "WindowPixels.h"
 #include "core/application/GameApplication.h"
@@ -27,19 +29,7 @@
 #include <thread>
 
 namespace bench {
-namespace {
 
-using namespace Script;
-
-double CpuMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-/// Runs the measure in a fresh process, so that its peak and its start owe nothing to what ran before. An
-/// empty list means that it failed.
 std::vector<double> InChild(const std::function<std::vector<double>()>& measure) {
     int ends[2];
     if (pipe(ends) != 0) return {};
@@ -69,6 +59,37 @@ std::vector<double> InChild(const std::function<std::vector<double>()>& measure)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? values : std::vector<double>{};
 }
 
+void DrawInAWindow(const std::string& display) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("HOLLOWMERE_DRIVER_WINDOW", "1", 1);
+}
+
+void RunPaced(GameDriver& game, const std::function<bool(double frameMs)>& isDone) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+    Clock::time_point last = Clock::now();
+    for (Clock::time_point due = last + period;;) {
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        game.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        if (isDone(std::chrono::duration<double, std::milli>(Clock::now() - now).count())) return;
+        due = std::max(due + period, Clock::now() - period / 2);
+    }
+}
+
+namespace {
+
+using namespace Script;
+
+double CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 HandMadeLevel LevelOf(int count) {
     constexpr int kPerColumn = 8;
     HandMadeLevel level{.length = count / kPerColumn};
@@ -85,14 +106,6 @@ void PlayTheFirstLevel(LevelDriver& game, double seconds) {
     game.Run(seconds);
     LevelDriver::Levels().QuitLevel();
     game.Frames(5);
-}
-
-/// For a child process: the game draws every frame in a window on the display, through the software driver.
-void DrawInAWindow(const std::string& display) {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("HOLLOWMERE_DRIVER_WINDOW", "1", 1);
 }
 
 /// From the start of the process to the first frame in which the login screen is shown as it looks once
@@ -212,21 +225,6 @@ void MeasureInAWindow(ProcessFigures& figures) {
                 fmt::format("the game could not open a window on {}", display.Name());
         else
             figures.values[names[4 + i]] = starts[i];
-}
-
-/// Runs the game's frames at its 60 a second on the real clock, as a player's computer does, each with the
-/// time that it took the one before, until `isDone` says so; it is told each frame's own time, after it.
-void RunPaced(GameDriver& game, const std::function<bool(double frameMs)>& isDone) {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-    Clock::time_point last = Clock::now();
-    for (Clock::time_point due = last + period;;) {
-        std::this_thread::sleep_until(due);
-        const Clock::time_point now = Clock::now();
-        game.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        if (isDone(std::chrono::duration<double, std::milli>(Clock::now() - now).count())) return;
-        due = std::max(due + period, Clock::now() - period / 2);
-    }
 }
 
 /// What a player waits for another player's level, on a game of its own.
@@ -543,6 +541,7 @@ ProcessFigures MeasureProcessFigures(bool fullestStagesOnly, const StageChoice& 
          }));
     MeasureFullestStages(figures, stages);
     MeasureInAWindow(figures);
+    MeasureTheBoughtGroupsPage(figures);
     for (const auto& [name, value] : figures.values) fmt::print("{}: {:.4g}\n", name, value);
     return figures;
 }

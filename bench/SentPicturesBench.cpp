@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "levels/play/LevelPlayLocalTrick.h"
 #include "local_server/Database.h"
 #include "net/resources/ResourceModule.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 
 namespace Script {
 namespace {
@@ -30,7 +32,8 @@ using bench::ForgetThePeak;
 using bench::HighWaterMegabytes;
 using bench::ResidentMegabytes;
 
-/// As many of the pictures as a list shows at its opening, each of the most pixels that the server takes.
+/// More of the pictures than a list shows at its opening, each of the most pixels that the server takes: the
+/// list is scrolled along until each has been shown.
 constexpr int kPictures = 10;
 constexpr engine::Vec2i kAtTheServersBound{4096, 4096};
 
@@ -57,6 +60,23 @@ engine::List<Ref<T>> OnTheCanvas(const LevelDriver& game) {
     return canvas ? canvas->GetComponentsInChildren<T>() : engine::List<Ref<T>>();
 }
 
+/// Moves the list that holds the pictures a step further along once each of them in its view shows other
+/// than the placeholder, as a player scrolls to see more: a picture below the view is read only once it comes
+/// into view.
+void ScrollOnceShown(const engine::List<Ref<engine::Image>>& pictures,
+                     const Ptr<engine::Sprite>& placeholder) {
+    const Ref<engine::ScrollView> list =
+        pictures.empty() ? nullptr : pictures.front()->Owner()->GetComponentInParent<engine::ScrollView>();
+    if (!list) return;
+    const Rect view = (list->viewport ? *list->viewport : list->Rectangle()).ScreenRect();
+    for (const Ref<engine::Image>& picture : pictures)
+        if (picture->Owner()->IsActiveInHierarchy() && view.Overlaps(picture->Rectangle().ScreenRect()) &&
+            picture->GetSprite() == placeholder)
+            return;
+    const Vec2 at = list->NormalizedPosition();
+    list->SetNormalizedPosition({std::min(at.x + 0.1f, 1.0f), std::max(at.y - 0.1f, 0.0f)});
+}
+
 /// The longest frame from `begin` until `shown` counts every picture and a second after, each frame counted,
 /// those that wait for the server's answers among them; and the peak in that time beyond what the process
 /// held before. `step` acts between the frames.
@@ -75,7 +95,7 @@ void Measure(benchmark::State& state, LevelDriver& game, const std::function<voi
             longest = std::max(longest, std::chrono::duration<double, std::milli>(now - frame).count());
             if (shown() >= kPictures) ++after;
             if (now - start > std::chrono::seconds(60))
-                throw std::runtime_error("the pictures were never shown");
+                throw std::runtime_error(fmt::format("{} of the {} pictures were shown", shown(), kPictures));
             step();
         }
         beyond = HighWaterMegabytes() - before;
@@ -109,20 +129,27 @@ void OpeningOnlineLevelsWithCovers(benchmark::State& state) {
     const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/remote");
     // The newest are listed on a tab of their own, pressed as soon as it is there.
     bool pressed = false;
+    std::set<std::int64_t> shown;
     Open(
         state, game, "LevelLibBtn",
         [&] {
+            if (pressed) {
+                engine::List<Ref<engine::Image>> pictures;
+                for (const auto& item : OnTheCanvas<RemoteLevelListItemBase>(game))
+                    if (item->GetData()) pictures.push_back(item->Thumb);
+                ScrollOnceShown(pictures, placeholder);
+            }
             const Ref<SceneObject> tab = pressed ? nullptr : game.Find("LatestTab");
             if (!tab) return;
             game.ClickAt(engine::RectTransform::Of(*tab)->ScreenRect().Center());
             pressed = true;
         },
         [&] {
-            int shown = 0;
             for (const auto& item : OnTheCanvas<RemoteLevelListItemBase>(game))
-                shown += item->GetData() && item->GetData()->id >= 30000 &&
-                         item->Thumb->GetSprite() != placeholder;
-            return shown;
+                if (item->GetData() && item->GetData()->id >= 30000 &&
+                    item->Thumb->GetSprite() != placeholder)
+                    shown.insert(item->GetData()->id);
+            return static_cast<int>(shown.size());
         });
 }
 BENCHMARK(OpeningOnlineLevelsWithCovers)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -147,13 +174,20 @@ void OpeningThePlayerShopWithIcons(benchmark::State& state) {
         }
     }
     const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+    std::set<std::int64_t> shown;
     Open(
-        state, game, "DealBtn", [] {},
+        state, game, "DealBtn",
         [&] {
-            int shown = 0;
+            engine::List<Ref<engine::Image>> pictures;
             for (const auto& item : OnTheCanvas<PlayerShopItem>(game))
-                shown += item->Icon->GetSprite() && item->Icon->GetSprite() != placeholder;
-            return shown;
+                if (item->GetData()) pictures.push_back(item->Icon);
+            ScrollOnceShown(pictures, placeholder);
+        },
+        [&] {
+            for (const auto& item : OnTheCanvas<PlayerShopItem>(game))
+                if (item->GetData() && item->Icon->GetSprite() && item->Icon->GetSprite() != placeholder)
+                    shown.insert(item->GetId());
+            return static_cast<int>(shown.size());
         });
 }
 BENCHMARK(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);

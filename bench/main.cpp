@@ -1,3 +1,4 @@
+#include "BoughtGroupsPage.h"
 #include "Budgets.h"
 #include "engine/base/SanitizerOptions.h"
 #include "support/TempFolder.h"
@@ -63,12 +64,14 @@ std::vector<std::string> TakeValues(int& argc, char** argv, std::string_view fla
 /// Runs the benchmarks, then judges every figure against its budget; the exit status is the number missed.
 /// `--benchmark_filter` narrows the runs, `--no_process_figures` skips the measures that start the game in
 /// processes of their own, and `--fullest_stages` measures and judges only the editor's fullest stages and
-/// the costliest level that the game reads; `--stage=blocks` (given again for more) measures only those
+/// the costliest level that the game reads, and `--bought_groups` only the palette's page of bought groups;
+/// `--stage=blocks` (given again for more) measures only those
 /// stages, and `--takes=N` takes each that many times. A row left unmeasured is a miss.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool processFigures = !TakeFlag(argc, argv, "--no_process_figures");
     const bool fullestStagesOnly = TakeFlag(argc, argv, "--fullest_stages");
+    const bool boughtGroupsOnly = TakeFlag(argc, argv, "--bought_groups");
     bench::StageChoice stages;
     if (const std::vector<std::string> named = TakeValues(argc, argv, "--stage"); !named.empty()) {
         stages.kinds.clear();
@@ -88,10 +91,16 @@ int main(int argc, char** argv) {
     // Made before the measures' own processes, so that what they leave goes with this one's.
     engine::test::RunFolder();
     // Before the benchmarks, whose games leave threads behind that a fork would not carry.
-    const bench::ProcessFigures figures =
-        processFigures ? bench::MeasureProcessFigures(fullestStagesOnly, stages) : bench::ProcessFigures{};
+    bench::ProcessFigures figures;
+    if (boughtGroupsOnly)
+        bench::MeasureTheBoughtGroupsPage(figures);
+    else if (processFigures)
+        figures = bench::MeasureProcessFigures(fullestStagesOnly, stages);
     Collector collector;
-    if (!fullestStagesOnly) benchmark::RunSpecifiedBenchmarks(&collector);
+    if (!fullestStagesOnly && !boughtGroupsOnly) benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
-    return std::min(bench::CheckBudgets(collector.runs, figures, fullestStagesOnly), 100);
+    const bench::Judged judged = boughtGroupsOnly    ? bench::Judged::BoughtGroupsPage
+                                 : fullestStagesOnly ? bench::Judged::FullestStages
+                                                     : bench::Judged::All;
+    return std::min(bench::CheckBudgets(collector.runs, figures, judged), 100);
 }

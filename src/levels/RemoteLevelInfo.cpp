@@ -2,7 +2,6 @@
 
 #include "engine/text/Unicode.h"
 #include "net/resources/ResourceModule.h"
-#include "net/resources/SentPictures.h"
 
 namespace Script {
 
@@ -90,7 +89,7 @@ void RemoteLevelInfo::UpdateDesc(std::string_view desc) {
 void RemoteLevelInfo::UpdateThumb(const Bytes& bytes) {
     const std::string name = fmt::format("{}.remotelevelthumb", id);
     ResourceModule::SaveImageToCache(bytes, name);
-    SentPictures::Forget(ResourceModule::GetImagePathFromCache(name));
+    ResourceModule::RemoveRemoteLevelSpriteCache(ResourceModule::GetImagePathFromCache(name));
     DispatchEvent();
 }
 

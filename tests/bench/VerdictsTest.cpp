@@ -46,7 +46,7 @@ struct Verdict {
 
 Verdict Judge(const ProcessFigures& figures) {
     testing::internal::CaptureStdout();
-    const int missed = CheckBudgets({}, figures, true);
+    const int missed = CheckBudgets({}, figures, Judged::FullestStages);
     std::fflush(stdout);
     return {missed, testing::internal::GetCapturedStdout()};
 }

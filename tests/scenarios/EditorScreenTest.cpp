@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "levels/stage/StageModule.h"
+#include "net/resources/ResourceModule.h"
 #include "objects/logic/player/Player.h"
 #include "objects/model/EditStartPoint.h"
 #include "objects/model/ObjectManager.h"
@@ -327,7 +328,10 @@ TEST_F(EditorScreen, EveryStarterGroupHasAPictureAndCanBePlaced) {
     ASSERT_GT(Entries().Count(), 1);
     for (int i = 1; i < Entries().Count(); ++i) {
         const int before = ObjectManager::GetInstance()->GetEditObjectCount();
-        EXPECT_TRUE(Entries()[i]->DragImage->GetSprite());
+        const Ref<engine::Image> picture = Entries()[i]->DragImage;
+        WaitUntil("its picture is read", [&] {
+            return picture->GetSprite() != ResourceModule::GetInternallySprite("thumbs/palette_picture");
+        });
         ClickEntry(i);
         ClickCell({6 + i % 3 * 7, 5 + i / 3 * 5});
         EXPECT_GT(ObjectManager::GetInstance()->GetEditObjectCount(), before + 3) << i;

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "levels/files/LevelLimits.h"
 #include "levels/stage/HelpView.h"
+#include "net/resources/SentPictures.h"
 #include "objects/logic/player/Player.h"
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -99,7 +100,7 @@ void BackgroundImportView::OnFrame() {
     StageRoot->SetAnchoredPosition(
         {-engine::Repeat(_travelled.y, groundTile), StageRoot->AnchoredPosition().y});
     if (!Picture->GetTexture()) return;
-    const Vec2 tile = Vec2(Picture->GetTexture()->Size()) / kPixelsPerUnit * ScaleSld->Value();
+    const Vec2 tile = Vec2(_ownSize) / kPixelsPerUnit * ScaleSld->Value();
     const Vec2 tiles = Picture->Rectangle().Size() / tile;
     Picture->SetUvRect({engine::Repeat(_travelled.x / tile.x, 1), 0, tiles.x, tiles.y});
 }
@@ -118,20 +119,42 @@ void BackgroundImportView::LoadByReadFile(const std::string& path) {
     Bytes file = engine::Files::Read(path).value_or(Bytes());
     const bool isPicture = extension == ".jpg" || extension == ".png";
     // A level's reader refuses what its start would decode at too great a cost, so it is not decoded here.
-    if (const auto claimed = engine::ClaimedPictureSize(file);
-        isPicture && claimed && !LevelLimits::HoldsPicture(*claimed))
-        return Say("picture_too_many_pixels");
-    const auto texture = isPicture ? engine::Texture::Decode(file) : nullptr;
-    if (!texture) return Say("只支持jpg和png格式");
+    const auto claimed = engine::ClaimedPictureSize(file);
+    if (isPicture && claimed && !LevelLimits::HoldsPicture(*claimed)) return Say("picture_too_many_pixels");
+    if (!isPicture || !SentPictures::Takes(file)) return Say("只支持jpg和png格式");
 
-    // Named by content, so that two pictures of one name cannot replace each other.
+    // Named by content, so that two pictures of one name cannot replace each other. It may be saved once its
+    // preview has been read aside, which tells a damaged one.
     _imageName = engine::Digest::Md5(file) + extension;
     _file = std::move(file);
-    texture->SetRepeat(true);
-    Picture->SetTexture(texture);
-    DefaultBgImg->SetActive(false);
+    _ownSize = *claimed;
+    _showing.Stop();
+    Picture->SetTexture(nullptr);
+    SaveBtn->SetInteractable(false);
     TextureName->SetText(engine::Path(path).filename().string());
     ScaleSld->SetValue(1);
+    SentPictures::Forget(path);
+    // Read at the largest scale that the slider gives.
+    const auto drawn = [this] {
+        const engine::RectTransform& shown = Picture->Rectangle();
+        const float pixelsPerUnit = shown.Size().x > 0 ? shown.ScreenRect().Size().x / shown.Size().x : 1;
+        return ScaleSld->MaxValue() / kPixelsPerUnit * pixelsPerUnit;
+    };
+    _showing = SentPictures::Show(
+        Picture, path, drawn,
+        [view = Ref<BackgroundImportView>(this)](const Ptr<engine::Texture>& picture, engine::Vec2i) {
+            if (view) view->ShowPreview(picture);
+        });
+}
+
+void BackgroundImportView::ShowPreview(const Ptr<engine::Texture>& picture) {
+    if (!picture) {
+        _file.clear();
+        return Say("只支持jpg和png格式");
+    }
+    picture->SetRepeat(true);
+    Picture->SetTexture(picture);
+    DefaultBgImg->SetActive(false);
     SaveBtn->SetInteractable(true);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "levels/stage/BackgroundInfo.h"
 
 namespace engine {
 class Button;
+class Texture;
 class InputField;
 class RawImage;
 class RectTransform;
@@ -46,6 +48,8 @@ private:
     void OnImport();
     void OnPreView() { _isMove = !_isMove; }
     void OnSave();
+    /// Once the file is read aside; none for one that cannot be shown.
+    void ShowPreview(const Ptr<engine::Texture>& picture);
     void ShowNumbers();
     void OnNumberEntered();
 
@@ -55,6 +59,8 @@ private:
     /// The loaded file, and the name under which it is saved.
     Bytes _file;
     std::string _imageName;
+    engine::Vec2i _ownSize{};
+    TaskHandle _showing;
 };
 
 } // namespace Script

@@ -4,8 +4,10 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/LevelManager.h"
 #include "levels/files/LevelLimits.h"
+#include "net/resources/SentPictures.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/Alert.h"
 
@@ -31,19 +33,32 @@ void CustomBackgroundItem::Describe(engine::Type<CustomBackgroundItem>& type) {
 
 void CustomBackgroundItem::SetData(Ptr<BackgroundInfo> info) {
     Bginfo = info;
-    const auto file =
-        info->ImageName.empty()
-            ? std::nullopt
-            : LocalStorageManager::GetInstance()->GetUserImage("background/" + info->ImageName[0]);
-    // One imported before the present bound is not decoded: choosing it says why it cannot be.
-    const Ptr<engine::Texture> picture =
-        file && info->Scale > 0 && IsWithinTheBound(*file) ? engine::Texture::Decode(*file) : nullptr;
-    ItemObj->SetEnabled(static_cast<bool>(picture));
+    _showing.Stop();
+    ItemObj->SetEnabled(false);
+    ItemObj->SetTexture(nullptr);
+    if (info->ImageName.empty() || info->Scale <= 0) return;
+    // A picture of the preview's area at its own scale is drawn over the tile: it is read aside at the size
+    // at which the tile draws it. One imported before the present bound is not read: choosing it says why it
+    // cannot be.
+    const auto drawn = [image = ItemObj, scale = info->Scale] {
+        const Vec2 tile = image->Rectangle().ScreenRect().Size();
+        return std::max(tile.x / kPreviewArea.x, tile.y / kPreviewArea.y) * scale / kPixelsPerUnit;
+    };
+    const std::string path =
+        LocalStorageManager::GetInstance()->GetUserImagePath("background/" + info->ImageName[0]);
+    _showing = SentPictures::Show(
+        ItemObj, path, drawn,
+        [item = Ref<CustomBackgroundItem>(this)](const Ptr<engine::Texture>& picture, engine::Vec2i own) {
+            if (item) item->ShowPicture(picture, own);
+        });
+}
+
+void CustomBackgroundItem::ShowPicture(const Ptr<engine::Texture>& picture, engine::Vec2i own) {
     if (!picture) return;
     picture->SetRepeat(true);
     ItemObj->SetTexture(picture);
-    ItemObj->SetUvRect(
-        Rect::FromMinMax({}, kPreviewArea / (Vec2(picture->Size()) / kPixelsPerUnit * info->Scale)));
+    ItemObj->SetUvRect(Rect::FromMinMax({}, kPreviewArea / (Vec2(own) / kPixelsPerUnit * Bginfo->Scale)));
+    ItemObj->SetEnabled(true);
 }
 
 bool CustomBackgroundItem::OnClick() {

@@ -7,6 +7,7 @@
 #include "levels/files/LevelPackage.h"
 #include "net/messages/ShopMessages.h"
 #include "net/protocol/NetManager.h"
+#include "net/resources/SentPictures.h"
 #include "shell/game/events/EconomyEvents.h"
 #include "shell/storage/FileExtension.h"
 #include "shell/storage/LocalStorageManager.h"
@@ -17,17 +18,26 @@
 namespace Script {
 namespace {
 
+/// What follows the goods' picture name in the name of the goods' own picture in the buyer's folder.
+constexpr std::string_view kOwnExtension = ".qvt";
+
 Ptr<PlayerShopUserData> ReadRecord() {
     return LocalStorageManager::GetInstance()->GetUserData<PlayerShopUserData>(
         LocalStorageFileName::PlayerShopFile);
 }
 
-void CopyPicture(const std::optional<std::string>& source, const std::string& name) {
-    if (!source || !engine::Files::IsPlainName(name)) return;
+/// Copies another player's picture into the buyer's image folder, unless a picture of that name is there or
+/// the game would not show it.
+void CopyPicture(const std::optional<Bytes>& picture, const std::string& name) {
+    if (!picture || !engine::Files::IsPlainName(name)) return;
     const std::string destination = LocalStorageManager::GetInstance()->GetUserImagePath(name);
     if (engine::Files::Exists(destination)) return;
-    if (const std::optional<Bytes> bytes = engine::Files::Read(*source))
-        engine::Files::TryReplace(destination, *bytes);
+    if (!SentPictures::Takes(*picture)) {
+        engine::Log::Warning("the bought picture {} is not kept: it is no picture within a level's bounds",
+                             name);
+        return;
+    }
+    engine::Files::TryReplace(destination, *picture);
 }
 
 } // namespace
@@ -79,7 +89,7 @@ void PlayerShopDownloader::DownloadCallback(const engine::HttpResponse& request)
 
     const auto item = Make<PlayerShopUserDataItem>();
     item->Id = _id;
-    item->Thumb = _imageName + ".qvt";
+    item->Thumb = _imageName + std::string(kOwnExtension);
     item->playerShopLock = locked;
     item->Groups = std::move(groups);
     // The seller chose these names: one that is not a plain file name keeps its group, without a picture.
@@ -97,11 +107,30 @@ void PlayerShopDownloader::DownloadCallback(const engine::HttpResponse& request)
 
 void PlayerShopDownloader::StoreThumb(const PlayerShopUserDataItem& item) {
     const std::string own = item.Thumb;
-    CopyPicture(player_shop::CachePath(item.Groups.empty() ? own : std::string(item.Groups[0]->Thumb)), own);
-    for (const Ptr<PlayerShopBlockGroupsData>& group : item.Groups)
-        if (!group->Thumb.empty())
-            CopyPicture(player_shop::CachePath(group->Thumb + FileExtension::PLAYER_SHOP_THUMB),
-                        group->Thumb);
+    const auto cached = [](const std::string& name) {
+        const std::optional<std::string> path = player_shop::CachePath(name);
+        return path ? engine::Files::Read(*path) : std::nullopt;
+    };
+    CopyPicture(cached(item.Groups.empty() ? own : std::string(item.Groups[0]->Thumb)), own);
+    // The shop keeps apart only the pictures that it has shown; the others are in the goods' bundle.
+    std::optional<List<player_shop::IconPair>> bundle;
+    const auto inTheBundle = [&](const std::string& name) -> std::optional<Bytes> {
+        if (!bundle) {
+            const std::string goods =
+                own.ends_with(kOwnExtension) ? own.substr(0, own.size() - kOwnExtension.size()) : own;
+            const std::optional<Bytes> file = cached(goods + FileExtension::PLAYER_SHOP_LIB_THUMB);
+            bundle = file ? player_shop::ParseIconBundle(*file) : std::nullopt;
+            if (!bundle) bundle.emplace();
+        }
+        const auto found = std::ranges::find(*bundle, name, &player_shop::IconPair::first);
+        return found != bundle->end() && !found->second.empty() ? std::optional(found->second) : std::nullopt;
+    };
+    for (const Ptr<PlayerShopBlockGroupsData>& group : item.Groups) {
+        if (group->Thumb.empty()) continue;
+        const std::string name = group->Thumb;
+        std::optional<Bytes> picture = cached(name + FileExtension::PLAYER_SHOP_THUMB);
+        CopyPicture(picture ? picture : inTheBundle(name), name);
+    }
 }
 
 void PlayerShopDownloader::DispatchEvent() {

@@ -147,9 +147,13 @@ void PlayerShopItemDetail::InitItems() {
         shopItem->OnLoadedIcons += {this, &PlayerShopItemDetail::OnLoadItems};
         return;
     }
+    // The row keeps the goods' own picture apart; the others are kept so as they are shown here.
     for (int i = 0; i < shopItem->icons.Count(); ++i) {
-        const std::string name = i == 0 ? data.Thumb : shopItem->icons[i].first;
+        const auto& [named, picture] = shopItem->icons[i];
+        const std::string name = i == 0 ? data.Thumb : named;
         const auto path = player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB);
+        if (path && i > 0 && !picture.empty() && !engine::Files::Exists(*path))
+            player_shop::WriteCache(name + FileExtension::PLAYER_SHOP_THUMB, picture);
         if (!path || !engine::Files::Exists(*path)) {
             AddPreview(nullptr);
             continue;

@@ -115,15 +115,22 @@ List<IconPair> PlayerShopItemBase::StoreBundle(const std::string& fileName,
     player_shop::WriteCache(fileName + FileExtension::PLAYER_SHOP_LIB_THUMB, bytes);
     const auto parsed = player_shop::ParseIconBundle(bytes);
     List<IconPair> pairs = parsed ? *parsed : List<IconPair>{{fileName, Bytes(bytes.begin(), bytes.end())}};
+    // Only the goods' own picture is shown on the row: the others are kept apart as the detail view shows
+    // them. What is kept of a picture replaced is let go of.
     for (int i = 0; i < pairs.Count(); ++i) {
         const auto& [name, picture] = pairs[i];
         if (!names.Contains(name)) names.push_back(name);
-        // What is held of a file replaced is let go of.
-        for (const std::string& written : {name, i == 0 ? fileName : name}) {
-            player_shop::WriteCache(written + FileExtension::PLAYER_SHOP_THUMB, picture);
-            if (const auto path = player_shop::CachePath(written + FileExtension::PLAYER_SHOP_THUMB))
-                SentPictures::Forget(*path);
+        const auto path = player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB);
+        if (path && name != fileName) {
+            std::error_code ignored;
+            std::filesystem::remove(*path, ignored);
+            SentPictures::Forget(*path);
         }
+    }
+    if (!pairs.empty()) {
+        player_shop::WriteCache(fileName + FileExtension::PLAYER_SHOP_THUMB, pairs[0].second);
+        if (const auto path = player_shop::CachePath(fileName + FileExtension::PLAYER_SHOP_THUMB))
+            SentPictures::Forget(*path);
     }
     return pairs;
 }

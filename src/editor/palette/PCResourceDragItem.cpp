@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelSourceHandler.h"
 #include "net/resources/ResourceModule.h"
+#include "net/resources/SentPictures.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/GameConfigData.h"
 #include "shell/config/SourceNames.h"
@@ -86,22 +87,26 @@ void PCResourceDragItem::UpdateView() {
     toggle->SetInteractable(isSource);
     Owner()->SetActive(isSource);
     typeImage->Owner()->SetActive(false);
-    const Ptr<engine::Sprite> thumbnail = isSource ? LoadThumbnail() : nullptr;
-    DragImage->SetSprite(thumbnail);
-    DragImage->Owner()->SetActive(static_cast<bool>(thumbnail));
+    _showingThumbnail.Stop();
+    const bool withThumbnail = isSource && ShowThumbnail();
+    if (!withThumbnail) DragImage->SetSprite(nullptr);
+    DragImage->Owner()->SetActive(withThumbnail);
     if (!isSource) return;
     ShowBadge();
     // A kept or bought group is numbered only within its page.
-    const bool isGroup = _itemData->PageId == ConstDataPageID::LIBRARIES ||
-                         _itemData->PageId == ConstDataPageID::STORE_PAGE_ID;
-    _editSourceData = {thumbnail, isGroup ? "" : SizeTextOf(static_cast<int>(_itemData->SrcId)),
+    _editSourceData = {nullptr, IsGroup() ? "" : SizeTextOf(static_cast<int>(_itemData->SrcId)),
                        _itemData->NameKey, _itemData->DescriptionKey};
+}
+
+bool PCResourceDragItem::IsGroup() const {
+    return _itemData->PageId == ConstDataPageID::LIBRARIES ||
+           _itemData->PageId == ConstDataPageID::STORE_PAGE_ID;
 }
 
 std::string PCResourceDragItem::ThumbnailPath() const {
     const EditSourcePageItemData& entry = *_itemData;
     // The names of bought groups' pictures come from other players.
-    if (entry.PageId == ConstDataPageID::LIBRARIES || entry.PageId == ConstDataPageID::STORE_PAGE_ID)
+    if (IsGroup())
         return JoinInside(LocalStorageManager::GetInstance()->GetUserImagePath(), entry.Thumb).value_or("");
     if (entry.PageId != ConstDataPageID::CUSTOM_PAGE_ID || entry.type == CustomType::Voice)
         return entry.ThumbPath();
@@ -110,13 +115,22 @@ std::string PCResourceDragItem::ThumbnailPath() const {
     return entry.type == CustomType::Image ? std::string(entry.Thumb) : "";
 }
 
-Ptr<engine::Sprite> PCResourceDragItem::LoadThumbnail() const {
+bool PCResourceDragItem::ShowThumbnail() {
     const std::string path = ThumbnailPath();
-    if (!engine::Files::Exists(path)) return {};
-    if (_itemData->PageId == ConstDataPageID::CUSTOM_PAGE_ID && _itemData->type != CustomType::Image)
-        ResourceModule::RemoveSprite(ImageCacheType::SourceMaterial, path);
-    return ResourceModule::CreateSprite(ImageCacheType::SourceMaterial, path,
-                                        DragImage->Rectangle().LocalRect());
+    const bool isCustom = _itemData->PageId == ConstDataPageID::CUSTOM_PAGE_ID;
+    if (!IsGroup() && !(isCustom && _itemData->type != CustomType::Voice)) {
+        // The game's own art.
+        if (!engine::Files::Exists(path)) return false;
+        DragImage->SetSprite(ResourceModule::CreateSprite(ImageCacheType::SourceMaterial, path,
+                                                          DragImage->Rectangle().LocalRect()));
+        return static_cast<bool>(DragImage->GetSprite());
+    }
+    // A picture that a player made or another player sent, read aside as it comes into view. A custom
+    // module's picture is drawn again as it changes.
+    if (isCustom && _itemData->type == CustomType::Other) SentPictures::Forget(path);
+    _showingThumbnail =
+        SentPictures::Show(DragImage, path, ResourceModule::GetInternallySprite(kThumbnailPlaceholder));
+    return true;
 }
 
 void PCResourceDragItem::ShowBadge() {
@@ -146,6 +160,8 @@ void PCResourceDragItem::OnPointerEnter(engine::PointerEvent&) {
 }
 
 void PCResourceDragItem::ShowTips() {
+    // As far as it has been read by now.
+    if (!_isSpecialBtn) _editSourceData.Icon = _itemData ? DragImage->GetSprite() : nullptr;
     if (_isSpecialBtn && !_editSourceData.Name.empty() && Tips::Instance())
         return Tips::Instance()->Show(_editSourceData, Rectangle());
     if (!_itemData) return;

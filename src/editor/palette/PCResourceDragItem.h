@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiComponent.h"
 #include "shell/config/EditSourceData.h"
@@ -57,18 +58,24 @@ protected:
 private:
     void OnValueChange(bool on);
     void UpdateView();
+    /// Whether its source is a group of blocks, kept or bought.
+    bool IsGroup() const;
     std::string ThumbnailPath() const;
-    Ptr<engine::Sprite> LoadThumbnail() const;
+    /// Puts its source's picture on it; false when there is none to show.
+    bool ShowThumbnail();
     void ShowBadge();
     void ShowTips();
     void ShowCustomImageTips();
 
     /// How long a finger rests on the entry before its tip shows, on a phone.
     static constexpr float kTipPress = 0.5f;
+    /// What a picture from a file shows until it is read, or in its place where it cannot be shown.
+    static constexpr const char* kThumbnailPlaceholder = "thumbs/palette_picture";
 
     Ptr<EditSourcePageItemData> _itemData;
     IResourceData _editSourceData;
     bool _isSpecialBtn = false;
+    TaskHandle _showingThumbnail;
 };
 
 } // namespace Script

@@ -78,6 +78,13 @@ SpritePtr ResourceModule::CreateLevelSprite(const std::string& path, Rect rect) 
     return CreateSprite(ImageCacheType::Level, path, rect);
 }
 
+TaskHandle ResourceModule::CreateRemoteLevelSprite(const std::string& path, Ref<engine::Image> thumb,
+                                                   SpritePtr placeholder) {
+    return SentPictures::Show(std::move(thumb), path, std::move(placeholder));
+}
+
+void ResourceModule::RemoveRemoteLevelSpriteCache(const std::string& path) { SentPictures::Forget(path); }
+
 SpritePtr ResourceModule::CreatePlayerIcon(const std::string& path, Rect rect) {
     SharedState& state = State();
     if (path == state.playerIconPath) return state.playerIconSprite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "shell/game/GameModuleBase.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ enum class ImageCacheType {
     Other,
     AdventureInterface,
     Level,
+    /// The online lists' thumbnails, which other players send: held by `SentPictures`, not by a cache here.
+    RemoteInterface,
     Shop,
     SourceMaterial,
     PlayerIcon,
@@ -39,6 +42,12 @@ public:
     static SpritePtr CreateUISprite(const std::string& path, Rect rect = {0, 0, 1, 1});
     static SpritePtr CreateAdventureUISprite(const std::string& path, Rect rect);
     static SpritePtr CreateLevelSprite(const std::string& path, Rect rect);
+    /// An online list's thumbnail, another player's picture: the placeholder on the image at once, and the
+    /// picture of the file once it is read aside at the size at which the image draws it (`SentPictures`).
+    /// Stopping the handle leaves the image as it is.
+    static TaskHandle CreateRemoteLevelSprite(const std::string& path, Ref<engine::Image> thumb,
+                                              SpritePtr placeholder);
+    static void RemoveRemoteLevelSpriteCache(const std::string& path);
     /// Keeps only the latest, outside the caches.
     static SpritePtr CreatePlayerIcon(const std::string& path, Rect rect);
 

@@ -3,6 +3,7 @@
 #include "core/application/GameApplication.h"
 #include "engine/base/Run.h"
 #include "engine/files/Files.h"
+#include "engine/render/Display.h"
 #include "engine/render/PictureSize.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,10 @@ struct Drawn {
     engine::Vec2i pixels{};
     bool keepsAspect = false;
     bool covers = false;
+    /// Whether any of it is on the screen now: a picture is read only once it is.
+    bool inView = true;
+    /// Above 0, the picture is drawn at this much of its own size, whatever `pixels` says.
+    float scale = 0;
 };
 
 /// What a worker makes of a file, for an image that draws it at that size.
@@ -62,16 +67,39 @@ struct SharedState {
 
 SharedState& State() { return engine::RunState<SharedState>(); }
 
+Rect Intersection(Rect a, Rect b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    return Rect::FromMinMax(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+/// Whether any of the graphic's rectangle is on the screen, within what the masks above it cut it to, as it
+/// is drawn; a graphic switched off until its picture comes is in view as its rectangle is.
+bool IsInView(const engine::Graphic& graphic) {
+    if (!graphic.Owner()->IsActiveInHierarchy()) return false;
+    Rect visible =
+        Intersection(graphic.Rectangle().ScreenRect(), Rect::FromMinMax({}, Vec2(engine::Display::Size())));
+    for (Ref<SceneObject> object = graphic.Owner(); object; object = object->Parent())
+        for (const engine::Component* component : object->Components())
+            if (const auto* part = dynamic_cast<const engine::UiComponent*>(component);
+                part && part->IsEnabled())
+                if (const std::optional<Rect> clip = part->Clip()) visible = Intersection(visible, *clip);
+    return visible.width > 0 && visible.height > 0;
+}
+
 Drawn DrawnOn(const engine::Image& image) {
     const engine::RectTransform& rect = image.Rectangle();
     const Vec2 size = rect.ScreenRect().Size();
     const Vec2 drawn = size.x >= 1 && size.y >= 1 ? size : rect.Size();
-    return {glm::max(engine::Vec2i(glm::ceil(drawn)), engine::Vec2i(1)), image.KeepsAspect(), image.Covers()};
+    return {glm::max(engine::Vec2i(glm::ceil(drawn)), engine::Vec2i(1)), image.KeepsAspect(), image.Covers(),
+            IsInView(image)};
 }
 
 /// The size at which a picture of its own size `own` is held to be drawn so: no larger than it is drawn,
 /// since a larger one only costs memory and is reduced on the card.
 engine::Vec2i HeldSize(engine::Vec2i own, const Drawn& drawn) {
+    if (drawn.scale > 0)
+        return glm::clamp(engine::Vec2i(glm::ceil(Vec2(own) * std::min(drawn.scale, 1.0f))), engine::Vec2i(1),
+                          own);
     const Vec2 ratio = glm::min(Vec2(drawn.pixels) / Vec2(own), Vec2(1));
     const float scale = drawn.covers ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
     const Vec2 held = drawn.keepsAspect ? Vec2(own) * scale : Vec2(own) * ratio;
@@ -90,10 +118,10 @@ constexpr int kReadAtOnce = 4;
 Read ReadFile(const std::string& path, Drawn drawn) {
     Read read;
     const std::optional<Bytes> file = engine::Files::Read(path);
-    const std::optional<engine::Vec2i> own = file ? engine::ClaimedPictureSize(*file) : std::nullopt;
-    if (!own || own->x < 1 || own->y < 1 || !LevelLimits::HoldsPicture(*own)) return read;
-    read.own = *own;
-    read.held = HeldSize(*own, drawn);
+    if (!file || !SentPictures::Takes(*file)) return read;
+    const engine::Vec2i own = *engine::ClaimedPictureSize(*file);
+    read.own = own;
+    read.held = HeldSize(own, drawn);
     try {
         // The rows are scaled as they are read: no picture of the file's own size is made.
         read.picture = engine::Picture::Decode(*file, read.held);
@@ -150,22 +178,27 @@ Held& Ask(const std::string& path, const Drawn& drawn) {
         return entry.second.reading.valid() && !IsDone(entry.second.reading);
     };
     if (std::ranges::count_if(state.held, reading) >= kReadAtOnce) return *held;
-    held->drawnAt = {glm::max(held->drawnAt.pixels, drawn.pixels), drawn.keepsAspect, drawn.covers};
+    held->drawnAt = {glm::max(held->drawnAt.pixels, drawn.pixels), drawn.keepsAspect, drawn.covers, true,
+                     std::max(held->drawnAt.scale, drawn.scale)};
     held->reading = std::async(std::launch::async, ReadFile, path, held->drawnAt).share();
     ++state.reads.GetOrAdd(path);
     return *held;
 }
 
 /// Hands what is held of the file to `show` once it serves at the size that `drawnAt` measures, while that
-/// measures one.
+/// measures one: its sprite, or none for a file that is refused.
 engine::Task ShowOnceRead(std::string path, std::function<std::optional<Drawn>()> drawnAt,
-                          std::function<void(const Ptr<engine::Sprite>&)> show) {
+                          std::function<void(const Ptr<engine::Sprite>&, engine::Vec2i own)> show) {
     // Measured once the frame has laid an image out.
     co_await engine::NextFrame();
     while (const std::optional<Drawn> drawn = drawnAt()) {
+        if (!drawn->inView) {
+            co_await engine::NextFrame();
+            continue;
+        }
         const Held& held = Ask(path, *drawn);
         if (IsServed(held, *drawn)) {
-            if (held.sprite) show(held.sprite);
+            show(held.sprite, held.own);
             co_return;
         }
         if (!held.reading.valid()) {
@@ -199,7 +232,8 @@ Ptr<engine::Sprite> SentPictures::SpriteOf(const std::string& path, engine::Vec2
         return State().levelPictures.contains(path) ? std::optional(drawn) : std::nullopt;
     };
     // A file that is refused leaves it blank.
-    const auto fill = [sprite = held.standIn](const Ptr<engine::Sprite>& read) {
+    const auto fill = [sprite = held.standIn](const Ptr<engine::Sprite>& read, engine::Vec2i) {
+        if (!read) return;
         sprite->texture = read->texture;
         sprite->rect = read->rect;
     };
@@ -217,14 +251,35 @@ TaskHandle SentPictures::Show(Ref<engine::Image> image, std::string path, Ptr<en
     const auto drawnOn = [image]() -> std::optional<Drawn> {
         return image ? std::optional(DrawnOn(*image)) : std::nullopt;
     };
-    const auto show = [image](const Ptr<engine::Sprite>& sprite) {
-        if (image) image->SetSprite(sprite);
+    const auto show = [image](const Ptr<engine::Sprite>& sprite, engine::Vec2i) {
+        if (image && sprite) image->SetSprite(sprite);
     };
     return GameApplication::Current().GetTaskExecutor()->StartTask(
         ShowOnceRead(std::move(path), drawnOn, show));
 }
 
+TaskHandle SentPictures::Show(Ref<engine::Graphic> graphic, std::string path, std::function<float()> scale,
+                              std::function<void(const Ptr<engine::Texture>&, engine::Vec2i own)> show) {
+    if (!graphic) return {};
+    const auto drawnOn = [graphic, scale = std::move(scale)]() -> std::optional<Drawn> {
+        if (!graphic) return std::nullopt;
+        const bool inView = IsInView(*graphic);
+        return Drawn{.inView = inView, .scale = inView ? std::max(scale(), 1e-6f) : 0};
+    };
+    const auto shown = [graphic, show = std::move(show)](const Ptr<engine::Sprite>& sprite,
+                                                         engine::Vec2i own) {
+        if (graphic) show(sprite ? sprite->texture : nullptr, own);
+    };
+    return GameApplication::Current().GetTaskExecutor()->StartTask(
+        ShowOnceRead(std::move(path), drawnOn, shown));
+}
+
 void SentPictures::Forget(const std::string& path) { LetGo(path); }
+
+bool SentPictures::Takes(std::span<const std::uint8_t> file) {
+    const std::optional<engine::Vec2i> own = engine::ClaimedPictureSize(file);
+    return own && own->x >= 1 && own->y >= 1 && LevelLimits::HoldsPicture(*own);
+}
 
 int SentPictures::Reads(const std::string& path) { return State().reads.ValueOr(path); }
 

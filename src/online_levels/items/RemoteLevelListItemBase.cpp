@@ -9,7 +9,6 @@
 #include "net/protocol/Downloader.h"
 #include "net/protocol/NetManager.h"
 #include "net/resources/ResourceModule.h"
-#include "net/resources/SentPictures.h"
 #include "online_levels/HouseTexts.h"
 
 namespace Script {
@@ -88,7 +87,7 @@ Ptr<engine::Sprite> RemoteLevelListItemBase::Placeholder() {
 }
 
 void RemoteLevelListItemBase::ShowThumb(const std::string& path) {
-    _showingThumb = SentPictures::Show(Thumb, path, Placeholder());
+    _showingThumb = ResourceModule::CreateRemoteLevelSprite(path, Thumb, Placeholder());
 }
 
 void RemoteLevelListItemBase::LeaveTransfer() {
@@ -104,7 +103,7 @@ void RemoteLevelListItemBase::OnThumbDownloaded(Ptr<Downloader> downloader) {
     if (downloader->DownloadData.empty() || !ResourceModule::SaveImageToCache(downloader->DownloadData, name))
         return;
     const std::string path = ResourceModule::GetImagePathFromCache(name);
-    SentPictures::Forget(path);
+    ResourceModule::RemoveRemoteLevelSpriteCache(path);
     ShowThumb(path);
 }
 

@@ -504,11 +504,90 @@ TEST_F(ShopClient, AnIconIsReadOnceAsideAtItsCardsSizeAndOnePastALevelsPictureSh
     game.Click("PlayerShopPanel/CloseBtn");
     OpenShop();
     game.WaitFor("AllPage/Content/" + std::to_string(within));
+    // Shown once its row is laid out in view.
+    game.WaitUntil("the icon is shown", [&] { return RowOf(within)->Icon->GetSprite() != placeholder; });
     game.Frames(10);
     EXPECT_EQ(RowOf(within)->Icon->GetSprite()->texture, texture);
     EXPECT_EQ(RowOf(past)->Icon->GetSprite(), placeholder);
     EXPECT_EQ(reads(within), 1);
     EXPECT_EQ(reads(past), 1);
+}
+
+/// The player shop's files of the picture cache, by name.
+List<std::string> CachedFiles() {
+    List<std::string> names;
+    const auto folder = std::filesystem::path(*GameConfigData::GetImageCacheFolerPath("x")).parent_path();
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (const std::string name = file.path().filename().string();
+            name.ends_with(FileExtension::PLAYER_SHOP_THUMB) ||
+            name.ends_with(FileExtension::PLAYER_SHOP_LIB_THUMB))
+            names.push_back(name);
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(ShopClient, BrowsingKeepsApartOnlyThePicturesThatItShowsAndABuyerKeepsEveryGroupsIcon) {
+    const auto picture = [](std::uint8_t shade) {
+        return engine::Picture({8, 8}, {shade, 90, 40, 255}).EncodePng();
+    };
+    std::string groups = "[", icons = "[";
+    for (int i = 0; i < 3; ++i) {
+        groups += fmt::format(R"({}{{"BlockList": [], "Thumb": "g{}.qvt"}})", i ? "," : "", i);
+        icons += fmt::format(R"({}{{"Item1": "g{}.qvt", "Item2": "{}"}})", i ? "," : "", i,
+                             engine::Base64::Encode(picture(static_cast<std::uint8_t>(60 * i))));
+    }
+    const std::int64_t id = Sell(groups + "]", icons + "]");
+    OpenShop();
+    const Ref<PlayerShopItem> row = RowOf(id);
+    game.WaitUntil("the pictures arrive", [&] { return row->icons.Count() == 3; });
+    const std::string goods = row->GetData()->Thumb;
+    EXPECT_THAT(CachedFiles(), testing::ElementsAre(goods + FileExtension::PLAYER_SHOP_LIB_THUMB,
+                                                    goods + FileExtension::PLAYER_SHOP_THUMB))
+        << "the bundle, and the one picture that the row shows";
+
+    // The detail view shows every picture.
+    ClickWidget(*row);
+    game.WaitFor("detailView/detailRoot");
+    game.Frames(5);
+    EXPECT_THAT(CachedFiles(),
+                testing::IsSupersetOf({"g1.qvt" + std::string(FileExtension::PLAYER_SHOP_THUMB),
+                                       "g2.qvt" + std::string(FileExtension::PLAYER_SHOP_THUMB)}));
+    game.Click("detailView/CloseBtn");
+
+    // Bought from a fresh list, which shows no more than the row, each group's picture is kept.
+    for (const std::string& name : {"g1.qvt", "g2.qvt"})
+        std::filesystem::remove(*player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB));
+    ClickWidget(*row->BuyBtn);
+    game.Click("Alert/OkBtn");
+    WaitForTerm("player_shop_downloaded");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(engine::Files::Read(Storage().GetUserImagePath(fmt::format("g{}.qvt", i))),
+                  picture(static_cast<std::uint8_t>(60 * i)))
+            << i;
+}
+
+TEST_F(ShopClient, ABuyerKeepsOnlyTheIconsThatTheGameShows) {
+    // As a server may hand them from before the present bounds: it does not read them again at a purchase.
+    Bytes past = Pixel();
+    for (const int at : {16, 20}) past[at + 1] = 0x20; // A head that claims 2,097,153 pixels a side.
+    const List<std::pair<std::string, Bytes>> sent{
+        {"within.qvt", Pixel()}, {"past.qvt", past}, {"damaged.qvt", Bytes(64, 7)}};
+    std::string bundle = "[";
+    const auto item = Make<PlayerShopUserDataItem>();
+    item->Id = 9;
+    item->Thumb = "player_shop_9.qvt";
+    for (const auto& [name, bytes] : sent) {
+        bundle += fmt::format(R"({}{{"Item1": "{}", "Item2": "{}"}})", bundle.size() > 1 ? "," : "", name,
+                              engine::Base64::Encode(bytes));
+        item->Groups.emplace_back(Make<PlayerShopBlockGroupsData>())->Thumb = name;
+    }
+    bundle += "]";
+    ASSERT_TRUE(player_shop::WriteCache("player_shop_9" + std::string(FileExtension::PLAYER_SHOP_LIB_THUMB),
+                                        engine::AsBytes(bundle)));
+    PlayerShopDownloader::StoreThumb(*item);
+    EXPECT_EQ(engine::Files::Read(Storage().GetUserImagePath("within.qvt")), Pixel());
+    EXPECT_FALSE(engine::Files::Exists(Storage().GetUserImagePath("past.qvt")));
+    EXPECT_FALSE(engine::Files::Exists(Storage().GetUserImagePath("damaged.qvt")));
 }
 
 TEST_F(ShopClient, TheTabsShowTheirPagesAtEveryOpening) {
