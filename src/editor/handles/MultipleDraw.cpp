@@ -52,8 +52,9 @@ bool MultipleDraw::IsReadAsAGroup() const {
             return false;
         }
     const std::optional<LevelRefusal> refusal = CheckGroup(readable, limits);
-    // What is not too large is built as far as it can be, as it always was.
-    if (!refusal || refusal->term != "level_refused_large") return true;
+    // What is not too large, nor of members on one cell, is built as far as it can be, as it always was.
+    if (!refusal || (refusal->term != "level_refused_large" && refusal->term != "level_refused_overlap"))
+        return true;
     engine::Log::Warning("a group is not placed: {}", refusal->detail);
     LevelCost kinds;
     for (const auto& member : readable) limits.CountKind(kinds, member.Item1);

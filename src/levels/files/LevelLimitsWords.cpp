@@ -60,6 +60,9 @@ constexpr std::array kWordings{
             "the package unpacks to more than the {most} bytes that one may"},
     Wording{Reason::PackageEntries, "level_over_package_entries",
             "the package holds more than the {most} files that one may"},
+    Wording{Reason::PackageDamaged, "level_over_package_damaged", "the package cannot be read: {error}"},
+    Wording{Reason::FileNameOutside, "level_over_file_name_outside",
+            "the file \"{file}\" would leave the level's folder"},
     Wording{Reason::FileNameLong, "level_over_file_name_long",
             "a file's name takes {bytes} bytes, or a part of it more than {part}, where {most} are the most"},
     Wording{Reason::FileNameOdd, "level_over_file_name_odd", "the file \"{file}\" is not named plainly"},
@@ -68,6 +71,11 @@ constexpr std::array kWordings{
     Wording{Reason::FileMissing, "level_over_file_missing", "{file} is missing"},
     Wording{Reason::FileUnreadable, "level_over_file_unreadable", "{file}: {error}"},
     Wording{Reason::NoTrack, "level_over_no_track", "{file} names no track"},
+    Wording{Reason::TrackNameOdd, "level_over_track_name_odd", "the track \"{name}\" is named oddly"},
+    Wording{Reason::TrackNotBuiltIn, "level_over_track_not_built_in",
+            "its built-in track \"{name}\" is not one of the game's"},
+    Wording{Reason::TrackUnplayable, "level_over_track_unplayable", "the music cannot be played: {error}"},
+    Wording{Reason::TrackNotUploaded, "level_over_track_not_uploaded", "its track {md5} was not uploaded"},
     Wording{Reason::NumberNotFinite, "level_over_number_not_finite",
             "{where} holds a number that is not finite"},
     Wording{Reason::PicturePixels, "level_over_picture_pixels",
@@ -93,12 +101,15 @@ constexpr std::array kWordings{
             "it holds {count} groups, where goods hold at most {most}"},
     Wording{Reason::GoodsGroupMakesMore, "level_over_goods_group_makes_more",
             "a group holds an object of kind {kind}, whose placing makes others besides"},
+    Wording{Reason::GoodsUnreadable, "level_over_goods_unreadable", "it is no package of groups: {error}"},
+    Wording{Reason::GoodsNested, "level_over_goods_nested", "the groups are nested more than {most} deep"},
+    Wording{Reason::IconsUnreadable, "level_over_icons_unreadable", "its icons are not a bundle of pictures"},
 };
 
 constexpr bool IsInTheReasonsOrder() {
     for (std::size_t i = 0; i < kWordings.size(); ++i)
         if (static_cast<std::size_t>(kWordings[i].reason) != i) return false;
-    return static_cast<std::size_t>(Reason::GoodsGroupMakesMore) + 1 == kWordings.size();
+    return static_cast<std::size_t>(Reason::IconsUnreadable) + 1 == kWordings.size();
 }
 static_assert(IsInTheReasonsOrder(), "each reason has its wording, in the order of the reasons");
 

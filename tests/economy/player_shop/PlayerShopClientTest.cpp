@@ -258,7 +258,8 @@ TEST_F(ShopClient, GoodsThatTheBuyersGameWouldRefuseAreNotSoldAndTheBuyerIsToldW
     const std::int64_t coins = Coins();
     ClickWidget(*RowOf(id)->BuyBtn);
     game.Click("Alert/OkBtn");
-    game.WaitForText(engine::Localization::Translate("player_shop_goods_refused") +
+    // Every try would fail as this one did: the buyer is told that these goods cannot be bought, and why.
+    game.WaitForText(engine::Localization::Translate("player_shop_goods_not_sold") +
                      " The reason: more than 50 objects of the kind “" + SourceName(620) + "”");
     game.SavePng(engine::test::PicturePath("hollowmere_goods_not_sold.png"));
     game.Press(engine::Key::Escape);
