@@ -107,6 +107,16 @@ bool MultipleDraw::LandsWhole(Vec2 screenPoint) {
     return false;
 }
 
+void MultipleDraw::LetGoOutOfRange() {
+    // Not placed, as a press there places none of it, and told so as that press is.
+    if (!_list.empty()) PromptText::ShowWithKey("group_block_off_stage", PromptTextPosition::Up);
+    Dispose();
+}
+
+void MultipleDraw::TappedAnObject() {
+    PromptText::ShowWithKey("group_block_on_an_object", PromptTextPosition::Up);
+}
+
 void MultipleDraw::Dispose() {
     _bounds = {};
     RemoveUnLocated();
