@@ -765,9 +765,26 @@ TEST_F(HostileLevels, AKindIsToldToThePlayerByItsNameInThePaletteOrByWhatItIsAnd
     EXPECT_EQ(refusal->detail, "it holds more than 3 objects of kind 641, group members included");
     EXPECT_EQ(refusal->InWords(), "more than 3 objects of the kind “Mire king”, counting those in groups");
     engine::Localization::SetLanguage("zh-Hans");
-    // The count is joined to its measure word, so that no line ends between them.
-    EXPECT_EQ(refusal->InWords(), "“泥沼之王”超过 3\u2060个，组合里的也算在内");
+    // The count is set apart from the words around it as every other number of the reasons is.
+    EXPECT_EQ(refusal->InWords(), "“泥沼之王”超过 3 个，组合里的也算在内");
     EXPECT_EQ(refusal->over->Detail(), refusal->detail);
+    // A number is read with its thousands set apart, in each language, and one of a kind is said as one.
+    const auto single =
+        std::ranges::find(limits.limitCounts, 1, [](const auto& kind) { return kind.second; });
+    ASSERT_NE(single, limits.limitCounts.end());
+    const WhatIsOver objects = *limits.Excess({.objects = limits.Objects() + 1});
+    const WhatIsOver one = *limits.Excess({.limitedKinds = {{single->first, 2}}});
+    const auto nameOf = [&] { return SourceName(single->first); };
+    engine::Localization::SetLanguage("en");
+    EXPECT_EQ(objects.InWords(), "more than 96,000 objects, counting those in groups");
+    EXPECT_EQ(one.InWords(),
+              fmt::format("more than one object of the kind “{}”, counting those in groups", nameOf()));
+    EXPECT_EQ(objects.Detail(), "it holds more than 96000 objects, group members included")
+        << "the log and the server keep the number as it stands";
+    engine::Localization::SetLanguage("zh-Hans");
+    EXPECT_EQ(objects.InWords(), "物件超过 96,000 个，组合里的也算在内");
+    EXPECT_EQ(one.InWords(), fmt::format("“{}”超过 1 个，组合里的也算在内", nameOf()));
+    engine::Localization::SetLanguage("zh-Hans");
 
     // Those that the palette lists under no name of their own, and one that the game does not have.
     const std::tuple<int, std::string_view, std::string_view> kinds[] = {

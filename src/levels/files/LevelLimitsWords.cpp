@@ -162,16 +162,24 @@ std::string WhatIsOver::Detail() const {
 }
 
 std::string WhatIsOver::InWords() const {
-    // The player knows a kind by its name, where the log and the server know it by its number.
+    // The player knows a kind by its name, where the log and the server know it by its number, and reads a
+    // number with its thousands set apart.
     engine::List<std::string> named = values;
+    std::string term(Term());
     for (std::size_t at = 0; at + 1 < named.size(); at += 2) {
-        int srcId = 0;
-        const std::string& kind = named[at + 1];
-        if (named[at] == "kind" &&
-            std::from_chars(kind.data(), kind.data() + kind.size(), srcId).ptr == kind.data() + kind.size())
-            named[at + 1] = SourceName(srcId);
+        std::int64_t number = 0;
+        std::string& value = named[at + 1];
+        if (std::from_chars(value.data(), value.data() + value.size(), number).ptr !=
+            value.data() + value.size())
+            continue;
+        if (named[at] == "kind") {
+            value = SourceName(static_cast<int>(number));
+        } else {
+            if (named[at] == "count") term = engine::Localization::CountTerm(term, number);
+            value = engine::Localization::Number(number);
+        }
     }
-    return engine::Localization::Translate(Term(), named);
+    return engine::Localization::Translate(term, named);
 }
 
 engine::Json WhatIsOver::Named() const {

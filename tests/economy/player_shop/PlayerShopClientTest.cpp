@@ -568,7 +568,7 @@ TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
         goods->GoodsId = package == -1 ? 550002 : 550001;
         goods->ItemName = "Marsh pack";
         goods->CoinPrice = 100;
-        goods->DiamondPrice = 8;
+        goods->DiamondPrice = package == -1 ? 96000 : 8;
         goods->packageID = package;
         table->AddItem(goods);
     }
@@ -581,6 +581,24 @@ TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
     EXPECT_EQ(rows[0]->GetResCount(), pages->GetPageData(pageId)->Data.Count());
     EXPECT_TRUE(rows[0]->AmountText->Owner()->Parent()->IsActiveSelf());
     EXPECT_FALSE(rows[1]->AmountText->Owner()->Parent()->IsActiveSelf());
+    // A price and a count are written as a player reads them, in each language: thousands set apart, one
+    // group said as one.
+    EXPECT_EQ(rows[1]->Price->GetText(), "96,000");
+    const struct {
+        const char* language;
+        int count;
+        const char* said;
+    } counts[] = {{"en", 1, "1 group"},
+                  {"en", 2, "2 groups"},
+                  {"en", 1200, "1,200 groups"},
+                  {"zh-Hans", 1, "1 个块组"},
+                  {"zh-Hans", 2, "2 个块组"}};
+    for (const auto& [language, count, said] : counts) {
+        engine::Localization::SetLanguage(language);
+        rows[0]->SetAmountText(count);
+        EXPECT_EQ(rows[0]->AmountText->GetText(), said) << language;
+    }
+    engine::Localization::SetLanguage("en");
 
     ClickWidget(*rows[0]);
     const auto previews = game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>();
