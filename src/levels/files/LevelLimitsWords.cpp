@@ -163,7 +163,7 @@ std::string WhatIsOver::Detail() const {
 
 std::string WhatIsOver::InWords() const {
     // The player knows a kind by its name, where the log and the server know it by its number, and reads a
-    // number with its thousands set apart.
+    // number of things with its thousands set apart.
     engine::List<std::string> named = values;
     std::string term(Term());
     for (std::size_t at = 0; at + 1 < named.size(); at += 2) {
@@ -174,7 +174,8 @@ std::string WhatIsOver::InWords() const {
             continue;
         if (named[at] == "kind") {
             value = SourceName(static_cast<int>(number));
-        } else {
+        } else if (named[at] != "column" && named[at] != "row") {
+            // A place on the stage is a column's or a row's name; what is counted is set apart.
             if (named[at] == "count") term = engine::Localization::CountTerm(term, number);
             value = engine::Localization::Number(number);
         }
