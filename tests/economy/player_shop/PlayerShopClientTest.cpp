@@ -2,6 +2,7 @@
 #include "app/LevelUploads.h"
 #include "core/widgets/XToggle.h"
 #include "economy/currency/CurrencyModule.h"
+#include "economy/currency/CurrencyUI.h"
 #include "economy/player_shop/PCPlayerStorePanel.h"
 #include "economy/player_shop/PlayerShopDownloader.h"
 #include "economy/player_shop/PlayerShopItemDetail.h"
@@ -584,6 +585,11 @@ TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
     // A price and a count are written as a player reads them, in each language: thousands set apart, one
     // group said as one.
     EXPECT_EQ(rows[1]->Price->GetText(), "96,000");
+    // The balance above the cards is written as their prices are.
+    const auto balances = game.Find("PlayerShopPanel")->GetComponentsInChildren<CurrencyUI>();
+    ASSERT_FALSE(balances.empty());
+    EXPECT_EQ(balances[0]->coinText->GetText(), engine::Localization::Number(Coins()));
+    EXPECT_GE(Coins(), 1000) << "a balance with thousands to set apart";
     const struct {
         const char* language;
         int count;
