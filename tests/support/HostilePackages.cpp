@@ -318,6 +318,10 @@ std::vector<HostilePackage> HostilePackages() {
     add("an absolute name", withOddName("adata.qvd", "/data.qvd"), "level_refused_damaged");
     add("a name that climbs out with backslashes", WithEntry("..\\..\\data.qvd", "{}"),
         "level_refused_damaged");
+    // Longer than a value of a reason that a peer reads, which is cut short for it.
+    add("a long name that climbs out",
+        WithEntry("..\\" + std::string(200, 'a') + "\\" + std::string(200, 'b'), "{}"),
+        "level_refused_damaged");
     const engine::Bytes whole = PlayableLevelPackage();
     add("no zip at all", engine::Bytes(whole.size(), 'z'), "level_refused_damaged");
     add("an empty package", {}, "level_refused_damaged");

@@ -115,6 +115,19 @@ static_assert(IsInTheReasonsOrder(), "each reason has its wording, in the order 
 
 const Wording& WordingOf(Reason reason) { return kWordings.at(static_cast<std::size_t>(reason)); }
 
+/// What a peer's reason holds: a few short values, each a number, a name or a size.
+constexpr std::size_t kMostValues = 16, kLongestValue = 256;
+
+/// A value as a peer is told it: a name from outside, or an error that quotes one, may be longer than a
+/// peer reads, and is cut short, between two characters.
+std::string Told(const std::string& value) {
+    if (value.size() <= kLongestValue) return value;
+    constexpr std::string_view kCut = "\u2026";
+    std::size_t end = kLongestValue - kCut.size();
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    return value.substr(0, end) + std::string(kCut);
+}
+
 /// A bound of bytes as the player reads sizes: in MB or KB, each whole, and the unit joined to its number so
 /// that no line ends between them.
 std::string SizeInWords(std::size_t bytes) {
@@ -185,13 +198,12 @@ std::string WhatIsOver::InWords() const {
 
 engine::Json WhatIsOver::Named() const {
     engine::Json::Members named;
-    for (std::size_t at = 0; at + 1 < values.size(); at += 2) named.emplace_back(values[at], values[at + 1]);
+    for (std::size_t at = 0; at + 1 < values.size(); at += 2)
+        named.emplace_back(Told(values[at]), Told(values[at + 1]));
     return engine::Json::Members{{"term", std::string(Term())}, {"values", std::move(named)}};
 }
 
 std::optional<WhatIsOver> WhatIsOver::FromNamed(const engine::Json& named) {
-    // What a reason's words hold: a few short values, each a number, a name or a size.
-    constexpr std::size_t kMostValues = 16, kLongestValue = 256;
     if (!named.IsObject() || !named["term"].IsString() || !named["values"].IsObject()) return std::nullopt;
     const auto wording = std::ranges::find(kWordings, named["term"].AsString(), &Wording::term);
     if (wording == kWordings.end() || named["values"].AsObject().size() > kMostValues) return std::nullopt;
