@@ -54,7 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isTaken = remote.SaveRemoteLevel("9", package, true);
     // What the game refuses, it keeps no file of; and it takes every package that a server would.
     if ((isTaken && remote.RefusalOf("9")) || remote.IsLevelDirectoryExist("9") != isTaken) std::abort();
-    if (!isTaken && !CheckUploadedLevel(package, LevelLimits::OfTheGame()).refusal) std::abort();
+    // Each refusal says why, in words that a peer's game can tell its player.
+    if (!isTaken) {
+        const std::optional<LevelRefusal> refusal =
+            CheckUploadedLevel(package, LevelLimits::OfTheGame()).refusal;
+        if (!refusal || !refusal->over || !WhatIsOver::FromNamed(refusal->over->Named())) std::abort();
+    }
     if (!isTaken) return 0;
     const auto listed = Make<RemoteLevelInfo>();
     listed->id = 9;

@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     if (data[0] % 2 == 0) {
-        (void)player_shop::ReadPackage(bytes, limits);
+        // Goods that the game refuses say why.
+        const auto read = player_shop::ReadPackage(bytes, limits);
+        if (const auto* refusal = std::get_if<LevelRefusal>(&read); refusal && !refusal->over) std::abort();
         return 0;
     }
     if (const auto pairs = player_shop::ParseIconBundle(bytes))

@@ -65,9 +65,12 @@ LevelPackageCheck(const std::filesystem::path& builtInRoot) {
                std::span<const std::uint8_t> package) {
         const Script::UploadedLevelCheck check = Script::CheckUploadedLevel(package, limits);
         if (check.refusal) return local_server::LevelPackageVerdict{Told(*check.refusal)};
-        if (!check.builtInTrack.empty() && !tracks->Holds(check.builtInTrack))
-            return local_server::LevelPackageVerdict{local_server::UploadRefusal{
-                fmt::format("its built-in track \"{}\" is not one of the game's", check.builtInTrack)}};
+        if (!check.builtInTrack.empty() && !tracks->Holds(check.builtInTrack)) {
+            const Script::WhatIsOver over{Script::WhatIsOver::Reason::TrackNotBuiltIn,
+                                          {"name", check.builtInTrack}};
+            return local_server::LevelPackageVerdict{
+                local_server::UploadRefusal{over.Detail(), over.Named()}};
+        }
         return local_server::LevelPackageVerdict{std::nullopt, check.uploadedTrack};
     };
 }

@@ -46,11 +46,12 @@ struct CheckThreads {
 };
 
 /// The editor's alert for what the reader's check of a stored level found: a bound that the level goes past,
-/// a record that the editor could not read and left out, or a place off the stage, which keeps the level from
-/// being played.
+/// a record that the editor could not read and left out, a place off the stage, which keeps the level from
+/// being played, or objects on one cell.
 std::string AlertOf(const LevelRefusal& refusal) {
     if (refusal.term == "level_refused_damaged") return "edit_level_damaged";
     if (refusal.term == "level_refused_placement") return "edit_level_off_stage";
+    if (refusal.term == "level_refused_overlap") return "edit_level_overlap";
     return "edit_level_over_bounds";
 }
 

@@ -109,11 +109,6 @@ LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package,
     return {.refusal = UploadRefusal{"the package is no level"}};
 }
 
-/// A level's picture that cannot be shown, as the game's reader names it.
-Json UnshownPicture() {
-    return Json::Members{{"term", "level_over_picture_unreadable"}, {"values", Json::Members()}};
-}
-
 /// The reply names the reason, where the game's reader names one, beside the code that the client reads.
 WebReply RefuseFile(const UploadRefusal& refusal) {
     engine::Log::Warning("local server: refused an upload: {}", refusal.detail);
@@ -124,9 +119,10 @@ WebReply RefuseFile(const UploadRefusal& refusal) {
 
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
 std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
+    // The handler refuses a form without a package, which is no upload of a level; an empty one is read, and
+    // refused with the reason, as any other that is no level.
+    if (!request.form.Contains("file_game_asset")) return std::nullopt;
     const std::string_view package = request.form.ValueOr("file_game_asset");
-    // The handler refuses a form without a package, which is no upload of a level.
-    if (package.empty()) return std::nullopt;
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
     std::size_t cost = CostOfDecoding(engine::AsBytes(thumbnail), true);
     // A package larger than one may be is refused by the check before anything of it is read, and with
@@ -134,7 +130,11 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     if (package.size() <= service.settings.levelPackageLimits.packedBytes) try {
             cost += CostOfReading(engine::AsBytes(package), service.settings.levelPackageLimits);
         } catch (const engine::Error& error) {
-            return RefuseFile({error.what()});
+            if (!service.settings.checkLevelPackage) return RefuseFile({error.what()});
+            // The game's check refuses it too, and says why in the game's words: before it has unpacked
+            // more than a package may unpack to, in a buffer that may have grown to twice that, or at once
+            // where there is nothing to unpack.
+            if (!package.empty()) cost += 2 * service.settings.levelPackageLimits.totalBytes;
         }
     return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
         const LevelPackageVerdict verdict =
@@ -142,8 +142,9 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
                 ? service.settings.checkLevelPackage(engine::AsBytes(package))
                 : HoldsLevelRecords(engine::AsBytes(package), service.settings.levelPackageLimits);
         if (verdict.refusal) return RefuseFile(*verdict.refusal);
-        if (!thumbnail.empty() && !IsShownPicture(thumbnail, service.settings))
-            return RefuseFile({"its picture cannot be shown", UnshownPicture()});
+        if (const std::optional<UploadRefusal> unshown =
+                thumbnail.empty() ? std::nullopt : WhyNotShown(thumbnail, "level_thumb_l", service.settings))
+            return RefuseFile(*unshown);
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
         return std::nullopt;
     });
@@ -152,13 +153,15 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
 /// The same for a level's new picture.
 std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
     const std::string_view thumbnail = request.form.ValueOr("file_game_image_l");
-    return service.WithRoom(request, CostOfDecoding(engine::AsBytes(thumbnail), true),
-                            [&]() -> std::optional<WebReply> {
-                                if (!thumbnail.empty() && !IsShownPicture(thumbnail, service.settings))
-                                    return RefuseFile({"its new picture cannot be shown", UnshownPicture()});
-                                request.screened = Json::Members();
-                                return std::nullopt;
-                            });
+    return service.WithRoom(
+        request, CostOfDecoding(engine::AsBytes(thumbnail), true), [&]() -> std::optional<WebReply> {
+            if (const std::optional<UploadRefusal> unshown =
+                    thumbnail.empty() ? std::nullopt
+                                      : WhyNotShown(thumbnail, "level_thumb_l", service.settings))
+                return RefuseFile(*unshown);
+            request.screened = Json::Members();
+            return std::nullopt;
+        });
 }
 
 /// The same for music, which is taken only if the game can play it. Opening a sound holds a copy of the file
@@ -172,7 +175,9 @@ std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
         try {
             engine::AudioClip::Stream(BytesOf(file));
         } catch (const engine::Error& error) {
-            return RefuseFile({fmt::format("the music cannot be played: {}", error.what())});
+            return RefuseFile(
+                UploadRefusal::Named(fmt::format("the music cannot be played: {}", error.what()),
+                                     "level_over_track_unplayable", {{"error", error.what()}}));
         }
         request.screened = Json::Members();
         return std::nullopt;
@@ -214,8 +219,12 @@ Json AddLevel(const Post& post) {
              ErrorCode::BadFile, "no package, or too large a one");
     RefuseIf(!post.request.screened.IsObject(), ErrorCode::BadFile, "the package is no level");
     const std::string track = post.request.screened["uploadedTrack"].AsString();
-    RefuseIf(!track.empty() && post.db.Row("SELECT 1 FROM track WHERE md5 = ?", {track}).IsNull(),
-             ErrorCode::BadFile, "its track is not here");
+    if (!track.empty() && post.db.Row("SELECT 1 FROM track WHERE md5 = ?", {track}).IsNull())
+        throw Refusal(
+            ErrorCode::BadFile, "its track is not here",
+            Json::Members{
+                {"reason",
+                 UploadRefusal::Named("", "level_over_track_not_uploaded", {{"md5", track}}).reason}});
     RefuseIf(post.Text("gameName").empty(), ErrorCode::EmptyName, "no name");
     const std::int64_t mode = post.Number("levelmode");
     RefuseIf(mode < 0 || mode >= kLevelModes, ErrorCode::BadCommand, "no such level mode");
@@ -283,6 +292,8 @@ void Accept(Service& service, const std::string& path, Json (*handler)(const Pos
             answer.Set("errCode", 0);
         } catch (const Refusal& refusal) {
             engine::Log::Warning("local server: refused {}: {}", request.path, refusal.reason);
+            // What the refusal tells of how things stand, such as the reason as the game names it.
+            answer = refusal.message.value_or(Json::Members());
             answer.Set("errCode", static_cast<int>(refusal.code));
         }
         return WebReply::Of(answer);

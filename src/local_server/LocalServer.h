@@ -46,6 +46,13 @@ struct UploadRefusal {
     std::string detail;
     /// Null for a reason that the reader does not name.
     engine::Json reason{};
+
+    /// One that the server finds by itself, named by the term and the values with which the game's reader
+    /// names it.
+    static UploadRefusal Named(std::string detail, std::string_view term, engine::Json::Members values = {}) {
+        return {std::move(detail),
+                engine::Json::Members{{"term", std::string(term)}, {"values", std::move(values)}}};
+    }
 };
 
 /// What the game makes of an uploaded level package.

@@ -57,8 +57,13 @@ ScreenGoods(Service& service, const WebRequest& request, std::string_view packag
     if (package.size() <= settings.goodsPackageSentBytes) try {
             cost = CostOfReadingGoods(bytes, settings.goodsPackageBytes);
         } catch (const engine::Error& error) {
-            const UploadRefusal refusal{error.what()};
-            return then(&refusal);
+            if (!settings.checkGoodsPackage) {
+                const UploadRefusal refusal{error.what()};
+                return then(&refusal);
+            }
+            // The game's check refuses them too, and says why in the game's words: before they have unpacked
+            // to more than goods may, in a buffer that may have grown to twice that.
+            cost = 2 * settings.goodsPackageBytes;
         }
     return service.WithRoom(request, cost, [&]() -> std::optional<WebReply> {
         const std::optional<UploadRefusal> refusal =
@@ -323,16 +328,20 @@ void AddPlayerShop(Service& service) {
                     Json::Members{{"errCode", std::to_string(static_cast<int>(ErrorCode::BadFile))}})));
             };
             // Every buyer's list shows the icons, each read as a cover is.
-            const std::optional<std::vector<engine::Bytes>> icons =
+            const std::optional<std::vector<std::pair<std::string, engine::Bytes>>> icons =
                 request.form.ValueOr("file_resource_image_l").size() <= service.settings.goodsPackageSentBytes
                     ? IconsOf(request.form.ValueOr("file_resource_image_l"))
                     : std::nullopt;
-            if (!icons) return refuse({"its icons are not a bundle of pictures"});
+            if (!icons)
+                return refuse(UploadRefusal::Named("its icons are not a bundle of pictures",
+                                                   "level_over_icons_unreadable"));
             return ScreenGoods(service, request, package, [&](const UploadRefusal* refusal) {
                 if (refusal) return refuse(*refusal);
-                for (const engine::Bytes& icon : *icons)
-                    if (!icon.empty() && !IsShownPicture(engine::AsText(icon), service.settings))
-                        return refuse({"one of its icons cannot be shown"});
+                for (const auto& [name, icon] : *icons)
+                    if (const std::optional<UploadRefusal> unshown =
+                            icon.empty() ? std::nullopt
+                                         : WhyNotShown(engine::AsText(icon), name, service.settings))
+                        return refuse(*unshown);
                 request.screened = Json::Members();
                 return std::optional<WebReply>();
             });

@@ -1,7 +1,9 @@
 #include "app/Application.h"
+#include "app/LevelUploads.h"
 #include "core/application/GameApplication.h"
 #include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Archive.h"
+#include "engine/files/Compression.h"
 #include "engine/files/Files.h"
 #include "engine/reflect/Json.h"
 #include "engine/text/Localization.h"
@@ -89,9 +91,8 @@ TEST_F(HostileLevels, APackageThatTheGameCannotOpenIsRefusedWithItsReasonAndLeav
         EXPECT_EQ(Remote().IsLevelDirectoryExist("9"), isTaken) << package.fault;
         const LevelRefusal* refusal = Remote().RefusalOf("9");
         EXPECT_EQ(refusal ? refusal->term : "", package.term) << package.fault;
-        // Each says what of it the reader found, but a track of an odd name, which the words say already.
-        if (refusal)
-            EXPECT_EQ(refusal->over.has_value(), package.term != "level_refused_music") << package.fault;
+        // Each says what of it the reader found.
+        if (refusal) EXPECT_TRUE(refusal->over) << package.fault;
         Remote().DeleteLevel("9");
     }
     // A level whose reason is gone once it is taken.
@@ -389,7 +390,7 @@ TEST_F(HostileLevels, ObjectsThatShareACellOfALayerAreRefusedAndWhatTheEditorPla
         EXPECT_EQ(!refusal, isTaken) << arrangement << ": " << (refusal ? refusal->detail : "taken");
         if (refusal) {
             EXPECT_EQ(refusal->over->reason, WhatIsOver::Reason::SharedCell) << arrangement;
-            EXPECT_EQ(refusal->term, "level_refused_large");
+            EXPECT_EQ(refusal->term, "level_refused_overlap") << "said as what it is, not as a size";
         }
     }
     // The place is told in the stage's columns and rows, the kind by its name.
@@ -641,6 +642,13 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
         {Reason::PackageBytes, package("a package larger than a package may be")},
         {Reason::PackageUnpacked, package("thirty-one text blocks of almost four megabytes")},
         {Reason::PackageEntries, package("more files than a package holds")},
+        {Reason::PackageDamaged, package("no zip at all")},
+        {Reason::PackageDamaged, package("an empty package")},
+        {Reason::PackageDamaged, package("a package cut short")},
+        {Reason::PackageDamaged, package("a package of a bad checksum")},
+        {Reason::FileNameOutside, package("a name that climbs out of the folder")},
+        {Reason::FileNameOutside, package("an absolute name")},
+        {Reason::FileNameOutside, package("a name that climbs out with backslashes")},
         {Reason::FileNameLong, package("a name too long for a file")},
         {Reason::FileNameOdd, package("a name with a dot folder")},
         {Reason::FileNameTwice, package("a name twice")},
@@ -648,6 +656,21 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
         {Reason::FileUnreadable, package("a stage of the wrong kind")},
         {Reason::NoTrack,
          packed({{LevelFileName::kInfo, "{}"}, {LevelFileName::kStage, "{}"}, {LevelFileName::kPlayer, "{}"}})},
+        {Reason::TrackNameOdd, package("a track named into another folder")},
+        {Reason::TrackNameOdd, package("a track that leaves its folder")},
+        // Named by the server, which reads the built-in tracks and the music, and by its words alone.
+        {Reason::TrackNotBuiltIn,
+         [&] {
+             const local_server::LevelPackageVerdict verdict = app::LevelPackageCheck(app::FindShareRoot() / "builtin")(
+                 hostile("a built-in track that the game does not have"));
+             return std::optional(LevelRefusal{.over = WhatIsOver::FromNamed(verdict.refusal.value().reason)});
+         }},
+        {Reason::TrackUnplayable,
+         [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackUnplayable, {"error", "no"}}}); }},
+        {Reason::TrackNotUploaded,
+         [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackNotUploaded, {"md5", "e"}}}); }},
+        {Reason::IconsUnreadable,
+         [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::IconsUnreadable}}); }},
         {Reason::NumberNotFinite, package("an object at no number")},
         {Reason::PicturePixels, package("a backdrop of more pixels than the import takes")},
         {Reason::PictureUnreadable,
@@ -687,6 +710,19 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
              constexpr int kPortal = 70;
              return player_shop::CheckGoods(GoodsPackage({{{kPortal, R"({"SrcId":70})"}}}), limits);
          }},
+        {Reason::GoodsUnreadable, [&] { return player_shop::CheckGoods(Bytes(4000, 'r'), limits); }},
+        {Reason::GoodsUnreadable,
+         [&] {
+             const std::string text = R"({"not": "a list"})";
+             return player_shop::CheckGoods(
+                 engine::Compression::Compress(engine::AsBytes(text), engine::Compression::Format::Gzip), limits);
+         }},
+        {Reason::GoodsNested,
+         [&] {
+             const std::string text = nested(40);
+             return player_shop::CheckGoods(
+                 engine::Compression::Compress(engine::AsBytes(text), engine::Compression::Format::Gzip), limits);
+         }},
     };
     std::set<Reason> told;
     for (const auto& [reason, check] : cases) {
@@ -702,8 +738,7 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
         EXPECT_EQ(refusal->InWords().find('{'), std::string::npos) << refusal->InWords();
         EXPECT_NE(refusal->InWords(), chinese);
     }
-    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::GoodsGroupMakesMore) + 1)
-        << "each reason is told";
+    EXPECT_EQ(told.size(), static_cast<std::size_t>(Reason::IconsUnreadable) + 1) << "each reason is told";
 
     // The log and the server read the detail as they always have.
     const std::pair<std::function<std::optional<LevelRefusal>()>, std::string> details[] = {
@@ -730,9 +765,26 @@ TEST_F(HostileLevels, AKindIsToldToThePlayerByItsNameInThePaletteOrByWhatItIsAnd
     EXPECT_EQ(refusal->detail, "it holds more than 3 objects of kind 641, group members included");
     EXPECT_EQ(refusal->InWords(), "more than 3 objects of the kind “Mire king”, counting those in groups");
     engine::Localization::SetLanguage("zh-Hans");
-    // The count is joined to its measure word, so that no line ends between them.
-    EXPECT_EQ(refusal->InWords(), "“泥沼之王”超过 3\u2060个，组合里的也算在内");
+    // The count is set apart from the words around it as every other number of the reasons is.
+    EXPECT_EQ(refusal->InWords(), "“泥沼之王”超过 3 个，组合里的也算在内");
     EXPECT_EQ(refusal->over->Detail(), refusal->detail);
+    // A number is read with its thousands set apart, in each language, and one of a kind is said as one.
+    const auto single =
+        std::ranges::find(limits.limitCounts, 1, [](const auto& kind) { return kind.second; });
+    ASSERT_NE(single, limits.limitCounts.end());
+    const WhatIsOver objects = *limits.Excess({.objects = limits.Objects() + 1});
+    const WhatIsOver one = *limits.Excess({.limitedKinds = {{single->first, 2}}});
+    const auto nameOf = [&] { return SourceName(single->first); };
+    engine::Localization::SetLanguage("en");
+    EXPECT_EQ(objects.InWords(), "more than 96,000 objects, counting those in groups");
+    EXPECT_EQ(one.InWords(),
+              fmt::format("more than one object of the kind “{}”, counting those in groups", nameOf()));
+    EXPECT_EQ(objects.Detail(), "it holds more than 96000 objects, group members included")
+        << "the log and the server keep the number as it stands";
+    engine::Localization::SetLanguage("zh-Hans");
+    EXPECT_EQ(objects.InWords(), "物件超过 96,000 个，组合里的也算在内");
+    EXPECT_EQ(one.InWords(), fmt::format("“{}”超过 1 个，组合里的也算在内", nameOf()));
+    engine::Localization::SetLanguage("zh-Hans");
 
     // Those that the palette lists under no name of their own, and one that the game does not have.
     const std::tuple<int, std::string_view, std::string_view> kinds[] = {

@@ -998,6 +998,28 @@ TEST(OwnWork, AGroupIsPlacedWholeWhereverItIsPutOrNotAtAllWithWords) {
                 << source;
         }
     }
+
+    // Carried from the open and let go with part of it off the stage, it is taken away as a press there
+    // would be, and the player is told why as that press is told.
+    for (const Vec2& letGo : {Vec2(0.5f, 18.5f), Vec2(24.5f, 2.5f)}) {
+        SCOPED_TRACE(fmt::format("let go at {}, {}", letGo.x, letGo.y));
+        game.Run(2);
+        ASSERT_FALSE(game.ShowsText(words));
+        const std::set<const EditObject*> before = objects();
+        game.Drag(game.OnScreen({20.5f, 18.5f}), game.OnScreen(letGo));
+        game.Run(0.2);
+        EXPECT_TRUE(game.ShowsText(words));
+        EXPECT_EQ(objects(), before) << "nothing of it is left";
+    }
+
+    // A tap on what stands in the open places nothing over it, and says so.
+    const std::string onAnObject = engine::Localization::Translate("group_block_on_an_object");
+    game.Run(2);
+    const std::set<const EditObject*> before = objects();
+    game.ClickAt(game.OnScreen({20.5f, 10.5f}));
+    game.Run(0.2);
+    EXPECT_TRUE(game.ShowsText(onAnObject));
+    EXPECT_EQ(objects(), before);
 }
 
 } // namespace

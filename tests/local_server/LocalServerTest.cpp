@@ -102,11 +102,14 @@ protected:
     }
     /// Posts a form to an upload path as the logged-in player, and answers with the reply's error code.
     std::int64_t PostForm(const std::string& path, engine::List<engine::HttpFormPart> fields) {
-        const Json reply = Json::Parse(
-            Http::Perform({.url = server->Address() + path + ";jsessionid=" + session, .form = fields})
-                .Text());
+        const Json reply = PostFormReply(path, std::move(fields));
         return std::stoll(reply["errCode"].IsString() ? reply["errCode"].AsString()
                                                       : reply["errCode"].Dump());
+    }
+    Json PostFormReply(const std::string& path, engine::List<engine::HttpFormPart> fields) {
+        return Json::Parse(
+            Http::Perform({.url = server->Address() + path + ";jsessionid=" + session, .form = fields})
+                .Text());
     }
     /// The id of the newest of the player's own levels.
     std::int64_t OwnNewestLevel() {
@@ -278,6 +281,17 @@ TEST_F(Server, AnUploadThatTheGameRefusesIsAnsweredWithTheReasonAsTheGameNamesIt
         {"a package larger than a package may be", "level_over_package_bytes"},
         {"a name too long for a file", "level_over_file_name_long"},
         {"a thumbnail that is no picture", "level_over_picture_unreadable"},
+        // Refused before the game's check reads them, by the server's own reckoning of what they hold, and
+        // named as the game's check names them.
+        {"no zip at all", "level_over_package_damaged"},
+        {"a package cut short", "level_over_package_damaged"},
+        {"a package of a bad checksum", "level_over_package_damaged"},
+        {"a name that climbs out of the folder", "level_over_file_name_outside"},
+        {"an absolute name", "level_over_file_name_outside"},
+        {"a name that climbs out with backslashes", "level_over_file_name_outside"},
+        {"thirty-one text blocks of almost four megabytes", "level_over_package_unpacked"},
+        {"a track that leaves its folder", "level_over_track_name_odd"},
+        {"a built-in track that the game does not have", "level_over_track_not_built_in"},
     };
     for (const auto& [fault, term] : refused) {
         const Json answer = reply(fault);
@@ -287,8 +301,13 @@ TEST_F(Server, AnUploadThatTheGameRefusesIsAnsweredWithTheReasonAsTheGameNamesIt
         ASSERT_TRUE(over) << fault;
         EXPECT_THAT(log.Text(), HasSubstr(over->Detail())) << fault;
     }
-    // One whose words say all is answered with the code alone.
-    EXPECT_TRUE(reply("a track that leaves its folder")["reason"].IsNull());
+    // Every refusal says why, in words that the game knows.
+    for (const Script::HostilePackage& package : packages) {
+        const Json answer = reply(package.fault);
+        if (answer["errCode"] == 0) continue;
+        EXPECT_TRUE(Script::WhatIsOver::FromNamed(answer["reason"]))
+            << package.fault << ": " << answer.Dump();
+    }
 }
 
 TEST_F(Server, ChecksUploadFieldsAsCommandsAreAndTakesOnlyTheModesThatTheClientShows) {
@@ -385,6 +404,11 @@ TEST_F(Server, TakesACoverAndEachIconOnlyWithinTheBoundsOfALevelsPicture) {
     EXPECT_EQ(recover(wide), 0);
     EXPECT_EQ(recover(past), -99998);
     EXPECT_EQ(recover(decoderMost), -99998);
+    // A cover past the bound is told by its size, which is what keeps it out.
+    const Json told = PostFormReply("/demo/game/editGame",
+                                    {{"gameId", gameId}, {"file_game_image_l", past, "level_thumb_l"}});
+    EXPECT_EQ(told["reason"]["term"], "level_over_picture_pixels");
+    EXPECT_EQ(told["reason"]["values"]["height"], "4097");
 
     const auto bundle = [](std::initializer_list<std::string> icons) {
         Json::Array pairs;
@@ -396,26 +420,34 @@ TEST_F(Server, TakesACoverAndEachIconOnlyWithinTheBoundsOfALevelsPicture) {
     };
     const std::string groups(engine::AsText(Script::GoodsPackage({{}})));
     const auto sell = [&](const std::string& icons) {
-        return PostForm("/demo/res/addPlayerShopResource", {{"resourceName", "Ledges"},
-                                                            {"price", "0"},
-                                                            {"priceType", "2"},
-                                                            {"file_resource_asset", groups, "group"},
-                                                            {"file_resource_image_l", icons, "icon"}});
+        return PostFormReply("/demo/res/addPlayerShopResource", {{"resourceName", "Ledges"},
+                                                                 {"price", "0"},
+                                                                 {"priceType", "2"},
+                                                                 {"file_resource_asset", groups, "group"},
+                                                                 {"file_resource_image_l", icons, "icon"}});
     };
+    // Each refusal names its reason as the game's reader names it.
     const struct {
         std::string icons;
-        std::int64_t answer;
+        const char* term;
         const char* what;
     } sales[] = {
-        {bundle({atTheBound, wide}), 0, "each at the bound"},
-        {bundle({flat(64, 64), past}), -99998, "one past it"},
-        {bundle({decoderMost}), -99998, "at the decoder's own limit"},
-        {bundle({noise}), -99998, "no picture"},
-        {noise, -99998, "no bundle"},
-        {"[{\"Item2\": \"\"}]", -99998, "an icon without its name"},
-        {"[]", 0, "no icons"},
+        {bundle({atTheBound, wide}), "", "each at the bound"},
+        {bundle({flat(64, 64), past}), "level_over_picture_pixels", "one past it"},
+        {bundle({decoderMost}), "level_over_picture_pixels", "at the decoder's own limit"},
+        {bundle({noise}), "level_over_picture_unreadable", "no picture"},
+        {noise, "level_over_icons_unreadable", "no bundle"},
+        {"[{\"Item2\": \"\"}]", "level_over_icons_unreadable", "an icon without its name"},
+        {"[]", "", "no icons"},
     };
-    for (const auto& sale : sales) EXPECT_EQ(sell(sale.icons), sale.answer) << sale.what;
+    for (const auto& sale : sales) {
+        const Json reply = sell(sale.icons);
+        EXPECT_EQ(reply["errCode"], *sale.term ? "-99998" : "0") << sale.what;
+        if (*sale.term) {
+            EXPECT_EQ(reply["reason"]["term"], sale.term) << sale.what;
+            EXPECT_TRUE(Script::WhatIsOver::FromNamed(reply["reason"])) << sale.what;
+        }
+    }
 }
 
 TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
@@ -735,6 +767,13 @@ TEST_F(Server, TakesAsMusicOnlyWhatPlaysAsMusic) {
     for (char& byte : noise) byte = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
     EXPECT_EQ(upload("Noise", noise), -99998);
     EXPECT_EQ(upload("Header alone", Tone().substr(0, 44)), -99998);
+    // Told as the game tells music that it cannot play.
+    const Json told =
+        PostFormReply("/demo/res/addEditMusic", {{"resourceName", "Header alone"},
+                                                 {"duration", "1000"},
+                                                 {"file_game_asset", Tone().substr(0, 44), "x"}});
+    EXPECT_EQ(told["reason"]["term"], "level_over_track_unplayable");
+    EXPECT_TRUE(Script::WhatIsOver::FromNamed(told["reason"]));
     EXPECT_EQ(upload("Tone", Tone()), 0);
     const auto found = [&](std::string_view name) {
         return Send(10305, fmt::format(R"({{"q": "{}", "pageSize": 10}})", name))["message"]["totalNum"];

@@ -83,6 +83,18 @@ engine::Bytes WithStageText(std::string_view members) {
     return Archive::Pack(entries);
 }
 
+/// The checksum of every file changed, in its own head and in the archive's list.
+engine::Bytes WithBadChecksums(engine::Bytes bytes) {
+    const auto flip = [&](std::string_view signature, std::size_t checksumAt) {
+        const std::string_view text = engine::AsText(bytes);
+        for (std::size_t at = text.find(signature); at != text.npos; at = text.find(signature, at + 1))
+            bytes[at + checksumAt] ^= 0xFF;
+    };
+    flip(std::string_view("PK\3\4", 4), 14);
+    flip(std::string_view("PK\1\2", 4), 16);
+    return bytes;
+}
+
 /// The same names in the archive's own bytes: the library that packs refuses to write a name twice.
 engine::Bytes Renamed(List<Archive::Entry> entries, std::string_view from, std::string_view to) {
     engine::Bytes bytes = Archive::Pack(entries);
@@ -273,7 +285,7 @@ std::vector<HostilePackage> HostilePackages() {
     // The editor puts one object on each cell of a layer.
     add("a thousand falling rocks on one cell",
         WithObjects(220, R"({"SrcId":220,"Position":{"x":20.5,"y":5.5,"z":0}})", 1000),
-        "level_refused_large");
+        "level_refused_overlap");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
         "level_refused_large");
@@ -295,6 +307,27 @@ std::vector<HostilePackage> HostilePackages() {
     add("a name with a dot folder", WithEntry("./data.qvd", "{}"), "level_refused_damaged");
     add("a file that is a folder too", WithEntry("data.qvd/x", "{}"), "level_refused_damaged");
     add("a file named as a folder", WithEntry("image\\", "{}"), "level_refused_damaged");
+    // Written as the library that packs would not write them.
+    const auto withOddName = [&](std::string_view written, std::string_view name) {
+        List<Archive::Entry> entries = house;
+        entries.push_back({std::string(written), engine::Bytes{'{', '}'}});
+        return Renamed(entries, written, name);
+    };
+    add("a name that climbs out of the folder", withOddName("aa/data.qvd", "../data.qvd"),
+        "level_refused_damaged");
+    add("an absolute name", withOddName("adata.qvd", "/data.qvd"), "level_refused_damaged");
+    add("a name that climbs out with backslashes", WithEntry("..\\..\\data.qvd", "{}"),
+        "level_refused_damaged");
+    // Longer than a value of a reason that a peer reads, which is cut short for it.
+    add("a long name that climbs out",
+        WithEntry("..\\" + std::string(200, 'a') + "\\" + std::string(200, 'b'), "{}"),
+        "level_refused_damaged");
+    const engine::Bytes whole = PlayableLevelPackage();
+    add("no zip at all", engine::Bytes(whole.size(), 'z'), "level_refused_damaged");
+    add("an empty package", {}, "level_refused_damaged");
+    add("a package cut short", engine::Bytes(whole.begin(), whole.begin() + std::ssize(whole) / 2),
+        "level_refused_damaged");
+    add("a package of a bad checksum", WithBadChecksums(whole), "level_refused_damaged");
     add("a name too long for a file", WithEntry("image/" + std::string(256, 'a'), "{}"),
         "level_refused_damaged");
     add("a thumbnail that is no picture", WithEntry("image/level_thumb_l", "PNG"), "");

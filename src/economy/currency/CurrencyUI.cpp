@@ -1,6 +1,7 @@
 #include "economy/currency/CurrencyUI.h"
 
 #include "economy/currency/CurrencyModule.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,8 +44,8 @@ void CurrencyUI::OnDestroyed() {
 
 void CurrencyUI::ShowCounts() {
     const CurrencyModule& balances = RequireModule<CurrencyModule>();
-    diamonText->SetText(std::to_string(balances.GetCurrencyCount(Diamond)));
-    coinText->SetText(std::to_string(balances.GetCurrencyCount(Coin)));
+    diamonText->SetText(engine::Localization::Number(balances.GetCurrencyCount(Diamond)));
+    coinText->SetText(engine::Localization::Number(balances.GetCurrencyCount(Coin)));
 }
 
 } // namespace Script

@@ -1,5 +1,6 @@
 #include "economy/currency/CurrencyView.h"
 
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/DiamondExchangeConfigData.h"
@@ -15,8 +16,8 @@ void CurrencyItem::SetData(int itemId, std::int64_t diamondNum, std::int64_t cas
     _itemId = itemId;
     _diamondNum = diamondNum;
     _cashNum = cashNum;
-    DiamondNumText->SetText(std::to_string(_diamondNum));
-    CashNumText->SetText(std::to_string(_cashNum));
+    DiamondNumText->SetText(engine::Localization::Number(_diamondNum));
+    CashNumText->SetText(engine::Localization::Number(_cashNum));
 }
 
 void CurrencyView::Describe(engine::Type<CurrencyView>& type) {

@@ -3,6 +3,7 @@
 #include "economy/player_shop/PlayerShopItems.h"
 #include "economy/player_shop/PlayerShopLists.h"
 #include "engine/files/Files.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -102,7 +103,7 @@ void PlayerShopItemDetail::Init() {
     const PlayerShopItemData& data = *shopItem->GetData();
     NameText->SetText(data.Name);
     DescText->SetText(data.Desc);
-    PriceText->SetText(std::to_string(data.Price));
+    PriceText->SetText(engine::Localization::Number(data.Price));
     CoinGo->SetActive(data.BuyType == CurrencyType::Coin);
     DiamondGo->SetActive(data.BuyType == CurrencyType::Diamond);
     lockYes->SetActive(data.IsLocked);

@@ -4,6 +4,7 @@
 #include "economy/player_shop/PlayerShopDownloader.h"
 #include "economy/shop/ShopModule.h"
 #include "engine/files/Files.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -59,7 +60,9 @@ void PlayerShopItemBase::SetAmountText(int num) {
     if (!AmountText) return;
     const Ref<SceneObject> parent = AmountText->Owner()->Parent();
     parent->SetActive(num >= 1);
-    if (num >= 1) AmountText->SetTerm("player_shop_mats_num", {"NUM", std::to_string(num)});
+    if (num >= 1)
+        AmountText->SetTerm(engine::Localization::CountTerm("player_shop_mats_num", num),
+                            {"NUM", engine::Localization::Number(num)});
 }
 
 void PlayerShopItemBase::ShowCachedIcon() {
@@ -74,8 +77,8 @@ void PlayerShopItemBase::UpdateView() {
     const PlayerShopItemData& data = *_data;
     Name->SetText(data.Name);
     CurrencyIcon->SetSprite(ResourceModule::GetCurrencyIcon(data.BuyType));
-    Price->SetText(std::to_string(data.Price));
-    PurchasedText->SetText(std::to_string(data.TotalPurchased));
+    Price->SetText(engine::Localization::Number(data.Price));
+    PurchasedText->SetText(engine::Localization::Number(data.TotalPurchased));
     if (IdText) IdText->SetText(fmt::format("ID: {}", data.Id));
     if (locker) locker->SetActive(data.IsLocked);
     ShowCachedIcon();
@@ -183,10 +186,10 @@ void PlayerShopItem::OnBuy() {
         Alert::ShowWithKey("shop_currency_not_enough");
         return;
     }
-    Alert::ShowWithKey(
-        "shop_buy_notice", AlertShowType::OK_Cancel,
-        {"PRICE", std::to_string(_data->Price), "CURRENCY_TYPE", currencies.GetCurrencyName(_data->BuyType)},
-        {this, &PlayerShopItem::OnConfirm});
+    Alert::ShowWithKey("shop_buy_notice", AlertShowType::OK_Cancel,
+                       {"PRICE", engine::Localization::Number(_data->Price), "CURRENCY_TYPE",
+                        currencies.GetCurrencyName(_data->BuyType)},
+                       {this, &PlayerShopItem::OnConfirm});
 }
 
 void PlayerShopItem::OnConfirm(AlertCloseType closeType) {
@@ -211,7 +214,7 @@ void OfficialShopItem::UpdateView() {
     if (IdText) IdText->SetText(fmt::format("ID: {}", data.Id));
     Name->SetText(data.Name);
     CurrencyIcon->SetSprite(ResourceModule::GetCurrencyIcon(data.BuyType));
-    Price->SetText(std::to_string(data.Price));
+    Price->SetText(engine::Localization::Number(data.Price));
     PurchasedText->SetText("0");
     ShowPicture(Icon, GameConfigData::GetImageRootPath(data.Thumb));
     SetAmountText(GetResCount());

@@ -57,19 +57,25 @@ ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
                                WhatIsOver::SizeOf(kLargestSentPackage)}};
         return refused(over.Detail(), over);
     }
-    const std::optional<Bytes> text = PlayerShopDownloader::GetDecompressBytes(bytes);
-    if (!text)
-        return TooLarge(fmt::format("it is no gzip stream that unpacks within {} bytes", kLargestPackage));
+    const auto over = [&](WhatIsOver over) {
+        std::string detail = over.Detail();
+        return refused(std::move(detail), std::move(over));
+    };
+    Bytes text;
+    try {
+        text = engine::Compression::Decompress(bytes, engine::Compression::Format::Gzip, kLargestPackage);
+    } catch (const engine::UnpackedTooLarge& error) {
+        return TooLarge(error.what());
+    } catch (const engine::Error& error) {
+        return over({WhatIsOver::Reason::GoodsUnreadable, {"error", error.what()}});
+    }
     try {
         // Read within the bounds of a stage's record, which holds as many objects' records as goods do.
-        engine::Json json = engine::Json::Parse(TextOf(*text), LevelLimits::kRecord);
-        if (!json.IsArray()) return refused("it is not a list of groups");
+        engine::Json json = engine::Json::Parse(TextOf(text), LevelLimits::kRecord);
+        if (!json.IsArray())
+            return over({WhatIsOver::Reason::GoodsUnreadable, {"error", "it is not a list of groups"}});
         auto groups = engine::FromJson<List<Ptr<PlayerShopBlockGroupsData>>>(std::move(json));
         std::erase(groups, nullptr);
-        const auto over = [&](WhatIsOver over) {
-            std::string detail = over.Detail();
-            return refused(std::move(detail), std::move(over));
-        };
         if (groups.Count() > kMostGroups)
             return over({WhatIsOver::Reason::GoodsGroups,
                          {"count", std::to_string(groups.Count()), "most", std::to_string(kMostGroups)}});
@@ -85,9 +91,11 @@ ReadPackage(std::span<const std::uint8_t> bytes, const LevelLimits& limits) {
         }
         return groups;
     } catch (const engine::JsonTooLarge& error) {
+        if (error.bound == engine::JsonTooLarge::Bound::Depth)
+            return over({WhatIsOver::Reason::GoodsNested, {"most", std::to_string(error.most)}});
         return TooLarge(error.what());
     } catch (const std::exception& error) {
-        return refused(error.what());
+        return over({WhatIsOver::Reason::GoodsUnreadable, {"error", error.what()}});
     }
 }
 

@@ -233,10 +233,11 @@ void PlayerShopPanel::OnBuyError(int code) {
     const std::string key = code == -3 || code == -2 ? "shop_currency_not_enough"
                             : code == -1             ? "player_shop_has_withdrawed"
                                                      : NetError::GetErrorMessageKey(code, "shop_buy_fail");
-    // Goods that the buyer's game would refuse are not sold, and the server says why.
+    // Goods that the buyer's game would refuse are not sold, however often they are asked for, and the server
+    // says why.
     const std::optional<WhatIsOver>& over = _buyCallback->Reason;
-    Alert::Show(
-        WhatIsOver::Because(engine::Localization::Translate(over ? "player_shop_goods_refused" : key), over));
+    Alert::Show(WhatIsOver::Because(
+        engine::Localization::Translate(over ? "player_shop_goods_not_sold" : key), over));
 }
 
 void PlayerShopPanel::OnOfficialBuySuccess(Ptr<ShopRoleBuyCallbackMessage> /*reply*/) {

@@ -1,6 +1,7 @@
 #include "economy/shop/ShopContents.h"
 
 #include "account/AccountModule.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,7 @@ void ShopRoleItem::SetData(Ptr<IShopItemData> data) {
                             }};
     NameLabel->SetText(Translated(_itemData->Name));
     ShowThumb(*Pic, *_itemData);
-    CurrencyPrice->SetText(std::to_string(_itemData->CoinPrice));
+    CurrencyPrice->SetText(engine::Localization::Number(_itemData->CoinPrice));
 }
 
 void ShopRoleItem::SetOwned(bool owned) {
@@ -115,7 +116,7 @@ void ShopCoinItem::SetData(Ptr<IShopItemData> data) {
                                 PlayUISound(UIAudioEvent::CLICK);
                                 BuyEvent(_itemData);
                             }};
-    DiamondNum->SetText(std::to_string(_itemData->DiamondPrice));
+    DiamondNum->SetText(engine::Localization::Number(_itemData->DiamondPrice));
     CoinNum->SetText(_itemData->Name);
     if (Pic) ShowThumb(*Pic, *_itemData);
 }

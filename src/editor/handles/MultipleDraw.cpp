@@ -52,8 +52,9 @@ bool MultipleDraw::IsReadAsAGroup() const {
             return false;
         }
     const std::optional<LevelRefusal> refusal = CheckGroup(readable, limits);
-    // What is not too large is built as far as it can be, as it always was.
-    if (!refusal || refusal->term != "level_refused_large") return true;
+    // What is not too large, nor of members on one cell, is built as far as it can be, as it always was.
+    if (!refusal || (refusal->term != "level_refused_large" && refusal->term != "level_refused_overlap"))
+        return true;
     engine::Log::Warning("a group is not placed: {}", refusal->detail);
     LevelCost kinds;
     for (const auto& member : readable) limits.CountKind(kinds, member.Item1);
@@ -104,6 +105,16 @@ bool MultipleDraw::LandsWhole(Vec2 screenPoint) {
         return true;
     PromptText::ShowWithKey("group_block_off_stage", PromptTextPosition::Up);
     return false;
+}
+
+void MultipleDraw::LetGoOutOfRange() {
+    // Not placed, as a press there places none of it, and told so as that press is.
+    if (!_list.empty()) PromptText::ShowWithKey("group_block_off_stage", PromptTextPosition::Up);
+    Dispose();
+}
+
+void MultipleDraw::TappedAnObject() {
+    PromptText::ShowWithKey("group_block_on_an_object", PromptTextPosition::Up);
 }
 
 void MultipleDraw::Dispose() {

@@ -23,6 +23,8 @@ public:
         return OperationHandleBase::IsAreaInRange(point, _bounds.Size());
     }
     void RemoveLocated() override {}
+    void LetGoOutOfRange() override;
+    void TappedAnObject() override;
     void Lift() override;
     Link<IEditable> GetDrawObject() const override { return {}; }
 

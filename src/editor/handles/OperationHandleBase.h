@@ -72,6 +72,12 @@ public:
     virtual bool IsAreaInRange(Vec2 point) const = 0;
     /// Takes the new objects away again.
     virtual void RemoveLocated() = 0;
+    /// The finger let go of the new objects out of the range: they are taken away, and the player is told
+    /// why where a press there would tell it.
+    virtual void LetGoOutOfRange() { RemoveLocated(); }
+    /// A tap on an object that stands there already, which places nothing: the player is told why where a
+    /// press elsewhere would place more than one object.
+    virtual void TappedAnObject() {}
     virtual void Lift() = 0;
     /// Empty unless there is a single one.
     virtual Link<IEditable> GetDrawObject() const = 0;

@@ -62,6 +62,8 @@ void OperationStateDraw::DownToCreate(Vec2 point) {
 }
 
 void OperationStateDraw::OnTap(Vec2 point) {
+    // A tap on a placed object leaves it as it is, and places nothing over it.
+    if (_stroke == Stroke::CarryingOld) return _draw->TappedAnObject();
     if (_stroke != Stroke::CarryingNew) return;
     _stroke = Stroke::Nothing;
     _draw->Locate(point);
@@ -86,11 +88,13 @@ void OperationStateDraw::CarryNew(GesturePhase phase, Vec2 startPoint, Vec2 curr
     if (phase != GesturePhase::GesturePhaseEnd) return;
 
     const Stage& stage = *GameApplication::Current().AppStage();
+    _stroke = Stroke::Nothing;
     if (_draw->IsAreaInRange(currentPoint) &&
         stage.IsPointInStageEditArea(stage.GetRefGridPointAtScreenPoint(currentPoint))) {
-        _stroke = Stroke::Nothing;
         _draw->EndDrag(currentPoint);
         DispatchEvent();
+    } else {
+        _draw->LetGoOutOfRange();
     }
     AbandonStroke();
 }

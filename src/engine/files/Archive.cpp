@@ -82,7 +82,7 @@ List<std::pair<zip_int64_t, std::string>> FilesOf(zip_t* zip, const ArchiveLimit
     for (zip_int64_t index = 0; index < count; ++index) {
         const std::string name = &Required(zip_get_name(zip, index, 0));
         if (name == "./") continue;
-        if (!Files::Confine({}, name)) Fail("the archive's entry \"{}\" would leave its folder", name);
+        if (!Files::Confine({}, name)) throw ArchiveNameOutside(name);
         if (!name.ends_with('/')) files.push_back({index, name});
     }
     return files;

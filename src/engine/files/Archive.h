@@ -18,6 +18,16 @@ public:
     Bound bound;
 };
 
+/// Thrown for an archive that names an entry which would leave the folder that it is unpacked into.
+class ArchiveNameOutside : public Error {
+public:
+    explicit ArchiveNameOutside(std::string entry)
+        : Error(fmt::format("the archive's entry \"{}\" would leave its folder", entry)),
+          name(std::move(entry)) {}
+
+    std::string name;
+};
+
 struct ArchiveLimits {
     /// The archive itself, as it is handed over.
     std::uint64_t packedBytes = std::numeric_limits<std::uint64_t>::max();

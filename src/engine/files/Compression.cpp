@@ -28,7 +28,7 @@ void Pump(z_stream& stream, std::span<const std::uint8_t> input, int (*step)(z_s
         if (status != Z_OK && status != Z_STREAM_END) Fail("the compressed data is damaged");
         const std::size_t made = block.size() - stream.avail_out;
         written += made;
-        if (written > limit) Fail("the compressed data unpacks to more than is allowed");
+        if (written > limit) throw UnpackedTooLarge("the compressed data unpacks to more than is allowed");
         read({block.data(), made});
     }
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/base/Error.h"
 #include "engine/base/List.h"
 
 #include <functional>
 
 namespace engine {
+
+/// Thrown for compressed data that unpacks to more than its limit.
+class UnpackedTooLarge : public Error {
+public:
+    using Error::Error;
+};
 
 class Compression {
 public:

@@ -96,6 +96,17 @@ Localization::Lookup Localization::TermsOf(List<std::string> namesAndTerms) {
     };
 }
 
+std::string Localization::Number(std::int64_t number) {
+    std::string digits = std::to_string(number);
+    const std::size_t first = number < 0 ? 1 : 0;
+    for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+std::string Localization::CountTerm(std::string_view term, std::int64_t count) {
+    return count == 1 ? fmt::format("{}_one", term) : std::string(term);
+}
+
 std::string Localization::Fill(std::string_view text, const Lookup& lookup) {
     std::string filled;
     while (true) {

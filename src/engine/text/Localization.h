@@ -38,6 +38,12 @@ public:
     /// Fills each "{name}" of the text from a list of name, value, name, value...
     static std::string Translate(std::string_view term, const List<std::string>& parameters);
 
+    /// A whole number as a player reads it, in every language: its thousands set apart, "96,000".
+    static std::string Number(std::int64_t number);
+    /// The term that says that many of something: for one, its form for one, named "_one" after it, which
+    /// each language that has the term has too.
+    static std::string CountTerm(std::string_view term, std::int64_t count);
+
     using Lookup = std::function<std::optional<std::string>(const std::string& name)>;
     /// A placeholder without a value stays as it is, and values are not searched for placeholders.
     static std::string Fill(std::string_view text, const Lookup& lookup);

@@ -79,6 +79,10 @@ struct WhatIsOver {
         PackageBytes,
         PackageUnpacked,
         PackageEntries,
+        /// A package that is no whole zip archive: cut short, of a bad checksum, or not one at all.
+        PackageDamaged,
+        /// A file of a package whose name would lead out of the level's folder.
+        FileNameOutside,
         /// A file of a package whose name is longer than a file system takes, or not written as the game
         /// writes one, or that is there twice, or as a folder too.
         FileNameLong,
@@ -88,6 +92,14 @@ struct WhatIsOver {
         /// One of a level's files that is not the record that it names.
         FileUnreadable,
         NoTrack,
+        /// A track whose name is not a file's of the music store.
+        TrackNameOdd,
+        /// A built-in track that is not one of the game's own.
+        TrackNotBuiltIn,
+        /// Music, sent to be a level's track, that the game cannot play.
+        TrackUnplayable,
+        /// A track that is neither built in, nor in the package, nor uploaded before it.
+        TrackNotUploaded,
         NumberNotFinite,
         PicturePixels,
         /// One of a level's thumbnails, which the game cannot show.
@@ -107,6 +119,12 @@ struct WhatIsOver {
         GoodsGroups,
         /// A group of goods that holds an object whose placing makes others: the library keeps none.
         GoodsGroupMakesMore,
+        /// Goods that are no package of block groups.
+        GoodsUnreadable,
+        /// Goods whose groups are nested deeper than a record may be.
+        GoodsNested,
+        /// Goods' icons that are no bundle of pictures.
+        IconsUnreadable,
     };
 
     Reason reason{};

@@ -60,6 +60,9 @@ constexpr std::array kWordings{
             "the package unpacks to more than the {most} bytes that one may"},
     Wording{Reason::PackageEntries, "level_over_package_entries",
             "the package holds more than the {most} files that one may"},
+    Wording{Reason::PackageDamaged, "level_over_package_damaged", "the package cannot be read: {error}"},
+    Wording{Reason::FileNameOutside, "level_over_file_name_outside",
+            "the file \"{file}\" would leave the level's folder"},
     Wording{Reason::FileNameLong, "level_over_file_name_long",
             "a file's name takes {bytes} bytes, or a part of it more than {part}, where {most} are the most"},
     Wording{Reason::FileNameOdd, "level_over_file_name_odd", "the file \"{file}\" is not named plainly"},
@@ -68,6 +71,11 @@ constexpr std::array kWordings{
     Wording{Reason::FileMissing, "level_over_file_missing", "{file} is missing"},
     Wording{Reason::FileUnreadable, "level_over_file_unreadable", "{file}: {error}"},
     Wording{Reason::NoTrack, "level_over_no_track", "{file} names no track"},
+    Wording{Reason::TrackNameOdd, "level_over_track_name_odd", "the track \"{name}\" is named oddly"},
+    Wording{Reason::TrackNotBuiltIn, "level_over_track_not_built_in",
+            "its built-in track \"{name}\" is not one of the game's"},
+    Wording{Reason::TrackUnplayable, "level_over_track_unplayable", "the music cannot be played: {error}"},
+    Wording{Reason::TrackNotUploaded, "level_over_track_not_uploaded", "its track {md5} was not uploaded"},
     Wording{Reason::NumberNotFinite, "level_over_number_not_finite",
             "{where} holds a number that is not finite"},
     Wording{Reason::PicturePixels, "level_over_picture_pixels",
@@ -93,16 +101,32 @@ constexpr std::array kWordings{
             "it holds {count} groups, where goods hold at most {most}"},
     Wording{Reason::GoodsGroupMakesMore, "level_over_goods_group_makes_more",
             "a group holds an object of kind {kind}, whose placing makes others besides"},
+    Wording{Reason::GoodsUnreadable, "level_over_goods_unreadable", "it is no package of groups: {error}"},
+    Wording{Reason::GoodsNested, "level_over_goods_nested", "the groups are nested more than {most} deep"},
+    Wording{Reason::IconsUnreadable, "level_over_icons_unreadable", "its icons are not a bundle of pictures"},
 };
 
 constexpr bool IsInTheReasonsOrder() {
     for (std::size_t i = 0; i < kWordings.size(); ++i)
         if (static_cast<std::size_t>(kWordings[i].reason) != i) return false;
-    return static_cast<std::size_t>(Reason::GoodsGroupMakesMore) + 1 == kWordings.size();
+    return static_cast<std::size_t>(Reason::IconsUnreadable) + 1 == kWordings.size();
 }
 static_assert(IsInTheReasonsOrder(), "each reason has its wording, in the order of the reasons");
 
 const Wording& WordingOf(Reason reason) { return kWordings.at(static_cast<std::size_t>(reason)); }
+
+/// What a peer's reason holds: a few short values, each a number, a name or a size.
+constexpr std::size_t kMostValues = 16, kLongestValue = 256;
+
+/// A value as a peer is told it: a name from outside, or an error that quotes one, may be longer than a
+/// peer reads, and is cut short, between two characters.
+std::string Told(const std::string& value) {
+    if (value.size() <= kLongestValue) return value;
+    constexpr std::string_view kCut = "\u2026";
+    std::size_t end = kLongestValue - kCut.size();
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    return value.substr(0, end) + std::string(kCut);
+}
 
 /// A bound of bytes as the player reads sizes: in MB or KB, each whole, and the unit joined to its number so
 /// that no line ends between them.
@@ -151,27 +175,35 @@ std::string WhatIsOver::Detail() const {
 }
 
 std::string WhatIsOver::InWords() const {
-    // The player knows a kind by its name, where the log and the server know it by its number.
+    // The player knows a kind by its name, where the log and the server know it by its number, and reads a
+    // number of things with its thousands set apart.
     engine::List<std::string> named = values;
+    std::string term(Term());
     for (std::size_t at = 0; at + 1 < named.size(); at += 2) {
-        int srcId = 0;
-        const std::string& kind = named[at + 1];
-        if (named[at] == "kind" &&
-            std::from_chars(kind.data(), kind.data() + kind.size(), srcId).ptr == kind.data() + kind.size())
-            named[at + 1] = SourceName(srcId);
+        std::int64_t number = 0;
+        std::string& value = named[at + 1];
+        if (std::from_chars(value.data(), value.data() + value.size(), number).ptr !=
+            value.data() + value.size())
+            continue;
+        if (named[at] == "kind") {
+            value = SourceName(static_cast<int>(number));
+        } else if (named[at] != "column" && named[at] != "row") {
+            // A place on the stage is a column's or a row's name; what is counted is set apart.
+            if (named[at] == "count") term = engine::Localization::CountTerm(term, number);
+            value = engine::Localization::Number(number);
+        }
     }
-    return engine::Localization::Translate(Term(), named);
+    return engine::Localization::Translate(term, named);
 }
 
 engine::Json WhatIsOver::Named() const {
     engine::Json::Members named;
-    for (std::size_t at = 0; at + 1 < values.size(); at += 2) named.emplace_back(values[at], values[at + 1]);
+    for (std::size_t at = 0; at + 1 < values.size(); at += 2)
+        named.emplace_back(Told(values[at]), Told(values[at + 1]));
     return engine::Json::Members{{"term", std::string(Term())}, {"values", std::move(named)}};
 }
 
 std::optional<WhatIsOver> WhatIsOver::FromNamed(const engine::Json& named) {
-    // What a reason's words hold: a few short values, each a number, a name or a size.
-    constexpr std::size_t kMostValues = 16, kLongestValue = 256;
     if (!named.IsObject() || !named["term"].IsString() || !named["values"].IsObject()) return std::nullopt;
     const auto wording = std::ranges::find(kWordings, named["term"].AsString(), &Wording::term);
     if (wording == kWordings.end() || named["values"].AsObject().size() > kMostValues) return std::nullopt;

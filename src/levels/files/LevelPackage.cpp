@@ -28,10 +28,6 @@ struct Refused {
 /// A check that was told to stop.
 struct Stopped {};
 
-[[noreturn]] void Refuse(std::string term, std::string detail) {
-    throw Refused{{std::move(term), std::move(detail)}};
-}
-
 [[noreturn]] void Refuse(std::string term, WhatIsOver over) {
     std::string detail = over.Detail();
     throw Refused{{std::move(term), std::move(detail), std::move(over)}};
@@ -184,6 +180,8 @@ void CheckNames(const List<engine::Archive::Entry>& entries) {
                    WhatIsOver{Reason::FileNameLong,
                               {"bytes", to_string(name.size()), "part", to_string(kLongestPart), "most",
                                to_string(kLongestName)}});
+        if (!engine::Files::Confine({}, name))
+            Refuse("level_refused_damaged", WhatIsOver{Reason::FileNameOutside, {"file", entry.name}});
         if (!IsPlainlyWritten(name))
             Refuse("level_refused_damaged", WhatIsOver{Reason::FileNameOdd, {"file", entry.name}});
         if (!names.insert(name).second)
@@ -259,7 +257,7 @@ public:
     /// Refuses what the bounds above let pass but the editor's placing does not: objects on one cell of a
     /// layer. Told after every other reason, which says more of what is over.
     void Finish() const {
-        if (_shared) Refuse("level_refused_large", *_shared);
+        if (_shared) Refuse("level_refused_overlap", *_shared);
     }
 
 private:
@@ -415,7 +413,7 @@ void CheckTrack(const AudioSavedInfo& track) {
                            return std::isxdigit(static_cast<unsigned char>(c));
                        });
     if (!isMd5 || (!track.Name.empty() && !engine::Files::IsPlainName(track.Name)))
-        Refuse("level_refused_music", fmt::format("the track \"{}\" is named oddly", track.Name));
+        Refuse("level_refused_music", WhatIsOver{Reason::TrackNameOdd, {"name", track.Name}});
 }
 
 StageToCheck Whole(const LevelStageData& stage) {
@@ -442,6 +440,18 @@ void CheckRecords(const StageToCheck& stage, const LevelPlayerData& player, cons
 }
 
 } // namespace
+
+LevelRefusal RefusalOfArchive(const engine::Error& error, std::size_t bytes) {
+    const auto refusal = [](std::string term, WhatIsOver over) {
+        std::string detail = over.Detail();
+        return LevelRefusal{std::move(term), std::move(detail), std::move(over)};
+    };
+    if (const auto* tooLarge = dynamic_cast<const engine::ArchiveTooLarge*>(&error))
+        return refusal("level_refused_large", OfPackage(*tooLarge, bytes));
+    if (const auto* outside = dynamic_cast<const engine::ArchiveNameOutside*>(&error))
+        return refusal("level_refused_damaged", WhatIsOver{Reason::FileNameOutside, {"file", outside->name}});
+    return refusal("level_refused_damaged", WhatIsOver{Reason::PackageDamaged, {"error", error.what()}});
+}
 
 std::string LevelRefusal::InWords() const {
     return over ? over->InWords() : engine::Localization::Translate(term);
@@ -497,10 +507,8 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
     try {
         try {
             package.entries = engine::Archive::Read(bytes, LevelLimits::kArchive);
-        } catch (const engine::ArchiveTooLarge& error) {
-            Refuse("level_refused_large", OfPackage(error, bytes.size()));
         } catch (const engine::Error& error) {
-            Refuse("level_refused_damaged", error.what());
+            throw Refused{RefusalOfArchive(error, bytes.size())};
         }
         CheckNames(package.entries);
         CheckPictures(package.entries);

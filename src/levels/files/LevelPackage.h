@@ -35,6 +35,11 @@ struct LevelPackage {
     bool Holds(std::string_view name) const;
 };
 
+/// Why the game refuses a package whose archive that error keeps from being read, of that many bytes: it
+/// is past a bound of `LevelLimits::kArchive`, names a file out of its folder, or is no whole zip archive.
+/// Usable on any thread.
+LevelRefusal RefusalOfArchive(const engine::Error& error, std::size_t bytes);
+
 /// Reads a level package from another player, every entry of it, and refuses what the game could not open
 /// whole or would take too much to: a damaged archive, a name that is doubled or is not written plainly, a
 /// record of the wrong kind, a number that is not finite (a group member's too), what `CheckLevel` refuses,

@@ -2,6 +2,7 @@
 #include "app/LevelUploads.h"
 #include "core/widgets/XToggle.h"
 #include "economy/currency/CurrencyModule.h"
+#include "economy/currency/CurrencyUI.h"
 #include "economy/player_shop/PCPlayerStorePanel.h"
 #include "economy/player_shop/PlayerShopDownloader.h"
 #include "economy/player_shop/PlayerShopItemDetail.h"
@@ -258,7 +259,8 @@ TEST_F(ShopClient, GoodsThatTheBuyersGameWouldRefuseAreNotSoldAndTheBuyerIsToldW
     const std::int64_t coins = Coins();
     ClickWidget(*RowOf(id)->BuyBtn);
     game.Click("Alert/OkBtn");
-    game.WaitForText(engine::Localization::Translate("player_shop_goods_refused") +
+    // Every try would fail as this one did: the buyer is told that these goods cannot be bought, and why.
+    game.WaitForText(engine::Localization::Translate("player_shop_goods_not_sold") +
                      " The reason: more than 50 objects of the kind “" + SourceName(620) + "”");
     game.SavePng(engine::test::PicturePath("hollowmere_goods_not_sold.png"));
     game.Press(engine::Key::Escape);
@@ -646,7 +648,7 @@ TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
         goods->GoodsId = package == -1 ? 550002 : 550001;
         goods->ItemName = "Marsh pack";
         goods->CoinPrice = 100;
-        goods->DiamondPrice = 8;
+        goods->DiamondPrice = package == -1 ? 96000 : 8;
         goods->packageID = package;
         table->AddItem(goods);
     }
@@ -659,6 +661,29 @@ TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
     EXPECT_EQ(rows[0]->GetResCount(), pages->GetPageData(pageId)->Data.Count());
     EXPECT_TRUE(rows[0]->AmountText->Owner()->Parent()->IsActiveSelf());
     EXPECT_FALSE(rows[1]->AmountText->Owner()->Parent()->IsActiveSelf());
+    // A price and a count are written as a player reads them, in each language: thousands set apart, one
+    // group said as one.
+    EXPECT_EQ(rows[1]->Price->GetText(), "96,000");
+    // The balance above the cards is written as their prices are.
+    const auto balances = game.Find("PlayerShopPanel")->GetComponentsInChildren<CurrencyUI>();
+    ASSERT_FALSE(balances.empty());
+    EXPECT_EQ(balances[0]->coinText->GetText(), engine::Localization::Number(Coins()));
+    EXPECT_GE(Coins(), 1000) << "a balance with thousands to set apart";
+    const struct {
+        const char* language;
+        int count;
+        const char* said;
+    } counts[] = {{"en", 1, "1 group"},
+                  {"en", 2, "2 groups"},
+                  {"en", 1200, "1,200 groups"},
+                  {"zh-Hans", 1, "1 个块组"},
+                  {"zh-Hans", 2, "2 个块组"}};
+    for (const auto& [language, count, said] : counts) {
+        engine::Localization::SetLanguage(language);
+        rows[0]->SetAmountText(count);
+        EXPECT_EQ(rows[0]->AmountText->GetText(), said) << language;
+    }
+    engine::Localization::SetLanguage("en");
 
     ClickWidget(*rows[0]);
     const auto previews = game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>();

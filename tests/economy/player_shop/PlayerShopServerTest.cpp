@@ -176,7 +176,14 @@ TEST_F(PlayerShopServer, GoodsKeptBeforeThePresentCheckAreNotSoldAndTheBuyerKeep
     const std::int64_t kept =
         Sell(seller, "5", "2", std::string(engine::AsText(past->package)))["resId"].AsInt();
     const std::int64_t sound = Sell(seller, "5")["resId"].AsInt();
+    const std::string list = "[1]";
+    const std::int64_t unreadable =
+        Sell(seller, "5", "2",
+             std::string(engine::AsText(engine::Compression::Compress(
+                 engine::AsBytes(list), engine::Compression::Format::Gzip))))["resId"]
+            .AsInt();
     ASSERT_NE(kept, 0);
+    ASSERT_NE(unreadable, 0);
     const Json before = Balances(buyer), sellerBefore = Balances(seller);
     const LocalServer checking(
         LocalServer::Settings{.folder = folder.Path(),
@@ -195,6 +202,10 @@ TEST_F(PlayerShopServer, GoodsKeptBeforeThePresentCheckAreNotSoldAndTheBuyerKeep
     const Json refused = buy(kept);
     EXPECT_EQ(refused["flat"], 0);
     EXPECT_EQ(refused["reason"]["term"], "level_over_kind_count");
+    // Goods that the game cannot read at all are not sold either, and say so.
+    const Json unread = buy(unreadable);
+    EXPECT_EQ(unread["flat"], 0);
+    EXPECT_EQ(unread["reason"]["term"], "level_over_goods_unreadable");
     EXPECT_EQ(Balances(buyer), before);
     EXPECT_EQ(Balances(seller), sellerBefore);
     EXPECT_EQ(Download(buyer, kept).status, 404);
@@ -240,9 +251,21 @@ TEST_F(PlayerShopServerThatChecks, RefusedGoodsAreAnsweredWithTheReasonAsTheGame
     const std::vector<Script::HostileGoods> hostile = Script::HostileGoodsPackages();
     const auto turrets =
         std::ranges::find(hostile, "a turret more than a level holds", &Script::HostileGoods::fault);
+    const auto packed = [](const std::string& text) {
+        return std::string(engine::AsText(
+            engine::Compression::Compress(engine::AsBytes(text), engine::Compression::Format::Gzip)));
+    };
+    const auto bomb =
+        std::ranges::find(hostile, "more than a package unpacks to", &Script::HostileGoods::fault);
     const std::pair<std::string, const char*> refused[] = {
         {std::string(engine::AsText(turrets->package)), "level_over_kind_count"},
         {GoodsPastTheirBytes(), "level_over_package_bytes"},
+        // Refused before the game's check reads them, by the server's own reckoning of what they hold, and
+        // named as the game's check names them.
+        {std::string(4000, 'r'), "level_over_goods_unreadable"},
+        {std::string(engine::AsText(bomb->package)), "level_over_goods"},
+        {packed(std::string(40, '[') + std::string(40, ']')), "level_over_goods_nested"},
+        {packed("[1]"), "level_over_goods_unreadable"},
     };
     for (const auto& [package, term] : refused) {
         const Json answer = Sell(seller, "5", "2", package);
@@ -252,6 +275,10 @@ TEST_F(PlayerShopServerThatChecks, RefusedGoodsAreAnsweredWithTheReasonAsTheGame
         ASSERT_TRUE(over) << term;
         EXPECT_THAT(log.Text(), testing::HasSubstr(over->Detail()));
     }
+    for (const Script::HostileGoods& goods : hostile)
+        EXPECT_TRUE(Script::WhatIsOver::FromNamed(
+            Sell(seller, "5", "2", std::string(engine::AsText(goods.package)))["reason"]))
+            << goods.fault;
 }
 
 TEST_F(PlayerShopServerThatChecks, ChecksOnlyAsManyGoodsAtOnceAsTheBoundOnRequestsInFlightAllows) {

@@ -4,6 +4,7 @@
 #include "economy/shop/bag/ShopBagContent.h"
 #include "economy/shop/clothes/ShopClothesContent.h"
 #include "economy/shop/purchase/Purchase.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,7 @@ void ShopBuyClothesListItem::SetData(Ptr<IShopItemData> data) {
 
 void ShopBuyClothesListItem::UpdateView() {
     ShowThumb(*Pic, *_itemData);
-    CurrencyPrice->SetText(std::to_string(_itemData->CoinPrice));
+    CurrencyPrice->SetText(engine::Localization::Number(_itemData->CoinPrice));
 }
 
 void ShopBuyClothesListItem::OnClose() {
@@ -110,7 +111,7 @@ void ShopBuyClothesCoinListItem::SetData(Ptr<IShopItemData> data) {
 
 void ShopBuyClothesCoinListItem::UpdateView() {
     ItemName->SetText(Translated(_itemData->Name));
-    CurrencyPrice->SetText(std::to_string(_itemData->CoinPrice));
+    CurrencyPrice->SetText(engine::Localization::Number(_itemData->CoinPrice));
 }
 
 void ShopBuyClothesCoinListView::Describe(engine::Type<ShopBuyClothesCoinListView>& type) {

@@ -4,6 +4,7 @@
 #include "economy/shop/clothes/ShopBuyClothesListView.h"
 #include "economy/shop/mirror/DrassingMirror.h"
 #include "engine/files/Preferences.h"
+#include "engine/text/Localization.h"
 
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
@@ -45,7 +46,7 @@ void ShopClothesItem::SetData(Ptr<IShopItemData> data) {
 void ShopClothesItem::UpdateView() {
     NameLabel->SetText(Translated(_itemData->Name));
     ShowThumb(*Pic, *_itemData);
-    CurrencyPrice->SetText(std::to_string(_itemData->CoinPrice));
+    CurrencyPrice->SetText(engine::Localization::Number(_itemData->CoinPrice));
     ShowSelection();
 }
 
