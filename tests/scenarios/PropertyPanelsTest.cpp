@@ -293,6 +293,12 @@ protected:
         Post(engine::FileDropEvent{TempDir() / name});
         Frames(2);
     }
+    /// Once the preview of a picture that can be shown has been read aside, which lets Save be pressed.
+    void SaveTheImport() {
+        const Ref<engine::Button> save = Find("ImportView/SaveBtn")->GetComponent<engine::Button>();
+        WaitUntil("the preview is read", [&] { return save->IsInteractable(); });
+        Click("ImportView/SaveBtn");
+    }
 };
 
 TEST_F(Backgrounds, ABuiltInOneIsApplied) {
@@ -355,7 +361,7 @@ TEST_F(Backgrounds, AnOwnOneIsCheckedImportedAppliedAndDeleted) {
     Import("dot.PNG", engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng());
     TypeInto("ScaleIF", "5");
     TypeInto("SpeedIF", "0.75");
-    Click("ImportView/SaveBtn");
+    SaveTheImport();
     Click("Alert/ReturnBtn");
     Click("ImportView/CloseBtn");
     EXPECT_TRUE(usable());
@@ -414,7 +420,7 @@ TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsKeptAsideForANewOne) 
         Click("UserDefinedToggle");
         Click("UserDefinedBtn");
         Import("dot.png", engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng());
-        Click("ImportView/SaveBtn");
+        SaveTheImport();
     };
 
     importInto(R"({"Datas":[{"ImageName":[]},{"ImageName":["kept"],"Scale":1}]})");
@@ -439,7 +445,7 @@ TEST_F(Backgrounds, ABadEntryIsSkippedAndAnUnreadableListIsKeptAsideForANewOne) 
     Click("UserDefinedToggle");
     Click("UserDefinedBtn");
     Import("dot.png", engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng());
-    Click("ImportView/SaveBtn");
+    SaveTheImport();
     EXPECT_FALSE(ShowsText(setAside));
     Click("Alert/ReturnBtn");
     Click("ImportView/CloseBtn");

@@ -81,6 +81,7 @@ void ImportBackdrop(EditingGame& game, const std::filesystem::path& file) {
         UIEventDispatcher::GetInstance()->GetPanel<BackgroundSettingPanel>()->ImportView;
     import->Show();
     import->LoadByReadFile(file.string());
+    game.WaitUntil("the preview is read", [&] { return import->SaveBtn->IsInteractable(); });
     import->SaveBtn->onClick();
     game.Click("Alert/ReturnBtn");
     game.Levels().ChangeBackground(CustomBackgroundItem::kSourceId,
