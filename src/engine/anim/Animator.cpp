@@ -14,30 +14,7 @@ namespace {
 
 struct Running {
     std::vector<Ref<Animator>> animators;
-    /// The cameras' views, each widened by half its height on every side, as of the frame counted.
-    std::vector<Bounds> near;
-    int nearFrame = -1;
-
-    const std::vector<Bounds>& Near() {
-        if (nearFrame == Time::FrameCount()) return near;
-        nearFrame = Time::FrameCount();
-        near.clear();
-        for (const Ref<Camera>& camera : Camera::All()) {
-            Bounds view = camera->ViewBounds();
-            view.extents += Vec3(view.extents.y, view.extents.y, 0);
-            near.push_back(view);
-        }
-        return near;
-    }
 };
-
-/// Depth is left out: what a camera would see were it to move is near it.
-bool IsNear(const std::vector<Bounds>& views, Vec3 point) {
-    return std::ranges::any_of(views, [&](const Bounds& view) {
-        const Vec3 offset = glm::abs(point - view.center);
-        return offset.x <= view.extents.x && offset.y <= view.extents.y;
-    });
-}
 
 Color ColorOf(const SpriteRenderer& renderer) { return renderer.color; }
 Color ColorOf(const Image& image) { return image.GetColor(); }
@@ -230,8 +207,8 @@ void Animator::UpdateAll() {
         if ((animator->clock == AnimationClock::Step) != Time::InStep()) continue;
         const float seconds =
             animator->clock == AnimationClock::Unscaled ? Time::UnscaledDelta() : Time::Delta();
-        const bool posed = animator->culling == AnimationCulling::None ||
-                           IsNear(running.Near(), animator->Owner()->Position());
+        const bool posed =
+            animator->culling == AnimationCulling::None || Camera::IsNearAView(animator->Owner()->Position());
         Guarded("animation", [&] { animator->Step(seconds * animator->speed, posed); });
     }
 }
