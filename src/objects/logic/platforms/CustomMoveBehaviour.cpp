@@ -143,6 +143,9 @@ Task CustomMoveBehaviour::ProcessCommands() {
     }
     // A looping list that never waits would otherwise never return.
     if (Time::Precise() == start) co_await engine::NextStep();
+    // The next run begins at once from the first place, where a held object still stands: the stage's
+    // platforms end their runs together, and would otherwise all be moved in that step.
+    if (_activeMode == ActiveMode::CREATE) _held = {};
     EndExecute();
     CheckBegin();
 }
