@@ -95,6 +95,10 @@ Figure LongestOfEveryKind(std::string run) {
         if (!(Counter(runs, run, "kinds").value_or(0) > 0)) return {};
         if (const double unplayed = Counter(runs, run, "unplayed").value_or(0); unplayed > 0)
             return Outcome::Skipped(fmt::format("{} kinds were not played", unplayed));
+        // A kind whose objects were dropped would play cheaply.
+        if (const double shortOf = Counter(runs, run, "short").value_or(0); shortOf > 0)
+            return Outcome::Skipped(
+                fmt::format("{} kinds' levels held fewer objects than they were given", shortOf));
         return Counter(runs, run, "longest_ms");
     };
 }
@@ -112,12 +116,17 @@ const std::vector<Budget>& Budgets() {
         {"Saving 20,000 objects", TimeOf("SaveLargeLevel"), 500, "ms"},
         {"Server's level lists at 50,000 levels against 1,000", Ratio("ListTheServersLevels", 50'000), 2,
          "x"},
-        {"Longest frame of a level of any limited kind at its count, one to a cell",
+        {"Longest frame drawn in a window of a level of any limited kind at its count, end to end",
          LongestOfEveryKind("LimitedKindsAtTheirCounts"), 100, "ms"},
-        {"Longest frame of a level of 2,000 of a kind with no count of its own, one to a cell",
+        {"Longest frame drawn in a window of a level of 2,000 of a kind with no count of its own, end to end",
          LongestOfEveryKind("UncountedKindsInOnePatch/2000"), 100, "ms"},
-        {"Longest frame of a level of 20,000 of a kind with no count of its own, one to a cell",
+        {"Longest frame drawn in a window of a level of 20,000 of a kind with no count of its own, end to "
+         "end",
          LongestOfEveryKind("UncountedKindsInOnePatch/20000"), 100, "ms"},
+        {"Longest frame drawn in a window of a level of a kind with no count of its own filling a layer of "
+         "the "
+         "widest stage, end to end",
+         LongestOfEveryKind("UncountedKindsFillingALayer"), 100, "ms"},
         {"Longest frame opening Online levels with covers, ten at the server's bound of 4096 x 4096",
          CounterOf("OpeningOnlineLevelsWithCovers", "longest_ms"),
          100,
@@ -251,7 +260,7 @@ std::string Shown(double figure, double limit) {
 
 int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestStagesOnly) {
     int missed = 0, unmeasured = 0;
-    fmt::print("\n{:<90} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
+    fmt::print("\n{:<112} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
     std::vector<Budget> all = fullestStagesOnly ? std::vector<Budget>() : Budgets();
     std::ranges::move(FullestStageBudgets(), std::back_inserter(all));
     for (const Budget& budget : all) {
@@ -270,7 +279,7 @@ int CheckBudgets(const Runs& runs, const ProcessFigures& figures, bool fullestSt
         if (budget.noted)
             if (const Outcome noted = budget.noted(runs, figures); noted.value)
                 besides += fmt::format(" ({})", fmt::format(fmt::runtime(budget.notedAs), *noted.value));
-        fmt::print("{:<90} {:>12} {:>10}  {}{}\n", budget.measure,
+        fmt::print("{:<112} {:>12} {:>10}  {}{}\n", budget.measure,
                    figure ? fmt::format("{} {}", Shown(*figure, budget.limit), budget.unit) : std::string(),
                    limit, verdict, besides);
     }

@@ -2,6 +2,7 @@
 #include "EditorFill.h"
 #include "FullestStage.h"
 #include "Memory.h"
+#include "PlayedInAWindow.h"
 #include "ScratchDisplay.h"
 #include "WindowPixels.h"
 #include "core/application/GameApplication.h"
@@ -85,14 +86,6 @@ void PlayTheFirstLevel(LevelDriver& game, double seconds) {
     game.Run(seconds);
     LevelDriver::Levels().QuitLevel();
     game.Frames(5);
-}
-
-/// For a child process: the game draws every frame in a window on the display, through the software driver.
-void DrawInAWindow(const std::string& display) {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("HOLLOWMERE_DRIVER_WINDOW", "1", 1);
 }
 
 /// From the start of the process to the first frame in which the login screen is shown as it looks once
@@ -212,21 +205,6 @@ void MeasureInAWindow(ProcessFigures& figures) {
                 fmt::format("the game could not open a window on {}", display.Name());
         else
             figures.values[names[4 + i]] = starts[i];
-}
-
-/// Runs the game's frames at its 60 a second on the real clock, as a player's computer does, each with the
-/// time that it took the one before, until `isDone` says so; it is told each frame's own time, after it.
-void RunPaced(GameDriver& game, const std::function<bool(double frameMs)>& isDone) {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-    Clock::time_point last = Clock::now();
-    for (Clock::time_point due = last + period;;) {
-        std::this_thread::sleep_until(due);
-        const Clock::time_point now = Clock::now();
-        game.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        if (isDone(std::chrono::duration<double, std::milli>(Clock::now() - now).count())) return;
-        due = std::max(due + period, Clock::now() - period / 2);
-    }
 }
 
 /// What a player waits for another player's level, on a game of its own.
