@@ -114,6 +114,9 @@ const std::vector<Budget>& Budgets() {
         {"Loading 20,000 objects", TimeOf("LoadALevel/20000"), 2000, "ms"},
         {"Editor action at 20,000 objects against 1,000", Ratio("PlaceSelectAndErase"), 2, "x"},
         {"Saving 20,000 objects", TimeOf("SaveLargeLevel"), 500, "ms"},
+        // Before each collider took its own place back, a replay made every place anew: 8 ms.
+        {"A stage's 20,000 resting colliders switched off and on again, as a replay does",
+         TimeOf("ReplayOfRestingColliders/20000"), 5, "ms"},
         {"Server's level lists at 50,000 levels against 1,000", Ratio("ListTheServersLevels", 50'000), 2,
          "x"},
         {"Longest frame drawn in a window of a level of any limited kind at its count, end to end",
