@@ -79,7 +79,12 @@ void CustomMoveBehaviour::ResetPosition() {
 
 void CustomMoveBehaviour::MoveBy(Vec3 offset) {
     _held += offset;
-    if (!_holdsFarFromView || engine::Camera::IsNearAView(Owner()->Position())) CatchUp();
+    // The views are those of the frame, so what is far stays far for the frame's further steps.
+    if (_holdsFarFromView && _farInFrame == Time::FrameCount()) return;
+    if (!_holdsFarFromView || engine::Camera::IsNearAView(Owner()->Position()))
+        CatchUp();
+    else
+        _farInFrame = Time::FrameCount();
 }
 
 void CustomMoveBehaviour::CatchUp() {

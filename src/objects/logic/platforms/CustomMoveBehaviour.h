@@ -78,6 +78,8 @@ private:
     Vec3 _initPos{};
     /// How far the run has taken the object beyond where it stands, while it is held.
     Vec3 _held{};
+    /// The frame in which it was last found far from every view.
+    int _farInFrame = -1;
     bool _editState = false;
     bool _executing = false;
     bool _triggerEnabled = false;
