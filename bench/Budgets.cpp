@@ -96,6 +96,10 @@ Figure LongestOfEveryKind(std::string run) {
         if (!(Counter(runs, run, "kinds").value_or(0) > 0)) return {};
         if (const double unplayed = Counter(runs, run, "unplayed").value_or(0); unplayed > 0)
             return Outcome::Skipped(fmt::format("{} kinds were not played", unplayed));
+        // A kind whose objects were dropped would play cheaply.
+        if (const double shortOf = Counter(runs, run, "short").value_or(0); shortOf > 0)
+            return Outcome::Skipped(
+                fmt::format("{} kinds' levels held fewer objects than they were given", shortOf));
         return Counter(runs, run, "longest_ms");
     };
 }
@@ -111,14 +115,22 @@ const std::vector<Budget>& Budgets() {
         {"Loading 20,000 objects", TimeOf("LoadALevel/20000"), 2000, "ms"},
         {"Editor action at 20,000 objects against 1,000", Ratio("PlaceSelectAndErase"), 2, "x"},
         {"Saving 20,000 objects", TimeOf("SaveLargeLevel"), 500, "ms"},
+        // Before each collider took its own place back, a replay made every place anew: 8 ms.
+        {"A stage's 20,000 resting colliders switched off and on again, as a replay does",
+         TimeOf("ReplayOfRestingColliders/20000"), 5, "ms"},
         {"Server's level lists at 50,000 levels against 1,000", Ratio("ListTheServersLevels", 50'000), 2,
          "x"},
-        {"Longest frame of a level of any limited kind at its count, one to a cell",
+        {"Longest frame drawn in a window of a level of any limited kind at its count, end to end",
          LongestOfEveryKind("LimitedKindsAtTheirCounts"), 100, "ms"},
-        {"Longest frame of a level of 2,000 of a kind with no count of its own, one to a cell",
+        {"Longest frame drawn in a window of a level of 2,000 of a kind with no count of its own, end to end",
          LongestOfEveryKind("UncountedKindsInOnePatch/2000"), 100, "ms"},
-        {"Longest frame of a level of 20,000 of a kind with no count of its own, one to a cell",
+        {"Longest frame drawn in a window of a level of 20,000 of a kind with no count of its own, end to "
+         "end",
          LongestOfEveryKind("UncountedKindsInOnePatch/20000"), 100, "ms"},
+        {"Longest frame drawn in a window of a level of a kind with no count of its own filling a layer of "
+         "the "
+         "widest stage, end to end",
+         LongestOfEveryKind("UncountedKindsFillingALayer"), 100, "ms"},
         {"Longest frame opening Online levels with covers, ten at the server's bound of 4096 x 4096",
          CounterOf("OpeningOnlineLevelsWithCovers", "longest_ms"),
          100,
@@ -259,7 +271,7 @@ std::string Shown(double figure, double limit) {
 
 int CheckBudgets(const Runs& runs, const ProcessFigures& figures, Judged judged) {
     int missed = 0, unmeasured = 0;
-    fmt::print("\n{:<90} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
+    fmt::print("\n{:<112} {:>12} {:>10}\n", "Measure", "Figure", "Budget");
     std::vector<Budget> all = judged == Judged::All ? Budgets() : std::vector<Budget>();
     if (judged != Judged::BoughtGroupsPage) std::ranges::move(FullestStageBudgets(), std::back_inserter(all));
     const auto isOfThePage = [](const Budget& budget) { return budget.measure == kBoughtGroupsMeasure; };
@@ -281,7 +293,7 @@ int CheckBudgets(const Runs& runs, const ProcessFigures& figures, Judged judged)
         if (budget.noted)
             if (const Outcome noted = budget.noted(runs, figures); noted.value)
                 besides += fmt::format(" ({})", fmt::format(fmt::runtime(budget.notedAs), *noted.value));
-        fmt::print("{:<90} {:>12} {:>10}  {}{}\n", budget.measure,
+        fmt::print("{:<112} {:>12} {:>10}  {}{}\n", budget.measure,
                    figure ? fmt::format("{} {}", Shown(*figure, budget.limit), budget.unit) : std::string(),
                    limit, verdict, besides);
     }

@@ -1,3 +1,4 @@
+#include "PlayedInAWindow.h"
 #include "engine/base/Error.h"
 #include "levels/LevelMode.h"
 #include "levels/files/LevelLimits.h"
@@ -18,18 +19,37 @@ namespace {
 
 using namespace Script;
 
-/// The longest of the frames of 12 s of a run through the level, in a game of its own.
-double LongestFrameOf(LevelDriver& game, const HandMadeLevel& level) {
+/// What a run through a level of one kind found.
+struct Played {
+    double longestMs = 0;
+    /// The objects of the kind that the level was given, and those that it held once started.
+    int placed = 0;
+    int held = 0;
+};
+
+/// The longest of the frames of 12 s of a run through the level, played on the real clock at the game's 60
+/// frames a second and drawn as the games of this process draw, so that a slow frame takes the steps that
+/// its time brings, as it does on a player's computer. Each kind's frames are printed.
+Played PlayThrough(LevelDriver& game, int srcId, const HandMadeLevel& level) {
     game.Play(level);
-    double longest = 0;
-    for (int frame = 0; frame < 12 * 60; ++frame) {
-        const auto before = std::chrono::steady_clock::now();
-        game.Frames();
-        longest = std::max(
-            longest,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
-    }
-    return longest;
+    Played played;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        played.held += object->GetSrcId() == srcId ? 1 : 0;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> frames;
+    bench::RunPaced(game, [&](double frameMs) {
+        frames.push_back(frameMs);
+        return std::chrono::steady_clock::now() - start >= std::chrono::seconds(12);
+    });
+    played.longestMs = std::ranges::max(frames);
+    const auto at = std::ranges::max_element(frames) - frames.begin();
+    std::ranges::sort(frames);
+    fmt::print(
+        stderr,
+        "Kind {}: {} frames, middle {:.1f} ms, 99th percentile {:.1f} ms, longest {:.1f} ms (frame {})\n",
+        srcId, frames.size(), frames[frames.size() / 2], frames[frames.size() * 99 / 100], played.longestMs,
+        at);
+    return played;
 }
 
 /// The kinds that a player may place, those that a player's picture skins among them, each with the first
@@ -65,46 +85,78 @@ std::vector<std::pair<int, LevelMode>> PlacedKinds(bool counted) {
     return {kinds.begin(), kinds.end()};
 }
 
-/// So many of the kind side by side, each on cells of its own as the editor places them, over every row that
-/// players place on, from a few columns after the start: the runner meets them at once, and has them all
-/// around it. A kind of which the stage holds fewer, so large is each, is placed as often as it holds.
-double LongestFrameInAPatch(int srcId, LevelMode mode, int count) {
-    constexpr int kFirstColumn = 10, kLowestRow = 2, kRows = 30, kRunOut = 40;
+/// Where a patch of a kind begins.
+enum class From {
+    /// A few columns after the start, with room to run out after it: the runner meets them at once.
+    AfterTheStart,
+    /// The stage's first column, with none after it: as many as one layer of the widest stage holds.
+    TheStagesEdge
+};
+
+/// So many of the kind as densely as the editor lays them, each on cells of its own and touching the ones
+/// beside it, above it and below it: a column of them over every row that players place on, then the next
+/// column beside it, so that each row is laid end to end. A kind of which the stage holds fewer, so large is
+/// each, is placed as often as it holds. Played in a window, as a player's computer draws it.
+Played PlayAPatch(int srcId, LevelMode mode, int count, From from) {
     LevelDriver game; // the kinds' sizes are the game's own
     const LevelLimits limits = LevelLimits::OfTheGame();
+    const bool atTheEdge = from == From::TheStagesEdge;
+    const int firstColumn = atTheEdge ? 0 : 10, runOut = atTheEdge ? 0 : 40;
+    const int rows = limits.rows - limits.groundRows;
     const Vec2 size = limits.sourceSizes.ValueOr(srcId, Vec2(1));
     const int wide = std::max(1, static_cast<int>(std::ceil(size.x)));
     const int high = std::max(1, static_cast<int>(std::ceil(size.y)));
-    const int perColumn = std::max(1, kRows / high);
-    count = std::min(count, (limits.columns - kFirstColumn - kRunOut) / wide * perColumn);
+    const int perColumn = std::max(1, rows / high);
+    count = std::min(count, (limits.columns - firstColumn - runOut) / wide * perColumn);
     const int columns = (count + perColumn - 1) / perColumn * wide;
-    HandMadeLevel level{.mode = static_cast<int>(mode), .length = kFirstColumn + columns + kRunOut};
-    for (int i = 0; i < count; ++i)
-        level.Put(srcId, kFirstColumn + i / perColumn * wide, kLowestRow + i % perColumn * high);
-    return LongestFrameOf(game, level);
+    HandMadeLevel level{.mode = static_cast<int>(mode), .length = firstColumn + columns + runOut};
+    for (int i = 0; i < count; ++i) {
+        const Vec2 corner(firstColumn + i / perColumn * wide, limits.groundRows + i % perColumn * high);
+        level.Place(srcId, corner + Vec2(wide, high) / 2.0f);
+    }
+    Played played = PlayThrough(game, srcId, level);
+    played.placed = count;
+    return played;
 }
 
-/// Plays a patch of each kind, as many of it as `countOf` gives. Each kind's longest frame is a counter of
-/// its own; "longest_ms" is the longest of them, and "longest_kind" the kind that made it. A level that does
-/// not start is named, and counted in "unplayed".
-void MeasureKinds(benchmark::State& state, bool counted, const std::function<int(int)>& countOf) {
-    const auto kinds = PlacedKinds(counted);
+/// The longest frame of each kind at 20,000, from this run of the bench.
+std::map<int, double>& FramesAtTwentyThousand() {
+    static std::map<int, double> frames;
+    return frames;
+}
+
+/// Plays a patch of each kind, as many of it as `countOf` gives, each in a window as a player's computer
+/// draws it. Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them, and
+/// "longest_kind" the kind that made it. A level that does not start is named, and counted in "unplayed";
+/// one that holds fewer of its objects once started than it was given, in "short", since a kind whose
+/// objects were dropped would play cheaply.
+void MeasureKinds(benchmark::State& state, const std::vector<std::pair<int, LevelMode>>& kinds,
+                  const std::function<int(int)>& countOf, From from = From::AfterTheStart) {
     double longest = 0;
-    int longestKind = 0, unplayed = 0;
+    int longestKind = 0, unplayed = 0, shortOf = 0;
+    const bench::WindowedGames window;
+    if (!window.IsOpen()) state.SkipWithError(window.Problem().c_str());
     for (auto _ : state)
         for (const auto& [srcId, mode] : kinds) try {
-                const double frame = LongestFrameInAPatch(srcId, mode, countOf(srcId));
-                state.counters[fmt::format("kind_{}_ms", srcId)] = frame;
-                if (frame > longest) longest = frame, longestKind = srcId;
+                const Played played = PlayAPatch(srcId, mode, countOf(srcId), from);
+                state.counters[fmt::format("kind_{}_ms", srcId)] = played.longestMs;
+                if (played.longestMs > longest) longest = played.longestMs, longestKind = srcId;
+                if (played.held < played.placed) {
+                    ++shortOf;
+                    fmt::print(stderr, "A level of {} of kind {} held {} once started\n", played.placed,
+                               srcId, played.held);
+                }
+                if (countOf(srcId) == 20'000 && from == From::AfterTheStart)
+                    FramesAtTwentyThousand()[srcId] = played.longestMs;
             } catch (const engine::Error& error) {
                 ++unplayed;
-                fmt::print(stderr, "A level of {} of kind {} was not played: {}\n", countOf(srcId), srcId,
-                           error.what());
+                fmt::print(stderr, "A level of kind {} was not played: {}\n", srcId, error.what());
             }
     state.counters["longest_ms"] = longest;
     state.counters["longest_kind"] = longestKind;
     state.counters["kinds"] = static_cast<double>(kinds.size());
     state.counters["unplayed"] = unplayed;
+    state.counters["short"] = shortOf;
 }
 
 /// Each kind of which a level holds a number of its own, at that number: the worst that another player's
@@ -114,14 +166,35 @@ void LimitedKindsAtTheirCounts(benchmark::State& state) {
         LevelDriver game;
         return LevelLimits::OfTheGame().limitCounts;
     }();
-    MeasureKinds(state, true, [&](int srcId) { return counts.ValueOr(srcId, 0); });
+    MeasureKinds(state, PlacedKinds(true), [&](int srcId) { return counts.ValueOr(srcId, 0); });
 }
 BENCHMARK(LimitedKindsAtTheirCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void UncountedKindsInOnePatch(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    MeasureKinds(state, false, [count](int) { return count; });
+    MeasureKinds(state, PlacedKinds(false), [count](int) { return count; });
 }
 BENCHMARK(UncountedKindsInOnePatch)->Arg(2000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// As many of each kind as one layer of the widest stage holds, from its first column to its last: of the
+/// kinds whose frame at 20,000 in this run was over a quarter of the budget and the costliest of them, or of
+/// every kind if that was not measured. The others cost too little at 20,000 for half as many again to come
+/// near it, and a run of every kind at the most would take hours.
+void UncountedKindsFillingALayer(benchmark::State& state) {
+    constexpr double kQuarterOfTheBudgetMs = 25;
+    std::vector<std::pair<int, LevelMode>> kinds = PlacedKinds(false);
+    if (const std::map<int, double>& measured = FramesAtTwentyThousand(); !measured.empty()) {
+        const int costliest =
+            std::ranges::max_element(measured, {}, &std::pair<const int, double>::second)->first;
+        std::erase_if(kinds, [&](const std::pair<int, LevelMode>& kind) {
+            const auto found = measured.find(kind.first);
+            return found != measured.end() && found->second <= kQuarterOfTheBudgetMs &&
+                   kind.first != costliest;
+        });
+    }
+    // As many as the stage holds, from its edge, is as many as one of its layers holds.
+    MeasureKinds(state, kinds, [](int) { return std::numeric_limits<int>::max(); }, From::TheStagesEdge);
+}
+BENCHMARK(UncountedKindsFillingALayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

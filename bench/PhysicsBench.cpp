@@ -1,8 +1,11 @@
 #include "engine/base/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace engine::test {
 namespace {
@@ -30,6 +33,36 @@ void FrameWithRestingColliders(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWithRestingColliders)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+/// A stage's resting colliders switched off and on again, and made ready to be met, as a level that is played
+/// again switches them: each comes back where it stood, which should cost little more than looking at them.
+/// The frame that follows, which finds their contacts whatever became of them, is left out.
+void ReplayOfRestingColliders(benchmark::State& state) {
+    EngineDriver driver;
+    Time::SetFixedDelta(1.0f / 120);
+    std::vector<Ref<BoxCollider>> tiles;
+    for (int i = 0; i < state.range(0); ++i) {
+        const Ref<SceneObject> tile = SceneObject::Create("tile");
+        tile->SetPosition({i / 10, -(i % 10), 0});
+        tiles.push_back(tile->AddComponent<BoxCollider>());
+    }
+    driver.Spawn(R"({"position": [50, 1.5, 0], "components": {
+        "Body": {"sleepThreshold": 0}, "CapsuleCollider": {"height": 2, "friction": 0}}})");
+    driver.Frames(2);
+
+    std::array<Ref<Collider>, 4> found;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const Ref<BoxCollider>& tile : tiles) tile->SetEnabled(false);
+        for (const Ref<BoxCollider>& tile : tiles) tile->SetEnabled(true);
+        // A query brings the index up to date with them.
+        benchmark::DoNotOptimize(Physics::OverlapBox({{0, 0, 0}, Vec3(0.1f)}, found));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        driver.Frames();
+    }
+}
+BENCHMARK(ReplayOfRestingColliders)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace engine::test

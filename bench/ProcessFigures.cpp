@@ -3,6 +3,7 @@
 #include "EditorFill.h"
 #include "FullestStage.h"
 #include "Memory.h"
+#include "PlayedInAWindow.h"
 #include "Processes.h"
 #include "ScratchDisplay.h"
 #include "WindowPixels.h"
@@ -57,26 +58,6 @@ std::vector<double> InChild(const std::function<std::vector<double>()>& measure)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? values : std::vector<double>{};
-}
-
-void DrawInAWindow(const std::string& display) {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("HOLLOWMERE_DRIVER_WINDOW", "1", 1);
-}
-
-void RunPaced(GameDriver& game, const std::function<bool(double frameMs)>& isDone) {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-    Clock::time_point last = Clock::now();
-    for (Clock::time_point due = last + period;;) {
-        std::this_thread::sleep_until(due);
-        const Clock::time_point now = Clock::now();
-        game.GetEngine().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        if (isDone(std::chrono::duration<double, std::milli>(Clock::now() - now).count())) return;
-        due = std::max(due + period, Clock::now() - period / 2);
-    }
 }
 
 namespace {

@@ -7,8 +7,10 @@
 #include "levels/files/LevelPackage.h"
 #include "objects/BuildingGame.h"
 #include "objects/logic/platforms/CustomMoveBehaviour.h"
+#include "objects/logic/platforms/PlatformV2.h"
 #include "objects/model/records/BlockRecords.h"
 #include "objects/model/records/PlatformRecords.h"
+#include "physics/RunningGame.h"
 #include "physics/items/PhysicsItemJumpPoint.h"
 #include "physics/player/PlayerController.h"
 #include "physics/settings/PlatformSettings.h"
@@ -233,6 +235,31 @@ TEST(Platforms, ADriftingLedgeCarriesTheRunnerAndRestsInTheEditor) {
     game.StopTest();
     game.Run(1);
     EXPECT_EQ(ledge->GetContent()->LocalPosition(), Vec3());
+}
+
+using DriftingLedges = RunningGame;
+
+TEST_F(DriftingLedges, OneFarAheadHoldsStillUntilTheRunNearsAndThenStandsWhereItsRunHasTakenIt) {
+    Play(HandMadeLevel{.length = 200}.Put(kDrifting, 12, 10).Put(kDrifting, 150, 10));
+    List<Ptr<PlatformV2>> ledges;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kDrifting) ledges.push_back(object.Cast<PlatformV2>());
+    ASSERT_EQ(ledges.size(), 2u);
+    std::ranges::sort(ledges, {},
+                      [](const Ptr<PlatformV2>& ledge) { return ledge->GetContent()->Position().x; });
+    // The first is moved wherever it is, to show where the run takes a ledge.
+    ledges[0]->GetMoveComponent()->HoldFarFromView(false);
+    const Ref<SceneObject> shown = ledges[0]->GetContent(), far = ledges[1]->GetContent();
+    Run(0.5);
+    EXPECT_NE(shown->LocalPosition(), Vec3());
+    EXPECT_EQ(far->LocalPosition(), Vec3());
+
+    RunTo(140);
+    Frames();
+    EXPECT_NE(far->LocalPosition(), Vec3());
+    EXPECT_TRUE(engine::Approximately(far->LocalPosition(), shown->LocalPosition()))
+        << far->LocalPosition().y << " against " << shown->LocalPosition().y;
+    EXPECT_EQ(deaths, 0);
 }
 
 TEST(Platforms, ALilyPadSinksUnderTheRunnerAndGrowsBack) {

@@ -13,31 +13,13 @@ namespace engine {
 namespace {
 
 struct Running {
-    std::vector<Ref<Animator>> animators;
-    /// The cameras' views, each widened by half its height on every side, as of the frame counted.
-    std::vector<Bounds> near;
-    int nearFrame = -1;
+    /// Those driven in each frame, and those driven in each step: a stage's foes are of the second kind.
+    std::array<std::vector<Ref<Animator>>, 2> animators;
+    /// Some have been switched off since the lists were last closed up.
+    bool hasLeavers = false;
 
-    const std::vector<Bounds>& Near() {
-        if (nearFrame == Time::FrameCount()) return near;
-        nearFrame = Time::FrameCount();
-        near.clear();
-        for (const Ref<Camera>& camera : Camera::All()) {
-            Bounds view = camera->ViewBounds();
-            view.extents += Vec3(view.extents.y, view.extents.y, 0);
-            near.push_back(view);
-        }
-        return near;
-    }
+    std::vector<Ref<Animator>>& Of(AnimationClock clock) { return animators[clock == AnimationClock::Step]; }
 };
-
-/// Depth is left out: what a camera would see were it to move is near it.
-bool IsNear(const std::vector<Bounds>& views, Vec3 point) {
-    return std::ranges::any_of(views, [&](const Bounds& view) {
-        const Vec3 offset = glm::abs(point - view.center);
-        return offset.x <= view.extents.x && offset.y <= view.extents.y;
-    });
-}
 
 Color ColorOf(const SpriteRenderer& renderer) { return renderer.color; }
 Color ColorOf(const Image& image) { return image.GetColor(); }
@@ -76,11 +58,12 @@ void Animator::Describe(Type<Animator>& type) {
 }
 
 void Animator::OnEnabled() {
-    if (!std::exchange(_listed, true)) RunState<Running>().animators.emplace_back(this);
+    if (!std::exchange(_listed, true)) RunState<Running>().Of(clock).emplace_back(this);
     if (!_clip && animations && !animations->states.empty()) Play(animations->states.begin()->first);
 }
 
 void Animator::OnDisabled() {
+    RunState<Running>().hasLeavers = true;
     // Switching the component off only holds the pose; an object that comes back starts over.
     if (Owner()->IsActiveInHierarchy()) return;
     _clip = nullptr;
@@ -220,18 +203,30 @@ void Animator::RaiseEvents(double from, double to) {
 
 void Animator::UpdateAll() {
     Running& running = RunState<Running>();
-    std::vector<Ref<Animator>>& animators = running.animators;
-    std::erase_if(animators, [](const Ref<Animator>& animator) {
-        return !animator || !(animator->_listed = animator->IsActiveAndEnabled());
-    });
+    if (std::exchange(running.hasLeavers, false))
+        for (std::vector<Ref<Animator>>& list : running.animators)
+            std::erase_if(list, [](const Ref<Animator>& animator) {
+                return !animator || !(animator->_listed = animator->IsActiveAndEnabled());
+            });
+    const AnimationClock now = Time::InStep() ? AnimationClock::Step : AnimationClock::Scaled;
+    std::vector<Ref<Animator>>& animators = running.Of(now);
     for (std::size_t i = 0; i < animators.size(); ++i) {
         Animator* animator = animators[i].Get();
         if (!animator || !animator->IsActiveAndEnabled()) continue;
-        if ((animator->clock == AnimationClock::Step) != Time::InStep()) continue;
+        // One whose clock was set after it was listed is driven by the other list from its next pass on.
+        if (&running.Of(animator->clock) != &animators) {
+            running.Of(animator->clock).push_back(std::exchange(animators[i], {}));
+            running.hasLeavers = true;
+            continue;
+        }
         const float seconds =
             animator->clock == AnimationClock::Unscaled ? Time::UnscaledDelta() : Time::Delta();
-        const bool posed = animator->culling == AnimationCulling::None ||
-                           IsNear(running.Near(), animator->Owner()->Position());
+        // The views are those of the frame, so what is far stays far for the frame's further steps.
+        bool posed = animator->culling == AnimationCulling::None;
+        if (!posed && animator->_farInFrame != Time::FrameCount()) {
+            posed = Camera::IsNearAView(animator->Owner()->Position());
+            if (!posed) animator->_farInFrame = Time::FrameCount();
+        }
         Guarded("animation", [&] { animator->Step(seconds * animator->speed, posed); });
     }
 }

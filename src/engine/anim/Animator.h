@@ -81,6 +81,8 @@ private:
     float _blendLength = 0;
     /// Counts the starts, so that an event handler's `Play` is noticed.
     int _starts = 0;
+    /// The frame in which it was last found far from every view.
+    int _farInFrame = -1;
     bool _listed = false;
     bool _settled = false;
     /// Time has moved on since the pose was last applied.

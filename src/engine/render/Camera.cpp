@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/base/Run.h"
+#include "engine/base/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Pipeline.h"
 
@@ -10,6 +11,12 @@ namespace engine {
 namespace {
 
 struct EnabledCameras : List<Ref<Camera>> {};
+
+/// The cameras' views, each widened by half its height on every side, as of the frame counted.
+struct NearViews {
+    std::vector<Bounds> views;
+    int frame = -1;
+};
 
 } // namespace
 
@@ -22,6 +29,22 @@ List<Ref<Camera>> Camera::All() {
     List<Ref<Camera>> cameras = RunState<EnabledCameras>();
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
     return cameras;
+}
+
+bool Camera::IsNearAView(Vec3 point) {
+    NearViews& near = RunState<NearViews>();
+    if (std::exchange(near.frame, Time::FrameCount()) != Time::FrameCount()) {
+        near.views.clear();
+        for (const Ref<Camera>& camera : RunState<EnabledCameras>()) {
+            Bounds view = camera->ViewBounds();
+            view.extents += Vec3(view.extents.y, view.extents.y, 0);
+            near.views.push_back(view);
+        }
+    }
+    return std::ranges::any_of(near.views, [&](const Bounds& view) {
+        const Vec3 offset = glm::abs(point - view.center);
+        return offset.x <= view.extents.x && offset.y <= view.extents.y;
+    });
 }
 
 void Camera::Describe(Type<Camera>& type) {

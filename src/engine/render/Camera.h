@@ -13,6 +13,10 @@ public:
     static Ref<Camera> Main();
     /// The enabled ones, in drawing order.
     static List<Ref<Camera>> All();
+    /// Whether the point lies within some enabled camera's view widened by half its height on every side,
+    /// depth left out, as the views stood when first asked in this frame. A stage's objects beyond that are
+    /// seen by no camera until they come nearer, so their looks and places may wait until then.
+    static bool IsNearAView(Vec3 point);
     static void Describe(Type<Camera>& type);
 
     bool orthographic = true;

@@ -31,6 +31,7 @@ void Component::Reconcile() {
     const bool running = awake() && _enabled;
     if (std::exchange(_running, running) == running) return;
     running ? Scene::Enlist(*this) : Scene::Delist(*this);
+    if (_type->hooks & kHearsMoves) running ? ++_owner->_movesHeard : --_owner->_movesHeard;
     Guarded(_type->name, [&] { running ? OnEnabled() : OnDisabled(); });
 }
 

@@ -47,6 +47,9 @@ public:
     static constexpr unsigned HooksOf() {
         return Probe<T>::Hooks();
     }
+    /// The bit of `HooksOf` that says that a class overrides `OnMoved`: only those are told of a move, since
+    /// a stage moves thousands of objects in each step and most of their components have no use for it.
+    static constexpr unsigned kHearsMoves = 1u << static_cast<int>(Hook::Count);
 
 protected:
     /// Runs as the component joins its object, also an inactive one or a template, before its fields are
@@ -105,7 +108,10 @@ private:
             const bool afterCamera = !requires {
                 { &Probe::OnAfterCamera } -> std::same_as<WithCamera>;
             };
-            return step | frame << 1 | late << 2 | afterCamera << 3;
+            const bool moved = !requires {
+                { &Probe::OnMoved } -> std::same_as<Plain>;
+            };
+            return step | frame << 1 | late << 2 | afterCamera << 3 | (moved ? kHearsMoves : 0);
         }
     };
 

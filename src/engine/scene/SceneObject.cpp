@@ -131,6 +131,15 @@ void SceneObject::NotifyTree(void (Component::*hook)()) {
     for (SceneObject* child : ChildNodes()) child->NotifyTree(hook);
 }
 
+void SceneObject::NotifyMoved() {
+    if (!_activeInHierarchy) return;
+    for (std::size_t i = 0; _movesHeard > 0 && i < _components.size(); ++i)
+        if (Component* component = _components[i];
+            component->_running && component->_type->hooks & Component::kHearsMoves)
+            Guarded(component->_type->name, [&] { component->OnMoved(); });
+    for (SceneObject* child : ChildNodes()) child->NotifyMoved();
+}
+
 Component& SceneObject::Attach(const TypeInfo& type) {
     if (_dying) Fail("\"{}\" is being destroyed and takes no {}", _name, type.name);
     std::unique_ptr<Object> made(type.create ? type.create() : nullptr);

@@ -151,6 +151,8 @@ private:
     void MarkActive(bool parentActive, std::vector<Ref<Component>>& affected);
     void Notify(void (Component::*hook)());
     void NotifyTree(void (Component::*hook)());
+    /// Tells the running components that hear moves, here and below.
+    void NotifyMoved();
     void InvalidateWorld();
     void Bury();
     /// Keeps a scale other than 1 beside the scene.
@@ -171,6 +173,8 @@ private:
     /// objects.
     std::uint8_t _tag = 0;
     std::uint8_t _layer = Layers::kDefault;
+    /// Of its running components, those that hear moves: the others are not looked at when it moves.
+    std::uint16_t _movesHeard = 0;
     mutable bool _worldStale = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

@@ -40,7 +40,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     Link(to);
     InvalidateWorld();
     NotifyTree(&Component::OnParentChanged);
-    NotifyTree(&Component::OnMoved);
+    NotifyMoved();
     RefreshActive();
     if (from) from->Notify(&Component::OnChildrenChanged);
     if (to) to->Notify(&Component::OnChildrenChanged);

@@ -15,7 +15,7 @@ void SceneObject::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
     _rotation = rotation;
     KeepScale(scale);
     InvalidateWorld();
-    NotifyTree(&Component::OnMoved);
+    NotifyMoved();
 }
 
 void SceneObject::InvalidateWorld() {

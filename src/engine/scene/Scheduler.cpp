@@ -35,19 +35,20 @@ void TaskState::Stop() {
     if (const Task::Frame frame = std::exchange(root._frame, {})) frame.destroy();
 }
 
-void Scheduler::Advance(const std::shared_ptr<TaskState>& task) {
+void Scheduler::Advance(std::shared_ptr<TaskState> task) {
     task->Resume();
     if (task->ended) return;
     const Stage stage = task->wait.what == Wait::For::Step         ? Stage::Step
                         : task->wait.what == Wait::For::EndOfFrame ? Stage::EndOfFrame
                                                                    : Stage::Timed;
-    _waiting[static_cast<int>(stage)].push_back(task);
+    _waiting[static_cast<int>(stage)].push_back(std::move(task));
 }
 
 void Scheduler::Resume(Stage stage) {
     Queue& waiting = _waiting[static_cast<int>(stage)];
     _passing.swap(waiting);
-    for (const std::shared_ptr<TaskState>& task : _passing) {
+    // Each task is handed on, not copied: a stage's moving objects wait for every step.
+    for (std::shared_ptr<TaskState>& task : _passing) {
         if (task->ended) continue;
         bool orphaned = false;
         for (Task::Frame frame = task->leaf; frame; frame = frame.promise().parent)
@@ -56,7 +57,7 @@ void Scheduler::Resume(Stage stage) {
         bool due = false;
         if (orphaned || !Guarded("task", [&] { due = task->IsDue(); })) task->Stop();
         if (task->ended) continue;
-        due ? Advance(task) : waiting.push_back(task);
+        due ? Advance(std::move(task)) : waiting.push_back(std::move(task));
     }
     _passing.clear();
 }

@@ -33,7 +33,7 @@ public:
         float interval = 0;
     };
 
-    void Advance(const std::shared_ptr<TaskState>& task);
+    void Advance(std::shared_ptr<TaskState> task);
     void Resume(Stage stage);
 
     void Add(DelayedCall call) { _calls.push_back(std::move(call)); }

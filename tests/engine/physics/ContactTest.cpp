@@ -167,7 +167,10 @@ TEST_F(Contacts, AHookMayDestroyItsObject) {
     EXPECT_FALSE(coin);
 }
 
-TEST_F(Contacts, AColliderSwitchedOffIsMetByNothingAndComesBackWhereItThenStands) {
+// A collider switched off leaves its slot and its place in the tree to the next collider that comes, here
+// the stand-in, and comes back in another: what the slot held must mean nothing then, where the old one stood
+// or at the new one's place. What it saves a level played again to keep them is measured by the bench.
+TEST_F(Contacts, ASlotThatAColliderLeavesCarriesNothingOfItToTheNextAndItComesBackWhereItThenStands) {
     const Ref<BoxCollider> sensor = Box("sensor", {}, true);
     sensor->Owner()->AddComponent<Body>()->SetKinematic(true);
     const Ref<Witness> witness = Watch(sensor);

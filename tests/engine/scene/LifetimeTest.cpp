@@ -44,6 +44,15 @@ protected:
     void OnDestroyed() override { *diary += "destroyed "; }
 };
 
+/// Counts the moves that it hears of its object and those above it.
+class MoveHearer : public Component {
+public:
+    int heard = 0;
+
+protected:
+    void OnMoved() override { ++heard; }
+};
+
 class Lifetime : public test::EngineTest {
 protected:
     Ref<SceneObject> object = SceneObject::Create("Thing");
@@ -156,6 +165,38 @@ TEST_F(Lifetime, ListsAndTasksKeepACountedTargetAlive) {
     Frames();
     EXPECT_THAT(heard, ElementsAre(1, 2));
     EXPECT_EQ(Counted::Living(), living);
+}
+
+TEST_F(Lifetime, AMoveIsHeardByTheRunningComponentsThatListenForItHereAndBelow) {
+    EXPECT_TRUE(TypeOf<MoveHearer>().hooks & Component::kHearsMoves);
+    EXPECT_FALSE(witness->GetType().hooks & Component::kHearsMoves);
+    const Ref<SceneObject> child = SceneObject::Create("Child", object);
+    const Ref<MoveHearer> own = object->AddComponent<MoveHearer>(), below = child->AddComponent<MoveHearer>();
+    int step = 0;
+    const auto move = [&] { object->SetLocalPosition({static_cast<float>(++step), 0, 0}); };
+
+    move();
+    EXPECT_EQ(own->heard, 1);
+    EXPECT_EQ(below->heard, 1);
+    // Switched off, then on: only a running hearer is told, and each switch is counted once.
+    below->SetEnabled(false);
+    below->SetEnabled(false);
+    move();
+    below->SetEnabled(true);
+    move();
+    EXPECT_EQ(below->heard, 2);
+    child->SetActive(false);
+    move();
+    child->SetActive(true);
+    child->SetParent({}, Keep::World);
+    EXPECT_EQ(below->heard, 3) << "a new parent is a move";
+    child->SetParent(object, Keep::World);
+    // One hearer gone, the other on the same object still hears.
+    const Ref<MoveHearer> second = child->AddComponent<MoveHearer>();
+    below->DestroyNow();
+    move();
+    EXPECT_EQ(second->heard, 1);
+    EXPECT_EQ(own->heard, 5);
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheChosenPlacement) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Hit.h"
+#include "engine/render/Camera.h"
 #include "objects/logic/player/Player.h"
 #include "physics/PhysicsNames.h"
 
@@ -60,6 +61,7 @@ void CustomMoveBehaviour::BeginExecute() {
 void CustomMoveBehaviour::EndExecute() {
     if (!std::exchange(_executing, false)) return;
     _run.Stop();
+    CatchUp();
     SetTriggerAreaEnabled(true);
     EventEndExecute(false);
 }
@@ -68,6 +70,25 @@ void CustomMoveBehaviour::AbandonRun() {
     if (!_executing) return;
     EndExecute();
     ResetPosition();
+}
+
+void CustomMoveBehaviour::ResetPosition() {
+    _held = {};
+    Owner()->SetLocalPosition(_initPos);
+}
+
+void CustomMoveBehaviour::MoveBy(Vec3 offset) {
+    _held += offset;
+    // The views are those of the frame, so what is far stays far for the frame's further steps.
+    if (_holdsFarFromView && _farInFrame == Time::FrameCount()) return;
+    if (!_holdsFarFromView || engine::Camera::IsNearAView(Owner()->Position()))
+        CatchUp();
+    else
+        _farInFrame = Time::FrameCount();
+}
+
+void CustomMoveBehaviour::CatchUp() {
+    if (_held != Vec3()) Owner()->SetLocalPosition(Owner()->LocalPosition() + std::exchange(_held, {}));
 }
 
 void CustomMoveBehaviour::ResetState() {
@@ -118,9 +139,7 @@ Task CustomMoveBehaviour::ProcessCommands() {
         case Command::WAIT: co_await engine::Seconds(node.param1); break;
         case Command::X_MOVE: co_await Travel({1, 0, 0}, node.param1, node.param2); break;
         case Command::Y_MOVE: co_await Travel({0, 1, 0}, node.param1, node.param2); break;
-        case Command::SET_POS:
-            Owner()->SetLocalPosition(Owner()->LocalPosition() + Vec3(node.param1, node.param2, 0));
-            break;
+        case Command::SET_POS: MoveBy(Vec3(node.param1, node.param2, 0)); break;
         case Command::RESET:
             co_await engine::NextStep();
             ResetPosition();
@@ -129,6 +148,9 @@ Task CustomMoveBehaviour::ProcessCommands() {
     }
     // A looping list that never waits would otherwise never return.
     if (Time::Precise() == start) co_await engine::NextStep();
+    // The next run begins at once from the first place, where a held object still stands: the stage's
+    // platforms end their runs together, and would otherwise all be moved in that step.
+    if (_activeMode == ActiveMode::CREATE) _held = {};
     EndExecute();
     CheckBegin();
 }
@@ -144,7 +166,7 @@ Task CustomMoveBehaviour::Travel(Vec3 axis, float distance, float speed) {
         Player* player = Player::CurrentPlayer();
         if (_bindMainPlayer && _triggered && player && player->GetPosition().y >= Owner()->Position().y)
             player->SetGroundMovement(Time::FrameCount(), offset);
-        Owner()->SetLocalPosition(Owner()->LocalPosition() + offset);
+        MoveBy(offset);
         co_await engine::NextStep();
     }
 }

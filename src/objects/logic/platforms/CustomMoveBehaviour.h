@@ -38,7 +38,7 @@ public:
     void StopExecute() { EndExecute(); }
     /// Back to the start, forgetting the player.
     void ResetState();
-    void ResetPosition() { Owner()->SetLocalPosition(_initPos); }
+    void ResetPosition();
     /// Nothing runs while the level is being edited.
     void SetEditState(bool editState);
     void SetActiveMode(ActiveMode mode);
@@ -46,6 +46,10 @@ public:
     void EnableTrigger() { _triggerEnabled = true; }
     void DisableTrigger() { _triggerEnabled = false; }
     void bindMainPlayer(bool bind) { _bindMainPlayer = bind; }
+    /// Far from every view a run goes on as ever, and only the object waits: it takes the place that the run
+    /// has reached as it comes near one, or as the run ends. For the many moving platforms of a stage, which
+    /// then cost what is near the view rather than what the stage holds.
+    void HoldFarFromView(bool hold) { _holdsFarFromView = hold; }
 
 protected:
     void OnCreated() override { _initPos = Owner()->LocalPosition(); }
@@ -62,6 +66,9 @@ private:
     void AbandonRun();
     void Touch(const engine::Collider& other, bool touching);
     void SetTriggerAreaEnabled(bool enabled);
+    void MoveBy(Vec3 offset);
+    /// Takes the object to where the run has taken it.
+    void CatchUp();
     Task BeginAfterStay();
     Task ProcessCommands();
     Task Travel(Vec3 axis, float distance, float speed);
@@ -69,11 +76,16 @@ private:
     ActiveMode _activeMode = ActiveMode::MANUAL;
     List<Node> _commands;
     Vec3 _initPos{};
+    /// How far the run has taken the object beyond where it stands, while it is held.
+    Vec3 _held{};
+    /// The frame in which it was last found far from every view.
+    int _farInFrame = -1;
     bool _editState = false;
     bool _executing = false;
     bool _triggerEnabled = false;
     bool _triggered = false;
     bool _bindMainPlayer = false;
+    bool _holdsFarFromView = false;
     TaskHandle _run, _stay;
 };
 
