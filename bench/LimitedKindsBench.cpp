@@ -72,8 +72,10 @@ std::vector<std::pair<int, LevelMode>> PlacedKinds(bool counted) {
     std::map<int, LevelMode> kinds;
     for (const auto& source : tables.GetConfigData<EditSourceListData>("edit_source_list_data")->SourceList) {
         const int srcId = source->SrcId;
+        // The runner and its start are no objects of a level in play.
         if (source->Type == ObjectType::Other || source->Type == ObjectType::Player ||
-            limits.limitCounts.Contains(srcId) != counted || (!chosen.empty() && !chosen.contains(srcId)))
+            source->Type == ObjectType::EditStartPoint || limits.limitCounts.Contains(srcId) != counted ||
+            (!chosen.empty() && !chosen.contains(srcId)))
             continue;
         const auto modes = offered.find(srcId);
         for (const LevelMode mode : {LevelMode::Parkour, LevelMode::Free, LevelMode::Shooter})
