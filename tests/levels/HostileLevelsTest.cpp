@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/LevelUploads.h"
 #include "core/application/GameApplication.h"
+#include "core/stage/Stage.h"
 #include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Compression.h"
@@ -72,9 +73,10 @@ protected:
         EXPECT_THAT(refusal->detail, testing::HasSubstr(why));
     }
 
+    /// A few stones on the stage, over the runner's head.
     static HandMadeLevel Ground() {
         HandMadeLevel level;
-        for (int column = 0; column < 8; ++column) level.Put(kStone, column, 1);
+        for (int column = 0; column < 8; ++column) level.Put(kStone, column, 6);
         return level;
     }
 };
@@ -279,27 +281,33 @@ TEST_F(HostileLevels, ALevelBeyondTheEditorsLimitsIsRefusedBeforeItLoads) {
 
 TEST_F(HostileLevels, TheEditorsFullestStageIsTakenWithItsGroupsAndACellMoreIsNot) {
     const LevelLimits limits = LevelLimits::OfTheGame();
-    // The editor's largest pictures side by side over as many cells as their layer has, and as many again
-    // in groups of a box's worth over the same cells, which cover every cell of the groups' own layer, where
-    // coins lie too. A group's members share cells with the objects of their layers beside the group.
-    const auto picture = [](Vec2 centre) {
+    // The editor's pictures of three by two cells side by side over every cell of their layer on the stage,
+    // and as many again in groups of five by five of them over the same cells, which cover every cell of the
+    // groups' own layer, where coins lie too. A group's members share cells with the objects of their layers
+    // beside the group.
+    const Vec2 size(3, 2);
+    const auto picture = [&](Vec2 centre) {
         return fmt::format(
-            R"({{"SrcId":702,"ImageSize":{{"x":4,"y":4}},"Position":{{"x":{},"y":{},"z":0}}}})", centre.x,
-            centre.y);
+            R"({{"SrcId":702,"ImageSize":{{"x":{},"y":{}}},"Position":{{"x":{},"y":{},"z":0}}}})", size.x,
+            size.y, centre.x, centre.y);
     };
-    const std::int64_t pictures = limits.PlacingCells() / 16, perGroup = 5 * 5;
-    ASSERT_EQ(limits.PlacingCells() % (16 * perGroup), 0);
-    const int side = 75;
-    ASSERT_EQ(side * side, pictures);
+    constexpr int kSide = 5;
+    const int across = limits.columns / 3, up = (limits.rows - limits.groundRows) / 2;
+    ASSERT_EQ(std::int64_t{across} * up * 6, limits.PlacingCells());
+    ASSERT_EQ(across % kSide + up % kSide, 0);
     Json::Array members;
-    for (int at = 0; at < perGroup; ++at)
-        members.push_back(
-            Json::Members{{"Item1", 702}, {"Item2", picture(Vec2(at % 5, at / 5) * 4.0f + 2.0f)}});
+    for (int at = 0; at < kSide * kSide; ++at)
+        members.push_back(Json::Members{
+            {"Item1", 702}, {"Item2", picture(Vec2(at % kSide, at / kSide) * size + size * 0.5f)}});
+    const Vec2 ground(0, static_cast<float>(limits.groundRows));
     LevelStageData stage;
-    for (int at = 0; at < pictures; ++at)
-        stage.ObjectDataList.push_back({702, picture(Vec2(at % side, at / side) * 4.0f + 2.0f)});
-    for (int at = 0; at < pictures / perGroup; ++at) {
-        const Vec2 centre = Vec2(at % (side / 5), at / (side / 5)) * 20.0f + 10.0f;
+    for (int at = 0; at < across * up; ++at)
+        stage.ObjectDataList.push_back(
+            {702, picture(ground + Vec2(at % across, at / across) * size + size * 0.5f)});
+    const Vec2 group = size * static_cast<float>(kSide);
+    for (int at = 0; at < across * up / (kSide * kSide); ++at) {
+        const Vec2 centre =
+            ground + Vec2(at % (across / kSide), at / (across / kSide)) * group + group * 0.5f;
         stage.ObjectDataList.push_back(
             {9999, Json(Json::Members{{"SrcId", 9999},
                                       {"Position", Json::Members{{"x", centre.x}, {"y", centre.y}, {"z", 0}}},
@@ -406,6 +414,52 @@ TEST_F(HostileLevels, ObjectsThatShareACellOfALayerAreRefusedAndWhatTheEditorPla
     EXPECT_TRUE(CheckGroup({{kBlock, At(kBlock, {0.5f, 0.5f})}, {kBlock, At(kBlock, {0.5f, 0.5f})}}, limits));
     EXPECT_FALSE(
         CheckGroup({{kBlock, At(kBlock, {0.5f, 0.5f})}, {kBlock, At(kBlock, {1.5f, 0.5f})}}, limits));
+}
+
+TEST_F(HostileLevels, AnObjectOrAGroupsMemberOffTheStageIsRefusedWithWhereAndGoodsLargerThanItWithTheirSize) {
+    const LevelLimits limits = LevelLimits::OfTheGame();
+    const std::vector<HostilePackage> packages = HostilePackages();
+    const auto level = [&](std::string_view fault) -> std::optional<LevelRefusal> {
+        auto read =
+            ReadLevelPackage(std::ranges::find(packages, fault, &HostilePackage::fault)->bytes, limits);
+        if (auto* refusal = std::get_if<LevelRefusal>(&read)) return std::move(*refusal);
+        return std::nullopt;
+    };
+    const struct {
+        const char* fault;
+        std::optional<LevelRefusal> refusal;
+        WhatIsOver::Reason reason;
+        std::string detail;
+    } cases[] = {
+        {"a block off the stage", level("a block off the stage"), WhatIsOver::Reason::ObjectOffStage,
+         "an object of kind 1 stands at column -50, row 5, off the stage"},
+        {"a group anchored off the stage", level("a group anchored off the stage"),
+         WhatIsOver::Reason::ObjectOffStage,
+         "an object of kind 1 stands at column -50, row 5, off the stage"},
+        {"a group on the stage whose members reach off it",
+         level("a group on the stage whose members reach off it"), WhatIsOver::Reason::ObjectOffStage,
+         "an object of kind 1 stands at column -30, row 5, off the stage"},
+        {"goods of a group taller than the stage",
+         player_shop::CheckGoods(GoodsPackage({GroupTallerThanTheStage()}), limits),
+         WhatIsOver::Reason::GroupOverStage,
+         "a group covers 1 by 31 cells, where the stage has 3000 columns and 30 rows to place on"},
+    };
+    for (const auto& [fault, refusal, reason, detail] : cases) {
+        ASSERT_TRUE(refusal && refusal->over) << fault;
+        EXPECT_EQ(refusal->over->reason, reason) << fault;
+        EXPECT_EQ(refusal->over->Detail(), detail) << fault;
+    }
+    EXPECT_EQ(cases[0].refusal->term, "level_refused_placement") << "said as what it is, not as a size";
+    EXPECT_THAT(cases[0].refusal->InWords(),
+                testing::HasSubstr(fmt::format("a “{}” at column -50, row 5, off the stage", SourceName(1))));
+    // The editor's own stage is the same: its first and last columns, its lowest and highest rows.
+    const ZemCore::PlacingArea stage = limits.Placing();
+    EXPECT_TRUE(stage.Holds({0, 2}) && stage.Holds({2999, 31}));
+    for (const Vec2& off : {Vec2(-1, 2), Vec2(3000, 2), Vec2(0, 1), Vec2(0, 32)})
+        EXPECT_FALSE(stage.Holds(off));
+    EXPECT_EQ(CurrentStageConfig().Placing().columns, stage.columns);
+    EXPECT_EQ(CurrentStageConfig().Placing().groundRow, stage.groundRow);
+    EXPECT_EQ(CurrentStageConfig().Placing().rows, stage.rows);
 }
 
 TEST_F(HostileLevels, EachLimitedKindIsTakenAtItsCountAndRefusedOneMorePlainlyOrInAGroup) {
@@ -687,10 +741,13 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
          placed(40, Vec2(3), [](LevelPlayerData& runner) { runner.Gravity = std::nanf(""); })},
         {Reason::RunnerOffStage,
          placed(40, Vec2(3), [](LevelPlayerData& runner) { runner.JumpHeight = 1000; })},
+        {Reason::ObjectOffStage, package("a block off the stage")},
+        {Reason::GroupOverStage, [&] { return CheckGroup(GroupTallerThanTheStage(), limits); }},
         {Reason::SharedCell,
          [&] {
              LevelStageData stage;
-             stage.ObjectDataList.resize(2, {.SrcId = kCoin, .ObjectData = R"({"SrcId":250})"});
+             stage.ObjectDataList.resize(
+                 2, {.SrcId = kCoin, .ObjectData = R"({"SrcId":250,"Position":{"x":5.5,"y":5.5,"z":0}})"});
              return CheckLevel(stage, LevelPlayerData(), limits);
          }},
         {Reason::GoodsTooLarge,
@@ -918,7 +975,7 @@ TEST_F(HostileLevels, TheObjectsRecordsAreCountedAsTheStageStoresThemAndNoMoreAr
 TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {
     HandMadeLevel level = Ground();
     for (int column = 8; level.objects.size() < 20'000; ++column)
-        for (int row = 1; row < 30; ++row) level.Put(kCoin, column % 2900, row);
+        for (int row = 2; row < 31; ++row) level.Put(kCoin, column % 2900, row);
     Install(level);
     Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
     WaitUntil("the objects are loading", [] { return Levels().GetLevelHandler() != nullptr; });
@@ -941,7 +998,7 @@ TEST_F(HostileLevels, TheBackKeyLeavesALevelThatIsStillLoading) {
 HandMadeLevel ManyRecordsTheLastOver() {
     HandMadeLevel level;
     level.length = 450;
-    for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
+    for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 6);
     const std::string note = Json(Json::Members{{"Note", std::string(1500, 'n')}}).Dump();
     for (int column = 8; level.objects.size() < 12'000; ++column)
         for (int row = 2; row < 30; ++row) level.Place(LevelDriver::kCoin, {column + 0.5f, row + 0.5f}, note);
@@ -1041,7 +1098,7 @@ TEST(LevelsFromBefore,
         };
         const auto ground = [] {
             HandMadeLevel level;
-            for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 1);
+            for (int column = 0; column < 8; ++column) level.Put(LevelDriver::kStone, column, 6);
             return level;
         };
         // A coin of a text that no kind reads, which the bounds now count.

@@ -136,18 +136,19 @@ TEST_F(LevelPlay, ObjectsArriveThreeHundredToAFrameAndMissingMusicStallsNothing)
     EXPECT_EQ(ObjectManager::GetInstance()->GetEditObjectCount(), 1);
 }
 
-/// A group of a box of stones, `side` cells a side, with its lower left cell at (left, 1).
+/// A group of a box of stones, `side` cells a side, with its lower left cell at (left, 2), on the stage's
+/// lowest row.
 void PlaceBoxOfStones(HandMadeLevel& level, int left, int side) {
     engine::Json::Array members;
     for (int column = left; column < left + side; ++column)
-        for (int row = 1; row <= side; ++row) {
+        for (int row = 2; row <= side + 1; ++row) {
             const engine::Json place = engine::Json::Members{{"x", column + 0.5f}, {"y", row + 0.5f}};
             const std::string record =
                 engine::Json(engine::Json::Members{{"SrcId", LevelDriver::kStone}, {"Position", place}})
                     .Dump();
             members.emplace_back(engine::Json::Members{{"Item1", LevelDriver::kStone}, {"Item2", record}});
         }
-    level.Place(GroupBlockData::kSrcId, Vec2(left + side / 2, 1 + side / 2),
+    level.Place(GroupBlockData::kSrcId, Vec2(left + side / 2, 2 + side / 2),
                 engine::Json(engine::Json::Members{{"BlockGroupData", engine::Json(members).Dump()}}).Dump());
 }
 
@@ -178,7 +179,7 @@ TEST_F(LevelPlay, AGroupsMembersCountAmongTheThreeHundredObjectsOfALoadingFrame)
     constexpr int kGroups = 4, kSide = 20, kAlone = 30;
     HandMadeLevel level{.length = 200};
     for (int group = 0; group < kGroups; ++group) PlaceBoxOfStones(level, 10 + group * (kSide + 5), kSide);
-    for (int i = 0; i < kAlone; ++i) level.Put(kStone, 150 + i, 1);
+    for (int i = 0; i < kAlone; ++i) level.Put(kStone, 150 + i, 2);
     Install(level);
 
     // The editor opens a level through the same loading as a play.
@@ -567,7 +568,7 @@ public:
 
     DrawnLevelPlay() : LevelDriver(app::Options{.drawsHeadless = true}) {
         HandMadeLevel level{.length = 40};
-        for (int column = 0; column < 40; ++column) level.Put(kStone, column, 1);
+        for (int column = 0; column < 40; ++column) level.Put(kStone, column, 6);
         for (int column = 6; column < 30; column += 6)
             level.Put(kCoin, column, 3).Put(kSpikes, column + 2, 2);
         Install(level);
@@ -625,7 +626,7 @@ TEST_F(DrawnLevelPlay, BackWhileTheLoadingScreenWaitsForPicturesLeavesTheLevel) 
 
 TEST_F(DrawnLevelPlay, BackWhileTheLevelIsMadeBehindTheLoadingScreenDrawsTheSceneAgain) {
     HandMadeLevel level{.length = 60};
-    for (int i = 0; i < 900; ++i) level.Put(kStone, 3 + i / 18, 1 + i % 18);
+    for (int i = 0; i < 900; ++i) level.Put(kStone, 3 + i / 18, 2 + i % 18);
     Install(level);
     const std::ptrdiff_t before = MadeObjects();
     StartLevel();
@@ -643,7 +644,7 @@ TEST(DrawnFirstLesson, ShowsBehindTheLoadingScreenUntilItGoes) {
     game.Click("GuestLoginBtn");
     game.WaitFor("StartGamePanel");
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Hide();
-    LevelDriver::Install(HandMadeLevel{.length = 40}.Put(LevelDriver::kStone, 3, 1));
+    LevelDriver::Install(HandMadeLevel{.length = 40}.Put(LevelDriver::kStone, 3, 6));
     LevelDriver::Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>());
     game.WaitFor("TutorialPanel");
     ASSERT_TRUE(PromptRotation::IsShow());

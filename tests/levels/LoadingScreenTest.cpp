@@ -32,7 +32,7 @@ void InstallOwnLevel(GameDriver& game) {
     game.EnterAsGuest();
     HandMadeLevel level{.length = 40};
     for (int column = 3; column < level.length; ++column)
-        for (int row = 1; row < 20; ++row) level.Put(LevelDriver::kStone, column, row);
+        for (int row = 2; row < 21; ++row) level.Put(LevelDriver::kStone, column, row);
     LevelDriver::Install(level);
     game.OpenOwnLevels();
 }
@@ -123,7 +123,7 @@ TEST(DrawnEditorRun, NeitherTheRunNorTheReturnAfterALongOneDecodesHereOrShowsAFr
     GameDriver game(app::Options{.drawsHeadless = true});
     game.EnterAsGuest();
     HandMadeLevel ground{.length = 200};
-    for (int column = 0; column < ground.length; ++column) ground.Put(LevelDriver::kStone, column, 1);
+    for (int column = 0; column < ground.length; ++column) ground.Put(LevelDriver::kStone, column, 6);
     LevelDriver::Install(ground);
     game.ClickOnLevel("Run", "editBtn").WaitForEditor();
     EXPECT_EQ(DecodedHereAndShownPartly(game, "EditorRunBtn"), std::pair(0, 0)) << "the run";

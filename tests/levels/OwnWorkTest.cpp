@@ -41,6 +41,8 @@
 #include "support/OnlineSteps.h"
 #include "support/TempFolder.h"
 
+#include <set>
+
 namespace Script {
 namespace {
 
@@ -649,31 +651,42 @@ TEST(OwnWork, TheCostliestLevelThatTheReaderTakesIsUploadedAndOneMoreOfAnythingI
                                 stone % kFirstColumn + 0.5, kLowestRow + stone / kFirstColumn + 0.5)};
     const List<ObjectSaveData> stonesToTheBound(aStoneMore.begin(), aStoneMore.end() - 1);
     // Each kind that a level holds only so many of at its count, in the place of text blocks behind whose
-    // words are erased, and of terraces where they share the terraces' layer, which leaves only the runner's
-    // first columns; then one more of one of them.
-    // Each stands on a place of its own, beyond the stage's last column, where its cells count as they
-    // would on it.
+    // words are erased. All of them share the terraces' layer: each stands on the stage in a box of its own
+    // that holds the largest of them, from the runner's first columns on, and the terraces on those boxes
+    // make way for them.
+    constexpr int kBox = 3;
     List<ObjectSaveData> atTheCounts = costliest;
     std::size_t first = atTheCounts.size();
-    std::int64_t onTheTerracesLayer = 0;
+    std::set<std::pair<int, int>> boxed;
     for (const auto& [srcId, most] : limits.limitCounts)
         for (int count = 0; count < most; ++count) {
+            ASSERT_EQ(limits.LayerOf(srcId), limits.LayerOf(kTerrace));
             const auto place = static_cast<int>(atTheCounts.size() - first);
-            const ObjectSaveData made{srcId,
-                                      fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":10,"z":0}}}})",
-                                                  srcId, kColumns + 100 + 30 * place)};
-            if (limits.LayerOf(srcId) == limits.LayerOf(kTerrace))
-                onTheTerracesLayer += limits.CellsOfARecord(srcId, Json::Parse(made.ObjectData));
-            atTheCounts[--first] = made;
+            const Vec2 corner(place / (kRows / kBox) * kBox, kLowestRow + place % (kRows / kBox) * kBox);
+            const Vec2 size =
+                limits.ExtentOf(srcId, Json::Parse(fmt::format(R"({{"SrcId":{}}})", srcId))).box;
+            ASSERT_LE(std::max(size.x, size.y), kBox);
+            const Vec2 centre = corner + size * 0.5f;
+            atTheCounts[--first] = {srcId, fmt::format(R"({{"SrcId":{},"Position":{{"x":{},"y":{},"z":0}}}})",
+                                                       srcId, centre.x, centre.y)};
+            for (int x = 0; x < kBox; ++x)
+                for (int y = 0; y < kBox; ++y)
+                    boxed.emplace(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y);
         }
     ASSERT_EQ(Json::Parse(atTheCounts[first - 1].ObjectData)["BlockText"].AsString(), "")
         << "only text blocks whose words are erased are replaced";
-    for (std::int64_t room = kFirstColumn * kRows; room < onTheTerracesLayer;) {
-        const auto next = std::ranges::find(atTheCounts, kTerrace, &ObjectSaveData::SrcId);
-        room += limits.CellsOfARecord(kTerrace, Json::Parse(next->ObjectData));
-        atTheCounts.erase(next);
-        --first;
-    }
+    for (std::size_t at = 0; at < first;)
+        if (atTheCounts[at].SrcId == kTerrace &&
+            std::ranges::any_of(Json::Parse(atTheCounts[at].ObjectData)["LocationPoints"].AsArray(),
+                                [&](const Json& cell) {
+                                    return boxed.contains({static_cast<int>(cell["x"].AsDouble()),
+                                                           static_cast<int>(cell["y"].AsDouble())});
+                                })) {
+            atTheCounts.erase(atTheCounts.begin() + static_cast<std::ptrdiff_t>(at));
+            --first;
+        } else {
+            ++at;
+        }
     List<ObjectSaveData> aKindMore = atTheCounts;
     aKindMore[first - 1] = atTheCounts[first];
     const int kind = atTheCounts[first].SrcId;

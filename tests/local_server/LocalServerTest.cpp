@@ -278,6 +278,9 @@ TEST_F(Server, AnUploadThatTheGameRefusesIsAnsweredWithTheReasonAsTheGameNamesIt
     // The code that the client reads stays; the reason beside it is what the reader names, by its term.
     const std::pair<const char*, const char*> refused[] = {
         {"a turret more than a level holds", "level_over_kind_count"},
+        {"a block off the stage", "level_over_object_off_stage"},
+        {"a group anchored off the stage", "level_over_object_off_stage"},
+        {"a group on the stage whose members reach off it", "level_over_object_off_stage"},
         {"a package larger than a package may be", "level_over_package_bytes"},
         {"a name too long for a file", "level_over_file_name_long"},
         {"a thumbnail that is no picture", "level_over_picture_unreadable"},

@@ -77,24 +77,49 @@ TEST(Stretching, ARopeTakesTheCellsOfItsLineFromALevelsBoundsNotTheBoxAroundIt) 
     ASSERT_EQ(rope->GetLocation().Count(), 11) << "as long and as steep as a rope may be";
 
     const LevelLimits limits = LevelLimits::OfTheGame();
+    ASSERT_EQ(limits.LayerOf(kRope), limits.LayerOf(game.kBlock));
     const LevelPlayerData runner;
-    // Side by side, a column apart, each line on cells of its own, in bands as high as a rope.
+    // Side by side on the stage, a column apart, each line on cells of its own, in bands as high as a rope;
+    // a rope's lines cannot cover every cell, so blocks take the cells that they leave, and the layer is
+    // full.
     const engine::Json record = engine::Json::Parse(rope->GetDataString());
-    const auto checked = [&](std::int64_t ropes) {
-        LevelStageData stage;
-        for (std::int64_t at = 0; at < ropes; ++at) {
-            engine::Json placed = record;
-            const Vec3 position = rope->GetPosition() + Vec3(at % 3000, 11 * (at / 3000), 0);
-            placed.Set("Position", engine::ToJson(position));
-            stage.ObjectDataList.push_back({.SrcId = kRope, .ObjectData = placed.Dump()});
-        }
-        return CheckLevel(stage, runner, limits);
+    const List<Vec2> line = rope->GetLocation();
+    const ZemCore::PlacingArea stage = limits.Placing();
+    std::vector<bool> covered(static_cast<std::size_t>(limits.PlacingCells()));
+    const auto at = [&](Vec2 cell) -> std::vector<bool>::reference {
+        return covered[static_cast<std::size_t>((cell.y - stage.groundRow) * stage.columns + cell.x)];
     };
-    // As many as the ropes' layer holds.
-    const std::int64_t most = limits.PlacingCells() / 11;
-    const std::optional<LevelRefusal> taken = checked(most);
+    List<ObjectSaveData> full;
+    for (int band = stage.groundRow; band + 11 <= stage.rows; band += 11)
+        for (int column = 0; column + 11 <= stage.columns; ++column) {
+            const Vec2 moved = Vec2(column, band) - line.front();
+            engine::Json placed = record;
+            placed.Set("Position", engine::ToJson(rope->GetPosition() + Vec3(moved, 0)));
+            full.push_back({.SrcId = kRope, .ObjectData = placed.Dump()});
+            for (const Vec2& cell : line) at(cell + moved) = true;
+        }
+    const auto ropes = full.Count();
+    for (int row = stage.groundRow; row < stage.rows; ++row)
+        for (int column = 0; column < stage.columns; ++column)
+            if (!at(Vec2(column, row)))
+                full.push_back(
+                    {.SrcId = game.kBlock,
+                     .ObjectData = fmt::format(R"({{"SrcId":1,"Position":{{"x":{},"y":{},"z":0}}}})",
+                                               column + 0.5, row + 0.5)});
+    ASSERT_EQ(std::int64_t{ropes} * 11 + (full.Count() - ropes), limits.PlacingCells());
+    const auto checked = [&](const List<ObjectSaveData>& objects) {
+        LevelStageData level;
+        level.ObjectDataList = objects;
+        return CheckLevel(level, runner, limits);
+    };
+    const std::optional<LevelRefusal> taken = checked(full);
     EXPECT_FALSE(taken) << taken->detail;
-    EXPECT_TRUE(checked(most + 1));
+    // A rope more takes the cells of its line past what the layer holds.
+    List<ObjectSaveData> aRopeMore = full;
+    aRopeMore.push_back(full.front());
+    const std::optional<LevelRefusal> refused = checked(aRopeMore);
+    ASSERT_TRUE(refused);
+    EXPECT_THAT(refused->detail, testing::HasSubstr("cells of a layer"));
     EXPECT_TRUE(LevelRoom::HasRoomFor(LevelCost{.cells = limits.Cells() - 100}))
         << "the editor counts the same";
 }

@@ -286,6 +286,26 @@ std::vector<HostilePackage> HostilePackages() {
     add("a thousand falling rocks on one cell",
         WithObjects(220, R"({"SrcId":220,"Position":{"x":20.5,"y":5.5,"z":0}})", 1000),
         "level_refused_overlap");
+    // The editor places everything on the stage, a group's members where the group puts them.
+    const auto groupAt = [](Vec2 centre, const Json::Array& members) {
+        return Json(Json::Members{{"SrcId", 9999},
+                                  {"Position", Json::Members{{"x", centre.x}, {"y", centre.y}, {"z", 0}}},
+                                  {"BlockGroupData", Json(members).Dump()}})
+            .Dump();
+    };
+    const auto block = [](Vec2 centre) {
+        return Json::Members{{"Item1", 1},
+                             {"Item2", fmt::format(R"({{"SrcId":1,"Position":{{"x":{},"y":{},"z":0}}}})",
+                                                   centre.x, centre.y)}};
+    };
+    add("a block off the stage", WithObjects(1, R"({"SrcId":1,"Position":{"x":-49.5,"y":5.5,"z":0}})"),
+        "level_refused_placement");
+    add("a group anchored off the stage", WithObjects(9999, groupAt({-49.5f, 5.5f}, {block({0.5f, 0.5f})})),
+        "level_refused_placement");
+    Json::Array wide;
+    for (int at = 0; at < 1000; ++at) wide.push_back(block(Vec2(at % 100, at / 100) + 0.5f));
+    add("a group on the stage whose members reach off it", WithObjects(9999, groupAt({20, 10}, wide)),
+        "level_refused_placement");
     add("a backdrop of more pixels than the import takes",
         WithEntry("image/background/dusk.png", engine::AsText(engine::Picture({4097, 4096}).EncodePng())),
         "level_refused_large");
@@ -350,6 +370,11 @@ engine::Bytes GoodsPackage(const std::vector<List<UTuple<int, std::string>>>& gr
         written.emplace_back(Json::Members{{"BlockList", engine::ToJson(members)}, {"Thumb", "goods.qvt"}});
     const std::string text = Json(std::move(written)).Dump();
     return engine::Compression::Compress(engine::AsBytes(text), engine::Compression::Format::Gzip);
+}
+
+List<UTuple<int, std::string>> GroupTallerThanTheStage() {
+    return {{1, R"({"SrcId":1,"Position":{"x":0.5,"y":0.5,"z":0}})"},
+            {1, R"({"SrcId":1,"Position":{"x":0.5,"y":30.5,"z":0}})"}};
 }
 
 std::vector<HostileGoods> HostileGoodsPackages() {

@@ -25,6 +25,9 @@ std::vector<HostilePackage> HostilePackages();
 /// writes one.
 engine::Bytes GoodsPackage(const std::vector<engine::List<UTuple<int, std::string>>>& groups);
 
+/// The members of a group a row taller than the stage that players place on, wherever it is placed.
+engine::List<UTuple<int, std::string>> GroupTallerThanTheStage();
+
 /// Goods as a seller's game that checks nothing might put them on sale, each with a group past one of the
 /// bounds in which a level takes a group.
 struct HostileGoods {

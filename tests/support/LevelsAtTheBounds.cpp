@@ -262,13 +262,13 @@ List<ObjectSaveData> RecordsThatStoreAllTheyMay() {
     const Json empty = Json::Parse(records.front().ObjectData);
     records.clear();
     // A piece that the game cannot read, and so does not build, of quotes and letters, in a block on a cell
-    // of its own in a row above the stage, each cell's place written in as many bytes.
+    // of its own in a row of the stage, each cell's place written in as many bytes.
     const auto saying = [&](std::int64_t quotes, std::int64_t letters, int cell = 0) {
         Json record = empty;
         const std::string piece = std::string(static_cast<std::size_t>(quotes), '"') +
                                   std::string(static_cast<std::size_t>(letters), 'a');
         record.Set("json", Json(Json::Array{Json(piece)}).Dump());
-        record.Set("Position", Json::Members{{"x", 1000.5 + cell}, {"y", 40.5}, {"z", 0}});
+        record.Set("Position", Json::Members{{"x", 1000.5 + cell}, {"y", 20.5}, {"z", 0}});
         return ObjectSaveData{kComposite, record.Dump()};
     };
     const auto stored = [](const ObjectSaveData& record) {

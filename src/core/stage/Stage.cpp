@@ -115,9 +115,7 @@ bool Stage::IsPointInRefGrid(Vec2 cell) const {
     return Rect::FromMinMax({}, Vec2(_stageConfig->MaxColumnCount, _stageConfig->RowCount())).Contains(cell);
 }
 
-bool Stage::IsPointInStageEditArea(Vec2 cell) const {
-    return IsPointInRefGrid(cell) && cell.y >= static_cast<float>(_stageConfig->GroundRow);
-}
+bool Stage::IsPointInStageEditArea(Vec2 cell) const { return _stageConfig->Placing().Holds(cell); }
 
 void Stage::Drag(Vec2 delta) {
     GameCamera& camera = *_gameApplication->AppCamera();

@@ -68,6 +68,7 @@ public:
     /// The centre of the position's cell, at the position's depth.
     Vec3 GetGridPositionAtPosition(Vec3 position) const;
     bool IsPointInRefGrid(Vec2 cell) const;
+    /// Whether players place on the cell, as the reader takes a level's objects (`PlacingArea`).
     bool IsPointInStageEditArea(Vec2 cell) const;
     Vec3 WorldPositionToStagePoint(Vec3 position) const { return position - _stage->Position(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/application/GameApplicationModule.h"
 #include "core/objects/ObjectLayerData.h"
+#include "core/stage/PlacingArea.h"
 
 namespace engine {
 class Shader;
@@ -30,6 +31,9 @@ public:
     float StageBottomPad = 0;
 
     int RowCount() const { return _rowCount; }
+    PlacingArea Placing() const {
+        return {.columns = MaxColumnCount, .groundRow = GroundRow, .rows = _rowCount};
+    }
     void SetRowCount(int rows) {
         _rowCount = rows;
         _height = SideLength * static_cast<float>(rows);

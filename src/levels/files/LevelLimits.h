@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stage/PlacingArea.h"
 #include "engine/base/Map.h"
 #include "engine/base/Math.h"
 #include "engine/files/Archive.h"
@@ -111,6 +112,10 @@ struct WhatIsOver {
         EndOffStage,
         RunnerNotFinite,
         RunnerOffStage,
+        /// An object, or a group's member where the group puts it, that stands off the stage.
+        ObjectOffStage,
+        /// A group of goods larger than the stage on which it would be placed.
+        GroupOverStage,
         /// Two objects on one cell of a layer, where the editor's grid holds one.
         SharedCell,
         /// A player shop's groups, beyond what their package holds together.
@@ -267,7 +272,10 @@ struct LevelLimits {
 
     /// One object in each cell of the widest stage.
     int Objects() const { return columns * rows; }
-    /// The cells that players place on: every column of the widest stage, above the ground.
+    /// The cells that players place on, as the editor's stage holds them.
+    ZemCore::PlacingArea Placing() const {
+        return {.columns = columns, .groundRow = groundRows, .rows = rows};
+    }
     std::int64_t PlacingCells() const { return std::int64_t{columns} * (rows - groundRows); }
     /// The layers that players' objects take: all but the top one, which is the start's alone.
     int PlacingLayers() const { return layers - 1; }

@@ -92,6 +92,11 @@ constexpr std::array kWordings{
     Wording{Reason::RunnerOffStage, "level_over_runner_off_stage",
             "the runner, at speed {speed} with a gravity of {gravity}, a jump of {jump} and a speed-up of "
             "{speedUp}, would leave the stage"},
+    Wording{Reason::ObjectOffStage, "level_over_object_off_stage",
+            "an object of kind {kind} stands at column {column}, row {row}, off the stage"},
+    Wording{Reason::GroupOverStage, "level_over_group_over_stage",
+            "a group covers {width} by {height} cells, where the stage has {columns} columns and {rows} rows "
+            "to place on"},
     Wording{Reason::SharedCell, "level_over_shared_cell",
             "an object of kind {kind} stands at column {column}, row {row}, on a cell of layer {layer} that "
             "another object takes"},

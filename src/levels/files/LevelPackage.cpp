@@ -105,17 +105,20 @@ Texts TextsOfObject(const Json& json, int srcId, const LevelLimits& limits) {
 }
 
 /// Every number of the record, and every text that a reader of numbers would take for one, is finite, or else
-/// as it is told. Returns how many values it holds.
+/// as it is told. Returns how many values it holds, and notes whether all were finite where it is given
+/// somewhere to.
 std::size_t RequireFinite(const Json& json, std::string_view where, const Texts& texts,
-                          NonFinite nonFinite = NonFinite::Refused) {
+                          NonFinite nonFinite = NonFinite::Refused, bool* isFinite = nullptr) {
     std::size_t count = 0;
     json.ForEachValue([&](const Json& value) {
         ++count;
-        if (nonFinite == NonFinite::Refused &&
-            ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
-             (value.IsString() && IsNonFiniteText(value.AsString()) && !texts.contains(&value))))
-            Refuse("level_refused_placement",
-                   WhatIsOver{Reason::NumberNotFinite, {"where", std::string(where)}});
+        if ((value.IsNumber() && !IsFiniteSingle(value.AsDouble())) ||
+            (value.IsString() && IsNonFiniteText(value.AsString()) && !texts.contains(&value))) {
+            if (nonFinite == NonFinite::Refused)
+                Refuse("level_refused_placement",
+                       WhatIsOver{Reason::NumberNotFinite, {"where", std::string(where)}});
+            if (isFinite) *isFinite = false;
+        }
     });
     return count;
 }
@@ -233,6 +236,9 @@ struct Standing {
     int layer = 0;
     Rect box;
     List<Vec2> taken;
+    /// False for one of a record with a number that is not finite, let through only where the game drops
+    /// such an object rather than build it: it stands nowhere.
+    bool isBuilt = true;
 };
 
 /// What a level's objects cost together, group members included, counted as their records are read.
@@ -244,8 +250,11 @@ public:
     void Add(int srcId, const std::string& record) {
         try {
             _cost.storedBytes += LevelLimits::StoredBytesOf(srcId, record);
-            if (const std::optional<Standing> standing = AddRecord(srcId, record, _cost.layerCells))
+            if (const std::optional<Standing> standing = AddRecord(srcId, record, _cost.layerCells)) {
+                // A group's cells are its members', each of which is asked where the group puts it.
+                if (standing->srcId != GroupBlockData::kSrcId) NoteWhereItStands(*standing);
                 Place(_cells, *standing);
+            }
         } catch (const engine::JsonTooLarge& error) {
             Refuse("level_refused_large", WhatIsOver::OfObjectJson(srcId, error));
         } catch (const engine::Error& error) {
@@ -254,13 +263,39 @@ public:
         }
     }
 
-    /// Refuses what the bounds above let pass but the editor's placing does not: objects on one cell of a
-    /// layer. Told after every other reason, which says more of what is over.
+    /// Refuses what the bounds above let pass but the editor's placing does not: an object off the stage,
+    /// or objects on one cell of a layer. Told after every other reason, which says more of what is over.
     void Finish() const {
+        if (_offStage) Refuse("level_refused_placement", *_offStage);
         if (_shared) Refuse("level_refused_overlap", *_shared);
     }
 
+    /// Reads goods, whose groups have no place of their own, as placed in the middle of the stage, so that
+    /// one that would not fit on it is told by its size.
+    void AsGoods() { _isGoods = true; }
+    static Vec2 MiddleOfTheStage(const LevelLimits& limits) {
+        return {limits.columns * 0.5f, limits.groundRows + (limits.rows - limits.groundRows) * 0.5f};
+    }
+
 private:
+    /// Notes the first object whose cells lie off the stage, in the frame of the level, where the editor
+    /// places every one on it: from its first column to its last, and from the ground up to its top.
+    void NoteWhereItStands(const Standing& standing, Vec2 moved = Vec2(0), Vec2 groupSize = Vec2(0)) {
+        if (_offStage || !standing.isBuilt) return;
+        const auto off = std::ranges::find_if(
+            standing.taken, [&](Vec2 cell) { return !_limits.Placing().Holds(cell + moved); });
+        if (off == standing.taken.end()) return;
+        if (_isGoods)
+            _offStage = WhatIsOver{Reason::GroupOverStage,
+                                   {"width", to_string(groupSize.x), "height", to_string(groupSize.y),
+                                    "columns", to_string(_limits.columns), "rows",
+                                    to_string(_limits.rows - _limits.groundRows)}};
+        else
+            _offStage = WhatIsOver{Reason::ObjectOffStage,
+                                   {"kind", to_string(standing.srcId), "column", to_string(off->x + moved.x),
+                                    "row", to_string(off->y + moved.y)}};
+    }
+
     /// Takes its cells among those of the level or of its group, noting the first that another has taken.
     /// A cell is told in the frame of the records beside it, moved by that much.
     void Place(LevelCells& cells, const Standing& standing, Vec2 moved = Vec2(0)) {
@@ -280,7 +315,8 @@ private:
         _limits.CountKind(_cost, srcId);
         const Json record = Json::Parse(text, LevelLimits::kObject);
         const Texts texts = TextsOfObject(record, srcId, _limits);
-        const std::size_t values = RequireFinite(record, "an object", texts, _nonFinite);
+        bool isFinite = true;
+        const std::size_t values = RequireFinite(record, "an object", texts, _nonFinite, &isFinite);
         const std::int64_t cellsBefore = _cost.cells;
         const std::optional<int> layer = _limits.LayerOf(srcId);
         std::optional<Standing> standing;
@@ -294,7 +330,7 @@ private:
             const std::vector<Standing> placed = AddMembers(group.BlockGroupData, members);
             if (layer) LayerCellsOf(layers, *layer) += std::ranges::max(members);
             Check();
-            if (layer) standing = GroupStanding(Vec2(group.Position), *layer, placed);
+            if (layer) standing = GroupStanding(Vec2(group.Position), *layer, placed, isFinite);
         } else {
             AddTexts(srcId, _limits.CostOfTexts(srcId, record));
             if (const std::optional<WhatIsOver> unwritten = _limits.Unwritten(srcId, record))
@@ -311,6 +347,7 @@ private:
                                     Rect{extent.corner.x, extent.corner.y, extent.box.x, extent.box.y},
                                     extent.taken};
         }
+        if (standing) standing->isBuilt = isFinite;
         const std::int64_t most = _limits.ValuesOfARecord(srcId, _cost.cells - cellsBefore);
         if (std::cmp_greater(values, most))
             Refuse("level_refused_large", WhatIsOver{Reason::ObjectValues,
@@ -321,8 +358,9 @@ private:
 
     /// A group at that place stands where the group puts its members: the box around theirs is centred
     /// there, and it takes its own layer's cells for each member's box (`CellsOfGroup`). Its members take a
-    /// cell of each layer among themselves.
-    std::optional<Standing> GroupStanding(Vec2 position, int layer, const std::vector<Standing>& members) {
+    /// cell of each layer among themselves, and stand on the stage if the group is built.
+    std::optional<Standing> GroupStanding(Vec2 position, int layer, const std::vector<Standing>& members,
+                                          bool isBuilt) {
         if (members.empty()) return std::nullopt;
         LevelCells among;
         List<Rect> boxes;
@@ -333,7 +371,12 @@ private:
             high = glm::max(high, member.box.Max());
         }
         const Vec2 corner = CellOf(position - (high - low) * 0.5f + Vec2(StageConfig::HalfGridSize));
-        for (const Standing& member : members) Place(among, member, corner - glm::round(low));
+        for (const Standing& member : members) {
+            // A group within a group stands where its own group puts it.
+            if (_depth == 0 && isBuilt)
+                NoteWhereItStands(member, corner - glm::round(low), glm::ceil(high - low));
+            Place(among, member, corner - glm::round(low));
+        }
         Standing group{GroupBlockData::kSrcId, layer,
                        Rect::FromMinMax(position - (high - low) * 0.5f, position + (high - low) * 0.5f),
                        CellsOfGroup(boxes)};
@@ -362,10 +405,12 @@ private:
     std::vector<Standing> AddMembers(const std::string& text, LevelCost::LayerCells& layers) {
         std::vector<Standing> placed;
         if (text.empty()) return placed;
+        ++_depth;
         for (const auto& [srcId, record] :
              engine::FromJson<List<UTuple<int, std::string>>>(Json::Parse(text, LevelLimits::kObject)))
             if (std::optional<Standing> standing = AddRecord(srcId, record, layers))
                 placed.push_back(std::move(*standing));
+        --_depth;
         return placed;
     }
 
@@ -380,7 +425,10 @@ private:
     const std::stop_token _stop;
     LevelCost _cost;
     LevelCells _cells{_limits.columns, _limits.rows};
-    std::optional<WhatIsOver> _shared;
+    std::optional<WhatIsOver> _offStage, _shared;
+    /// How deep among groups' members the record being read lies.
+    int _depth = 0;
+    bool _isGoods = false;
 };
 
 void CheckObjects(std::span<const ObjectSaveData> objects, const LevelLimits& limits, NonFinite nonFinite,
@@ -491,9 +539,13 @@ std::optional<LevelRefusal> CheckGroup(const List<UTuple<int, std::string>>& mem
                                                      {"bytes", to_string(membersText.size()), "size",
                                                       WhatIsOver::SizeOf(LevelLimits::kObject.textBytes)}});
         ObjectCosts costs(limits, NonFinite::Refused);
-        costs.Add(
-            GroupBlockData::kSrcId,
-            Json(Json::Members{{"SrcId", GroupBlockData::kSrcId}, {"BlockGroupData", membersText}}).Dump());
+        costs.AsGoods();
+        const Vec2 middle = ObjectCosts::MiddleOfTheStage(limits);
+        costs.Add(GroupBlockData::kSrcId,
+                  Json(Json::Members{{"SrcId", GroupBlockData::kSrcId},
+                                     {"BlockGroupData", membersText},
+                                     {"Position", Json::Members{{"x", middle.x}, {"y", middle.y}, {"z", 0}}}})
+                      .Dump());
         costs.Finish();
         return std::nullopt;
     } catch (const Refused& refused) {

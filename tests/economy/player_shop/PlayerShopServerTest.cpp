@@ -259,6 +259,8 @@ TEST_F(PlayerShopServerThatChecks, RefusedGoodsAreAnsweredWithTheReasonAsTheGame
         std::ranges::find(hostile, "more than a package unpacks to", &Script::HostileGoods::fault);
     const std::pair<std::string, const char*> refused[] = {
         {std::string(engine::AsText(turrets->package)), "level_over_kind_count"},
+        {std::string(engine::AsText(Script::GoodsPackage({Script::GroupTallerThanTheStage()}))),
+         "level_over_group_over_stage"},
         {GoodsPastTheirBytes(), "level_over_package_bytes"},
         // Refused before the game's check reads them, by the server's own reckoning of what they hold, and
         // named as the game's check names them.
