@@ -27,20 +27,32 @@ struct Played {
     int held = 0;
 };
 
-/// The longest of the frames of 12 s of a run through the level, played on the real clock at the game's 60
-/// frames a second and drawn as the games of this process draw, so that a slow frame takes the steps that
-/// its time brings, as it does on a player's computer. Each kind's frames are printed.
+/// The longest of the frames of 12 s of a run through the level, then of its start again by the pause menu's
+/// Replay and 3 s of the run after it, played on the real clock at the game's 60 frames a second and drawn
+/// as the games of this process draw, so that a slow frame takes the steps that its time brings, as it does
+/// on a player's computer. Each kind's frames are printed.
 Played PlayThrough(LevelDriver& game, int srcId, const HandMadeLevel& level) {
+    using Clock = std::chrono::steady_clock;
     game.Play(level);
     Played played;
     for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
         played.held += object->GetSrcId() == srcId ? 1 : 0;
-    const auto start = std::chrono::steady_clock::now();
     std::vector<double> frames;
-    bench::RunPaced(game, [&](double frameMs) {
-        frames.push_back(frameMs);
-        return std::chrono::steady_clock::now() - start >= std::chrono::seconds(12);
-    });
+    const auto playFor = [&](std::chrono::seconds seconds, double firstFramesExtraMs) {
+        const auto start = Clock::now();
+        bench::RunPaced(game, [&](double frameMs) {
+            frames.push_back(frameMs + std::exchange(firstFramesExtraMs, 0));
+            return Clock::now() - start >= seconds;
+        });
+    };
+    playFor(std::chrono::seconds(12), 0);
+    // What the pause menu's Replay does, which a player who gives a run up presses: the frame that handles
+    // the press also starts the level again.
+    const auto pressed = Clock::now();
+    LevelDriver::Levels().ResumeLevel(true);
+    LevelDriver::Levels().ReplayLevel();
+    playFor(std::chrono::seconds(3),
+            std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
     played.longestMs = std::ranges::max(frames);
     const auto at = std::ranges::max_element(frames) - frames.begin();
     std::ranges::sort(frames);
