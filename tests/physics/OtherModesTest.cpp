@@ -61,9 +61,15 @@ TEST_F(FreeMode, PeatIsDugCountedOnceAndSetDownAgain) {
     EXPECT_GT(At().x, 11);
     ASSERT_EQ(lumps(), 1);
 
-    ClickAt(OnScreen({8.5f, 5.5f}));
+    // A press anywhere in a cell of the lowest row that can be placed on sets the lump down from that cell.
+    ClickAt(OnScreen({6.2f, 2.2f}));
     EXPECT_EQ(blocks(), 2);
     EXPECT_EQ(lumps(), 0);
+    std::vector<Vec2> centres;
+    for (const auto& block :
+         ObjectManager::GetInstance()->GetObjectListByType(ObjectType::CollectableBlock).Values())
+        centres.emplace_back(block->GetCenterPoint());
+    EXPECT_THAT(centres, testing::Contains(Vec2(7, 3)));
     Replay();
     EXPECT_EQ(blocks(), 1);
 }

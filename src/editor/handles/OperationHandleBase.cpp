@@ -59,10 +59,10 @@ List<Vec2> OperationHandleBase::GetLocationPoints(Vec2 center, const EditObject&
 }
 
 bool OperationHandleBase::CheckRange(Vec2 stagePosition, Vec2 size) const {
-    const glm::dvec2 reach = glm::dvec2(size) / 2.0 - 0.5;
-    const glm::dvec2 low = glm::dvec2(stagePosition) - reach, high = glm::dvec2(stagePosition) + reach;
-    return low.x >= 0 && high.x <= _stageConfig.MaxColumnCount && low.y >= _stageConfig.GroundRow &&
-           high.y <= _stageConfig.RowCount();
+    // From the middle of the box to the middles of its lowest and its highest cell.
+    const Vec2 reach = size / 2.0f - 0.5f;
+    const ZemCore::PlacingArea area = _stageConfig.Placing();
+    return area.Holds(stagePosition - reach) && area.Holds(stagePosition + reach);
 }
 
 bool OperationHandleBase::IsAreaInRange(Vec2 screenPoint, Vec2 size) const {

@@ -43,10 +43,9 @@ void GamePlayEditor::OnDown(Vec2 point) {
         return;
     }
     const GameApplication& application = GameApplication::Current();
-    const Vec3 target =
-        application.AppStage()->GetRefGridPointAtScreenPoint(point) + Vec3(kBlockSize / 2.0f, 0);
-    if (!CanLocate(application.AppCamera()->GetPositionFromScreenPoint(point), target))
-        return Refuse("此区域不可放置");
+    const Vec2 cell(application.AppStage()->GetRefGridPointAtScreenPoint(point));
+    const Vec3 target(cell + kBlockSize / 2.0f, 0);
+    if (!CanLocate(cell, target)) return Refuse("此区域不可放置");
 
     const auto block =
         ObjectManager::GetInstance()->CreateObject(kBlockSrcId, target).Cast<CollectableBlock>();
@@ -57,12 +56,9 @@ void GamePlayEditor::OnDown(Vec2 point) {
     RequireModule<GameItemModule>().UseItem(GameItemType::DigBlock, GameItemDigBlock::kItemId);
 }
 
-bool GamePlayEditor::CanLocate(Vec2 stagePosition, Vec2 gridPosition) {
-    const StageConfig& stage = CurrentStageConfig();
-    const double x = stagePosition.x, y = stagePosition.y;
-    const bool inside = x - 0.5 >= 0 && x + 0.5 <= stage.MaxColumnCount && y - 0.5 >= stage.GroundRow &&
-                        y + 0.5 <= stage.RowCount();
-    return inside &&
+bool GamePlayEditor::CanLocate(Vec2 cell, Vec2 gridPosition) {
+    const ZemCore::PlacingArea stage = CurrentStageConfig().Placing();
+    return stage.Holds(cell) && stage.Holds(cell + kBlockSize - 1.0f) &&
            GameApplication::Current().GetObjectHolder()->GetCoverObjects(gridPosition, kBlockSize, 0).empty();
 }
 

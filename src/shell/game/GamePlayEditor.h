@@ -15,8 +15,8 @@ public:
 
     void OnDown(Vec2 point);
     static bool HasBlocks();
-    /// The first is the touched point, the second the centre of the four cells that the block would take.
-    static bool CanLocate(Vec2 stagePosition, Vec2 gridPosition);
+    /// The first is the lowest of the four cells that the block would take, the second their centre.
+    static bool CanLocate(Vec2 cell, Vec2 gridPosition);
     void ClearList();
 
 private:
