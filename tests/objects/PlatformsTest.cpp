@@ -375,6 +375,58 @@ TEST(JumpPoints, ADeathInsideOneLeavesNoJumpForAfterTheRevive) {
     EXPECT_EQ(uses, 0);
 }
 
+using JumpPointRuns = RunningGame;
+
+TEST_F(JumpPointRuns, APointHearsTheJumpsOfTheRunnerInItAloneAndWorksAgainAfterAReviveAndAReplay) {
+    // A wisp, and one that fades once used.
+    for (const int wisp : {235, 236}) {
+        SCOPED_TRACE(wisp);
+        RequireModule<ReviveModule>().SetRevivePoint(1);
+        HandMadeLevel level{.length = 200};
+        level.Place(kCheckPoint, {10.5f, 3}).Put(wisp, 20, 2).Put(kSpikes, 40, 2);
+        for (int column = 80; column < 180; ++column) level.Put(wisp, column, 6);
+        Play(level);
+        deaths = 0;
+        int uses = 0;
+        const Action<> count = [&] { ++uses; };
+        Controller().onJumpPointJump += count;
+        const auto hearing = [] { return Controller().onProcessJump.Listeners().size(); };
+        const std::size_t alone = hearing();
+
+        const auto passThePoint = [&] {
+            RunTo(20.4f);
+            EXPECT_EQ(hearing(), alone + 1);
+            Press(Key::Space);
+            Frames(2);
+            Press(Key::Space);
+            Frames(2);
+            Land();
+            RunTo(30);
+            EXPECT_EQ(hearing(), alone);
+            Press(Key::Space);
+            Frames(2);
+        };
+        passThePoint();
+        EXPECT_EQ(uses, 1);
+
+        Await(Levels().LevelFailEvent);
+        ASSERT_TRUE(Levels().ReviveLevel(1));
+        deaths = 0;
+        WaitUntil("the runner runs again", [] { return At().x > 11.5f; });
+        EXPECT_EQ(hearing(), alone);
+        passThePoint();
+        EXPECT_EQ(uses, 2);
+
+        Await(Levels().LevelFailEvent);
+        Replay();
+        deaths = 0;
+        passThePoint();
+        EXPECT_EQ(uses, 3);
+        Controller().onJumpPointJump -= count;
+        Levels().QuitLevel();
+    }
+}
+
 TEST(TestRuns, ARunnerThatAWallHoldsIsShownTheWayBackAndTheWordsGoWithTheRun) {
     BuildingGame game;
     for (int row = 2; row < 6; ++row) game.Put(game.kBlock, {12, row});

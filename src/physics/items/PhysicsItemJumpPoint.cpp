@@ -23,11 +23,8 @@ void PhysicsItemJumpPoint::Init(CoreObject* coreObject) {
 }
 
 void PhysicsItemJumpPoint::OnEnabled() {
-    if (const auto player = PlayerController::Instance()) {
-        player->onProcessJump += {this, &PhysicsItemJumpPoint::OnProcessJump};
-        player->onCollidersOff += {this, &PhysicsItemJumpPoint::ForgetPlayer};
-    }
     boxCollider->SetEnabled(true);
+    HearJumps(_playerStay > 0);
 }
 
 void PhysicsItemJumpPoint::OnDisabled() {
@@ -37,21 +34,43 @@ void PhysicsItemJumpPoint::OnDisabled() {
 }
 
 void PhysicsItemJumpPoint::StopListening() {
-    if (const auto player = PlayerController::Instance()) {
-        player->onProcessJump -= {this, &PhysicsItemJumpPoint::OnProcessJump};
-        player->onCollidersOff -= {this, &PhysicsItemJumpPoint::ForgetPlayer};
-    }
     SetEnabledIfAlive(boxCollider, false);
     _isTriggered = false;
-    _playerStay = 0;
+    ForgetPlayer();
 }
 
 // The player's capsules both let it in and let it out. Its foot box would let it in alone: a box that is
 // switched off inside sends no exit, and would leave the point usable after the player has gone.
-void PhysicsItemJumpPoint::OnTriggerEnter(engine::Collider& other) { _playerStay += IsPlayerCore(other); }
+void PhysicsItemJumpPoint::OnTriggerEnter(engine::Collider& other) {
+    if (!IsPlayerCore(other)) return;
+    ++_playerStay;
+    HearJumps(IsActiveAndEnabled());
+}
 
 void PhysicsItemJumpPoint::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerCore(other)) _playerStay = std::max(0, _playerStay - 1);
+    if (!IsPlayerCore(other)) return;
+    _playerStay = std::max(0, _playerStay - 1);
+    if (_playerStay == 0) HearJumps(false);
+}
+
+void PhysicsItemJumpPoint::ForgetPlayer() {
+    _playerStay = 0;
+    HearJumps(false);
+}
+
+// Only the points that the player is in hear its jumps, so that a jump, and a point's coming and going, cost
+// the same however many a level holds.
+void PhysicsItemJumpPoint::HearJumps(bool hear) {
+    if (std::exchange(_hearsJumps, hear) == hear) return;
+    const auto player = PlayerController::Instance();
+    if (!player) return;
+    if (hear) {
+        player->onProcessJump += {this, &PhysicsItemJumpPoint::OnProcessJump};
+        player->onCollidersOff += {this, &PhysicsItemJumpPoint::ForgetPlayer};
+    } else {
+        player->onProcessJump -= {this, &PhysicsItemJumpPoint::OnProcessJump};
+        player->onCollidersOff -= {this, &PhysicsItemJumpPoint::ForgetPlayer};
+    }
 }
 
 void PhysicsItemJumpPoint::OnProcessJump() {
