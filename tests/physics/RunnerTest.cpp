@@ -103,6 +103,26 @@ TEST_F(Parkour, ABeatGradesOnlyTheFirstJumpOfARun) {
     EXPECT_TRUE(IsShown("perfect_trigger"));
 }
 
+TEST_F(Parkour, ABeatHearsTheJumpsOfTheRunnerInItAlone) {
+    constexpr int kBeat = 260;
+    HandMadeLevel level{.length = 200};
+    level.Put(kBeat, 20, 2);
+    for (int column = 80; column < 180; ++column) level.Put(kBeat, column, 8);
+    Play(level);
+    const auto hearing = [] { return Controller().onJump.Listeners().size(); };
+    const std::size_t alone = hearing();
+    RunTo(18.8f);
+    EXPECT_EQ(hearing(), alone + 1);
+    RunTo(24);
+    EXPECT_EQ(hearing(), alone);
+
+    Replay();
+    EXPECT_EQ(hearing(), alone);
+    RunTo(20.3f);
+    Press(Key::Space);
+    EXPECT_TRUE(IsShown("perfect_trigger"));
+}
+
 TEST_F(Parkour, ARockFallsOntoWhatIsSolidAndAReplayPutsItBack) {
     Play(HandMadeLevel().Place(kRock, {30, 11}).Put(kCoin, 30, 8).Put(kStone, 30, 5));
     const Ptr<EditObject> rock = Thing(kRock);
