@@ -3,6 +3,8 @@
 #include "editor/state/LevelRoom.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SkinnedRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Localization.h"
 #include "levels/files/LevelPackage.h"
 #include "objects/BuildingGame.h"
@@ -425,6 +427,36 @@ TEST_F(JumpPointRuns, APointHearsTheJumpsOfTheRunnerInItAloneAndWorksAgainAfterA
         Controller().onJumpPointJump -= count;
         Levels().QuitLevel();
     }
+}
+
+TEST_F(JumpPointRuns, AFadingWispFadesOnceUsedAndAReplayBringsItBackWhileTheFreshOnesKeepTheirSharedLook) {
+    constexpr int kFadingWisp = 236;
+    Play(
+        HandMadeLevel{.length = 200}.Put(kFadingWisp, 20, 2).Put(kFadingWisp, 80, 6).Put(kFadingWisp, 81, 6));
+    std::map<float, Ref<SceneObject>> wisps;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kFadingWisp) wisps[object->GetPosition().x] = object->GetContainer();
+    ASSERT_EQ(wisps.size(), 3u);
+    const auto body = [&](int index) {
+        return std::next(wisps.begin(), index)->second->GetComponentInChildren<engine::SkinnedRenderer>();
+    };
+    const auto looksOf = [&](int index, std::string_view look) {
+        return body(index)->SharedMaterial()->sprite == std::next(wisps.begin(), index)
+                                                            ->second->FindDeep(look)
+                                                            ->GetComponent<engine::SpriteRenderer>()
+                                                            ->GetSprite();
+    };
+    RunTo(20.4f);
+    Press(Key::Space);
+    Frames(2);
+    EXPECT_TRUE(looksOf(0, "texture2"));
+    Run(0.5);
+    EXPECT_FALSE(body(0)->IsEnabled());
+
+    Replay();
+    EXPECT_TRUE(body(0)->IsEnabled());
+    EXPECT_TRUE(looksOf(0, "texture1"));
+    EXPECT_EQ(body(1)->SharedMaterial(), body(2)->SharedMaterial());
 }
 
 TEST(TestRuns, ARunnerThatAWallHoldsIsShownTheWayBackAndTheWordsGoWithTheRun) {

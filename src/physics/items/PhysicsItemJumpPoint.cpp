@@ -29,7 +29,8 @@ void PhysicsItemJumpPoint::OnEnabled() {
 
 void PhysicsItemJumpPoint::OnDisabled() {
     CancelAllCalls();
-    if (_settings && _settings->shouldDestory) ShowLook("texture1");
+    // A fresh point already shows its fresh look, in the material that it shares with the others.
+    if (std::exchange(_showsUsedLook, false)) ShowLook("texture1");
     StopListening();
 }
 
@@ -83,6 +84,7 @@ void PhysicsItemJumpPoint::OnProcessJump() {
 
     if (_settings->shouldDestory) {
         ShowLook("texture2");
+        _showsUsedLook = true;
         CallLater({this, &PhysicsItemJumpPoint::HideMeshRenderer}, _settings->destoryAfterSeconds);
     } else if (player.IsFreeMode()) {
         CallLater({this, &PhysicsItemJumpPoint::ResetTrigger}, _settings->jumpInterval);

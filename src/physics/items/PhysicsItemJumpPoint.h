@@ -43,6 +43,7 @@ private:
     /// How many of the player's capsules are inside.
     int _playerStay = 0;
     bool _hearsJumps = false;
+    bool _showsUsedLook = false;
 };
 
 } // namespace Script
