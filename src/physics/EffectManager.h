@@ -35,6 +35,8 @@ private:
     struct TwinkleData {
         Ref<SceneObject> transform;
         Ref<engine::Renderer> meshRenderer;
+        /// What shows it, the mesh or else its first renderer: only what is in view pulses.
+        Ref<engine::Renderer> shown;
         std::optional<Color> defaultColor;
     };
 

@@ -33,8 +33,10 @@ void TwinkleComponent::Add(const Ref<SceneObject>& object) {
     object->Visit(engine::Among::Active, [&](SceneObject& node) {
         if (node.Name() == "head") head = &node;
     });
-    TwinkleData data{head ? head : object, head ? head->GetComponent<MeshRenderer>()
-                                                : object->GetComponentInChildren<MeshRenderer>()};
+    const Ref<engine::Renderer> mesh =
+        head ? head->GetComponent<MeshRenderer>() : object->GetComponentInChildren<MeshRenderer>();
+    TwinkleData data{head ? head : object, mesh,
+                     mesh ? mesh : object->GetComponentInChildren<engine::Renderer>()};
     if (const Ptr<Material> material = TintableOf(data.meshRenderer);
         material && physicsTwinkleSettings->enableColorAnimation)
         data.defaultColor = material->GetColor(kTint);
@@ -61,7 +63,7 @@ void TwinkleComponent::OnFrame() {
     if (settings.enableScaleAnimation) {
         const Vec3 scale = Vec3(settings.scaleBase, settings.scaleBase, 1) + loudness * settings.scaleFactor;
         for (const TwinkleData& data : _twinkleDatas)
-            if (data.meshRenderer ? data.meshRenderer->IsVisible() : static_cast<bool>(data.transform))
+            if (data.shown ? data.shown->IsVisible() : static_cast<bool>(data.transform))
                 data.transform->SetLocalScale(scale);
     }
     if (settings.enableColorAnimation)
@@ -78,7 +80,7 @@ void TwinkleComponent::HandleOnTapBeat() {
     const Vec3 peak(settings.animationMaxScale + settings.randomScaleBase * engine::Random::Value());
     for (const TwinkleData& data : _twinkleDatas) {
         // A pulse out of sight is over before its object can come into view.
-        if (data.meshRenderer && !data.meshRenderer->IsVisible()) continue;
+        if (data.shown && !data.shown->IsVisible()) continue;
         Tween::KillAll(data.transform.Get());
         Tween::Scale(data.transform, peak, settings.twinkleSpan)
             ->SetEase(settings.goEaseType)

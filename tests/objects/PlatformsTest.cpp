@@ -3,6 +3,8 @@
 #include "editor/state/LevelRoom.h"
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SkinnedRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Localization.h"
 #include "levels/files/LevelPackage.h"
 #include "objects/BuildingGame.h"
@@ -373,6 +375,88 @@ TEST(JumpPoints, ADeathInsideOneLeavesNoJumpForAfterTheRevive) {
     game.Press(engine::Key::Space);
     game.Frames(2);
     EXPECT_EQ(uses, 0);
+}
+
+using JumpPointRuns = RunningGame;
+
+TEST_F(JumpPointRuns, APointHearsTheJumpsOfTheRunnerInItAloneAndWorksAgainAfterAReviveAndAReplay) {
+    // A wisp, and one that fades once used.
+    for (const int wisp : {235, 236}) {
+        SCOPED_TRACE(wisp);
+        RequireModule<ReviveModule>().SetRevivePoint(1);
+        HandMadeLevel level{.length = 200};
+        level.Place(kCheckPoint, {10.5f, 3}).Put(wisp, 20, 2).Put(kSpikes, 40, 2);
+        for (int column = 80; column < 180; ++column) level.Put(wisp, column, 6);
+        Play(level);
+        deaths = 0;
+        int uses = 0;
+        const Action<> count = [&] { ++uses; };
+        Controller().onJumpPointJump += count;
+        const auto hearing = [] { return Controller().onProcessJump.Listeners().size(); };
+        const std::size_t alone = hearing();
+
+        const auto passThePoint = [&] {
+            RunTo(20.4f);
+            EXPECT_EQ(hearing(), alone + 1);
+            Press(Key::Space);
+            Frames(2);
+            Press(Key::Space);
+            Frames(2);
+            Land();
+            RunTo(30);
+            EXPECT_EQ(hearing(), alone);
+            Press(Key::Space);
+            Frames(2);
+        };
+        passThePoint();
+        EXPECT_EQ(uses, 1);
+
+        Await(Levels().LevelFailEvent);
+        ASSERT_TRUE(Levels().ReviveLevel(1));
+        deaths = 0;
+        WaitUntil("the runner runs again", [] { return At().x > 11.5f; });
+        EXPECT_EQ(hearing(), alone);
+        passThePoint();
+        EXPECT_EQ(uses, 2);
+
+        Await(Levels().LevelFailEvent);
+        Replay();
+        deaths = 0;
+        passThePoint();
+        EXPECT_EQ(uses, 3);
+        Controller().onJumpPointJump -= count;
+        Levels().QuitLevel();
+    }
+}
+
+TEST_F(JumpPointRuns, AFadingWispFadesOnceUsedAndAReplayBringsItBackWhileTheFreshOnesKeepTheirSharedLook) {
+    constexpr int kFadingWisp = 236;
+    Play(
+        HandMadeLevel{.length = 200}.Put(kFadingWisp, 20, 2).Put(kFadingWisp, 80, 6).Put(kFadingWisp, 81, 6));
+    std::map<float, Ref<SceneObject>> wisps;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kFadingWisp) wisps[object->GetPosition().x] = object->GetContainer();
+    ASSERT_EQ(wisps.size(), 3u);
+    const auto body = [&](int index) {
+        return std::next(wisps.begin(), index)->second->GetComponentInChildren<engine::SkinnedRenderer>();
+    };
+    const auto looksOf = [&](int index, std::string_view look) {
+        return body(index)->SharedMaterial()->sprite == std::next(wisps.begin(), index)
+                                                            ->second->FindDeep(look)
+                                                            ->GetComponent<engine::SpriteRenderer>()
+                                                            ->GetSprite();
+    };
+    RunTo(20.4f);
+    Press(Key::Space);
+    Frames(2);
+    EXPECT_TRUE(looksOf(0, "texture2"));
+    Run(0.5);
+    EXPECT_FALSE(body(0)->IsEnabled());
+
+    Replay();
+    EXPECT_TRUE(body(0)->IsEnabled());
+    EXPECT_TRUE(looksOf(0, "texture1"));
+    EXPECT_EQ(body(1)->SharedMaterial(), body(2)->SharedMaterial());
 }
 
 TEST(TestRuns, ARunnerThatAWallHoldsIsShownTheWayBackAndTheWordsGoWithTheRun) {

@@ -1,3 +1,4 @@
+#include "audio/AudioProcessor.h"
 #include "core/timers/Timer.h"
 #include "engine/scene/Scene.h"
 #include "levels/play/LevelTime.h"
@@ -101,6 +102,41 @@ TEST_F(Parkour, ABeatGradesOnlyTheFirstJumpOfARun) {
     RunTo(20.3f);
     Press(Key::Space);
     EXPECT_TRUE(IsShown("perfect_trigger"));
+}
+
+TEST_F(Parkour, ABeatHearsTheJumpsOfTheRunnerInItAlone) {
+    constexpr int kBeat = 260;
+    HandMadeLevel level{.length = 200};
+    level.Put(kBeat, 20, 2);
+    for (int column = 80; column < 180; ++column) level.Put(kBeat, column, 8);
+    Play(level);
+    const auto hearing = [] { return Controller().onJump.Listeners().size(); };
+    const std::size_t alone = hearing();
+    RunTo(18.8f);
+    EXPECT_EQ(hearing(), alone + 1);
+    RunTo(24);
+    EXPECT_EQ(hearing(), alone);
+
+    Replay();
+    EXPECT_EQ(hearing(), alone);
+    RunTo(20.3f);
+    Press(Key::Space);
+    EXPECT_TRUE(IsShown("perfect_trigger"));
+}
+
+TEST_F(Parkour, ABeatPulsesTheWispsInViewAlone) {
+    constexpr int kWisp = 235;
+    Play(HandMadeLevel{.length = 200}.Put(kWisp, 12, 6).Put(kWisp, 150, 6));
+    RunTo(5);
+    AudioProcessor::Instance().onTapBeats();
+    Run(0.05);
+    std::map<float, float> scales;
+    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+        if (object->GetSrcId() == kWisp)
+            scales[object->GetPosition().x] = object->GetContainer()->LocalScale().x;
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_GT(scales.begin()->second, 1.05f);
+    EXPECT_EQ(scales.rbegin()->second, 1);
 }
 
 TEST_F(Parkour, ARockFallsOntoWhatIsSolidAndAReplayPutsItBack) {

@@ -75,14 +75,8 @@ void Component::CallLater(Action<> call, float delay, float interval) {
     RunState<Scheduler>().Add({this, std::move(call), Time::Precise() + delay, interval});
 }
 
-void Component::CancelCalls(const Action<>& call) {
-    for (Scheduler::DelayedCall& entry : RunState<Scheduler>().Calls())
-        if (entry.owner == this && entry.call == call) entry.owner = nullptr;
-}
+void Component::CancelCalls(const Action<>& call) { RunState<Scheduler>().Cancel(*this, &call); }
 
-void Component::CancelAllCalls() {
-    for (Scheduler::DelayedCall& entry : RunState<Scheduler>().Calls())
-        if (entry.owner == this) entry.owner = nullptr;
-}
+void Component::CancelAllCalls() { RunState<Scheduler>().Cancel(*this); }
 
 } // namespace engine

@@ -62,17 +62,50 @@ void Scheduler::Resume(Stage stage) {
     _passing.clear();
 }
 
+void Scheduler::Add(DelayedCall call) {
+    call.counted = call.owner.Get();
+    ++_waitingCalls[call.counted];
+    _calls.push_back(std::move(call));
+}
+
+bool Scheduler::Uncount(DelayedCall& entry) { return Forget(std::exchange(entry.counted, nullptr)); }
+
+bool Scheduler::Forget(const Component* owner) {
+    const auto found = _waitingCalls.find(owner);
+    if (found == _waitingCalls.end()) return false;
+    if (--found->second > 0) return true;
+    _waitingCalls.erase(found);
+    return false;
+}
+
+void Scheduler::Cancel(const Component& owner, const Action<>* call) {
+    if (!_waitingCalls.contains(&owner)) return;
+    for (DelayedCall& entry : _calls) {
+        // An entry of a component that lived at the same address before is counted for this one too, and
+        // can go with its calls.
+        if (entry.counted != &owner || (call && entry.call != *call && entry.owner)) continue;
+        entry.owner = nullptr;
+        if (!Uncount(entry)) return;
+    }
+}
+
 void Scheduler::RunDelayedCalls() {
     for (std::size_t i = 0, count = _calls.size(); i < count; ++i) {
         DelayedCall& entry = _calls[i];
         if (!entry.owner || Time::Precise() < entry.dueTime) continue;
-        if (entry.interval > 0)
+        if (entry.interval > 0) {
             entry.dueTime += entry.interval;
-        else
+        } else {
             entry.owner = nullptr;
+            Uncount(entry);
+        }
         Guarded("delayed call", entry.call);
     }
-    std::erase_if(_calls, [](const DelayedCall& entry) { return !entry.owner; });
+    std::erase_if(_calls, [this](const DelayedCall& entry) {
+        if (entry.owner) return false;
+        Forget(entry.counted);
+        return true;
+    });
 }
 
 } // namespace engine::detail

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <unordered_map>
+
 namespace engine::detail {
 
 /// One started task: its outermost coroutine, and where the innermost one waits.
@@ -31,22 +33,33 @@ public:
         Action<> call;
         double dueTime = 0;
         float interval = 0;
+        /// The owner that the entry is counted for while it can still run.
+        const Component* counted = nullptr;
     };
 
     void Advance(std::shared_ptr<TaskState> task);
     void Resume(Stage stage);
 
-    void Add(DelayedCall call) { _calls.push_back(std::move(call)); }
-    /// The entries stay in place while calls run; one is cancelled by clearing its owner.
-    std::span<DelayedCall> Calls() { return _calls; }
+    void Add(DelayedCall call);
+    /// Cancels the owner's calls that equal `call`, or all of them. It looks through the calls only for an
+    /// owner that has one waiting, so that a stage's components can all cancel theirs at the cost of those
+    /// that wait.
+    void Cancel(const Component& owner, const Action<>* call = nullptr);
     void RunDelayedCalls();
 
 private:
     using Queue = std::vector<std::shared_ptr<TaskState>>;
 
+    /// Leaves `entry` uncounted, and tells whether its owner has others waiting.
+    bool Uncount(DelayedCall& entry);
+    bool Forget(const Component* owner);
+
     std::array<Queue, static_cast<int>(Stage::Count)> _waiting;
     Queue _passing;
+    /// The entries stay in place while calls run; one is cancelled by clearing its owner.
     std::vector<DelayedCall> _calls;
+    /// How many of `_calls` each owner has waiting.
+    std::unordered_map<const Component*, int> _waitingCalls;
 };
 
 } // namespace engine::detail

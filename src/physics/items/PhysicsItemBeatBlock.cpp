@@ -20,10 +20,16 @@ void PhysicsItemBeatBlock::Init(CoreObject* coreObject) {
     _settings = coreObject->GetConfigData<PhysicsBeatBlockSettings>();
     const Ref<PhysicsTriggerHandler> volume =
         CreateTriggerObject(_settings->center, _settings->size, false)->MeetOnlyThePlayer();
-    volume->onTriggerEnter +=
-        {this, [this](engine::Collider& other) { _isPlayerStay |= IsPlayerCore(other); }};
-    volume->onTriggerExit +=
-        {this, [this](engine::Collider& other) { _isPlayerStay &= !IsPlayerCore(other); }};
+    volume->onTriggerEnter += {this, [this](engine::Collider& other) {
+                                   if (!IsPlayerCore(other)) return;
+                                   _isPlayerStay = true;
+                                   HearJumps(IsActiveAndEnabled());
+                               }};
+    volume->onTriggerExit += {this, [this](engine::Collider& other) {
+                                  if (!IsPlayerCore(other)) return;
+                                  _isPlayerStay = false;
+                                  HearJumps(false);
+                              }};
     _ring = Owner()->FindDeep("effect_trigger");
     _perfectEffect = Owner()->FindDeep("perfect_trigger");
     _goodEffect = Owner()->FindDeep("good_trigger");
@@ -37,20 +43,30 @@ void PhysicsItemBeatBlock::SetTarget(Ref<SceneObject> target) {
 }
 
 void PhysicsItemBeatBlock::OnEnabled() {
-    if (const auto player = PlayerController::Instance())
-        player->onJump += {this, &PhysicsItemBeatBlock::Grade};
+    HearJumps(_isPlayerStay);
     if (_target) ShowTriggerObject(_target->Position(), _target->Rotation());
 }
 
 void PhysicsItemBeatBlock::OnDisabled() {
-    if (const auto player = PlayerController::Instance())
-        player->onJump -= {this, &PhysicsItemBeatBlock::Grade};
+    HearJumps(false);
     HideTriggerObject();
     StopAllTasks();
     for (const Ref<SceneObject>& effect : {_ring, _perfectEffect, _goodEffect, _notBadEffect})
         if (effect) effect->SetActive(false);
     _shouldCheckJump = true;
     _isPlayerStay = false;
+}
+
+// Only the blocks that the player is in hear its jumps, so that a jump, and a block's coming and going, cost
+// the same however many a level holds.
+void PhysicsItemBeatBlock::HearJumps(bool hear) {
+    if (std::exchange(_hearsJumps, hear) == hear) return;
+    const auto player = PlayerController::Instance();
+    if (!player) return;
+    if (hear)
+        player->onJump += {this, &PhysicsItemBeatBlock::Grade};
+    else
+        player->onJump -= {this, &PhysicsItemBeatBlock::Grade};
 }
 
 float PhysicsItemBeatBlock::DistanceToGo() const {

@@ -25,12 +25,14 @@ private:
     float DistanceToGo() const;
     Task CloseRing();
     void Grade();
+    void HearJumps(bool hear);
 
     Ptr<PhysicsBeatBlockSettings> _settings;
     Ref<SceneObject> _target;
     Ref<SceneObject> _ring, _perfectEffect, _goodEffect, _notBadEffect;
     bool _shouldCheckJump = true;
     bool _isPlayerStay = false;
+    bool _hearsJumps = false;
 };
 
 } // namespace Script

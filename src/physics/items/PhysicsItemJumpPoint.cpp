@@ -23,35 +23,55 @@ void PhysicsItemJumpPoint::Init(CoreObject* coreObject) {
 }
 
 void PhysicsItemJumpPoint::OnEnabled() {
-    if (const auto player = PlayerController::Instance()) {
-        player->onProcessJump += {this, &PhysicsItemJumpPoint::OnProcessJump};
-        player->onCollidersOff += {this, &PhysicsItemJumpPoint::ForgetPlayer};
-    }
     boxCollider->SetEnabled(true);
+    HearJumps(_playerStay > 0);
 }
 
 void PhysicsItemJumpPoint::OnDisabled() {
     CancelAllCalls();
-    if (_settings && _settings->shouldDestory) ShowLook("texture1");
+    // A fresh point already shows its fresh look, in the material that it shares with the others.
+    if (std::exchange(_showsUsedLook, false)) ShowLook("texture1");
     StopListening();
 }
 
 void PhysicsItemJumpPoint::StopListening() {
-    if (const auto player = PlayerController::Instance()) {
-        player->onProcessJump -= {this, &PhysicsItemJumpPoint::OnProcessJump};
-        player->onCollidersOff -= {this, &PhysicsItemJumpPoint::ForgetPlayer};
-    }
     SetEnabledIfAlive(boxCollider, false);
     _isTriggered = false;
-    _playerStay = 0;
+    ForgetPlayer();
 }
 
 // The player's capsules both let it in and let it out. Its foot box would let it in alone: a box that is
 // switched off inside sends no exit, and would leave the point usable after the player has gone.
-void PhysicsItemJumpPoint::OnTriggerEnter(engine::Collider& other) { _playerStay += IsPlayerCore(other); }
+void PhysicsItemJumpPoint::OnTriggerEnter(engine::Collider& other) {
+    if (!IsPlayerCore(other)) return;
+    ++_playerStay;
+    HearJumps(IsActiveAndEnabled());
+}
 
 void PhysicsItemJumpPoint::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerCore(other)) _playerStay = std::max(0, _playerStay - 1);
+    if (!IsPlayerCore(other)) return;
+    _playerStay = std::max(0, _playerStay - 1);
+    if (_playerStay == 0) HearJumps(false);
+}
+
+void PhysicsItemJumpPoint::ForgetPlayer() {
+    _playerStay = 0;
+    HearJumps(false);
+}
+
+// Only the points that the player is in hear its jumps, so that a jump, and a point's coming and going, cost
+// the same however many a level holds.
+void PhysicsItemJumpPoint::HearJumps(bool hear) {
+    if (std::exchange(_hearsJumps, hear) == hear) return;
+    const auto player = PlayerController::Instance();
+    if (!player) return;
+    if (hear) {
+        player->onProcessJump += {this, &PhysicsItemJumpPoint::OnProcessJump};
+        player->onCollidersOff += {this, &PhysicsItemJumpPoint::ForgetPlayer};
+    } else {
+        player->onProcessJump -= {this, &PhysicsItemJumpPoint::OnProcessJump};
+        player->onCollidersOff -= {this, &PhysicsItemJumpPoint::ForgetPlayer};
+    }
 }
 
 void PhysicsItemJumpPoint::OnProcessJump() {
@@ -64,6 +84,7 @@ void PhysicsItemJumpPoint::OnProcessJump() {
 
     if (_settings->shouldDestory) {
         ShowLook("texture2");
+        _showsUsedLook = true;
         CallLater({this, &PhysicsItemJumpPoint::HideMeshRenderer}, _settings->destoryAfterSeconds);
     } else if (player.IsFreeMode()) {
         CallLater({this, &PhysicsItemJumpPoint::ResetTrigger}, _settings->jumpInterval);

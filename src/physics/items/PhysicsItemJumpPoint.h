@@ -31,7 +31,8 @@ private:
     void OnProcessJump();
     void ResetTrigger() { _isTriggered = false; }
     /// The player's colliders went off inside, and will send no exit.
-    void ForgetPlayer() { _playerStay = 0; }
+    void ForgetPlayer();
+    void HearJumps(bool hear);
     void HideMeshRenderer();
     void StopListening();
     void ShowLook(std::string_view name);
@@ -41,6 +42,8 @@ private:
     bool _isTriggered = false;
     /// How many of the player's capsules are inside.
     int _playerStay = 0;
+    bool _hearsJumps = false;
+    bool _showsUsedLook = false;
 };
 
 } // namespace Script

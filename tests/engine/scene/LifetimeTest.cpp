@@ -138,6 +138,38 @@ TEST_F(Lifetime, DelayedCallsRepeatWhileInactiveUntilCancelled) {
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(Lifetime, ACancelTakesItsOwnersCallsAloneWhereverTheyWait) {
+    std::string heard;
+    const auto saying = [&](std::string word) -> Action<> { return [&heard, word] { heard += word + " "; }; };
+    const Ref<Witness> other = SceneObject::Create("Other")->AddComponent<Witness>();
+    const Action<> tick = saying("tick");
+    witness->CallLater(tick, 0.1f, 0.2f);
+    other->CallLater(saying("other"), 0.3f);
+    witness->CallLater(saying("late"), 0.3f);
+    witness->CallLater(saying("once"), 0);
+    Run(0.05);
+    // The call that ran no longer counts: the owner's waiting ones still go with a cancel.
+    witness->CancelCalls(tick);
+    Run(0.5);
+    EXPECT_EQ(heard, "once other late ");
+
+    heard.clear();
+    witness->CallLater(saying("first"), 0.1f);
+    witness->CancelAllCalls();
+    witness->CallLater(saying("again"), 0.1f);
+    witness->CancelAllCalls();
+    witness->CallLater(saying("kept"), 0.1f);
+    other->CallLater(saying("other"), 0.1f);
+    // A call of one that was destroyed is not run, and does not count for one made after it.
+    const Ref<Witness> gone = SceneObject::Create("Gone")->AddComponent<Witness>();
+    gone->CallLater(saying("gone"), 0.1f);
+    gone->Owner()->DestroyNow();
+    const Ref<Witness> after = SceneObject::Create("After")->AddComponent<Witness>();
+    after->CallLater(saying("after"), 0.1f);
+    Run(0.5);
+    EXPECT_EQ(heard, "kept other after ");
+}
+
 struct Tally : Counted {
     explicit Tally(std::vector<int>& into) : heard(into) {}
     virtual void Hear(int value) { heard.push_back(value); }
