@@ -44,6 +44,31 @@ TEST(TriggerBlocks, ColourSpeedSoundAndShakeActOnceInEachRun) {
     EXPECT_THAT(colours, ElementsAre(kBefore, kAhead, kBefore, kAhead));
 }
 
+TEST(TriggerBlocks, AShakeActsAsTheRunnerComesIntoItFromEitherSide) {
+    BuildingGame game(LevelMode::Free);
+    game.Put(kShake, {4, 2});
+    game.Put(kShake, {16, 2});
+    int shakes = 0;
+    bool shaking = false;
+    const auto walkTo = [&](float x, engine::Key key) {
+        game.HoldUntil(key, [&] {
+            const bool now = game.View().GetCameraContainer()->Position() != Vec3();
+            shakes += now && !std::exchange(shaking, now);
+            shaking = now;
+            return key == engine::Key::A ? game.Feet().x <= x : game.Feet().x >= x;
+        });
+        game.Run(0.5);
+    };
+    game.StartTest();
+    game.Runner().SetPosition(10, 3);
+    walkTo(9, engine::Key::A);
+    EXPECT_EQ(shakes, 0);
+    walkTo(3, engine::Key::A);
+    EXPECT_EQ(shakes, 1);
+    walkTo(17, engine::Key::D);
+    EXPECT_EQ(shakes, 2);
+}
+
 TEST(TriggerBlocks, AZoomLastsUntilTheRunEndsAndARateOfZeroDoesNothing) {
     BuildingGame game(LevelMode::Free);
     game.Put(kZoom, {6, 2})->Record<CameraZoomingBlockData>().zoomingRate = 0;

@@ -114,6 +114,8 @@ TEST_F(Combat, AFoeFarAheadHoldsStillUntilTheRunNearsAndThenStandsWhereItsRoundH
     EXPECT_EQ(gnat->LocalPosition(), origin);
     EXPECT_EQ(art->LocalScale(), rest);
     ASSERT_GT(round->Progress(), 0.2f);
+    // Its round and its wings wait out of the frame.
+    EXPECT_EQ(engine::Animator::WaitingFar(), 2);
 
     RunTo(92);
     Frames();
@@ -123,6 +125,7 @@ TEST_F(Combat, AFoeFarAheadHoldsStillUntilTheRunNearsAndThenStandsWhereItsRoundH
         origin + round->animations->states.begin()->second.tracks[0].position.Evaluate(time);
     EXPECT_NEAR(gnat->LocalPosition().x, expected.x, 1e-3f);
     EXPECT_NE(art->LocalScale(), rest);
+    EXPECT_EQ(engine::Animator::WaitingFar(), 0);
     EXPECT_EQ(deaths, 0);
 }
 

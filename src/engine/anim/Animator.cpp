@@ -12,15 +12,6 @@
 namespace engine {
 namespace {
 
-struct Running {
-    /// Those driven in each frame, and those driven in each step: a stage's foes are of the second kind.
-    std::array<std::vector<Ref<Animator>>, 2> animators;
-    /// Some have been switched off since the lists were last closed up.
-    bool hasLeavers = false;
-
-    std::vector<Ref<Animator>>& Of(AnimationClock clock) { return animators[clock == AnimationClock::Step]; }
-};
-
 Color ColorOf(const SpriteRenderer& renderer) { return renderer.color; }
 Color ColorOf(const Image& image) { return image.GetColor(); }
 void Paint(SpriteRenderer& renderer, Color color) { renderer.color = color; }
@@ -50,6 +41,21 @@ void NoteRestValues(AnimationTrack& rest, const AnimationTrack& track, SceneObje
 
 } // namespace
 
+struct Animator::Running {
+    /// Those driven in each frame, and those driven in each step: a stage's foes are of the second kind.
+    std::array<std::vector<Ref<Animator>>, 2> animators;
+    /// Some have left the lists since they were last closed up.
+    bool hasLeavers = false;
+    /// Those that wait far from every view, and the frame in which they were last woken.
+    FarFromViews<Animator> far;
+    int wokenInFrame = -1;
+    /// The seconds that each clock has driven its animators, for those that waited far.
+    std::array<double, 3> seconds{};
+
+    std::vector<Ref<Animator>>& Of(AnimationClock clock) { return animators[clock == AnimationClock::Step]; }
+    double& SecondsOf(AnimationClock clock) { return seconds[static_cast<int>(clock)]; }
+};
+
 void Animator::Describe(Type<Animator>& type) {
     type.Field("animations", &Animator::animations)
         .Field("clock", &Animator::clock)
@@ -63,6 +69,7 @@ void Animator::OnEnabled() {
 }
 
 void Animator::OnDisabled() {
+    RejoinIfWaiting();
     RunState<Running>().hasLeavers = true;
     // Switching the component off only holds the pose; an object that comes back starts over.
     if (Owner()->IsActiveInHierarchy()) return;
@@ -70,6 +77,46 @@ void Animator::OnDisabled() {
     _state.clear();
     _parameters.clear();
     _triggers.clear();
+}
+
+void Animator::OnMoved() { RejoinIfWaiting(); }
+
+bool Animator::MayWaitFar() const {
+    return culling == AnimationCulling::BeyondView &&
+           (!_clip || (_bound->transitions.empty() && _clip->events.empty() && _clip->next.empty()));
+}
+
+void Animator::WaitFar(Running& running) {
+    _waitingClock = clock;
+    _waitingSince = running.SecondsOf(clock);
+    running.far.File(*this);
+}
+
+double Animator::TimeWaited() const {
+    if (!farPlace.IsFiled() || !_clip || _settled) return 0;
+    return (RunState<Running>().SecondsOf(_waitingClock) - _waitingSince) * speed;
+}
+
+void Animator::Rejoin(Running& running) {
+    if (const double seconds = (running.SecondsOf(_waitingClock) - _waitingSince) * speed;
+        _clip && !_settled && seconds > 0) {
+        _time += seconds;
+        _blendTime += static_cast<float>(seconds);
+        _settled = !_clip->loop && _time > _clip->length && _blendTime >= _blendLength;
+        _poseBehind = true;
+    }
+    running.Of(clock).emplace_back(this);
+}
+
+void Animator::RejoinIfWaiting() {
+    if (!farPlace.IsFiled()) return;
+    Running& running = RunState<Running>();
+    running.far.Take(*this);
+    Rejoin(running);
+}
+
+float Animator::Progress() const {
+    return _clip ? static_cast<float>((_time + TimeWaited()) / _clip->length) : 0;
 }
 
 void Animator::BindTargets() {
@@ -91,6 +138,7 @@ void Animator::Play(const std::string& state, float progress) {
 
 void Animator::CrossFade(const std::string& state, float seconds, float progress) {
     if (!HasState(state)) return;
+    RejoinIfWaiting();
     if (_bound != animations) BindTargets();
     _clip = &animations->states.At(state);
     _state = state;
@@ -108,9 +156,13 @@ void Animator::CrossFade(const std::string& state, float seconds, float progress
     }
 }
 
-void Animator::SetInteger(const std::string& parameter, int value) { _parameters.Set(parameter, value); }
+void Animator::SetInteger(const std::string& parameter, int value) {
+    RejoinIfWaiting();
+    _parameters.Set(parameter, value);
+}
 
 void Animator::SetTrigger(const std::string& parameter) {
+    RejoinIfWaiting();
     if (!_triggers.Contains(parameter)) _triggers.push_back(parameter);
 }
 
@@ -125,7 +177,10 @@ void Animator::FollowTransitions() {
     if (!_clip->next.empty() && _time >= _clip->length) Play(_clip->next);
 }
 
-void Animator::Advance(float seconds) { Step(seconds, true); }
+void Animator::Advance(float seconds) {
+    RejoinIfWaiting();
+    Step(seconds, true);
+}
 
 void Animator::Step(float seconds, bool posed) {
     if (!_clip) return;
@@ -201,8 +256,12 @@ void Animator::RaiseEvents(double from, double to) {
     }
 }
 
+std::size_t Animator::WaitingFar() { return RunState<Running>().far.Count(); }
+
 void Animator::UpdateAll() {
     Running& running = RunState<Running>();
+    if (std::exchange(running.wokenInFrame, Time::FrameCount()) != Time::FrameCount())
+        running.far.WakeNearTheViews([&](Animator& animator) { animator.Rejoin(running); });
     if (std::exchange(running.hasLeavers, false))
         for (std::vector<Ref<Animator>>& list : running.animators)
             std::erase_if(list, [](const Ref<Animator>& animator) {
@@ -226,8 +285,21 @@ void Animator::UpdateAll() {
         if (!posed && animator->_farInFrame != Time::FrameCount()) {
             posed = Camera::IsNearAView(animator->Owner()->Position());
             if (!posed) animator->_farInFrame = Time::FrameCount();
+            if (!posed && animator->MayWaitFar()) {
+                animator->WaitFar(running);
+                animators[i] = {};
+                running.hasLeavers = true;
+                continue;
+            }
         }
         Guarded("animation", [&] { animator->Step(seconds * animator->speed, posed); });
+    }
+    // Counted once the pass is over, so that one that waits from within it is owed this pass's time.
+    if (now == AnimationClock::Step) {
+        running.SecondsOf(AnimationClock::Step) += Time::Delta();
+    } else {
+        running.SecondsOf(AnimationClock::Scaled) += Time::Delta();
+        running.SecondsOf(AnimationClock::Unscaled) += Time::UnscaledDelta();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Tween.h"
+#include "engine/render/FarFromViews.h"
 
 namespace engine {
 
@@ -18,7 +19,9 @@ public:
     float speed = 1;
     /// Beyond the view, its states, transitions and events go on as ever, and only the pose waits: an object
     /// that comes near again takes the pose of the time that it has reached. For the many objects of a stage,
-    /// which cost what is near the view rather than what the stage holds.
+    /// which cost what is near the view rather than what the stage holds: one whose state has no events and
+    /// can lead nowhere waits out of the frame altogether, and its time is made up as a view nears, as its
+    /// object moves, or as it is asked, at the speed that it then has.
     AnimationCulling culling = AnimationCulling::None;
 
     static void Describe(Type<Animator>& type);
@@ -38,14 +41,17 @@ public:
     const std::string& State() const { return _state; }
     float StateLength() const { return _clip ? _clip->length : 0; }
     /// How many times the state has played through.
-    float Progress() const { return _clip ? static_cast<float>(_time / _clip->length) : 0; }
+    float Progress() const;
 
     /// For the frame loop: advances the animators of the fixed step or of the frame, whichever is running.
     static void UpdateAll();
+    /// How many wait far from every view, out of the frame.
+    static std::size_t WaitingFar();
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnMoved() override;
 
 private:
     struct Pose {
@@ -63,7 +69,19 @@ private:
         Pose blendFrom;
     };
 
+    template <class>
+    friend class FarFromViews;
+    struct Running;
+
     void Step(float seconds, bool posed);
+    /// Whether nothing but time moves it on while it is far: no event, no transition, no state after this
+    /// one.
+    bool MayWaitFar() const;
+    void WaitFar(Running& running);
+    /// Brings the time of one that waited far up to now, and drives it again.
+    void Rejoin(Running& running);
+    void RejoinIfWaiting();
+    double TimeWaited() const;
     void ApplyPoses();
     void BindTargets();
     void FollowTransitions();
@@ -83,6 +101,11 @@ private:
     int _starts = 0;
     /// The frame in which it was last found far from every view.
     int _farInFrame = -1;
+    /// Where it waits while far, and the time of its clock when it began to.
+    FarPlace farPlace;
+    double _waitingSince = 0;
+    AnimationClock _waitingClock = AnimationClock::Scaled;
+    /// Driven by a list of the frame or of the step, or waiting far.
     bool _listed = false;
     bool _settled = false;
     /// Time has moved on since the pose was last applied.

@@ -13,7 +13,7 @@ namespace {
 struct EnabledCameras : List<Ref<Camera>> {};
 
 /// The cameras' views, each widened by half its height on every side, as of the frame counted.
-struct NearViews {
+struct NearViewsOfFrame {
     std::vector<Bounds> views;
     int frame = -1;
 };
@@ -31,8 +31,8 @@ List<Ref<Camera>> Camera::All() {
     return cameras;
 }
 
-bool Camera::IsNearAView(Vec3 point) {
-    NearViews& near = RunState<NearViews>();
+const std::vector<Bounds>& Camera::NearViews() {
+    NearViewsOfFrame& near = RunState<NearViewsOfFrame>();
     if (std::exchange(near.frame, Time::FrameCount()) != Time::FrameCount()) {
         near.views.clear();
         for (const Ref<Camera>& camera : RunState<EnabledCameras>()) {
@@ -41,7 +41,11 @@ bool Camera::IsNearAView(Vec3 point) {
             near.views.push_back(view);
         }
     }
-    return std::ranges::any_of(near.views, [&](const Bounds& view) {
+    return near.views;
+}
+
+bool Camera::IsNearAView(Vec3 point) {
+    return std::ranges::any_of(NearViews(), [&](const Bounds& view) {
         const Vec3 offset = glm::abs(point - view.center);
         return offset.x <= view.extents.x && offset.y <= view.extents.y;
     });

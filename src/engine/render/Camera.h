@@ -17,6 +17,8 @@ public:
     /// depth left out, as the views stood when first asked in this frame. A stage's objects beyond that are
     /// seen by no camera until they come nearer, so their looks and places may wait until then.
     static bool IsNearAView(Vec3 point);
+    /// The views of `IsNearAView`, each widened; depth is left out of the test.
+    static const std::vector<Bounds>& NearViews();
     static void Describe(Type<Camera>& type);
 
     bool orthographic = true;

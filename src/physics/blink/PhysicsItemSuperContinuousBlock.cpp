@@ -2,9 +2,22 @@
 
 #include "objects/model/records/BlockRecords.h"
 #include "physics/PhysicsNames.h"
+#include "physics/RunnerPasses.h"
 #include "physics/player/PlayerController.h"
 
 namespace Script {
+namespace {
+
+std::optional<float> RunnerX() {
+    const Ref<PlayerController> player = PlayerController::Instance();
+    return player ? std::optional(player->Position().x) : std::nullopt;
+}
+
+RunnerPasses& Waiting() {
+    return RunnerPasses::Of<PhysicsItemSuperContinuousBlockBlink>(RunnerPasses::Checked::EachFrame, &RunnerX);
+}
+
+} // namespace
 
 using Cell = PhysicsItemSuperContinuousBlock;
 using engine::Physics;
@@ -63,9 +76,20 @@ void PhysicsItemSuperContinuousBlockBlink::SetData(Ptr<SuperContinuousBlockContr
                         !data->borderEnableFirstColor, data->borderSecondColor};
 }
 
-void PhysicsItemSuperContinuousBlockBlink::OnFrame() {
-    const float past = PlayerController::Instance()->Position().x - Owner()->Position().x;
-    if (past <= 0) return;
+void PhysicsItemSuperContinuousBlockBlink::OnEnabled() {
+    RunnerPasses& waiting = Waiting();
+    waiting.Wait(this, Owner()->Position().x,
+                 [self = Ref<PhysicsItemSuperContinuousBlockBlink>(this)](float runnerX) {
+                     if (self) self->Passed(runnerX);
+                 });
+}
+
+void PhysicsItemSuperContinuousBlockBlink::OnDisabled() { Waiting().Forget(this); }
+
+void PhysicsItemSuperContinuousBlockBlink::Passed(float runnerX) {
+    const float past = runnerX - Owner()->Position().x;
+    // Moved on since it began to wait.
+    if (past <= 0) return OnEnabled();
     if (past <= 0.5f) Blink();
     SetEnabled(false);
 }

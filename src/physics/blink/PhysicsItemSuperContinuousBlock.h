@@ -32,9 +32,13 @@ public:
     void Blink();
 
 protected:
-    void OnFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    /// Once the runner is beyond it: a blink if it has only just passed, and then no more.
+    void Passed(float runnerX);
+
     Ptr<SuperContinuousBlockControllerData> _data;
     BlinkCacheData _bgBlinkData, _borderBlinkData;
 };

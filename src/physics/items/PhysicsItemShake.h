@@ -16,10 +16,14 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnFrame() override;
+    void OnDisabled() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    /// Without a box: until the runner stands within its width of it.
+    void WaitForTheRunner();
+    void Reached();
+
     Ptr<PhysicsShakeSettings> _settings;
     Ref<engine::BoxCollider> _triggerComp;
     float _halfWidth = 0.5f;

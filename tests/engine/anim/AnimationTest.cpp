@@ -107,5 +107,50 @@ TEST_F(Animation, FarFromEveryViewAnAnimatorKeepsItsTimeAndEventsAndPosesAsItCom
     EXPECT_NE(armOf(kept), left);
 }
 
+TEST_F(Animation, FarFromEveryViewOneThatOnlyTimeMovesWaitsOutOfTheFrameAndMakesUpItsTimeWhenWoken) {
+    const Ref<SceneObject> eye = Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {"size": 5}}})");
+    constexpr std::string_view kDrift = R"({"position": [1000, 0], "children": [{"name": "Arm"}],
+        "components": {"Animator": {"clock": "Step", "animations": {"states": {"drift": {"loop": true,
+            "length": 1, "tracks": [{"node": "Arm", "position": [[0, [0, 0], "Linear"], [0.5, [4, 0], "Linear"],
+            [1, [0, 0]]]}]}}}}}})";
+    const Ref<SceneObject> kept = Spawn(kDrift), woken = Spawn(kDrift), moved = Spawn(kDrift),
+                           paused = Spawn(kDrift);
+    std::vector<Ref<SceneObject>> far{woken, moved, paused};
+    // Others, far along, each in a place of its own.
+    for (int i = 0; i < 6; ++i) far.emplace_back(Spawn(kDrift))->SetPosition({3000 + 40 * i, 0, 0});
+    for (const Ref<SceneObject>& rig : far)
+        rig->GetComponent<Animator>()->culling = AnimationCulling::BeyondView;
+    const auto armOf = [](const Ref<SceneObject>& rig) { return rig->Find("Arm")->LocalPosition().x; };
+    const auto progressOf = [](const Ref<SceneObject>& rig) {
+        return rig->GetComponent<Animator>()->Progress();
+    };
+
+    Run(1.3);
+    EXPECT_EQ(Animator::WaitingFar(), 9);
+    EXPECT_EQ(armOf(woken), 0);
+    EXPECT_NEAR(progressOf(woken), progressOf(kept), 1e-9);
+    paused->GetComponent<Animator>()->SetEnabled(false);
+
+    // Moved, a far one goes on at once; it stays far, so it waits again.
+    moved->SetPosition({-1000, 0, 0});
+    EXPECT_NEAR(progressOf(moved), progressOf(kept), 1e-9);
+    Run(0.3);
+    EXPECT_EQ(Animator::WaitingFar(), 8);
+    paused->GetComponent<Animator>()->SetEnabled(true);
+
+    // Near, though not yet in view.
+    eye->SetPosition({1000 - 12, 0, -10});
+    Run(0.2);
+    EXPECT_EQ(Animator::WaitingFar(), 7);
+    EXPECT_GT(armOf(woken), 1);
+    EXPECT_NEAR(armOf(woken), armOf(kept), 1e-4);
+    EXPECT_NEAR(progressOf(woken), progressOf(kept), 1e-9);
+    EXPECT_NEAR(progressOf(paused), progressOf(kept) - 0.3, 1e-6);
+    EXPECT_NEAR(progressOf(moved), progressOf(kept), 1e-9);
+    eye->SetPosition({-1000, 0, -10});
+    Run(0.1);
+    EXPECT_NEAR(armOf(moved), armOf(kept), 1e-4);
+}
+
 } // namespace
 } // namespace engine

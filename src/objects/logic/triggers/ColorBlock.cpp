@@ -1,6 +1,5 @@
 #include "objects/logic/triggers/ColorBlock.h"
 
-#include "core/timers/Timer.h"
 #include "engine/render/Renderer.h"
 #include "objects/logic/EditorAids.h"
 #include "objects/logic/player/Player.h"
@@ -8,8 +7,19 @@
 #include "objects/model/records/TriggerRecords.h"
 #include "physics/EffectManager.h"
 #include "physics/GLDraw.h"
+#include "physics/RunnerPasses.h"
 
 namespace Script {
+namespace {
+
+std::optional<float> RunnerX() {
+    const Ptr<Player> player = ObjectManager::GetInstance()->GetPlayer();
+    return player ? std::optional(player->GetPosition().x) : std::nullopt;
+}
+
+RunnerPasses& Waiting() { return RunnerPasses::Of<ColorBlock>(RunnerPasses::Checked::EachFrame, &RunnerX); }
+
+} // namespace
 
 void ColorBlock::ApplyColor() const {
     EffectManager::ColorTo(Record<ColorBlockData>().currentColor, Record<ColorBlockData>().fadeOutLength);
@@ -17,15 +27,17 @@ void ColorBlock::ApplyColor() const {
 
 void ColorBlock::Arm(bool armed) {
     if (std::exchange(_isArmed, armed) == armed) return;
-    const Timer::Handler check(this, &ColorBlock::CheckCrossing);
-    armed ? Timer::AddUpdateEvent(check) : Timer::RemoveUpdateEvent(check);
+    RunnerPasses& waiting = Waiting();
+    if (!armed) return waiting.Forget(this);
+    waiting.Wait(this, GetWorldPosition().x,
+                 [self = Ptr<ColorBlock>(this)](float runnerX) { self->CheckCrossing(runnerX); });
 }
 
-void ColorBlock::CheckCrossing() {
-    if (!_isArmed) return;
-    const float past = ObjectManager::GetInstance()->GetPlayer()->GetPosition().x - GetWorldPosition().x;
-    if (past <= 0) return;
-    Arm(false);
+void ColorBlock::CheckCrossing(float runnerX) {
+    const float past = runnerX - GetWorldPosition().x;
+    _isArmed = false;
+    // Moved on since it began to wait.
+    if (past <= 0) return Arm(true);
     // Any further, and the player began beyond the block.
     if (past <= 0.5f) ApplyColor();
 }

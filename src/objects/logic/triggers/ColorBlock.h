@@ -30,7 +30,7 @@ protected:
 
 private:
     void Arm(bool armed);
-    void CheckCrossing();
+    void CheckCrossing(float runnerX);
     void ShowColor() const;
 
     bool _isArmed = false;

@@ -23,7 +23,7 @@ protected:
 
 private:
     void Arm(bool armed);
-    void CheckPassing();
+    void CheckPassing(float runnerX);
 
     bool _isActive = false;
 };
