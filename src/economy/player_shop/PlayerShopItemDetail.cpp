@@ -34,8 +34,7 @@ void PlayerShopDetailItem::SetData(Ptr<engine::Sprite> sprite) {
 void PlayerShopDetailItem::ShowPicture(const std::string& path) {
     Thumb->Owner()->SetActive(true);
     _path = path;
-    _showing =
-        SentPictures::Show(Thumb, path, ResourceModule::GetInternallySprite("thumbs/player_shop/goods"));
+    _showing = SentPictures::Show(Thumb, path, GoodsPlaceholder());
 }
 
 void PlayerShopDetailItem::OnClick(bool isOn) {
@@ -155,8 +154,9 @@ void PlayerShopItemDetail::InitItems() {
         const auto path = player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB);
         if (path && i > 0 && !picture.empty() && !engine::Files::Exists(*path))
             player_shop::WriteCache(name + FileExtension::PLAYER_SHOP_THUMB, picture);
+        // A picture that the seller's game sent none of stands as the placeholder, as on the row.
         if (!path || !engine::Files::Exists(*path)) {
-            AddPreview(nullptr);
+            AddPreview(GoodsPlaceholder());
             continue;
         }
         AddPreview(nullptr)->ShowPicture(*path);

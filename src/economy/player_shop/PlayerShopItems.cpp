@@ -25,6 +25,10 @@ namespace Script {
 
 using player_shop::IconPair;
 
+Ptr<engine::Sprite> GoodsPlaceholder() {
+    return ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+}
+
 bool ShowPicture(const Ref<engine::Image>& image, const std::string& path) {
     if (!image || path.empty() || !engine::Files::Exists(path)) return false;
     // The cache file may have been replaced since it was last shown.
@@ -67,7 +71,7 @@ void PlayerShopItemBase::SetAmountText(int num) {
 
 void PlayerShopItemBase::ShowCachedIcon() {
     _showingIcon.Stop();
-    const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+    const Ptr<engine::Sprite> placeholder = GoodsPlaceholder();
     const auto path = player_shop::CachePath(_data->Thumb + FileExtension::PLAYER_SHOP_THUMB);
     if (!path || !engine::Files::Exists(*path)) return Icon->SetSprite(placeholder);
     _showingIcon = SentPictures::Show(Icon, *path, placeholder);

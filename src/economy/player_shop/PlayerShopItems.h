@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class Image;
+class Sprite;
 class Text;
 } // namespace engine
 
@@ -15,6 +16,9 @@ class Downloader;
 class EditSourcePageListData;
 class UText;
 enum class AlertCloseType;
+
+/// What stands for a picture of goods that is missing, damaged or past a level's picture's bounds.
+Ptr<engine::Sprite> GoodsPlaceholder();
 
 /// Shows a picture file made to the image's size; false when there is none.
 bool ShowPicture(const Ref<engine::Image>& image, const std::string& path);

@@ -568,6 +568,35 @@ TEST_F(ShopClient, BrowsingKeepsApartOnlyThePicturesThatItShowsAndABuyerKeepsEve
             << i;
 }
 
+TEST_F(ShopClient, APreviewThatTheSellerSentNoPictureOfShowsThePlaceholder) {
+    const std::int64_t id = Sell(
+        R"([{"BlockList": [], "Thumb": "shown.qvt"}, {"BlockList": [], "Thumb": "none.qvt"}])",
+        fmt::format(R"([{{"Item1": "shown.qvt", "Item2": "{}"}}, {{"Item1": "none.qvt", "Item2": null}}])",
+                    engine::Base64::Encode(Pixel())));
+    OpenShop();
+    const Ref<PlayerShopItem> row = RowOf(id);
+    game.WaitUntil("the pictures arrive", [&] { return row->icons.Count() == 2; });
+    ClickWidget(*row);
+    game.WaitFor("detailView/detailRoot");
+    game.Frames(5);
+    List<Ref<PlayerShopDetailItem>> previews;
+    for (const auto& preview :
+         game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>())
+        if (preview->Owner()->IsActiveSelf()) previews.push_back(preview);
+    ASSERT_EQ(previews.Count(), 2);
+    EXPECT_TRUE(previews[1]->Thumb->Owner()->IsActiveInHierarchy()) << "no empty tile";
+    EXPECT_EQ(previews[1]->Thumb->GetSprite(), GoodsPlaceholder());
+    EXPECT_NE(previews[0]->Thumb->GetSprite(), nullptr);
+    ClickWidget(*previews[1]->toggle);
+    EXPECT_EQ(game.Find("detailView")->GetComponent<PlayerShopItemDetail>()->Thumb->GetSprite(),
+              GoodsPlaceholder())
+        << "chosen, the large view shows it too";
+    game.Press(engine::Key::Escape);
+    game.Frames(5);
+    EXPECT_FALSE(game.IsShown("detailView"));
+    EXPECT_TRUE(game.IsShown("PlayerShopPanel/AllPage"));
+}
+
 TEST_F(ShopClient, ABuyerKeepsOnlyTheIconsThatTheGameShows) {
     // As a server may hand them from before the present bounds: it does not read them again at a purchase.
     Bytes past = Pixel();
