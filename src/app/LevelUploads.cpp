@@ -1,5 +1,6 @@
 #include "app/LevelUploads.h"
 
+#include "audio/ui/MusicImport.h"
 #include "economy/player_shop/PlayerShopPackage.h"
 
 #include "engine/files/Archive.h"
@@ -92,5 +93,16 @@ std::size_t GoodsPackageBytes() { return Script::player_shop::kLargestPackage; }
 std::size_t GoodsPackageSentBytes() { return Script::player_shop::kLargestSentPackage; }
 
 std::function<bool(engine::Vec2i)> PictureBound() { return &Script::LevelLimits::HoldsPicture; }
+
+std::function<std::optional<local_server::UploadRefusal>(std::span<const std::uint8_t>)> MusicCheck() {
+    return [](std::span<const std::uint8_t> music) -> std::optional<local_server::UploadRefusal> {
+        if (music.size() <= Script::kLargestTrack) return std::nullopt;
+        const Script::WhatIsOver over{Script::WhatIsOver::Reason::TrackBytes,
+                                      {"bytes", std::to_string(music.size()), "most",
+                                       std::to_string(Script::kLargestTrack), "size",
+                                       Script::WhatIsOver::SizeOf(Script::kLargestTrack)}};
+        return local_server::UploadRefusal{over.Detail(), over.Named()};
+    };
+}
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/LevelUploads.h"
+#include "audio/ui/MusicImport.h"
 #include "core/application/GameApplication.h"
 #include "core/stage/Stage.h"
 #include "economy/player_shop/PlayerShopPackage.h"
@@ -721,6 +722,11 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
          }},
         {Reason::TrackUnplayable,
          [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackUnplayable, {"error", "no"}}}); }},
+        {Reason::TrackBytes,
+         [] {
+             const auto refusal = app::MusicCheck()(Bytes(kLargestTrack + 1, 0));
+             return std::optional(LevelRefusal{.over = WhatIsOver::FromNamed(refusal.value().reason)});
+         }},
         {Reason::TrackNotUploaded,
          [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackNotUploaded, {"md5", "e"}}}); }},
         {Reason::IconsUnreadable,

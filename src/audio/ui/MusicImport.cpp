@@ -10,10 +10,6 @@
 
 namespace Script {
 
-namespace {
-constexpr std::uintmax_t kLargestImport = 10 << 20;
-}
-
 std::optional<int> MusicLength(const Bytes& bytes) {
     try {
         const Ptr<engine::AudioClip> clip = engine::AudioClip::Decode(bytes);
@@ -26,7 +22,7 @@ std::optional<int> MusicLength(const Bytes& bytes) {
 bool CheckImportable(const std::filesystem::path& file) {
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (!missing && size <= kLargestImport) return true;
+    if (!missing && size <= kLargestTrack) return true;
     Alert::ShowWithKey(missing ? "music_select_does_not_exist" : "music_select_too_large",
                        AlertShowType::OK_Cancel);
     return false;

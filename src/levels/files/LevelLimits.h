@@ -99,6 +99,8 @@ struct WhatIsOver {
         TrackNotBuiltIn,
         /// Music, sent to be a level's track, that the game cannot play.
         TrackUnplayable,
+        /// Music, sent to be a level's track, larger than a track's file may be.
+        TrackBytes,
         /// A track that is neither built in, nor in the package, nor uploaded before it.
         TrackNotUploaded,
         NumberNotFinite,
