@@ -142,14 +142,14 @@ void PlayerShopItemDetail::InitItems() {
                 AddPreview(ResourceModule::CreateUISprite(material->ThumbPath(), previewRect));
         return;
     }
-    if (shopItem->icons.empty()) {
+    if (!shopItem->icons || shopItem->icons->empty()) {
         shopItem->OnLoadedIcons -= {this, &PlayerShopItemDetail::OnLoadItems};
         shopItem->OnLoadedIcons += {this, &PlayerShopItemDetail::OnLoadItems};
         return;
     }
     // The row keeps the goods' own picture apart; the others are kept so as they are shown here.
-    for (int i = 0; i < shopItem->icons.Count(); ++i) {
-        const auto& [named, picture] = shopItem->icons[i];
+    for (int i = 0; i < shopItem->icons->Count(); ++i) {
+        const auto& [named, picture] = (*shopItem->icons)[i];
         const std::string name = i == 0 ? data.Thumb : named;
         const auto path = player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB);
         if (path && i > 0 && !picture.empty() && !engine::Files::Exists(*path))
@@ -205,6 +205,10 @@ void PlayerShopItemDetail::OnSelectedItem(Ref<PlayerShopDetailItem> preview) {
     NoneImage->Owner()->SetActive(false);
 }
 
-void PlayerShopItemDetail::OnLoadItems(const List<std::string>& /*names*/) { StopListening(); }
+void PlayerShopItemDetail::OnLoadItems(const List<std::string>& /*names*/) {
+    StopListening();
+    // The pictures came after the view opened.
+    if (Owner()->IsActiveSelf()) InitItems();
+}
 
 } // namespace Script
