@@ -64,9 +64,9 @@ void PlayerShopItemBase::SetAmountText(int num) {
     if (!AmountText) return;
     const Ref<SceneObject> parent = AmountText->Owner()->Parent();
     parent->SetActive(num >= 1);
-    if (num >= 1)
-        AmountText->SetTerm(engine::Localization::CountTerm("player_shop_mats_num", num),
-                            {"NUM", engine::Localization::Number(num)});
+    if (num < 1) return;
+    const CountedTerm counted = Counted("player_shop_mats_num", "NUM", num);
+    AmountText->SetTerm(counted.term, counted.values);
 }
 
 void PlayerShopItemBase::ShowCachedIcon() {
