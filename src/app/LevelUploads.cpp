@@ -1,6 +1,5 @@
 #include "app/LevelUploads.h"
 
-#include "audio/ui/MusicImport.h"
 #include "economy/player_shop/PlayerShopPackage.h"
 
 #include "engine/files/Archive.h"
@@ -96,11 +95,8 @@ std::function<bool(engine::Vec2i)> PictureBound() { return &Script::LevelLimits:
 
 std::function<std::optional<local_server::UploadRefusal>(std::span<const std::uint8_t>)> MusicCheck() {
     return [](std::span<const std::uint8_t> music) -> std::optional<local_server::UploadRefusal> {
-        if (music.size() <= Script::kLargestTrack) return std::nullopt;
-        const Script::WhatIsOver over{Script::WhatIsOver::Reason::TrackBytes,
-                                      {"bytes", std::to_string(music.size()), "most",
-                                       std::to_string(Script::kLargestTrack), "size",
-                                       Script::WhatIsOver::SizeOf(Script::kLargestTrack)}};
+        if (music.size() <= Script::LevelLimits::kTrackBytes) return std::nullopt;
+        const Script::WhatIsOver over = Script::WhatIsOver::OfTrackBytes(music.size());
         return local_server::UploadRefusal{over.Detail(), over.Named()};
     };
 }

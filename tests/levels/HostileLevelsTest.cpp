@@ -1,6 +1,5 @@
 #include "app/Application.h"
 #include "app/LevelUploads.h"
-#include "audio/ui/MusicImport.h"
 #include "core/application/GameApplication.h"
 #include "core/stage/Stage.h"
 #include "economy/player_shop/PlayerShopPackage.h"
@@ -722,11 +721,7 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
          }},
         {Reason::TrackUnplayable,
          [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackUnplayable, {"error", "no"}}}); }},
-        {Reason::TrackBytes,
-         [] {
-             const auto refusal = app::MusicCheck()(Bytes(kLargestTrack + 1, 0));
-             return std::optional(LevelRefusal{.over = WhatIsOver::FromNamed(refusal.value().reason)});
-         }},
+        {Reason::TrackBytes, package("a carried track larger than a track may be")},
         {Reason::TrackNotUploaded,
          [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackNotUploaded, {"md5", "e"}}}); }},
         {Reason::IconsUnreadable,

@@ -2,7 +2,6 @@
 
 #include "app/Application.h"
 #include "app/LevelUploads.h"
-#include "audio/ui/MusicImport.h"
 #include "engine/base/Base64.h"
 #include "engine/files/Archive.h"
 #include "engine/files/Digest.h"
@@ -286,6 +285,7 @@ TEST_F(Server, AnUploadThatTheGameRefusesIsAnsweredWithTheReasonAsTheGameNamesIt
         {"a package larger than a package may be", "level_over_package_bytes"},
         {"a name too long for a file", "level_over_file_name_long"},
         {"a thumbnail that is no picture", "level_over_picture_unreadable"},
+        {"a carried track larger than a track may be", "level_over_track_bytes"},
         // Refused before the game's check reads them, by the server's own reckoning of what they hold, and
         // named as the game's check names them.
         {"no zip at all", "level_over_package_damaged"},
@@ -769,7 +769,7 @@ TEST_F(Server, TakesAsMusicOnlyWhatPlaysAsMusic) {
                         {{"resourceName", name}, {"duration", "1000"}, {"file_game_asset", file, name}});
     };
     // As large as a track may be, so that all of it would be read.
-    std::string noise(Script::kLargestTrack, '\0');
+    std::string noise(Script::LevelLimits::kTrackBytes, '\0');
     std::uint32_t state = 7;
     for (char& byte : noise) byte = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
     EXPECT_EQ(upload("Noise", noise), -99998);
@@ -791,17 +791,18 @@ TEST_F(Server, TakesAsMusicOnlyWhatPlaysAsMusic) {
     EXPECT_EQ(found("Tone"), 1);
 
     // A track's file takes no more than the game imports, and one larger is told by its size.
-    EXPECT_EQ(upload("Longest", Tone(Script::kLargestTrack)), 0);
-    const Json larger =
-        PostFormReply("/demo/res/addEditMusic", {{"resourceName", "Longer"},
-                                                 {"duration", "1000"},
-                                                 {"file_game_asset", Tone(Script::kLargestTrack + 2), "x"}});
+    EXPECT_EQ(upload("Longest", Tone(Script::LevelLimits::kTrackBytes)), 0);
+    const Json larger = PostFormReply("/demo/res/addEditMusic",
+                                      {{"resourceName", "Longer"},
+                                       {"duration", "1000"},
+                                       {"file_game_asset", Tone(Script::LevelLimits::kTrackBytes + 2), "x"}});
     EXPECT_EQ(larger["errCode"], -99998);
     const std::optional<Script::WhatIsOver> over = Script::WhatIsOver::FromNamed(larger["reason"]);
     ASSERT_TRUE(over);
     EXPECT_EQ(over->reason, Script::WhatIsOver::Reason::TrackBytes);
-    EXPECT_EQ(over->Detail(), fmt::format("the music takes {} bytes, more than the {} that a track may",
-                                          Script::kLargestTrack + 2, Script::kLargestTrack));
+    EXPECT_EQ(over->Detail(),
+              fmt::format("the music takes {} bytes, more than the {} that a track may",
+                          Script::LevelLimits::kTrackBytes + 2, Script::LevelLimits::kTrackBytes));
     EXPECT_EQ(found("Longer"), 0);
 }
 

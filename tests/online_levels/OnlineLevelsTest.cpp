@@ -1,6 +1,5 @@
 #include "account/AccountModule.h"
 #include "app/LevelUploads.h"
-#include "audio/ui/MusicImport.h"
 #include "economy/currency/CurrencyModule.h"
 #include "engine/base/Base64.h"
 #include "engine/files/Digest.h"
@@ -472,7 +471,7 @@ TEST_F(OnlineLevels, MusicThatTheServerRefusesForItsSizeSaysWhyInThePlayersWords
     ScriptedServer server;
     GameConfigData::SetUploadFileServer(server.Origin() + "/");
     const std::string session = ";jsessionid=" + RequireModule<AccountModule>().GetJSession();
-    const auto refusal = app::MusicCheck()(Bytes(kLargestTrack + 1, 0));
+    const auto refusal = app::MusicCheck()(Bytes(LevelLimits::kTrackBytes + 1, 0));
     ASSERT_TRUE(refusal);
     server.Reply(
         "res/addEditMusic" + session,

@@ -6,10 +6,6 @@
 
 namespace Script {
 
-/// The most that a track's file may take: the import takes no larger one, and a level's music is uploaded
-/// only within it.
-inline constexpr std::uintmax_t kLargestTrack = 10 << 20;
-
 /// In milliseconds; nothing unless the bytes are a whole piece of music.
 std::optional<int> MusicLength(const Bytes& bytes);
 

@@ -173,6 +173,12 @@ WhatIsOver WhatIsOver::OfFileJson(std::string_view fileName, const engine::JsonT
     return over;
 }
 
+WhatIsOver WhatIsOver::OfTrackBytes(std::size_t bytes) {
+    constexpr std::size_t kMost = LevelLimits::kTrackBytes;
+    return {Reason::TrackBytes,
+            {"bytes", std::to_string(bytes), "most", std::to_string(kMost), "size", SizeInWords(kMost)}};
+}
+
 std::string WhatIsOver::SizeOf(std::int64_t bytes) { return SizeInWords(static_cast<std::size_t>(bytes)); }
 
 std::string_view WhatIsOver::Term() const { return WordingOf(reason).term; }
