@@ -2,6 +2,7 @@
 #include "account/AccountModule.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/player_shop/PlayerShopItems.h"
+#include "economy/player_shop/PlayerShopPackage.h"
 #include "engine/base/Base64.h"
 #include "engine/files/Digest.h"
 #include "engine/render/Picture.h"
@@ -79,24 +80,30 @@ void ScrollOnceShown(const engine::List<Ref<engine::Image>>& pictures,
 
 /// The longest frame from `begin` until `shown` counts every picture and a second after, each frame counted,
 /// those that wait for the server's answers among them; and the peak in that time beyond what the process
-/// held before. `step` acts between the frames.
+/// held before. `step` acts between the frames. With more than one showing, `again` readies the next, and
+/// the figures are those of all of them.
 void Measure(benchmark::State& state, LevelDriver& game, const std::function<void()>& begin,
-             const std::function<void()>& step, const std::function<int()>& shown) {
+             const std::function<void()>& step, const std::function<int()>& shown, int showings = 1,
+             const std::function<void()>& again = {}) {
     double longest = 0, beyond = 0;
     for (auto _ : state) {
         ForgetThePeak();
         const double before = ResidentMegabytes();
-        begin();
-        const auto start = std::chrono::steady_clock::now();
-        for (int after = 0; after < 60;) {
-            const auto frame = std::chrono::steady_clock::now();
-            game.Frames();
-            const auto now = std::chrono::steady_clock::now();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - frame).count());
-            if (shown() >= kPictures) ++after;
-            if (now - start > std::chrono::seconds(60))
-                throw std::runtime_error(fmt::format("{} of the {} pictures were shown", shown(), kPictures));
-            step();
+        for (int showing = 0; showing < showings; ++showing) {
+            if (showing > 0) again();
+            begin();
+            const auto start = std::chrono::steady_clock::now();
+            for (int after = 0; after < 60;) {
+                const auto frame = std::chrono::steady_clock::now();
+                game.Frames();
+                const auto now = std::chrono::steady_clock::now();
+                longest = std::max(longest, std::chrono::duration<double, std::milli>(now - frame).count());
+                if (shown() >= kPictures) ++after;
+                if (now - start > std::chrono::seconds(60))
+                    throw std::runtime_error(
+                        fmt::format("{} of the {} pictures were shown", shown(), kPictures));
+                step();
+            }
         }
         beyond = HighWaterMegabytes() - before;
     }
@@ -104,16 +111,24 @@ void Measure(benchmark::State& state, LevelDriver& game, const std::function<voi
     state.counters["peak_beyond_before_mb"] = beyond;
 }
 
-/// The same from the press of the button that opens a list at the start menu.
+/// The same from the press of the button that opens a list at the start menu; with more than one showing,
+/// `close` closes the list, and the button is pressed again.
 void Open(benchmark::State& state, LevelDriver& game, std::string_view button,
-          const std::function<void()>& step, const std::function<int()>& shown) {
-    UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
-    game.WaitFor(button);
-    game.Run(1);
+          const std::function<void()>& step, const std::function<int()>& shown, int showings = 1,
+          const std::function<void()>& close = {}) {
+    const auto ready = [&] {
+        UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
+        game.WaitFor(button);
+        game.Run(1);
+    };
+    ready();
     const auto press = [&] {
         game.ClickAt(engine::RectTransform::Of(*game.Find(button))->ScreenRect().Center());
     };
-    Measure(state, game, press, step, shown);
+    Measure(state, game, press, step, shown, showings, [&] {
+        close();
+        ready();
+    });
 }
 
 /// Ten of another player's levels, each with a cover at the most that the server takes.
@@ -154,42 +169,51 @@ void OpeningOnlineLevelsWithCovers(benchmark::State& state) {
 }
 BENCHMARK(OpeningOnlineLevelsWithCovers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Ten goods, each with an icon at the most that the server takes.
+/// Ten goods, each with as many icons as goods hold, every one at the most that the server takes: shown
+/// first as they are fetched, and again, as a player who has browsed the shop before sees them, from the
+/// bundles that the first showing kept.
 void OpeningThePlayerShopWithIcons(benchmark::State& state) {
     LevelDriver game;
     {
         local_server::Database db(game.TempDir() / "local_server" / "server.sqlite");
         for (int i = 0; i < kPictures; ++i) {
-            const std::string bundle =
-                engine::Json(engine::Json::Array{engine::Json::Members{
-                                 {"Item1", fmt::format("icon{}.qvt", i)},
-                                 {"Item2", engine::Base64::Encode(engine::AsBytes(PictureFile(i)))}}})
-                    .Dump();
+            const std::string picture = engine::Base64::Encode(engine::AsBytes(PictureFile(i)));
+            engine::Json::Array pairs;
+            for (int k = 0; k < player_shop::kMostGroups; ++k)
+                pairs.push_back(
+                    engine::Json::Members{{"Item1", fmt::format("icon{}_{}.qvt", i, k)}, {"Item2", picture}});
             db.Run(
                 R"(INSERT INTO player_shop_goods (seller, name, description, price, price_type, locked, package,
                                                      icons, created, charged)
                       VALUES (?1, ?2, '', 10, 2, 0, '', ?3, unixepoch() * 1000, 0))",
                 {RequireModule<AccountModule>().GetIndex(), fmt::format("Iconed {}", i),
-                 engine::Base64::Encode(engine::AsBytes(bundle))});
+                 engine::Base64::Encode(engine::AsBytes(engine::Json(std::move(pairs)).Dump()))});
         }
     }
     const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
     std::set<std::int64_t> shown;
-    Open(
-        state, game, "DealBtn",
-        [&] {
-            engine::List<Ref<engine::Image>> pictures;
-            for (const auto& item : OnTheCanvas<PlayerShopItem>(game))
-                if (item->GetData()) pictures.push_back(item->Icon);
-            ScrollOnceShown(pictures, placeholder);
-        },
-        [&] {
-            for (const auto& item : OnTheCanvas<PlayerShopItem>(game))
-                if (item->GetData() && item->Icon->GetSprite() && item->Icon->GetSprite() != placeholder)
-                    shown.insert(item->GetId());
-            return static_cast<int>(shown.size());
-        });
+    const auto step = [&] {
+        engine::List<Ref<engine::Image>> pictures;
+        for (const auto& item : OnTheCanvas<PlayerShopItem>(game))
+            if (item->GetData()) pictures.push_back(item->Icon);
+        ScrollOnceShown(pictures, placeholder);
+    };
+    const auto count = [&] {
+        for (const auto& item : OnTheCanvas<PlayerShopItem>(game))
+            if (item->GetData() && item->icons && item->Icon->GetSprite() &&
+                item->Icon->GetSprite() != placeholder)
+                shown.insert(item->GetId());
+        return static_cast<int>(shown.size());
+    };
+    // The first showing fetches every bundle and keeps it; the second shows what was kept.
+    Open(state, game, "DealBtn", step, count, 2, [&] {
+        game.ClickAt(
+            engine::RectTransform::Of(*game.Find("PlayerShopPanel/CloseBtn"))->ScreenRect().Center());
+        game.Run(1);
+        shown.clear();
+    });
 }
+
 BENCHMARK(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Another player's level with ten blocks, each showing a picture of its own at the most that a level's

@@ -93,4 +93,12 @@ std::size_t GoodsPackageSentBytes() { return Script::player_shop::kLargestSentPa
 
 std::function<bool(engine::Vec2i)> PictureBound() { return &Script::LevelLimits::HoldsPicture; }
 
+std::function<std::optional<local_server::UploadRefusal>(std::span<const std::uint8_t>)> MusicCheck() {
+    return [](std::span<const std::uint8_t> music) -> std::optional<local_server::UploadRefusal> {
+        if (music.size() <= Script::LevelLimits::kTrackBytes) return std::nullopt;
+        const Script::WhatIsOver over = Script::WhatIsOver::OfTrackBytes(music.size());
+        return local_server::UploadRefusal{over.Detail(), over.Named()};
+    };
+}
+
 } // namespace app

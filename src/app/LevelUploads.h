@@ -19,5 +19,7 @@ std::size_t GoodsPackageBytes();
 std::size_t GoodsPackageSentBytes();
 /// Whether the game shows a picture of that size that another player sends, as it shows a level's own.
 std::function<bool(engine::Vec2i)> PictureBound();
+/// The check by which it takes as a level's track only music of the size that the game takes.
+std::function<std::optional<local_server::UploadRefusal>(std::span<const std::uint8_t>)> MusicCheck();
 
 } // namespace app

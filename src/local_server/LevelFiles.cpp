@@ -171,6 +171,9 @@ std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
     const std::string_view file = request.form.ValueOr("file_game_asset");
     // Left for the handler to refuse.
     if (file.empty()) return std::nullopt;
+    if (service.settings.checkMusic)
+        if (const std::optional<UploadRefusal> refusal = service.settings.checkMusic(engine::AsBytes(file)))
+            return RefuseFile(*refusal);
     return service.WithRoom(request, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
         try {
             engine::AudioClip::Stream(BytesOf(file));

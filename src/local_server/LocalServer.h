@@ -90,6 +90,9 @@ public:
         /// Whether the players' games show a picture of that size that another player sends: a level's
         /// cover, and each icon of goods. Without it, any picture that the decoder takes is taken.
         std::function<bool(engine::Vec2i size)> holdsPicture;
+        /// Why the game would not take uploaded music as a level's track before it is played, such as a file
+        /// larger than a track's may be; nothing if it would. Without it, any music that plays is taken.
+        std::function<std::optional<UploadRefusal>(std::span<const std::uint8_t> music)> checkMusic;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.

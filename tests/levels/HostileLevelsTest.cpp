@@ -721,6 +721,7 @@ TEST_F(HostileLevels, EachReasonThatTheEditorCanGiveIsToldInThePlayersLanguageAn
          }},
         {Reason::TrackUnplayable,
          [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackUnplayable, {"error", "no"}}}); }},
+        {Reason::TrackBytes, package("a carried track larger than a track may be")},
         {Reason::TrackNotUploaded,
          [] { return std::optional(LevelRefusal{.over = WhatIsOver{Reason::TrackNotUploaded, {"md5", "e"}}}); }},
         {Reason::IconsUnreadable,

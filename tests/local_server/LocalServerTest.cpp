@@ -50,6 +50,7 @@ protected:
                                              .clock = clock,
                                              .checkLevelPackage = app::LevelPackageCheck(builtIn),
                                              .holdsPicture = app::PictureBound(),
+                                             .checkMusic = app::MusicCheck(),
                                              .uploadQuota = uploadQuota,
                                              .storedQuota = storedQuota});
     }
@@ -284,6 +285,7 @@ TEST_F(Server, AnUploadThatTheGameRefusesIsAnsweredWithTheReasonAsTheGameNamesIt
         {"a package larger than a package may be", "level_over_package_bytes"},
         {"a name too long for a file", "level_over_file_name_long"},
         {"a thumbnail that is no picture", "level_over_picture_unreadable"},
+        {"a carried track larger than a track may be", "level_over_track_bytes"},
         // Refused before the game's check reads them, by the server's own reckoning of what they hold, and
         // named as the game's check names them.
         {"no zip at all", "level_over_package_damaged"},
@@ -740,9 +742,10 @@ TEST_F(Server, ALoginThatHadToWaitIsNotCountedAsWrongWhenTheWaitEndsWhileItIsAns
     EXPECT_EQ(login("marshlight"), 0) << "the login that waited made the wait longer";
 }
 
-/// A second of a tone, as a WAV file of 16-bit samples.
-std::string Tone() {
-    constexpr std::uint32_t kRate = 22050, kBytes = kRate * 2;
+/// A tone, as a WAV file of 16-bit samples: a second of it, or as long as fills a file of that many bytes.
+std::string Tone(std::uint32_t fileBytes = 44 + 22050 * 2) {
+    constexpr std::uint32_t kRate = 22050;
+    const std::uint32_t kBytes = (fileBytes - 44) / 2 * 2;
     std::string wav = "RIFF";
     const auto add = [&](std::uint32_t value, int size) {
         for (int byte = 0; byte < size; ++byte) wav += static_cast<char>(value >> (8 * byte));
@@ -754,7 +757,7 @@ std::string Tone() {
         add(value, size);
     wav += "data";
     add(kBytes, 4);
-    for (std::uint32_t sample = 0; sample < kRate; ++sample)
+    for (std::uint32_t sample = 0; sample < kBytes / 2; ++sample)
         add(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(sample * 0.1))), 2);
     return wav;
 }
@@ -765,7 +768,8 @@ TEST_F(Server, TakesAsMusicOnlyWhatPlaysAsMusic) {
         return PostForm("/demo/res/addEditMusic",
                         {{"resourceName", name}, {"duration", "1000"}, {"file_game_asset", file, name}});
     };
-    std::string noise(15 << 20, '\0');
+    // As large as a track may be, so that all of it would be read.
+    std::string noise(Script::LevelLimits::kTrackBytes, '\0');
     std::uint32_t state = 7;
     for (char& byte : noise) byte = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
     EXPECT_EQ(upload("Noise", noise), -99998);
@@ -778,12 +782,28 @@ TEST_F(Server, TakesAsMusicOnlyWhatPlaysAsMusic) {
     EXPECT_EQ(told["reason"]["term"], "level_over_track_unplayable");
     EXPECT_TRUE(Script::WhatIsOver::FromNamed(told["reason"]));
     EXPECT_EQ(upload("Tone", Tone()), 0);
+
     const auto found = [&](std::string_view name) {
         return Send(10305, fmt::format(R"({{"q": "{}", "pageSize": 10}})", name))["message"]["totalNum"];
     };
     EXPECT_EQ(found("Noise"), 0);
     EXPECT_EQ(found("Header alone"), 0);
     EXPECT_EQ(found("Tone"), 1);
+
+    // A track's file takes no more than the game imports, and one larger is told by its size.
+    EXPECT_EQ(upload("Longest", Tone(Script::LevelLimits::kTrackBytes)), 0);
+    const Json larger = PostFormReply("/demo/res/addEditMusic",
+                                      {{"resourceName", "Longer"},
+                                       {"duration", "1000"},
+                                       {"file_game_asset", Tone(Script::LevelLimits::kTrackBytes + 2), "x"}});
+    EXPECT_EQ(larger["errCode"], -99998);
+    const std::optional<Script::WhatIsOver> over = Script::WhatIsOver::FromNamed(larger["reason"]);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->reason, Script::WhatIsOver::Reason::TrackBytes);
+    EXPECT_EQ(over->Detail(),
+              fmt::format("the music takes {} bytes, more than the {} that a track may",
+                          Script::LevelLimits::kTrackBytes + 2, Script::LevelLimits::kTrackBytes));
+    EXPECT_EQ(found("Longer"), 0);
 }
 
 TEST_F(Server, ListsSortByPraiseAndCountEveryListedLevel) {

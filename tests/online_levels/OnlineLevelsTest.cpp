@@ -1,4 +1,5 @@
 #include "account/AccountModule.h"
+#include "app/LevelUploads.h"
 #include "economy/currency/CurrencyModule.h"
 #include "engine/base/Base64.h"
 #include "engine/files/Digest.h"
@@ -464,6 +465,24 @@ TEST_F(OnlineLevels, AnUploadOrACoverThatTheServerRefusesSaysWhyInThePlayersWord
                                     [&](bool, const std::string& error) { said = error; });
     WaitUntil("the server has answered", [&] { return said.has_value(); });
     EXPECT_EQ(*said, refused + " The reason: a picture that cannot be shown.");
+}
+
+TEST_F(OnlineLevels, MusicThatTheServerRefusesForItsSizeSaysWhyInThePlayersWords) {
+    ScriptedServer server;
+    GameConfigData::SetUploadFileServer(server.Origin() + "/");
+    const std::string session = ";jsessionid=" + RequireModule<AccountModule>().GetJSession();
+    const auto refusal = app::MusicCheck()(Bytes(LevelLimits::kTrackBytes + 1, 0));
+    ASSERT_TRUE(refusal);
+    server.Reply(
+        "res/addEditMusic" + session,
+        engine::Json(engine::Json::Members{{"errCode", -99998}, {"reason", refusal->reason}}).Dump());
+    ProveAndSend();
+    WaitForText(engine::Localization::Translate("net_error_bad_file") +
+                " The reason: music of more than the 10 \u2060MB that a track may take.");
+    Press(engine::Key::Escape);
+    Frames(3);
+    EXPECT_FALSE(IsShown("Alert"));
+    EXPECT_TRUE(IsShown("UploadBtn")) << "the form stays open";
 }
 
 TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {

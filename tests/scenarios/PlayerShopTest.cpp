@@ -84,7 +84,7 @@ TEST_P(PlayerShop, GroupsSoldByOnePlayerArePaidForAndPlacedByAnother) {
     const auto row = buyer.Find("AllPage/Content")->GetComponentInChildren<PlayerShopItem>();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GetData()->Name, "Marsh ledges");
-    buyer.WaitUntil("the pictures arrive", [&] { return row->icons.Count() == 2; });
+    buyer.WaitUntil("the pictures arrive", [&] { return row->icons && row->icons->Count() == 2; });
     Snap(buyer, "market");
     ClickWidget(buyer, *row);
     Snap(buyer, "detail");

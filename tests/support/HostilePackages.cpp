@@ -356,6 +356,17 @@ std::vector<HostilePackage> HostilePackages() {
             music.Set("Name", "Nowhere.mp3");
         }),
         "");
+    {
+        // Silence packs small, whatever it unpacks to.
+        List<Archive::Entry> carried = Archive::Read(WithTrack([](Json& music) {
+            music.Set("AudioFileType", 4);
+            music.Set("Md5", std::string(32, 'c'));
+            music.Set("Name", "Hush.wav");
+        }));
+        carried.push_back(
+            {"audio/" + std::string(32, 'c') + ".wav", engine::Bytes(LevelLimits::kTrackBytes + 1, 0)});
+        add("a carried track larger than a track may be", Archive::Pack(carried), "level_refused_large");
+    }
     add("a track that no one uploaded", WithTrack([](Json& music) {
             music.Set("AudioFileType", 4);
             music.Set("Md5", std::string(32, 'e'));

@@ -113,8 +113,7 @@ void FollowView::OnFollows(Ptr<FollowCallbackMessage> page) { Fill(*page, false)
 
 void FollowView::OnFans(Ptr<FollowCallbackMessage> page) {
     Fill(*page, true);
-    ShowTerm(*fansNum, "account_follow_fans_num",
-             engine::Localization::ValuesOf({"0", std::to_string(page->totalNum)}));
+    ShowCount(*fansNum, "account_follow_fans_num", "0", page->totalNum);
 }
 
 void FollowView::OnFollowChanged(std::int64_t accId, bool isFollow) {

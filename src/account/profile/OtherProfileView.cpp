@@ -31,11 +31,11 @@ void OtherMakerInfoView::Describe(engine::Type<OtherMakerInfoView>& type) {
 }
 
 void OtherMakerInfoView::ProcessMessage(const ProducerLevelDataCallbackMessage& msg) {
-    WorldRankNum->SetText(msg.rank > 0 ? std::to_string(msg.rank) : "\u2014");
-    TotalPlayNum->SetText(std::to_string(msg.playedNum));
-    PlayerTotalLikeNum->SetText(std::to_string(msg.votingNum));
-    LevelTotalLikeNum->SetText(std::to_string(msg.levelVotingNum));
-    TotalFollowNum->SetText(std::to_string(msg.favoritesNum));
+    WorldRankNum->SetText(msg.rank > 0 ? engine::Localization::Number(msg.rank) : "\u2014");
+    TotalPlayNum->SetText(engine::Localization::Number(msg.playedNum));
+    PlayerTotalLikeNum->SetText(engine::Localization::Number(msg.votingNum));
+    LevelTotalLikeNum->SetText(engine::Localization::Number(msg.levelVotingNum));
+    TotalFollowNum->SetText(engine::Localization::Number(msg.favoritesNum));
 }
 
 void OtherProfileView::Describe(engine::Type<OtherProfileView>& type) {
@@ -104,8 +104,8 @@ void OtherProfileView::UpdatePlayer(Ptr<GetOtherPlayerCallbackMessage> player) {
         ResourceModule::SetProducerHeadIconByLevel(role->isContractor == 1 ? -1 : role->devLevel, makerIcon);
         signedImg->SetActive(role->isContractor == 1);
     }
-    flollwText->SetText(std::to_string(player->favorites));
-    funsText->SetText(std::to_string(player->fans));
+    flollwText->SetText(engine::Localization::Number(player->favorites));
+    funsText->SetText(engine::Localization::Number(player->fans));
     const bool other = OtherPlayerPanel::IsOther(player->accId);
     followBtn->Owner()->SetActive(other && player->has != 1);
     unfollowBtn->Owner()->SetActive(other && player->has == 1);
@@ -135,7 +135,7 @@ void OtherProfileView::OnFollowChanged(std::int64_t accId, bool isFollow) {
 
 void OtherProfileView::OnMakerRecord(Ptr<ProducerLevelDataCallbackMessage> msg) {
     if (!msg || !Owner()->IsActiveSelf()) return;
-    WorldRankNum->SetText(msg->rank > 0 ? std::to_string(msg->rank) : "\u2014");
+    WorldRankNum->SetText(msg->rank > 0 ? engine::Localization::Number(msg->rank) : "\u2014");
     makerInfoView->ProcessMessage(*msg);
 }
 

@@ -6,13 +6,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/files/Files.h"
 #include "engine/text/Unicode.h"
+#include "levels/files/LevelLimits.h"
 #include "shell/ui/Alert.h"
 
 namespace Script {
-
-namespace {
-constexpr std::uintmax_t kLargestImport = 10 << 20;
-}
 
 std::optional<int> MusicLength(const Bytes& bytes) {
     try {
@@ -26,7 +23,7 @@ std::optional<int> MusicLength(const Bytes& bytes) {
 bool CheckImportable(const std::filesystem::path& file) {
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (!missing && size <= kLargestImport) return true;
+    if (!missing && size <= LevelLimits::kTrackBytes) return true;
     Alert::ShowWithKey(missing ? "music_select_does_not_exist" : "music_select_too_large",
                        AlertShowType::OK_Cancel);
     return false;

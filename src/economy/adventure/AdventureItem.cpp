@@ -12,6 +12,7 @@
 #include "shell/config/tables/AdventureLevelConfigData.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -49,9 +50,11 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
     textLevelName->SetText(data->GetTitle().value_or(data->LevelName));
     textProcess->SetText(fmt::format("{:.0f}%", data->Process * 100));
     sliderProcess->SetValue(data->Process);
-    textGoldCoin->SetText(fmt::format("{}/{}", std::min(data->CurrentCommonItemNum, data->TotalCommonItemNum),
-                                      data->TotalCommonItemNum));
-    coinText->SetText(fmt::format("{}/{}", curCoin, data->Coin));
+    textGoldCoin->SetText(fmt::format(
+        "{}/{}", engine::Localization::Number(std::min(data->CurrentCommonItemNum, data->TotalCommonItemNum)),
+        engine::Localization::Number(data->TotalCommonItemNum)));
+    coinText->SetText(fmt::format("{}/{}", engine::Localization::Number(curCoin),
+                                  engine::Localization::Number(data->Coin)));
     passObj->SetActive(data->Process >= 1);
     const auto thumbnail = imgThumbnailBtn->Owner()->GetComponent<engine::Image>();
     thumbnail->SetSprite(ResourceModule::CreateAdventureUISprite(
@@ -61,7 +64,8 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
     if (rareTotalNum >= data->NeedRareItemNum) data->IsOpen = true;
     SetEnble(data->IsOpen);
     _rareTotalNum = rareTotalNum;
-    needRewardText->SetText(fmt::format("{}/{}", rareTotalNum, data->NeedRareItemNum));
+    needRewardText->SetText(fmt::format("{}/{}", engine::Localization::Number(rareTotalNum),
+                                        engine::Localization::Number(data->NeedRareItemNum)));
     for (int slot = 0; const Ref<engine::Image>& image : imagesRewards) {
         image->Owner()->SetActive(slot < data->TotalRareItemNum);
         image->SetSprite(ResourceModule::GetRewardIcon(slot++ < data->CurrentRareItemNum
@@ -84,11 +88,11 @@ void AdventureItem::SetNext(bool isNext) {
 
 void AdventureItem::PlayLevel() {
     if (!_levelData) return;
-    if (!_levelData->IsOpen)
-        return PromptText::ShowWithKey(
-            _levelData->NeedRareItemNum == 1 ? "adventure_locked_one" : "adventure_locked",
-            PromptTextPosition::Center, 2.5f,
-            {"need", std::to_string(_levelData->NeedRareItemNum), "have", std::to_string(_rareTotalNum)});
+    if (!_levelData->IsOpen) {
+        const CountedTerm locked = Counted("adventure_locked", "need", _levelData->NeedRareItemNum,
+                                           {"have", engine::Localization::Number(_rareTotalNum)});
+        return PromptText::ShowWithKey(locked.term, PromptTextPosition::Center, 2.5f, locked.values);
+    }
     if (std::exchange(_isAsking, true)) return;
     PlayUISound(UIAudioEvent::ADVENTURE);
     PlayAdventureLevelEvent(this);

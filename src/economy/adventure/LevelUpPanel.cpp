@@ -44,8 +44,9 @@ void LevelUpPanel::OnAdventureLevel(const CoreEvent& event) {
     if (!levelUp) return;
     _levelUpData = levelUp->Data;
     const int growth = MaxStaminaAt(_levelUpData.NewLevel) - MaxStaminaAt(_levelUpData.OldLevel);
-    ShowTerm(*RewardItemNum, "精力上限+{0}", engine::Localization::ValuesOf({"0", std::to_string(growth)}));
-    LevelText->SetText(std::to_string(_levelUpData.NewLevel));
+    ShowTerm(*RewardItemNum, "精力上限+{0}",
+             engine::Localization::ValuesOf({"0", engine::Localization::Number(growth)}));
+    LevelText->SetText(engine::Localization::Number(_levelUpData.NewLevel));
     UiEvents().DispatchEvent(RewardEvent());
     Show();
 }

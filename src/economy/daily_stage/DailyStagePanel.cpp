@@ -32,6 +32,7 @@
 #include "shell/ui/EditorPanelController.h"
 #include "shell/ui/PromptText.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -318,8 +319,7 @@ void DailyStagePanel::RaiseProgress() {
 
 std::string DailyStagePanel::LevelsLeftText() const {
     const int left = Day() ? Day()->datas.Count() - finishStages.Count() : 0;
-    return engine::Localization::Translate(
-        left == 1 ? "daily_stage_level_left_one" : "daily_stage_level_left", {"LEVEL", std::to_string(left)});
+    return CountText("daily_stage_level_left", "LEVEL", left);
 }
 
 void DailyStagePanel::ShowLevelsLeft() {

@@ -34,8 +34,7 @@ void PlayerShopDetailItem::SetData(Ptr<engine::Sprite> sprite) {
 void PlayerShopDetailItem::ShowPicture(const std::string& path) {
     Thumb->Owner()->SetActive(true);
     _path = path;
-    _showing =
-        SentPictures::Show(Thumb, path, ResourceModule::GetInternallySprite("thumbs/player_shop/goods"));
+    _showing = SentPictures::Show(Thumb, path, GoodsPlaceholder());
 }
 
 void PlayerShopDetailItem::OnClick(bool isOn) {
@@ -143,20 +142,21 @@ void PlayerShopItemDetail::InitItems() {
                 AddPreview(ResourceModule::CreateUISprite(material->ThumbPath(), previewRect));
         return;
     }
-    if (shopItem->icons.empty()) {
+    if (!shopItem->icons || shopItem->icons->empty()) {
         shopItem->OnLoadedIcons -= {this, &PlayerShopItemDetail::OnLoadItems};
         shopItem->OnLoadedIcons += {this, &PlayerShopItemDetail::OnLoadItems};
         return;
     }
     // The row keeps the goods' own picture apart; the others are kept so as they are shown here.
-    for (int i = 0; i < shopItem->icons.Count(); ++i) {
-        const auto& [named, picture] = shopItem->icons[i];
+    for (int i = 0; i < shopItem->icons->Count(); ++i) {
+        const auto& [named, picture] = (*shopItem->icons)[i];
         const std::string name = i == 0 ? data.Thumb : named;
         const auto path = player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB);
         if (path && i > 0 && !picture.empty() && !engine::Files::Exists(*path))
             player_shop::WriteCache(name + FileExtension::PLAYER_SHOP_THUMB, picture);
+        // A picture that the seller's game sent none of stands as the placeholder, as on the row.
         if (!path || !engine::Files::Exists(*path)) {
-            AddPreview(nullptr);
+            AddPreview(GoodsPlaceholder());
             continue;
         }
         AddPreview(nullptr)->ShowPicture(*path);
@@ -205,6 +205,10 @@ void PlayerShopItemDetail::OnSelectedItem(Ref<PlayerShopDetailItem> preview) {
     NoneImage->Owner()->SetActive(false);
 }
 
-void PlayerShopItemDetail::OnLoadItems(const List<std::string>& /*names*/) { StopListening(); }
+void PlayerShopItemDetail::OnLoadItems(const List<std::string>& /*names*/) {
+    StopListening();
+    // The pictures came after the view opened.
+    if (Owner()->IsActiveSelf()) InitItems();
+}
 
 } // namespace Script

@@ -25,6 +25,10 @@ namespace Script {
 
 using player_shop::IconPair;
 
+Ptr<engine::Sprite> GoodsPlaceholder() {
+    return ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+}
+
 bool ShowPicture(const Ref<engine::Image>& image, const std::string& path) {
     if (!image || path.empty() || !engine::Files::Exists(path)) return false;
     // The cache file may have been replaced since it was last shown.
@@ -60,14 +64,14 @@ void PlayerShopItemBase::SetAmountText(int num) {
     if (!AmountText) return;
     const Ref<SceneObject> parent = AmountText->Owner()->Parent();
     parent->SetActive(num >= 1);
-    if (num >= 1)
-        AmountText->SetTerm(engine::Localization::CountTerm("player_shop_mats_num", num),
-                            {"NUM", engine::Localization::Number(num)});
+    if (num < 1) return;
+    const CountedTerm counted = Counted("player_shop_mats_num", "NUM", num);
+    AmountText->SetTerm(counted.term, counted.values);
 }
 
 void PlayerShopItemBase::ShowCachedIcon() {
     _showingIcon.Stop();
-    const Ptr<engine::Sprite> placeholder = ResourceModule::GetInternallySprite("thumbs/player_shop/goods");
+    const Ptr<engine::Sprite> placeholder = GoodsPlaceholder();
     const auto path = player_shop::CachePath(_data->Thumb + FileExtension::PLAYER_SHOP_THUMB);
     if (!path || !engine::Files::Exists(*path)) return Icon->SetSprite(placeholder);
     _showingIcon = SentPictures::Show(Icon, *path, placeholder);
@@ -83,13 +87,13 @@ void PlayerShopItemBase::UpdateView() {
     if (locker) locker->SetActive(data.IsLocked);
     ShowCachedIcon();
 
-    const std::optional<Bytes> picture = GetPlayerShopThumbCache(data.Thumb);
-    const std::optional<Bytes> bundle =
-        player_shop::ReadCache(data.Thumb + FileExtension::PLAYER_SHOP_LIB_THUMB);
-    if (picture && bundle) {
-        const auto parsed = player_shop::ParseIconBundle(*bundle);
-        icons = parsed ? *parsed : List<IconPair>{{data.Thumb, *picture}};
-        SetAmountText(icons.Count());
+    // A bundle of twenty pictures at the server's bound takes megabytes: it is read aside, and once.
+    _readingIcons.Stop();
+    if (player_shop::IconBundles::AreCached(data.Thumb)) {
+        _readingIcons = player_shop::IconBundles::Read(
+            data.Thumb, [row = Ref<PlayerShopItemBase>(this)](const player_shop::IconBundle& read) {
+                if (row) row->TakeIcons(read);
+            });
         return;
     }
     if (!NetManager::IsNetWorkAvailable()) return;
@@ -99,56 +103,33 @@ void PlayerShopItemBase::UpdateView() {
     download->DownloadCompleteEvent +=
         [row = Ref<PlayerShopItemBase>(this), thumb = data.Thumb](const Ptr<Downloader>& done) {
             if (row) return row->OnDownloadComplete(done);
-            List<std::string> names;
-            StoreBundle(thumb, done->DownloadData, names);
+            player_shop::IconBundles::Store(thumb, done->DownloadData, {});
         };
     download->DownloadErrorEvent += {this, &PlayerShopItemBase::OnDownloadErrorEvent};
 }
 
-std::optional<Bytes> PlayerShopItemBase::GetPlayerShopThumbCache(const std::string& fileName) {
-    return player_shop::ReadCache(fileName + FileExtension::PLAYER_SHOP_THUMB);
-}
-
-List<IconPair> PlayerShopItemBase::StoreBundle(const std::string& fileName,
-                                               std::span<const std::uint8_t> bytes,
-                                               List<std::string>& names) {
-    names = {fileName};
-    if (bytes.empty()) return {};
-    ResourceModule::CheckAndCreate(ResourceModule::GetImagePathFromCache(""));
-    player_shop::WriteCache(fileName + FileExtension::PLAYER_SHOP_LIB_THUMB, bytes);
-    const auto parsed = player_shop::ParseIconBundle(bytes);
-    List<IconPair> pairs = parsed ? *parsed : List<IconPair>{{fileName, Bytes(bytes.begin(), bytes.end())}};
-    // Only the goods' own picture is shown on the row: the others are kept apart as the detail view shows
-    // them. What is kept of a picture replaced is let go of.
-    for (int i = 0; i < pairs.Count(); ++i) {
-        const auto& [name, picture] = pairs[i];
-        if (!names.Contains(name)) names.push_back(name);
-        const auto path = player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB);
-        if (path && name != fileName) {
-            std::error_code ignored;
-            std::filesystem::remove(*path, ignored);
-            SentPictures::Forget(*path);
-        }
-    }
-    if (!pairs.empty()) {
-        player_shop::WriteCache(fileName + FileExtension::PLAYER_SHOP_THUMB, pairs[0].second);
-        if (const auto path = player_shop::CachePath(fileName + FileExtension::PLAYER_SHOP_THUMB))
-            SentPictures::Forget(*path);
-    }
-    return pairs;
+void PlayerShopItemBase::TakeIcons(player_shop::IconBundle read) {
+    icons = std::move(read);
+    iconsName.clear();
+    for (const auto& [name, picture] : *icons)
+        if (!iconsName.Contains(name)) iconsName.push_back(name);
+    SetAmountText(icons->Count());
+    OnLoadedIcons(iconsName);
 }
 
 void PlayerShopItemBase::SavePlayerShopThumbCache(const std::string& fileName,
                                                   std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return;
-    icons = StoreBundle(fileName, bytes, iconsName);
-    SetAmountText(icons.Count());
-    OnLoadedIcons(iconsName);
+    player_shop::IconBundles::Store(
+        fileName, Bytes(bytes.begin(), bytes.end()),
+        [row = Ref<PlayerShopItemBase>(this)](const player_shop::IconBundle& kept) {
+            if (!row) return;
+            row->TakeIcons(kept);
+            row->ShowCachedIcon();
+        });
 }
 
 void PlayerShopItemBase::OnDownloadComplete(const Ptr<Downloader>& downloader) {
     SavePlayerShopThumbCache(_data->Thumb, downloader->DownloadData);
-    ShowCachedIcon();
 }
 
 void PlayerShopItem::Describe(engine::Type<PlayerShopItem>& type) {

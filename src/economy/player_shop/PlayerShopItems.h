@@ -1,11 +1,13 @@
 #pragma once
 
+#include "economy/player_shop/IconBundles.h"
 #include "economy/player_shop/PlayerShopItemData.h"
 #include "economy/player_shop/PlayerShopPackage.h"
 
 namespace engine {
 class Button;
 class Image;
+class Sprite;
 class Text;
 } // namespace engine
 
@@ -15,6 +17,9 @@ class Downloader;
 class EditSourcePageListData;
 class UText;
 enum class AlertCloseType;
+
+/// What stands for a picture of goods that is missing, damaged or past a level's picture's bounds.
+Ptr<engine::Sprite> GoodsPlaceholder();
 
 /// Shows a picture file made to the image's size; false when there is none.
 bool ShowPicture(const Ref<engine::Image>& image, const std::string& path);
@@ -36,7 +41,8 @@ public:
     /// The names of the goods' pictures, the goods' own first.
     List<std::string> iconsName;
     Event<const List<std::string>&> OnLoadedIcons;
-    List<player_shop::IconPair> icons;
+    /// Empty until the goods' bundle has been fetched, or read aside from the cache.
+    player_shop::IconBundle icons;
     Event<Ref<PlayerShopItemBase>> OnClickItem;
 
     static void Describe(engine::Type<PlayerShopItemBase>& type);
@@ -50,10 +56,7 @@ public:
     std::int64_t GetId() const { return _data->Id; }
     void OnClickItemBtn() { OnClickItem(Ref<PlayerShopItemBase>(this)); }
 
-    static std::optional<Bytes> GetPlayerShopThumbCache(const std::string& fileName);
-    /// Stores a downloaded bundle and its pictures, and returns the pictures; also for a row that is gone.
-    static List<player_shop::IconPair>
-    StoreBundle(const std::string& fileName, std::span<const std::uint8_t> bytes, List<std::string>& names);
+    /// Stores a downloaded bundle and its pictures aside, and shows them once they are kept.
     void SavePlayerShopThumbCache(const std::string& fileName, std::span<const std::uint8_t> bytes);
     void OnDownloadComplete(const Ptr<Downloader>& downloader);
     void OnDownloadErrorEvent(const std::string& /*text*/) {}
@@ -66,7 +69,9 @@ protected:
     Ptr<PlayerShopItemData> _data;
 
 private:
-    TaskHandle _showingIcon;
+    void TakeIcons(player_shop::IconBundle read);
+
+    TaskHandle _showingIcon, _readingIcons;
 };
 
 /// Goods of another player, bought with the Buy button and downloaded with the owned mark.

@@ -201,11 +201,11 @@ void BasicInfoView::OnSHow() {
 void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) {
     RequireModule<AccountModule>().OnProducerLevelSuccess -= {this, &BasicInfoView::ProcessMessage};
     if (!reply) return;
-    WorldRankNum->SetText(reply->rank > 0 ? std::to_string(reply->rank) : "\u2014");
-    TotalPlayNum->SetText(std::to_string(reply->playedNum));
-    PlayerTotalLikeNum->SetText(std::to_string(reply->votingNum));
-    LevelTotalLikeNum->SetText(std::to_string(reply->levelVotingNum));
-    TotalFollowNum->SetText(std::to_string(reply->favoritesNum));
+    WorldRankNum->SetText(reply->rank > 0 ? engine::Localization::Number(reply->rank) : "\u2014");
+    TotalPlayNum->SetText(engine::Localization::Number(reply->playedNum));
+    PlayerTotalLikeNum->SetText(engine::Localization::Number(reply->votingNum));
+    LevelTotalLikeNum->SetText(engine::Localization::Number(reply->levelVotingNum));
+    TotalFollowNum->SetText(engine::Localization::Number(reply->favoritesNum));
     ShowTerm(*LevelNum, "producer_level_badge",
              engine::Localization::ValuesOf({"level", std::to_string(reply->level)}));
     const Ptr<ProducerLevelConfigItem> row = RowOf(reply->level);
@@ -213,7 +213,7 @@ void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
         engine::Log::Warning("the producer table has no level {}", reply->level);
         return;
     }
-    UploadLevelAllowNum->SetText(std::to_string(row->UploadLevelAllow));
+    UploadLevelAllowNum->SetText(engine::Localization::Number(row->UploadLevelAllow));
     SellResObtainDiamondRateNum->SetText(FeeShareText(row->SellResObtainDiamondRate));
     // Each reply shows the one of each pair that applies and hides the other.
     if (row->BuilderRank >= 0 && row->BuilderRank <= 10) {
@@ -230,7 +230,8 @@ void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     const float share =
         row->NextLevelExp > 0 ? static_cast<float>(reply->exp) / static_cast<float>(row->NextLevelExp) : 1;
     ExpBar->SetSize(Vec2(std::clamp(share, 0.0f, 1.0f) * kExpBarWidth, 28));
-    ExpNum->SetText(fmt::format("{}/{}", reply->exp, row->NextLevelExp));
+    ExpNum->SetText(fmt::format("{}/{}", engine::Localization::Number(reply->exp),
+                                engine::Localization::Number(row->NextLevelExp)));
 }
 
 void ADView::Describe(engine::Type<ADView>& type) {
@@ -282,7 +283,7 @@ Ref<SceneObject> RewardPreviewView::AddCell(const ProducerLevelConfigItem& row, 
         cell->Find(yes ? "yes" : "no")->SetActive(true);
     };
     switch (perk) {
-    case 1: text->SetText(std::to_string(row.UploadLevelAllow)); break;
+    case 1: text->SetText(engine::Localization::Number(row.UploadLevelAllow)); break;
     case 2: text->SetText(FeeShareText(row.SellResObtainDiamondRate)); break;
     case 3:
         if (row.BuilderRank == 0)
@@ -297,8 +298,8 @@ Ref<SceneObject> RewardPreviewView::AddCell(const ProducerLevelConfigItem& row, 
         else
             text->Owner()->SetActive(false);
         break;
-    case 6: text->SetText(std::to_string(row.ResUploadAllow)); break;
-    case 7: text->SetText(std::to_string(row.DailyCashOutMax)); break;
+    case 6: text->SetText(engine::Localization::Number(row.ResUploadAllow)); break;
+    case 7: text->SetText(engine::Localization::Number(row.DailyCashOutMax)); break;
     default: text->SetText(""); break;
     }
     return cell;
@@ -496,14 +497,16 @@ void ProducerExpUpPanel::Show(Ptr<ProducerLevelDataCallbackMessage> message, int
         label->Owner()->SetActive(shown);
     };
     line(LevelVotingNumText, levelVotingNum > 0,
-         engine::Localization::Translate(
-             "producer_gain_likes", {"likes", std::to_string(levelVotingNum), "exp", std::to_string(likes)}));
+         engine::Localization::Translate("producer_gain_likes",
+                                         {"likes", engine::Localization::Number(levelVotingNum), "exp",
+                                          engine::Localization::Number(likes)}));
     line(PlayedText, playedNum > 0,
-         engine::Localization::Translate(
-             "producer_gain_plays", {"plays", std::to_string(playedNum), "exp", std::to_string(playedNum)}));
+         engine::Localization::Translate("producer_gain_plays",
+                                         {"plays", engine::Localization::Number(playedNum), "exp",
+                                          engine::Localization::Number(playedNum)}));
     line(AssetStoreExpText, rest > 0,
-         engine::Localization::Translate("producer_gain_sales", {"exp", std::to_string(rest)}));
-    ChangeValueExpNum->SetText(std::to_string(changeNum));
+         engine::Localization::Translate("producer_gain_sales", {"exp", engine::Localization::Number(rest)}));
+    ChangeValueExpNum->SetText(engine::Localization::Number(changeNum));
     CommonPanel::Show();
 }
 

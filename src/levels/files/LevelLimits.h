@@ -99,6 +99,8 @@ struct WhatIsOver {
         TrackNotBuiltIn,
         /// Music, sent to be a level's track, that the game cannot play.
         TrackUnplayable,
+        /// Music, sent to be a level's track, larger than a track's file may be.
+        TrackBytes,
         /// A track that is neither built in, nor in the package, nor uploaded before it.
         TrackNotUploaded,
         NumberNotFinite,
@@ -139,6 +141,8 @@ struct WhatIsOver {
     /// An object's record, of that source, that the JSON reader refused, or of a file of that name.
     static WhatIsOver OfObjectJson(int srcId, const engine::JsonTooLarge& error);
     static WhatIsOver OfFileJson(std::string_view fileName, const engine::JsonTooLarge& error);
+    /// A level's track of that many bytes, more than a track may take (`LevelLimits::kTrackBytes`).
+    static WhatIsOver OfTrackBytes(std::size_t bytes);
     /// A bound of that many bytes as the player reads a size: "24 MB", "256 KB".
     static std::string SizeOf(std::int64_t bytes);
 
@@ -190,6 +194,8 @@ struct LevelLimits {
     /// and one at every bound below to 93.
     static constexpr engine::ArchiveLimits kArchive{
         .packedBytes = 5 << 20, .totalBytes = 96 << 20, .entries = 4000};
+    /// What a level's track takes at most, as the player imports it, uploads it or a package carries it.
+    static constexpr std::size_t kTrackBytes = 10 << 20;
     /// What a package holds beside its objects' records: the level's other records, its two thumbnails and
     /// its backdrop, pictures of at most `kPicturePixels` each, whose files a photo of that size keeps to a
     /// few MiB.

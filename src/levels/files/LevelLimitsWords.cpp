@@ -75,6 +75,8 @@ constexpr std::array kWordings{
     Wording{Reason::TrackNotBuiltIn, "level_over_track_not_built_in",
             "its built-in track \"{name}\" is not one of the game's"},
     Wording{Reason::TrackUnplayable, "level_over_track_unplayable", "the music cannot be played: {error}"},
+    Wording{Reason::TrackBytes, "level_over_track_bytes",
+            "the music takes {bytes} bytes, more than the {most} that a track may"},
     Wording{Reason::TrackNotUploaded, "level_over_track_not_uploaded", "its track {md5} was not uploaded"},
     Wording{Reason::NumberNotFinite, "level_over_number_not_finite",
             "{where} holds a number that is not finite"},
@@ -169,6 +171,12 @@ WhatIsOver WhatIsOver::OfFileJson(std::string_view fileName, const engine::JsonT
                     ValuesOfJson(error)};
     over.values.insert(over.values.end(), {"file", std::string(fileName)});
     return over;
+}
+
+WhatIsOver WhatIsOver::OfTrackBytes(std::size_t bytes) {
+    constexpr std::size_t kMost = LevelLimits::kTrackBytes;
+    return {Reason::TrackBytes,
+            {"bytes", std::to_string(bytes), "most", std::to_string(kMost), "size", SizeInWords(kMost)}};
 }
 
 std::string WhatIsOver::SizeOf(std::int64_t bytes) { return SizeInWords(static_cast<std::size_t>(bytes)); }

@@ -464,6 +464,14 @@ void CheckTrack(const AudioSavedInfo& track) {
         Refuse("level_refused_music", WhatIsOver{Reason::TrackNameOdd, {"name", track.Name}});
 }
 
+/// A track that the package carries takes no more than one that the player imports.
+void CheckCarriedTrack(const LevelPackage& package, const AudioSavedInfo& track) {
+    const auto entry =
+        std::ranges::find(package.entries, "audio/" + track.GetMd5FullName(), &engine::Archive::Entry::name);
+    if (entry != package.entries.end() && entry->bytes.size() > LevelLimits::kTrackBytes)
+        Refuse("level_refused_large", WhatIsOver::OfTrackBytes(entry->bytes.size()));
+}
+
 StageToCheck Whole(const LevelStageData& stage) {
     return {.objects = stage.ObjectDataList,
             .maxRightColumn = stage.MaxRightColumn,
@@ -576,6 +584,7 @@ std::variant<LevelPackage, LevelRefusal> ReadLevelPackage(std::span<const std::u
             !Json::Parse(engine::AsText(info->bytes))["AudioSavedInfoData"].IsObject())
             Refuse("level_refused_damaged", WhatIsOver{Reason::NoTrack, {"file", LevelFileName::kInfo}});
         CheckTrack(*package.info->AudioSavedInfoData);
+        CheckCarriedTrack(package, *package.info->AudioSavedInfoData);
         CheckRecords(Whole(*package.stage), *package.player, limits, NonFinite::Refused);
     } catch (const Refused& refused) {
         return refused.refusal;

@@ -56,8 +56,7 @@ void AuthorCard::Show(const RemoteLevelInfo& level) {
 
 void AuthorCard::OnOtherPlayerSuccess(Ptr<GetOtherPlayerCallbackMessage> player) {
     if (!player || player->accId != _authorId) return;
-    ShowTerm(*fansText, "online_fans",
-             engine::Localization::ValuesOf({"count", std::to_string(player->fans)}));
+    ShowCount(*fansText, "online_fans", "count", player->fans);
     SetFollowState(player->accId, player->has == 1);
 }
 

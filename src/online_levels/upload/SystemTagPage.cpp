@@ -83,8 +83,7 @@ void SystemTagPage::OnToggle(const std::string& name, bool isOn) {
 
 void SystemTagPage::ShowChoice() {
     for (const auto& [name, toggle] : configToggles) toggle->SetIsOnSilently(_chosen.Contains(name));
-    ShowTerm(*tagSeleteNum, "upload_tags_chosen",
-             engine::Localization::ValuesOf({"count", std::to_string(_chosen.Count())}));
+    ShowCount(*tagSeleteNum, "upload_tags_chosen", "count", _chosen.Count());
     // Lit once a kind is chosen, as "Choose one to three" asks.
     sureBtn->SetInteractable(!_chosen.empty());
 }

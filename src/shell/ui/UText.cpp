@@ -23,4 +23,22 @@ void ShowTerm(engine::Text& label, std::string term, engine::Localization::Looku
     label.Owner()->GetOrAddComponent<engine::Localize>()->SetTerm(std::move(term), std::move(values));
 }
 
+CountedTerm Counted(std::string_view term, std::string_view name, std::int64_t count,
+                    List<std::string> values) {
+    values.insert(values.begin(), {std::string(name), engine::Localization::Number(count)});
+    return {engine::Localization::CountTerm(term, count), std::move(values)};
+}
+
+std::string CountText(std::string_view term, std::string_view name, std::int64_t count,
+                      List<std::string> values) {
+    const CountedTerm counted = Counted(term, name, count, std::move(values));
+    return engine::Localization::Translate(counted.term, counted.values);
+}
+
+void ShowCount(engine::Text& label, std::string_view term, std::string_view name, std::int64_t count,
+               List<std::string> values) {
+    CountedTerm counted = Counted(term, name, count, std::move(values));
+    ShowTerm(label, std::move(counted.term), engine::Localization::ValuesOf(std::move(counted.values)));
+}
+
 } // namespace Script

@@ -25,4 +25,20 @@ private:
 /// it.
 void ShowTerm(engine::Text& label, std::string term, engine::Localization::Lookup values = {});
 
+/// A term that says a count, the one way that the game says counts: its form for one where the count is one
+/// (`Localization::CountTerm`), and the count, under the placeholder `name`, with its thousands set apart
+/// (`Localization::Number`), before `values` for its other placeholders, as name, value, name, value...
+struct CountedTerm {
+    std::string term;
+    List<std::string> values;
+};
+CountedTerm Counted(std::string_view term, std::string_view name, std::int64_t count,
+                    List<std::string> values = {});
+/// The text of such a term, in the language of the moment.
+std::string CountText(std::string_view term, std::string_view name, std::int64_t count,
+                      List<std::string> values = {});
+/// The same on a label, which then follows the language as `ShowTerm` does.
+void ShowCount(engine::Text& label, std::string_view term, std::string_view name, std::int64_t count,
+               List<std::string> values = {});
+
 } // namespace Script

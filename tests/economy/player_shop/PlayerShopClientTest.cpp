@@ -3,6 +3,7 @@
 #include "core/widgets/XToggle.h"
 #include "economy/currency/CurrencyModule.h"
 #include "economy/currency/CurrencyUI.h"
+#include "economy/player_shop/IconBundles.h"
 #include "economy/player_shop/PCPlayerStorePanel.h"
 #include "economy/player_shop/PlayerShopDownloader.h"
 #include "economy/player_shop/PlayerShopItemDetail.h"
@@ -160,8 +161,8 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
             engine::Base64::Encode(Pixel())));
     OpenShop();
     const Ref<PlayerShopItem> row = RowOf(id);
-    game.WaitUntil("the pictures arrive", [&] { return !row->icons.empty(); });
-    EXPECT_EQ(row->icons.Count(), 1);
+    game.WaitUntil("the pictures arrive", [&] { return row->icons && !row->icons->empty(); });
+    EXPECT_EQ(row->icons->Count(), 1);
     ClickWidget(*row->BuyBtn);
     game.Click("Alert/OkBtn");
     WaitForTerm("player_shop_downloaded");
@@ -541,7 +542,7 @@ TEST_F(ShopClient, BrowsingKeepsApartOnlyThePicturesThatItShowsAndABuyerKeepsEve
     const std::int64_t id = Sell(groups + "]", icons + "]");
     OpenShop();
     const Ref<PlayerShopItem> row = RowOf(id);
-    game.WaitUntil("the pictures arrive", [&] { return row->icons.Count() == 3; });
+    game.WaitUntil("the pictures arrive", [&] { return row->icons && row->icons->Count() == 3; });
     const std::string goods = row->GetData()->Thumb;
     EXPECT_THAT(CachedFiles(), testing::ElementsAre(goods + FileExtension::PLAYER_SHOP_LIB_THUMB,
                                                     goods + FileExtension::PLAYER_SHOP_THUMB))
@@ -566,6 +567,104 @@ TEST_F(ShopClient, BrowsingKeepsApartOnlyThePicturesThatItShowsAndABuyerKeepsEve
         EXPECT_EQ(engine::Files::Read(Storage().GetUserImagePath(fmt::format("g{}.qvt", i))),
                   picture(static_cast<std::uint8_t>(60 * i)))
             << i;
+}
+
+TEST_F(ShopClient, APreviewThatTheSellerSentNoPictureOfShowsThePlaceholder) {
+    const std::int64_t id = Sell(
+        R"([{"BlockList": [], "Thumb": "shown.qvt"}, {"BlockList": [], "Thumb": "none.qvt"}])",
+        fmt::format(R"([{{"Item1": "shown.qvt", "Item2": "{}"}}, {{"Item1": "none.qvt", "Item2": null}}])",
+                    engine::Base64::Encode(Pixel())));
+    OpenShop();
+    const Ref<PlayerShopItem> row = RowOf(id);
+    game.WaitUntil("the pictures arrive", [&] { return row->icons && row->icons->Count() == 2; });
+    ClickWidget(*row);
+    game.WaitFor("detailView/detailRoot");
+    game.Frames(5);
+    List<Ref<PlayerShopDetailItem>> previews;
+    for (const auto& preview :
+         game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>())
+        if (preview->Owner()->IsActiveSelf()) previews.push_back(preview);
+    ASSERT_EQ(previews.Count(), 2);
+    EXPECT_TRUE(previews[1]->Thumb->Owner()->IsActiveInHierarchy()) << "no empty tile";
+    EXPECT_EQ(previews[1]->Thumb->GetSprite(), GoodsPlaceholder());
+    EXPECT_NE(previews[0]->Thumb->GetSprite(), nullptr);
+    ClickWidget(*previews[1]->toggle);
+    EXPECT_EQ(game.Find("detailView")->GetComponent<PlayerShopItemDetail>()->Thumb->GetSprite(),
+              GoodsPlaceholder())
+        << "chosen, the large view shows it too";
+    game.Press(engine::Key::Escape);
+    game.Frames(5);
+    EXPECT_FALSE(game.IsShown("detailView"));
+    EXPECT_TRUE(game.IsShown("PlayerShopPanel/AllPage"));
+}
+
+TEST_F(ShopClient, ARowReadsItsGoodsCachedBundleOnceHoweverOftenItIsShown) {
+    std::string groups = "[", icons = "[";
+    for (int i = 0; i < 3; ++i) {
+        groups += fmt::format(R"({}{{"BlockList": [], "Thumb": "c{}.qvt"}})", i ? "," : "", i);
+        icons += fmt::format(R"({}{{"Item1": "c{}.qvt", "Item2": "{}"}})", i ? "," : "", i,
+                             engine::Base64::Encode(Pixel()));
+    }
+    const std::int64_t id = Sell(groups + "]", icons + "]");
+    // Its row once the page lists it and it holds the goods' pictures.
+    const auto read = [&] {
+        const Ref<SceneObject> row = game.Find("AllPage/Content/" + std::to_string(id));
+        return row && row->GetComponent<PlayerShopItem>()->icons &&
+               row->GetComponent<PlayerShopItem>()->icons->Count() == 3;
+    };
+    OpenShop();
+    game.WaitUntil("the pictures arrive", read);
+    const std::string goods = RowOf(id)->GetData()->Thumb;
+    EXPECT_EQ(player_shop::IconBundles::Reads(goods), 0) << "kept as it was fetched";
+
+    // After a restart the cache holds the bundle, which each showing of the page would otherwise read.
+    game.Restart().EnterAsGuest();
+    for (int opening = 0; opening < 3; ++opening) {
+        OpenShop();
+        game.WaitUntil("the pictures are read", read);
+        EXPECT_EQ(RowOf(id)->AmountText->GetText(), "3 groups");
+        game.Click("PlayerShopPanel/CloseBtn");
+    }
+    EXPECT_EQ(player_shop::IconBundles::Reads(goods), 1);
+
+    // The detail view shows each of its pictures from what was read.
+    OpenShop();
+    game.WaitUntil("the pictures are read", read);
+    // The page may list its goods anew as the server's answers come: the row is found once they have.
+    game.Frames(10);
+    game.WaitUntil("the pictures are read", read);
+    game.ClickAt(engine::RectTransform::Of(*RowOf(id)->Owner())->ScreenRect().Center());
+    game.WaitFor("detailView/detailRoot");
+    game.Frames(5);
+    int previews = 0;
+    for (const auto& preview :
+         game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>())
+        previews += preview->Owner()->IsActiveSelf() && preview->Thumb->GetSprite() != nullptr;
+    EXPECT_EQ(previews, 3);
+    EXPECT_EQ(player_shop::IconBundles::Reads(goods), 1);
+}
+
+TEST_F(ShopClient, TheDetailViewOpenedBeforeTheGoodsPicturesArriveShowsThemAsTheyCome) {
+    std::string groups = "[", icons = "[";
+    for (int i = 0; i < 3; ++i) {
+        groups += fmt::format(R"({}{{"BlockList": [], "Thumb": "e{}.qvt"}})", i ? "," : "", i);
+        icons += fmt::format(R"({}{{"Item1": "e{}.qvt", "Item2": "{}"}})", i ? "," : "", i,
+                             engine::Base64::Encode(Pixel()));
+    }
+    const std::int64_t id = Sell(groups + "]", icons + "]");
+    OpenShop();
+    game.WaitFor("AllPage/Content/" + std::to_string(id));
+    const Ref<PlayerShopItem> row = RowOf(id);
+    ASSERT_FALSE(row->icons) << "the pictures are still on their way";
+    game.ClickAt(engine::RectTransform::Of(*row->Owner())->ScreenRect().Center());
+    game.WaitFor("detailView/detailRoot");
+    game.WaitUntil("the pictures arrive", [&] { return RowOf(id)->icons && RowOf(id)->icons->Count() == 3; });
+    game.Frames(5);
+    int previews = 0;
+    for (const auto& preview :
+         game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>())
+        previews += preview->Owner()->IsActiveSelf();
+    EXPECT_EQ(previews, 3);
 }
 
 TEST_F(ShopClient, ABuyerKeepsOnlyTheIconsThatTheGameShows) {
