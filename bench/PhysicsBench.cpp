@@ -36,10 +36,13 @@ BENCHMARK(FrameWithRestingColliders)->Arg(1000)->Arg(20000)->Unit(benchmark::kMi
 
 /// A stage's resting colliders switched off and on again, and made ready to be met, as a level that is played
 /// again switches them: each comes back where it stood, which should cost little more than looking at them.
-/// The frame that follows, which finds their contacts whatever became of them, is left out.
+/// The frame that follows, which finds their contacts whatever became of them, is left out. The stage comes
+/// after a few large levels have come and gone, as a player's does, and should cost what it costs in a
+/// fresh game.
 void ReplayOfRestingColliders(benchmark::State& state) {
     EngineDriver driver;
     Time::SetFixedDelta(1.0f / 120);
+    const std::vector<Ref<SceneObject>> survivors = LeaveLevelsBehind(3, 100'000);
     std::vector<Ref<BoxCollider>> tiles;
     for (int i = 0; i < state.range(0); ++i) {
         const Ref<SceneObject> tile = SceneObject::Create("tile");

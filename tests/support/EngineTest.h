@@ -24,6 +24,12 @@ private:
     std::optional<Engine> _engine;
 };
 
+/// Makes levels of objects of a few kinds, each with colliders among them, ten to a column as a stage lays
+/// them, and destroys each level in an
+/// order of its own but for one object in 50, as a game leaves its scene after a few large levels. Gives
+/// those that live on.
+std::vector<Ref<SceneObject>> LeaveLevelsBehind(int levels, int objects);
+
 class EngineTest : public testing::Test, public EngineDriver {
 public:
     using Driver::Run;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/NodeHeap.h"
+
 #include <atomic>
 #include <cstdint>
 #include <utility>
@@ -98,6 +100,17 @@ class Tracked : public Object {
 public:
     bool IsAlive() const { return _ticket.IsAlive(); }
     const Ticket& GetTicket() const { return _ticket; }
+
+    /// A stage's objects and components are made together and go together, so they live together.
+    static void* operator new(std::size_t bytes) { return NodeHeap::Take(bytes); }
+    static void operator delete(void* object, std::size_t bytes) noexcept { NodeHeap::Give(object, bytes); }
+    // A class aligned more strictly than the heap's pieces is left to the system.
+    static void* operator new(std::size_t bytes, std::align_val_t align) {
+        return ::operator new(bytes, align);
+    }
+    static void operator delete(void* object, std::size_t bytes, std::align_val_t align) noexcept {
+        ::operator delete(object, bytes, align);
+    }
 
 protected:
     Tracked();

@@ -41,6 +41,14 @@ void Collider::OnDisabled() {
     RunState<ColliderIndex>().Remove(*this);
 }
 
+void Collider::OnDestroyed() {
+    // Its place in the index and the room for its contacts are kept for it while it is switched off, but not
+    // once it is gone: a stage that has gone would be met by every query over the next.
+    if (_lastSlot < 0 || !RunState<ColliderIndex>().IsFree(_lastSlot)) return;
+    RunState<ColliderIndex>().Release(_lastSlot);
+    RunState<ContactTracker>().Release(std::exchange(_lastSlot, -1));
+}
+
 void Collider::Invalidate() {
     if (_slot >= 0) RunState<ColliderIndex>().Invalidate(_slot, false);
 }

@@ -33,6 +33,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void OnMoved() override { Invalidate(); }
     void OnLayerChanged() override { Invalidate(); }
     void OnParentChanged() override { Rebind(); }

@@ -33,23 +33,23 @@ ColliderIndex::ColliderIndex() : _trees(std::make_unique<Tree[]>(kLayerCount + 1
 ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Add(Collider& collider, Ref<Body> body) {
-    // A free slot that was taken back by its own collider is passed over.
-    while (!_free.empty() && !_entries[_free.back()].isFree) _free.pop_back();
-    if (_free.empty()) {
-        _free.push_back(static_cast<int>(_entries.size()));
-        _entries.emplace_back().isFree = true;
-        ++_freeCount;
+    // Its own slot if it is still free, as it most often is when a replay switches a stage's colliders off
+    // and on together; else the lowest, so that colliders made together keep their entries together.
+    const int last = collider._lastSlot;
+    std::optional<std::uint32_t> slot;
+    if (IsFree(last)) {
+        _free.Take(last);
+        slot = last;
+    } else {
+        slot = _free.TakeLowest();
+    }
+    if (!slot) {
+        slot = static_cast<std::uint32_t>(_entries.size());
+        _entries.emplace_back();
         _stale.reserve(_entries.capacity());
         _due.reserve(_entries.capacity());
     }
-    const int last = collider._lastSlot;
-    const bool takesItsOwn = last >= 0 && last < std::ssize(_entries) && _entries[last].isFree;
-    collider._slot = takesItsOwn ? last : _free.back();
-    if (!takesItsOwn || _free.back() == last) _free.pop_back();
-    _entries[collider._slot].isFree = false;
-    // What was passed over is dropped once it is as much as the rest.
-    if (--_freeCount * 2 + 64 < std::ssize(_free))
-        std::erase_if(_free, [this](int slot) { return !_entries[slot].isFree; });
+    collider._slot = static_cast<int>(*slot);
     _entries[collider._slot].collider = &collider;
     Bind(collider._slot, body && body->IsActiveAndEnabled() ? std::move(body) : nullptr);
     Invalidate(collider._slot, false);
@@ -58,14 +58,18 @@ void ColliderIndex::Add(Collider& collider, Ref<Body> body) {
 void ColliderIndex::Remove(Collider& collider) {
     const int slot = std::exchange(collider._slot, -1);
     collider._lastSlot = slot;
-    Entry& entry = _entries[slot];
     Bind(slot, nullptr);
     // The proxy stays where it is for the next collider of the slot, most often this one come back: a
     // stage's colliders are switched off and on together as a level is played again.
-    entry.collider = nullptr;
-    entry.isFree = true;
-    ++_freeCount;
-    _free.push_back(slot);
+    _entries[slot].collider = nullptr;
+    _free.Free(slot);
+}
+
+void ColliderIndex::Release(int slot) {
+    Entry& entry = _entries[slot];
+    if (!IsFree(slot) || entry.proxy < 0) return;
+    _trees[entry.tree].DestroyProxy(std::exchange(entry.proxy, -1));
+    --_trees[entry.tree].count;
 }
 
 void ColliderIndex::Invalidate(int slot, bool rebind) {

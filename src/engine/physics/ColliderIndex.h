@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/FreeSlots.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shape.h"
@@ -31,7 +32,6 @@ public:
         /// Its contacts are to be looked at after this step, and if it is disturbed, its neighbours woken.
         bool isDue = false;
         bool isDisturbed = false;
-        bool isFree = false;
 
         bool IsDynamic() const { return body && !body->IsKinematic(); }
         /// A trigger that meets only some layers.
@@ -44,11 +44,16 @@ public:
     /// Takes the body that the collider has been found to belong to, or none.
     void Add(Collider& collider, Ref<Body> body);
     void Remove(Collider& collider);
+    /// Takes the proxy out of a slot that its collider left for good, so that no query meets it where a
+    /// stage that has gone stood.
+    void Release(int slot);
     void Invalidate(int slot, bool rebind);
     /// Brings the marked entries up to date. Comes before any reading.
     void Refresh();
 
     Entry& operator[](int slot) { return _entries[slot]; }
+    /// Whether no collider holds the slot.
+    bool IsFree(int slot) const { return slot >= 0 && _free.IsFree(slot); }
     const Shape& ShapeOf(const Collider& collider) const { return _entries[collider._slot].shape; }
     /// False for parts of one body, colliders in different depths, pairs that ignore each other and a trigger
     /// with what is on a layer that it does not meet.
@@ -87,9 +92,7 @@ private:
     /// The layers that some selective trigger has met: only what is on them looks among those triggers.
     LayerMask _sought = 0;
     std::vector<Entry> _entries;
-    /// The free slots, and some that were free when they were put there: `isFree` says which.
-    std::vector<int> _free;
-    std::ptrdiff_t _freeCount = 0;
+    FreeSlots _free;
     std::vector<int> _stale;
     std::vector<int> _due;
 };

@@ -116,6 +116,10 @@ void ContactTracker::Forget(int slot) {
     }
 }
 
+void ContactTracker::Release(int slot) {
+    if (slot < std::ssize(_contacts)) Contacts().swap(_contacts[slot]);
+}
+
 void ContactTracker::Prepare(int slot, bool moves) {
     // A tile touches the few colliders of what stands on it, the runner's feet among them; what moves
     // touches a few tiles and what it passes. One that touches more keeps the room that it grew to for the

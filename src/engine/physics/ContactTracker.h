@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/NodeHeap.h"
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/ContactDispatcher.h"
 
@@ -17,6 +18,8 @@ public:
     void Prepare(int slot, bool moves);
     /// Drops a collider's contacts without a report.
     void Forget(int slot);
+    /// Gives back the room for the contacts of a slot that no collider holds.
+    void Release(int slot);
 
 private:
     /// A contact as one side of it sees it: each is listed twice, once from either side.
@@ -27,8 +30,9 @@ private:
         unsigned seen = 0;
     };
     /// A collider's contacts, sorted by `other`. Each collider keeps its own, so that a contact begins and
-    /// ends at the cost of the few that its two colliders have, however many the stage has.
-    using Contacts = std::vector<Contact>;
+    /// ends at the cost of the few that its two colliders have, however many the stage has; beside those of
+    /// the colliders made with it.
+    using Contacts = std::vector<Contact, NodeAllocator<Contact>>;
 
     void Examine(int slot, int other);
     void EndUnseen(int slot);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/NodeHeap.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -56,14 +58,14 @@ private:
 
     void Grow() {
         const std::uint32_t capacity = _capacity * 2;
-        T** grown = new T*[capacity];
+        T** grown = static_cast<T**>(NodeHeap::Take(capacity * sizeof(T*)));
         std::copy(begin(), end(), grown);
         Release();
         _many = grown;
         _capacity = capacity;
     }
     void Release() {
-        if (_capacity > 1) delete[] _many;
+        if (_capacity > 1) NodeHeap::Give(_many, _capacity * sizeof(T*));
     }
 
     union {
