@@ -68,6 +68,7 @@ void PhysicsItemSuperContinuousBlockBlink::OnFrame() {
     if (past <= 0) return;
     if (past <= 0.5f) Blink();
     SetEnabled(false);
+    onPassed();
 }
 
 void PhysicsItemSuperContinuousBlockBlink::Blink() {

@@ -25,6 +25,7 @@ void ColorBlock::CheckCrossing() {
     if (!_isArmed) return;
     const float past = ObjectManager::GetInstance()->GetPlayer()->GetPosition().x - GetWorldPosition().x;
     if (past <= 0) return;
+    NoteChangedByPlay();
     Arm(false);
     // Any further, and the player began beyond the block.
     if (past <= 0.5f) ApplyColor();

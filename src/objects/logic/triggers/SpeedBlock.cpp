@@ -22,6 +22,7 @@ void SpeedBlock::CheckPassing() {
     const Ptr<Player> player = ObjectManager::GetInstance()->GetPlayer();
     const float past = player->GetPosition().x - GetWorldPosition().x;
     if (past <= 0) return;
+    NoteChangedByPlay();
     Arm(false);
     // Any further, and the player began beyond the block.
     if (past <= GetHalfSize().x) player->SetPlayerSpeedLevel(static_cast<int>(GetSpeedLevel()));
