@@ -24,6 +24,9 @@ public:
     bool isDamageable = false;
     /// Bullets pass through their own team.
     int teamId = 0;
+    /// Play has set it off or changed it, where its object hears of it by no other event: a replay is to put
+    /// the object back.
+    Event<> onChangedByPlay;
 
     virtual void Init(CoreObject* coreObject) { _coreObject = coreObject; }
     virtual void TakeDamage(float /*power*/) {}

@@ -214,27 +214,53 @@ TEST_F(Lights, ASymbolFollowsItsPanelAtOnceAndIsPutBackUnlessSaved) {
 
 using PlayedLights = LevelGame;
 
-TEST_F(PlayedLights, AreJoinedAndBlinkFromTheStoredRecords) {
+/// Glow tiles, their switch, and a symbol that flashes as the runner reaches it.
+HandMadeLevel LitLevel() {
     HandMadeLevel level;
     level.Put(kGlowTile, 12, 7).Put(kGlowTile, 13, 7).Place(kSwitch, {4.5f, 7.5f}, R"({"sourceId": 11})");
     level.Place(kSymbol, {10.5f, 7.5f},
                 R"({"spriteName": "unknown", "enableBlink": true, "enableCollideBlink": true})");
-    Play(level);
-    const auto piece = [](ObjectType type, const char* name) {
-        return ObjectManager::GetInstance()
-            ->GetObjectListByType(type)
-            .Values()
-            .front()
-            ->GetContent()
-            ->FindDeep(name)
-            ->GetComponent<engine::Renderer>();
-    };
+    return level;
+}
+
+Ref<engine::Renderer> LitPiece(ObjectType type, const char* name) {
+    return ObjectManager::GetInstance()
+        ->GetObjectListByType(type)
+        .Values()
+        .front()
+        ->GetContent()
+        ->FindDeep(name)
+        ->GetComponent<engine::Renderer>();
+}
+
+TEST_F(PlayedLights, AreJoinedAndBlinkFromTheStoredRecords) {
+    Play(LitLevel());
+    const auto piece = LitPiece;
     EXPECT_FALSE(piece(ObjectType::SuperContinuousBlock, "right")->Owner()->IsActiveSelf());
     const Color atRest = piece(ObjectType::SuperContinuousBlock, "middle")->SharedMaterial()->color;
     WaitUntil("the symbol flashes",
               [&] { return piece(ObjectType::CustomSymbolBlock, "target")->colorOverride->r > 0.9; });
     EXPECT_GT(Runner().GetPosition().x, 10.5);
     EXPECT_NE(piece(ObjectType::SuperContinuousBlock, "middle")->SharedMaterial()->color, atRest);
+}
+
+TEST_F(PlayedLights, FlashAndBlinkAgainInTheRunAfterAReplay) {
+    Play(LitLevel());
+    const auto flash = [] { return LitPiece(ObjectType::CustomSymbolBlock, "target")->colorOverride->r; };
+    const auto tiles = [] {
+        return LitPiece(ObjectType::SuperContinuousBlock, "middle")->SharedMaterial()->color;
+    };
+    const float waiting = flash();
+    const Color atRest = tiles();
+    WaitUntil("the runner is past the tiles", [] { return Runner().GetPosition().x > 14; });
+    ASSERT_NE(tiles(), atRest);
+
+    Levels().ReplayLevel();
+    Await(Levels().LevelStartEvent);
+    EXPECT_EQ(flash(), waiting);
+    EXPECT_EQ(tiles(), atRest);
+    WaitUntil("the symbol flashes", [&] { return flash() > 0.9; });
+    WaitUntil("the tiles blink", [&] { return tiles() != atRest; });
 }
 
 } // namespace

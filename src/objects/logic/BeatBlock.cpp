@@ -47,7 +47,10 @@ void BeatBlock::EnterPlayState() {
 }
 
 void BeatBlock::RestoreToPlay() { RestartItem(); }
-void BeatBlock::OnActivate() { _triggeredFrame = LevelTime::GetFixedCountSinceStart(); }
+void BeatBlock::OnActivate() {
+    NoteChangedByPlay();
+    _triggeredFrame = LevelTime::GetFixedCountSinceStart();
+}
 
 Ptr<IPanelEditableData> BeatBlock::GetEditData() {
     const auto data = Make<HandlePositionEditData>();

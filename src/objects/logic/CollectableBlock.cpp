@@ -25,6 +25,7 @@ void CollectableBlock::ContentUpdated() {
 }
 
 void CollectableBlock::BeAttack(float value) {
+    NoteChangedByPlay();
     _hp = std::max(0.0f, _hp - std::max(0.0f, value - _settings->Def));
     _hp > 0 ? UpdateSkin() : Break();
 }

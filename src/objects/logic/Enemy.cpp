@@ -49,10 +49,12 @@ void Enemy::Destroy() {
 }
 
 void Enemy::OnStruck() {
+    NoteChangedByPlay();
     if (_animator) _animator->Play("hit");
 }
 
 void Enemy::OnStamped() {
+    NoteChangedByPlay();
     if (!_animator) return Disappear();
     _animator->Play("die");
     _disappearing.Stop();

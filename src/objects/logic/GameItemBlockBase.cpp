@@ -11,6 +11,7 @@ void GameItemBlockBase::ContentUpdated() {
 }
 
 void GameItemBlockBase::OnTaken() {
+    NoteChangedByPlay();
     OnDropItem();
     GetGameItemEvent(this);
 }

@@ -40,6 +40,7 @@ void GiantBlock::Destroy() {
 }
 
 void GiantBlock::OnActivate() {
+    NoteChangedByPlay();
     SetAnimatorState(kShuddering);
     _triggeredFrame = LevelTime::GetFixedCountSinceStart();
     const float delay = _item->physicsGiantRockSettings->startDelay;

@@ -11,7 +11,10 @@ void ModeEntry::ContentUpdated() {
     CollidableObject::ContentUpdated();
     if (_playerEnterComponent) return;
     _playerEnterComponent = _container->AddComponent<PlayerEnterComponent>();
-    _playerEnterComponent->PlayerEnterEvent += {this, &ModeEntry::OnPlayerEnter};
+    _playerEnterComponent->PlayerEnterEvent += {this, [this] {
+                                                    NoteChangedByPlay();
+                                                    OnPlayerEnter();
+                                                }};
     LoadSound();
 }
 
@@ -69,6 +72,9 @@ void FlyEntry::Arm(bool armed) {
     _item->SetEnabled(armed);
 }
 
-void FlyEntry::OnTriggered() { _frame = LevelTime::GetFixedCountSinceStart(); }
+void FlyEntry::OnTriggered() {
+    NoteChangedByPlay();
+    _frame = LevelTime::GetFixedCountSinceStart();
+}
 
 } // namespace Script

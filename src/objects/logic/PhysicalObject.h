@@ -18,6 +18,7 @@ protected:
         if (_item) return false;
         _item = _container->template AddComponent<Item>();
         _item->Init(this);
+        _item->onChangedByPlay += {this, [this] { NoteChangedByPlay(); }};
         return true;
     }
 

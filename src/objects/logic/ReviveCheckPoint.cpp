@@ -39,6 +39,7 @@ void ReviveCheckPoint::OnPassed() {
     constexpr float kMusicLeadSeconds = 0.15f;
     // Two of the player's colliders can arrive in one step.
     if (!_physicsItemRevive->IsEnabled()) return;
+    NoteChangedByPlay();
     TriggerReviveEvent(this);
     Arm(false);
 

@@ -40,6 +40,7 @@ void Reward::OnPickedUp() {
     constexpr float kLingerSeconds = 0.2f;
     // Two of the player's colliders can arrive in one step.
     if (!_physicsReward->IsEnabled()) return;
+    NoteChangedByPlay();
     PlaySound();
     _physicsReward->SetEnabled(false);
     ShowParticles(true);

@@ -50,6 +50,7 @@ void Spring::OnChangeDirection() {
 void Spring::UpdateDirectionBar() { _customContainer->SetLocalEuler({0, 0, -Record<SpringData>().angle}); }
 
 void Spring::OnCollided() {
+    NoteChangedByPlay();
     PlaySound();
     SetAnimatorState("action");
 }
@@ -88,6 +89,9 @@ void JumpPoint::ContentUpdated() {
 
 void JumpPoint::EnterEditState() { _item->SetEnabled(false); }
 void JumpPoint::EnterPlayState() { RestartItem(); }
-void JumpPoint::HandleOnActivate() { _triggeredFrame = LevelTime::GetFixedCountSinceStart(); }
+void JumpPoint::HandleOnActivate() {
+    NoteChangedByPlay();
+    _triggeredFrame = LevelTime::GetFixedCountSinceStart();
+}
 
 } // namespace Script

@@ -68,6 +68,7 @@ Ref<PhysicsTriggerHandler> Turret::AddZone(const char* name, Vec3 center, Vec3 s
     const auto noting = [=, this](bool inside) {
         return [=, this](engine::Collider& other) {
             if (!IsPlayerCore(other)) return;
+            NoteChangedByPlay();
             this->*isInside = inside;
             DecideFire();
         };

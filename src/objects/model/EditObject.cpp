@@ -78,6 +78,8 @@ void EditObject::OnGameStateChangedEvent(GameStateDefine state) {
         restorable->RestoreToEdit();
 }
 
+void EditObject::NoteChangedByPlay() const { ObjectManager::GetInstance()->NoteChangedByPlay(*this); }
+
 void EditObject::Select() {
     if (CanBeSelected() && !std::exchange(_isSelected, true)) OnSelected();
 }

@@ -87,6 +87,9 @@ protected:
     virtual void OnSelected();
     virtual void OnMultiSelected() {}
 
+    /// Play has set it off or changed it from how play begins, so the next replay is to put it back. Each
+    /// kind says so where that happens; what nothing changed, a replay leaves alone.
+    void NoteChangedByPlay() const;
     static GameStateDefine CurrentGameState();
     /// The player's setting for the editor's handle icons and name labels.
     static bool AreSignsShown();

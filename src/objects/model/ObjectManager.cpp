@@ -169,6 +169,7 @@ void ObjectManager::Unlist(CoreObject& object) {
         --_countBySource.GetOrAdd(object.GetSrcId());
     }
     std::apply([id](auto&... lists) { (lists.Remove(id), ...); }, _sideLists);
+    _changedByPlay.Remove(id);
 }
 
 void ObjectManager::DestroyEditObject() {
@@ -179,6 +180,7 @@ void ObjectManager::DestroyEditObject() {
 
 void ObjectManager::DestroyEditObjectAsync(int countPerFrame) {
     _isAsyncDeleting = true;
+    _changedByPlay.clear();
     if (_editObject.Count() > countPerFrame) {
         _gameApplication->GetTaskExecutor()->StartTask(DestroyInSteps(std::max(1, countPerFrame)));
     } else {
@@ -216,11 +218,33 @@ void ObjectManager::ClearObjectDictionary() {
     _editObject.clear();
     CoreObject::NoteAllPlacesChanged();
     _sideLists = {};
+    _changedByPlay.clear();
 }
 
 void ObjectManager::OnGameStateChangedEvent(GameStateDefine nowState) {
+    // Each state begins with every object as it sets it.
+    _changedByPlay.clear();
     if (_mainPlayer) _mainPlayer->NotifyGameStateChanged(nowState);
     ForEach(_editObject, [nowState](EditObject& object) { object.NotifyGameStateChanged(nowState); });
+}
+
+void ObjectManager::NoteChangedByPlay(const EditObject& object) {
+    const GameStateDefine state = _gameManager->GetCurrentState();
+    if (!object._isListed || (state != GameStateDefine::EditPlay && state != GameStateDefine::GamePlay))
+        return;
+    if (const Objects<EditObject>* kind = _objectTypeDictionary.Find(object._listedAs))
+        if (const Ptr<EditObject> listed = kind->ValueOr(object.GetId()))
+            _changedByPlay.TryAdd(listed->GetId(), listed);
+}
+
+List<Ptr<EditObject>> ObjectManager::TakeChangedByPlay(const std::function<bool(const EditObject&)>& isOne) {
+    List<Ptr<EditObject>> taken;
+    for (const auto& [id, object] : _changedByPlay)
+        if (isOne(*object)) taken.push_back(object);
+    for (const Ptr<EditObject>& object : taken) _changedByPlay.Remove(object->GetId());
+    // In the order of listing, as a replay of the whole level would put them back.
+    std::ranges::sort(taken, {}, [](const Ptr<EditObject>& object) { return object->_listedOrder; });
+    return taken;
 }
 
 void ObjectManager::Restore() {
@@ -229,14 +253,22 @@ void ObjectManager::Restore() {
     const auto restore = std::mem_fn(state == GameStateDefine::EditPlay ? &IRestorable::RestoreToEdit
                                                                         : &IRestorable::RestoreToPlay);
     restore(*GetPlayer());
-    ForEach(Listed<IRestorable>(), restore);
+    // What one puts back may change another: that is noted for the next replay.
+    for (const Ptr<EditObject>& object : TakeChangedByPlay(IsA<IRestorable>))
+        if (const Ptr<IRestorable> listed = Listed<IRestorable>().ValueOr(object->GetId()))
+            engine::Guarded("level object", [&] { restore(*listed); });
 }
 
 void ObjectManager::Revive(int minFrameCount) {
     GetPlayer()->Revive();
-    ForEach(Listed<IReviveRestore>(), [minFrameCount](IReviveRestore& object) {
-        if (object.GetTriggeredFrame() >= minFrameCount) object.RestoreToPlay();
-    });
+    // What play changed before the step revived from stays changed, for the next replay.
+    const auto later = [minFrameCount](const EditObject& object) {
+        const auto* revived = dynamic_cast<const IReviveRestore*>(&object);
+        return revived && revived->GetTriggeredFrame() >= minFrameCount;
+    };
+    for (const Ptr<EditObject>& object : TakeChangedByPlay(later))
+        if (const Ptr<IReviveRestore> listed = Listed<IReviveRestore>().ValueOr(object->GetId()))
+            engine::Guarded("level object", [&] { listed->RestoreToPlay(); });
 }
 
 List<Ptr<CoreObject>> ObjectManager::AttackChecksIn(Bounds bounds, int maxSize) const {

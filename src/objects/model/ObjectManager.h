@@ -55,9 +55,12 @@ public:
     void DestroyEditObjectAsync(int countPerFrame);
     bool IsAsyncDeleting() const { return _isAsyncDeleting; }
 
-    /// For a replay.
+    /// Play has set it off or changed it: the next replay puts it back. Each kind says so where that
+    /// happens, so that a replay costs what the run changed and not what the level holds.
+    void NoteChangedByPlay(const EditObject& object);
+    /// For a replay: puts back the player, and what play has changed since it began or was last put back.
     void Restore();
-    /// Revives the player, and restores what was set off in that step of the level or later.
+    /// Revives the player, and puts back what play changed in that step of the level or later.
     void Revive(int minFrameCount);
 
     /// The source's size and template. Throws for an unknown one.
@@ -115,6 +118,8 @@ private:
     const Objects<T>& Listed() const {
         return std::get<Objects<T>>(_sideLists);
     }
+    /// Takes out of `_changedByPlay` the objects that pass `isOne`, in the order of listing.
+    List<Ptr<EditObject>> TakeChangedByPlay(const std::function<bool(const EditObject&)>& isOne);
     void InitBlockCategory();
     void OnGameStateChangedEvent(GameStateDefine nowState);
     /// `Other`, with a log line, for an unknown source.
@@ -139,6 +144,8 @@ private:
     std::tuple<Objects<IRestorable>, Objects<IReviveRestore>, Objects<ICustomSkinBlock>,
                Objects<IHorizontalTrigger>, Objects<IWeaponPoint>, Objects<ILootable>>
         _sideLists;
+    /// Noted by `NoteChangedByPlay`, and forgotten as it is put back or as the game's state changes.
+    Objects<EditObject> _changedByPlay;
     bool _isAsyncDeleting = false;
 };
 

@@ -92,6 +92,7 @@ void PhysicsItemSuperContinuousBlockBlink::Passed(float runnerX) {
     if (past <= 0) return OnEnabled();
     if (past <= 0.5f) Blink();
     SetEnabled(false);
+    onPassed();
 }
 
 void PhysicsItemSuperContinuousBlockBlink::Blink() {

@@ -27,6 +27,9 @@ private:
 /// Sets all the cells of one source blinking as the player passes its object. That disables it.
 class PhysicsItemSuperContinuousBlockBlink : public engine::Component {
 public:
+    /// The player has passed it, and it has switched itself off.
+    Event<> onPassed;
+
     void SetData(Ptr<SuperContinuousBlockControllerData> data, Ptr<engine::Material> bgMaterial,
                  Ptr<engine::Material> borderMaterial);
     void Blink();

@@ -28,12 +28,14 @@ void PhysicsItemBreakableStone::OnDisabled() {
 }
 
 void PhysicsItemBreakableStone::ScheduleToDestruct() {
+    onChangedByPlay();
     if (BlockSpan() <= 0) return Destruct();
     if (!std::exchange(_isScheduled, true))
         CallLater({this, &PhysicsItemBreakableStone::Destruct}, BlockSpan());
 }
 
 void PhysicsItemBreakableStone::Destruct() {
+    onChangedByPlay();
     boxCollider->SetEnabled(false);
     if (!std::exchange(_isBroken, true)) onDestruct();
 }

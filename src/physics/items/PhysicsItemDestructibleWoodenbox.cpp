@@ -44,6 +44,7 @@ void PhysicsItemDestructibleWoodenbox::Mend(bool solid) {
 }
 
 void PhysicsItemDestructibleWoodenbox::ScheduleToDestruct() {
+    onChangedByPlay();
     if (std::exchange(_isDestructStarted, true)) return;
     if (BlockSpan() <= 0) return Destruct();
     CallLater({this, &PhysicsItemDestructibleWoodenbox::Destruct}, BlockSpan());
@@ -52,6 +53,7 @@ void PhysicsItemDestructibleWoodenbox::ScheduleToDestruct() {
 void PhysicsItemDestructibleWoodenbox::Destruct() {
     CancelAllCalls();
     if (!boxCollider->IsEnabled()) return;
+    onChangedByPlay();
     boxCollider->SetEnabled(false);
     onDestruct();
 }

@@ -51,7 +51,9 @@ void PhysicsItemFlamethrower::OnDisabled() {
 }
 
 void PhysicsItemFlamethrower::Activate() {
-    if (!std::exchange(_isActive, true)) StartTask(Cycle());
+    if (std::exchange(_isActive, true)) return;
+    onChangedByPlay();
+    StartTask(Cycle());
 }
 
 Task PhysicsItemFlamethrower::Cycle() {

@@ -58,7 +58,9 @@ void PhysicsItemPlatform::OnCollisionExit(const engine::Collision& collision) {
 }
 
 void PhysicsItemPlatform::Activate() {
-    if (!std::exchange(_isTriggered, true) && IsMoveable()) StartTask(Prepare());
+    if (std::exchange(_isTriggered, true)) return;
+    onChangedByPlay();
+    if (IsMoveable()) StartTask(Prepare());
 }
 
 void PhysicsItemPlatform::StopMove() {

@@ -89,6 +89,7 @@ void PhysicsItemShake::Shake() {
     EffectManager::Shake(_settings->shakePower, _settings->shakeSpan, _settings->shakeTimes);
     SetEnabled(false);
     SetEnabledIfAlive(_triggerComp, false);
+    onShake();
 }
 
 } // namespace Script

@@ -11,6 +11,9 @@ namespace Script {
 /// Shakes the camera when the player enters its box or, without one, draws level with it. That disables it.
 class PhysicsItemShake : public engine::Component {
 public:
+    /// It has shaken the camera, and is spent until it is switched on again.
+    Event<> onShake;
+
     void SetSettings(Ptr<PhysicsShakeSettings> settings);
     void Shake();
 

@@ -40,6 +40,16 @@ void BlinkQueue::Reach(float x) {
     }
 }
 
+void BlinkQueue::Rewind() {
+    // The fired were taken from the back in the runner's order, so they go back in the reverse one.
+    for (const Ptr<BlinkData>& blink : _fired | std::views::reverse) {
+        Tween::KillAll(blink.Get());
+        blink->Show(blink->startColor);
+    }
+    const List<Ptr<BlinkData>> fired = std::exchange(_fired, {});
+    _waiting.Append(fired | std::views::reverse);
+}
+
 void BlinkQueue::Clear() {
     for (const Ptr<BlinkData>& blink : _fired) Tween::KillAll(blink.Get());
     _waiting.Append(std::exchange(_fired, {}));

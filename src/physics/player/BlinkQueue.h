@@ -33,6 +33,8 @@ public:
     void Reach(float x);
     /// Gives every block its own colour back.
     void Clear();
+    /// Puts every flash back to wait for the runner, as a replay begins the level again.
+    void Rewind();
 
 private:
     /// The nearest last.

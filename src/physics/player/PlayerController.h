@@ -87,7 +87,7 @@ public:
     void Halt();
     void Pause();
     void Resume();
-    void RestoreToPlay() { ClearBlinkQueue(); }
+    void RestoreToPlay() { _blinkQueue.Rewind(); }
     void StartFly();
     void SetAsHumanoidState();
     void SetAsHumanoidCollider();

@@ -60,6 +60,7 @@ void BossBlock::RestoreToEdit() {
 }
 
 void BossBlock::OnTriggered() {
+    NoteChangedByPlay();
     _container->SetActive(true);
     _physicsItemAnimator->Activate();
 }

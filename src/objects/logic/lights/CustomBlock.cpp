@@ -77,9 +77,4 @@ void CustomBlock::RestoreToEdit() {
     Rest();
 }
 
-void CustomBlock::RestoreToPlay() {
-    const auto& data = Record<CustomBlockData>();
-    if (data.enableBlink && data.enableCollideBlink) QueueFlash();
-}
-
 } // namespace Script

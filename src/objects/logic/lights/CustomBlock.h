@@ -14,7 +14,8 @@ public:
     using Decoration::Decoration;
 
     void RestoreToEdit() override;
-    void RestoreToPlay() override;
+    /// Its flash waits in the runner's queue, which a replay rewinds.
+    void RestoreToPlay() override {}
     Ptr<IPanelEditableData> GetEditData() override { return _objectData.As<IPanelEditableData>(); }
     void EditComplete(Ptr<IPanelEditableData> /*data*/) override { Rest(); }
 

@@ -130,6 +130,7 @@ std::string Controller::NameOf(int sourceId) const {
 void Controller::ContentUpdated() {
     Decoration::ContentUpdated();
     _blink = _content->Find("target")->AddComponent<PhysicsItemSuperContinuousBlockBlink>();
+    _blink->onPassed += {this, [this] { NoteChangedByPlay(); }};
     _blink->SetEnabled(false);
     ShowSettings();
 }

@@ -150,10 +150,10 @@ void ZemBlock::EnterPlayState() {
         const BlinkCacheData blink = BlinkOf(piece);
         PhysicsIndependentBlink::AddOrCreate(KeyOf(piece.spriteName, blink), blink, child->renderer);
     }
-    RestoreToPlay();
+    QueueFlashes();
 }
 
-void ZemBlock::RestoreToPlay() {
+void ZemBlock::QueueFlashes() const {
     for (const Ref<BlockComponent>& child : _pieces) {
         const PieceData& piece = child->blockData;
         if (piece.colorComponentData.colorMode == ColorMode::None ||

@@ -42,7 +42,8 @@ public:
     void ResetHandleIcon() const;
 
     void RestoreToEdit() override;
-    void RestoreToPlay() override;
+    /// Its flashes wait in the runner's queue, which a replay rewinds.
+    void RestoreToPlay() override {}
     Ptr<IPanelEditableData> GetEditData() override;
 
 protected:
@@ -50,6 +51,8 @@ protected:
     void EnterPlayState() override;
 
 private:
+    void QueueFlashes() const;
+
     Ref<SceneObject> _rootNode;
     List<Ref<BlockComponent>> _pieces;
 };

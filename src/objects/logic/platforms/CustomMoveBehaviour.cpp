@@ -88,12 +88,21 @@ void CustomMoveBehaviour::MoveBy(Vec3 offset) {
 }
 
 void CustomMoveBehaviour::CatchUp() {
-    if (_held != Vec3()) Owner()->SetLocalPosition(Owner()->LocalPosition() + std::exchange(_held, {}));
+    if (_held == Vec3()) return;
+    Owner()->SetLocalPosition(Owner()->LocalPosition() + std::exchange(_held, {}));
+    NoteChanged();
+}
+
+void CustomMoveBehaviour::NoteChanged() {
+    if (!std::exchange(_changed, true)) EventChanged();
 }
 
 void CustomMoveBehaviour::ResetState() {
+    // What the run has yet to show is dropped, not shown: the object goes back to its start.
+    _held = {};
     EndExecute();
     _triggered = false;
+    _changed = false;
     _stay.Stop();
     ResetPosition();
     CheckBegin();
@@ -125,6 +134,7 @@ void CustomMoveBehaviour::OnCollisionExit(const engine::Collision& collision) {
 
 void CustomMoveBehaviour::Touch(const engine::Collider& other, bool touching) {
     if (!IsPlayer(other)) return;
+    NoteChanged();
     _triggered = touching;
     if (touching) return CheckBegin();
     _stay.Stop();

@@ -27,6 +27,9 @@ public:
 
     /// A run has ended or was stopped. The value is always false.
     Event<bool> EventEndExecute;
+    /// The player has met it, or it has left the place where it began, for the first time since it was last
+    /// reset.
+    Event<> EventChanged;
     /// Optional, and on another object. It is off during a run.
     Ref<engine::Collider> triggerArea;
 
@@ -66,6 +69,7 @@ private:
     void AbandonRun();
     void Touch(const engine::Collider& other, bool touching);
     void SetTriggerAreaEnabled(bool enabled);
+    void NoteChanged();
     void MoveBy(Vec3 offset);
     /// Takes the object to where the run has taken it.
     void CatchUp();
@@ -86,6 +90,8 @@ private:
     bool _triggered = false;
     bool _bindMainPlayer = false;
     bool _holdsFarFromView = false;
+    /// `EventChanged` has been raised since the last reset.
+    bool _changed = false;
     TaskHandle _run, _stay;
 };
 

@@ -31,6 +31,7 @@ void Platform::OnViewVisible(bool visible) const {
 }
 
 void Platform::OnPlatform() {
+    NoteChangedByPlay();
     _triggerFrame = LevelTime::GetFixedCountSinceStart();
     if (_effect) _effect->Play();
 }

@@ -14,6 +14,7 @@ void PlatformV2::ContentUpdated() {
                                                                _collidableObjectData->ColliderCenter);
     _moveComp = _content->GetComponent<CustomMoveBehaviour>();
     if (_moveComp) _moveComp->bindMainPlayer(true);
+    if (_moveComp) _moveComp->EventChanged += {this, [this] { NoteChangedByPlay(); }};
     // A stage holds tens of thousands of them, of which a few are near the view.
     if (_moveComp) _moveComp->HoldFarFromView(true);
     _colliderComp = _content->GetComponent<engine::BoxCollider>();

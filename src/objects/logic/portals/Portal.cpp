@@ -20,7 +20,9 @@ void Portal::ContentUpdated() {
     MakeTriggerForTheRunner(*_collider);
     const auto contact = _container->AddComponent<PhysicsItemPortal>();
     contact->TriggerEvent += {this, [this] {
-                                  if (_isPlaying) OnPlayerEnter();
+                                  if (!_isPlaying) return;
+                                  NoteChangedByPlay();
+                                  OnPlayerEnter();
                               }};
     contact->LeaveEvent += {this, &Portal::OnLeave};
     _text = _content->GetComponentInChildren<engine::TextRenderer>();
@@ -71,6 +73,7 @@ void Portal::OnLeave() {
 }
 
 void Portal::BeOpened() {
+    NoteChangedByPlay();
     _canReturn = false;
     StopCountDown();
 }
@@ -105,6 +108,7 @@ void PortalWithKey::OnPlayerEnter() {
 
 void PortalWithKey::Unlock(bool useItem) {
     if (!_isLocked) return;
+    NoteChangedByPlay();
     _info->SetUnlock(false);
     SetLocked(false);
     if (useItem) RequireModule<GameItemModule>().UseItem(GameItemType::Key, GetKeyId());

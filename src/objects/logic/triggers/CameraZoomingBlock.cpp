@@ -40,6 +40,7 @@ void CameraZoomingBehaviour::Process() {
     StopTweening();
     _tween = engine::Tween::Value(camera.Get(), camera->size, *_targetOrthographicSize, _duration,
                                   [camera](float size) { camera->size = size; });
+    onZoom();
 }
 
 void CameraZoomingBehaviour::StopTweening() { engine::Tween::KillAll(MainCamera().Get()); }
@@ -47,7 +48,9 @@ void CameraZoomingBehaviour::StopTweening() { engine::Tween::KillAll(MainCamera(
 void CameraZoomingBlock::ContentUpdated() {
     CollidableObject::ContentUpdated();
     MakeTriggerForTheRunner(*_collider);
+    if (_cameraZoomingBehaviour) return;
     _cameraZoomingBehaviour = _container->GetOrAddComponent<CameraZoomingBehaviour>();
+    _cameraZoomingBehaviour->onZoom += {this, [this] { NoteChangedByPlay(); }};
 }
 
 void CameraZoomingBlock::EnterPlayState() {

@@ -14,6 +14,9 @@ struct CameraZoomingBlockData;
 /// Eases the view to a new size when the player enters its object. It cuts off any other block's zoom.
 class CameraZoomingBehaviour : public engine::Component {
 public:
+    /// It has begun to zoom the view.
+    Event<> onZoom;
+
     /// Fixes the size to reach. A rate that no panel could have given does nothing.
     void SetData(const CameraZoomingBlockData& data);
     void Process();

@@ -38,6 +38,7 @@ void ColorBlock::CheckCrossing(float runnerX) {
     _isArmed = false;
     // Moved on since it began to wait.
     if (past <= 0) return Arm(true);
+    NoteChangedByPlay();
     // Any further, and the player began beyond the block.
     if (past <= 0.5f) ApplyColor();
 }

@@ -10,7 +10,10 @@ namespace Script {
 
 void Shake::ContentUpdated() {
     Decoration::ContentUpdated();
-    _physicsItemShake = _container->GetOrAddComponent<PhysicsItemShake>();
+    if (!_physicsItemShake) {
+        _physicsItemShake = _container->GetOrAddComponent<PhysicsItemShake>();
+        _physicsItemShake->onShake += {this, [this] { NoteChangedByPlay(); }};
+    }
     _physicsItemShake->SetSettings(GetConfigData<PhysicsShakeSettings>());
     _physicsItemShake->SetEnabled(false);
 }

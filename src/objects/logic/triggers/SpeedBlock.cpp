@@ -34,6 +34,7 @@ void SpeedBlock::CheckPassing(float runnerX) {
     _isActive = false;
     // Moved on since it began to wait.
     if (past <= 0) return Arm(true);
+    NoteChangedByPlay();
     // Any further, and the player began beyond the block.
     if (past <= GetHalfSize().x)
         ObjectManager::GetInstance()->GetPlayer()->SetPlayerSpeedLevel(static_cast<int>(GetSpeedLevel()));

@@ -86,7 +86,10 @@ void TriggerTextBlock::ContentUpdated() {
     // Deep enough to reach from the text's layer to the player's.
     _container->AddComponent<engine::BoxCollider>()->SetSize({Vec2(GetSize()), 2});
     _playerEnterComponent = _container->AddComponent<PlayerEnterComponent>();
-    _playerEnterComponent->PlayerEnterEvent += {this, [this] { _textMesh->SetEnabled(true); }};
+    _playerEnterComponent->PlayerEnterEvent += {this, [this] {
+                                                    NoteChangedByPlay();
+                                                    _textMesh->SetEnabled(true);
+                                                }};
     _playerEnterComponent->PlayerLeaveEvent +=
         {this, [this] { _textMesh->SetEnabled(!_playerEnterComponent->IsEnabled()); }};
     Arm(false);
