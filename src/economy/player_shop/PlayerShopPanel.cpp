@@ -195,6 +195,9 @@ void PlayerShopPanel::OnHide() {
     _lastIndex = -1;
     LeaveShopModule();
     ResourceModule::ClearUIImageCache();
+    // The next opening shows a page once both of its lists are in: one left shown would list its rows as
+    // the first came, and again, under the player's hand, as the second came.
+    if (const Ref<PlayerShopListBase> shown = std::exchange(_currentPanel, nullptr)) shown->Hide();
     for (const Ref<PlayerShopListBase>& page : PanelList) page->Clear();
     // Each opening starts with every tab off, so that the first tab switched on shows its page.
     for (const Ref<engine::Toggle>& tab : ToggleList) tab->SetIsOnSilently(false);

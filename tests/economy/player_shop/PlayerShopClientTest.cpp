@@ -620,7 +620,10 @@ TEST_F(ShopClient, ARowReadsItsGoodsCachedBundleOnceHoweverOftenItIsShown) {
     // After a restart the cache holds the bundle, which each showing of the page would otherwise read.
     game.Restart().EnterAsGuest();
     for (int opening = 0; opening < 3; ++opening) {
-        OpenShop();
+        // A shop opened again shows its goods once both of its lists are in, so that the second does not
+        // list the rows again under the player's hand.
+        game.Click("DealBtn");
+        EXPECT_FALSE(game.IsShown("PlayerShopPanel/AllPage")) << "before its lists";
         game.WaitUntil("the pictures are read", read);
         EXPECT_EQ(RowOf(id)->AmountText->GetText(), "3 groups");
         game.Click("PlayerShopPanel/CloseBtn");
@@ -629,9 +632,6 @@ TEST_F(ShopClient, ARowReadsItsGoodsCachedBundleOnceHoweverOftenItIsShown) {
 
     // The detail view shows each of its pictures from what was read.
     OpenShop();
-    game.WaitUntil("the pictures are read", read);
-    // The page may list its goods anew as the server's answers come: the row is found once they have.
-    game.Frames(10);
     game.WaitUntil("the pictures are read", read);
     game.ClickAt(engine::RectTransform::Of(*RowOf(id)->Owner())->ScreenRect().Center());
     game.WaitFor("detailView/detailRoot");
