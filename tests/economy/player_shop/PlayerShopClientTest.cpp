@@ -61,6 +61,9 @@ namespace {
 
 using engine::Http, engine::Json;
 
+/// A picture of a pixel, as a seller's game sends it.
+Bytes Pixel() { return engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng(); }
+
 /// A guest in the player shop, and a seller who reaches the same server from outside the game.
 class ShopClient : public testing::Test {
 protected:
@@ -90,6 +93,16 @@ protected:
         return SellPackage(engine::Compression::Compress(Bytes(groupsJson.begin(), groupsJson.end()),
                                                          engine::Compression::Format::Gzip),
                            iconsJson, price, session);
+    }
+    /// Goods of `count` groups with no blocks, named from `prefix`, each with a picture of one pixel.
+    std::int64_t SellGroupsWithIcons(std::string_view prefix, int count) {
+        std::string groups = "[", icons = "[";
+        for (int i = 0; i < count; ++i) {
+            groups += fmt::format(R"({}{{"BlockList": [], "Thumb": "{}{}.qvt"}})", i ? "," : "", prefix, i);
+            icons += fmt::format(R"({}{{"Item1": "{}{}.qvt", "Item2": "{}"}})", i ? "," : "", prefix, i,
+                                 engine::Base64::Encode(Pixel()));
+        }
+        return Sell(groups + "]", icons + "]");
     }
     /// The same of a package as it is; 0 for goods that the server refuses.
     std::int64_t SellPackage(const Bytes& package, const std::string& iconsJson, const std::string& price,
@@ -147,9 +160,6 @@ protected:
     GameDriver game;
     std::string sellerSession;
 };
-
-/// A picture of a pixel, as a seller's game sends it.
-Bytes Pixel() { return engine::Picture({1, 1}, {200, 80, 40, 255}).EncodePng(); }
 
 TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
     const std::int64_t id = Sell(
@@ -599,13 +609,7 @@ TEST_F(ShopClient, APreviewThatTheSellerSentNoPictureOfShowsThePlaceholder) {
 }
 
 TEST_F(ShopClient, ARowReadsItsGoodsCachedBundleOnceHoweverOftenItIsShown) {
-    std::string groups = "[", icons = "[";
-    for (int i = 0; i < 3; ++i) {
-        groups += fmt::format(R"({}{{"BlockList": [], "Thumb": "c{}.qvt"}})", i ? "," : "", i);
-        icons += fmt::format(R"({}{{"Item1": "c{}.qvt", "Item2": "{}"}})", i ? "," : "", i,
-                             engine::Base64::Encode(Pixel()));
-    }
-    const std::int64_t id = Sell(groups + "]", icons + "]");
+    const std::int64_t id = SellGroupsWithIcons("c", 3);
     // Its row once the page lists it and it holds the goods' pictures.
     const auto read = [&] {
         const Ref<SceneObject> row = game.Find("AllPage/Content/" + std::to_string(id));
@@ -645,13 +649,7 @@ TEST_F(ShopClient, ARowReadsItsGoodsCachedBundleOnceHoweverOftenItIsShown) {
 }
 
 TEST_F(ShopClient, TheDetailViewOpenedBeforeTheGoodsPicturesArriveShowsThemAsTheyCome) {
-    std::string groups = "[", icons = "[";
-    for (int i = 0; i < 3; ++i) {
-        groups += fmt::format(R"({}{{"BlockList": [], "Thumb": "e{}.qvt"}})", i ? "," : "", i);
-        icons += fmt::format(R"({}{{"Item1": "e{}.qvt", "Item2": "{}"}})", i ? "," : "", i,
-                             engine::Base64::Encode(Pixel()));
-    }
-    const std::int64_t id = Sell(groups + "]", icons + "]");
+    const std::int64_t id = SellGroupsWithIcons("e", 3);
     OpenShop();
     game.WaitFor("AllPage/Content/" + std::to_string(id));
     const Ref<PlayerShopItem> row = RowOf(id);
