@@ -93,7 +93,9 @@ void PlayerShopListBase::Clear() {
 void PlayerShopListBase::Show() {
     EnsureCreated();
     Owner()->SetActive(true);
-    if (dataList) SetData(dataList);
+    // Rows listed while it was hidden are those of its list already: listing them again would read their
+    // pictures again.
+    if (dataList && _itemList.empty()) SetData(dataList);
     OnShow();
     if (detailView) detailView->Hide();
 }
