@@ -2,6 +2,7 @@
 #include "core/objects/ObjectHolder.h"
 #include "editor/state/LevelRoom.h"
 #include "engine/files/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -264,16 +265,23 @@ TEST(Platforms, ADriftingLedgeCarriesTheRunnerAndRestsInTheEditor) {
     EXPECT_EQ(ledge->GetContent()->LocalPosition(), Vec3());
 }
 
-using DriftingLedges = RunningGame;
+class DriftingLedges : public RunningGame {
+protected:
+    /// One by the start and one far ahead, in that order.
+    List<Ptr<PlatformV2>> PlayANearAndAFarOne() {
+        Play(HandMadeLevel{.length = 200}.Put(kDrifting, 12, 10).Put(kDrifting, 150, 10));
+        List<Ptr<PlatformV2>> ledges;
+        for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
+            if (object->GetSrcId() == kDrifting) ledges.push_back(object.Cast<PlatformV2>());
+        std::ranges::sort(ledges, {},
+                          [](const Ptr<PlatformV2>& ledge) { return ledge->GetContent()->Position().x; });
+        return ledges;
+    }
+};
 
 TEST_F(DriftingLedges, OneFarAheadHoldsStillUntilTheRunNearsAndThenStandsWhereItsRunHasTakenIt) {
-    Play(HandMadeLevel{.length = 200}.Put(kDrifting, 12, 10).Put(kDrifting, 150, 10));
-    List<Ptr<PlatformV2>> ledges;
-    for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
-        if (object->GetSrcId() == kDrifting) ledges.push_back(object.Cast<PlatformV2>());
+    const List<Ptr<PlatformV2>> ledges = PlayANearAndAFarOne();
     ASSERT_EQ(ledges.size(), 2u);
-    std::ranges::sort(ledges, {},
-                      [](const Ptr<PlatformV2>& ledge) { return ledge->GetContent()->Position().x; });
     // The first is moved wherever it is, to show where the run takes a ledge.
     ledges[0]->GetMoveComponent()->HoldFarFromView(false);
     const Ref<SceneObject> shown = ledges[0]->GetContent(), far = ledges[1]->GetContent();
@@ -286,6 +294,38 @@ TEST_F(DriftingLedges, OneFarAheadHoldsStillUntilTheRunNearsAndThenStandsWhereIt
     EXPECT_NE(far->LocalPosition(), Vec3());
     EXPECT_TRUE(engine::Approximately(far->LocalPosition(), shown->LocalPosition()))
         << far->LocalPosition().y << " against " << shown->LocalPosition().y;
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(DriftingLedges, OneWokenAfterAFarWaitMovesStepForStepAsOneThatWasAlwaysNear) {
+    using enum CustomMoveBehaviour::Command;
+    const List<Ptr<PlatformV2>> ledges = PlayANearAndAFarOne();
+    ASSERT_EQ(ledges.size(), 2u);
+    // Frames of two steps each, which leave nothing to smooth between steps, and moves whose lengths are no
+    // whole number of steps.
+    SetFrameRate(20);
+    const List<CustomMoveBehaviour::Node> commands{
+        {X_MOVE, 1.5f, 2.3f}, {WAIT, 0.31f}, {SET_POS, 0.25f, 0.5f}, {Y_MOVE, -0.8f, 1.7f}, {RESET},
+        {Y_MOVE, 0.6f, 0.9f}, {WAIT, 0.2f},  {X_MOVE, -0.7f, 3.1f}};
+    for (const Ptr<PlatformV2>& ledge : ledges) ledge->GetMoveComponent()->SetCommands(commands);
+    ledges[0]->GetMoveComponent()->HoldFarFromView(false);
+    const Ref<SceneObject> shown = ledges[0]->GetContent(), far = ledges[1]->GetContent();
+    Run(0.5);
+    ASSERT_EQ(far->LocalPosition(), Vec3()) << "waits far";
+
+    // From the frame in which it is woken (by the frame's own views, which its wake looked at), for three
+    // seconds, in which it goes through the list more than once.
+    RunTo(100);
+    int frame = 0;
+    while (frame < 60) {
+        Frames();
+        if (!engine::Camera::IsNearAView(far->Position())) continue;
+        const Vec3 at = far->LocalPosition(), near = shown->LocalPosition();
+        ASSERT_TRUE(engine::Approximately(at, near))
+            << "in frame " << frame << " after the wake: " << at.x << ", " << at.y << " against " << near.x
+            << ", " << near.y;
+        ++frame;
+    }
     EXPECT_EQ(deaths, 0);
 }
 

@@ -56,6 +56,8 @@ public:
         }
     }
 
+    bool IsEmpty() const { return _cells.empty(); }
+
     std::size_t Count() const {
         std::size_t count = 0;
         for (const auto& [key, cell] : _cells) count += cell.size();

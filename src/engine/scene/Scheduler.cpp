@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 
+#include <algorithm>
+
 namespace engine::detail {
 
 TaskState::TaskState(Task task) : root(std::move(task)), leaf(root._frame) { leaf.promise().state = this; }
@@ -18,6 +20,10 @@ bool TaskState::IsDue() const {
     default: return true;
     }
 }
+
+namespace {
+constexpr auto kSoonestFirst = [](const auto& a, const auto& b) { return a.first > b.first; };
+} // namespace
 
 void TaskState::Resume() {
     resuming = true;
@@ -38,14 +44,38 @@ void TaskState::Stop() {
 void Scheduler::Advance(std::shared_ptr<TaskState> task) {
     task->Resume();
     if (task->ended) return;
+    if (task->wait.what == Wait::For::Steps) {
+        _later.emplace_back(task->dueStep, std::move(task));
+        std::ranges::push_heap(_later, kSoonestFirst);
+        return;
+    }
     const Stage stage = task->wait.what == Wait::For::Step         ? Stage::Step
                         : task->wait.what == Wait::For::EndOfFrame ? Stage::EndOfFrame
                                                                    : Stage::Timed;
     _waiting[static_cast<int>(stage)].push_back(std::move(task));
 }
 
+void Scheduler::Hasten(const std::shared_ptr<TaskState>& task) {
+    if (task->wait.what != Wait::For::Steps || task->dueStep <= _steps + 1) return;
+    task->dueStep = _steps + 1;
+    _later.emplace_back(task->dueStep, task);
+    std::ranges::push_heap(_later, kSoonestFirst);
+}
+
 void Scheduler::Resume(Stage stage) {
     Queue& waiting = _waiting[static_cast<int>(stage)];
+    if (stage == Stage::Step) {
+        ++_steps;
+        while (!_later.empty() && _later.front().first <= _steps) {
+            std::ranges::pop_heap(_later, kSoonestFirst);
+            auto [due, task] = std::move(_later.back());
+            _later.pop_back();
+            // Passed over: ended, brought forward, or waiting for something else by now.
+            if (task->ended || task->wait.what != Wait::For::Steps || task->dueStep != due) continue;
+            task->wait = NextStep();
+            waiting.push_back(std::move(task));
+        }
+    }
     _passing.swap(waiting);
     // Each task is handed on, not copied: a stage's moving objects wait for every step.
     for (std::shared_ptr<TaskState>& task : _passing) {

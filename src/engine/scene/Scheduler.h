@@ -19,6 +19,7 @@ struct TaskState {
     Wait wait;
     double dueTime = 0;
     int waitFrame = 0;
+    int dueStep = 0;
     bool resuming = false;
     bool ended = false;
 };
@@ -39,6 +40,9 @@ public:
 
     void Advance(std::shared_ptr<TaskState> task);
     void Resume(Stage stage);
+    int StepNumber() const { return _steps; }
+    /// Brings a wait for `Steps` forward to the next step.
+    void Hasten(const std::shared_ptr<TaskState>& task);
 
     void Add(DelayedCall call);
     /// Cancels the owner's calls that equal `call`, or all of them. It looks through the calls only for an
@@ -56,6 +60,10 @@ private:
 
     std::array<Queue, static_cast<int>(Stage::Count)> _waiting;
     Queue _passing;
+    /// Those that wait for `Steps`, the soonest first, each by the step that it was due in when filed: one
+    /// that has been brought forward since is also filed anew, and its first entry passed over.
+    std::vector<std::pair<int, std::shared_ptr<TaskState>>> _later;
+    int _steps = 0;
     /// The entries stay in place while calls run; one is cancelled by clearing its owner.
     std::vector<DelayedCall> _calls;
     /// How many of `_calls` each owner has waiting.

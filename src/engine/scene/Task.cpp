@@ -1,5 +1,6 @@
 #include "engine/scene/Task.h"
 
+#include "engine/base/Run.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scheduler.h"
 
@@ -29,12 +30,19 @@ void Wait::await_suspend(Task::Frame frame) {
     task.leaf = frame;
     task.waitFrame = Time::FrameCount();
     task.dueTime = (what == For::RealSeconds ? Time::Realtime() : Time::Precise()) + seconds;
+    task.dueStep = RunState<detail::Scheduler>().StepNumber() + steps;
     task.wait = std::move(*this);
 }
+
+int StepNumber() { return RunState<detail::Scheduler>().StepNumber(); }
 
 bool TaskHandle::IsRunning() const {
     const auto task = _state.lock();
     return task && !task->ended;
+}
+
+void TaskHandle::ResumeAtNextStep() const {
+    if (const auto task = _state.lock(); task && !task->ended) RunState<detail::Scheduler>().Hasten(task);
 }
 
 void TaskHandle::Stop() {

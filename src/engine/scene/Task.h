@@ -37,10 +37,11 @@ private:
 
 /// What a task awaits between frames.
 struct [[nodiscard]] Wait {
-    enum class For { Frame, Seconds, RealSeconds, Step, EndOfFrame, Condition };
+    enum class For { Frame, Seconds, RealSeconds, Step, EndOfFrame, Condition, Steps };
     For what = For::Frame;
     float seconds = 0;
     std::function<bool()> condition{};
+    int steps = 0;
 
     bool await_ready() const { return what == For::Condition && condition(); }
     void await_suspend(Task::Frame frame);
@@ -51,6 +52,11 @@ inline Wait NextFrame() { return {Wait::For::Frame}; }
 inline Wait Seconds(float seconds) { return {Wait::For::Seconds, seconds}; }
 inline Wait RealSeconds(float seconds) { return {Wait::For::RealSeconds, seconds}; }
 inline Wait NextStep() { return {Wait::For::Step}; }
+/// Ends in the step that is `count` steps on, or sooner where `TaskHandle::ResumeAtNextStep` asks. Until
+/// then it costs nothing a step, so that what many objects wait out costs what ends.
+inline Wait Steps(int count) { return {Wait::For::Steps, 0, {}, std::max(count, 1)}; }
+/// The number of the fixed step whose tasks are resumed, or were last: each step's is one more.
+int StepNumber();
 inline Wait EndOfFrame() { return {Wait::For::EndOfFrame}; }
 /// Asks at once, and then once a frame.
 inline Wait Until(std::function<bool()> condition) { return {Wait::For::Condition, 0, std::move(condition)}; }
@@ -67,6 +73,8 @@ public:
     /// Ends the task, if there is one, and clears the handle. A task that stops itself runs on to its next
     /// wait.
     void Stop();
+    /// A task that waits for `Steps` goes on in the next step.
+    void ResumeAtNextStep() const;
     Wait operator co_await() const {
         return Until([self = *this] { return !self.IsRunning(); });
     }

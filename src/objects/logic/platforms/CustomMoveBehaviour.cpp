@@ -10,6 +10,14 @@ namespace Script {
 
 using engine::Time;
 
+namespace {
+/// The runs that wait far from every view, and what wakes them as a view comes near.
+struct FarRuns {
+    engine::FarFromViews<CustomMoveBehaviour> far;
+    TaskHandle waking;
+};
+} // namespace
+
 void CustomMoveBehaviour::Node::Describe(engine::Type<Node>& type) {
     type.Field("command", &Node::command).Field("param1", &Node::param1).Field("param2", &Node::param2);
 }
@@ -60,6 +68,7 @@ void CustomMoveBehaviour::BeginExecute() {
 
 void CustomMoveBehaviour::EndExecute() {
     if (!std::exchange(_executing, false)) return;
+    Wake();
     _run.Stop();
     CatchUp();
     SetTriggerAreaEnabled(true);
@@ -99,6 +108,7 @@ void CustomMoveBehaviour::NoteChanged() {
 
 void CustomMoveBehaviour::ResetState() {
     // What the run has yet to show is dropped, not shown: the object goes back to its start.
+    engine::RunState<FarRuns>().far.Take(*this);
     _held = {};
     EndExecute();
     _triggered = false;
@@ -134,6 +144,7 @@ void CustomMoveBehaviour::OnCollisionExit(const engine::Collision& collision) {
 
 void CustomMoveBehaviour::Touch(const engine::Collider& other, bool touching) {
     if (!IsPlayer(other)) return;
+    Wake();
     NoteChanged();
     _triggered = touching;
     if (touching) return CheckBegin();
@@ -146,7 +157,12 @@ Task CustomMoveBehaviour::ProcessCommands() {
     for (const Node& node : List(_commands)) {
         switch (node.command) {
         case Command::NONE: break;
-        case Command::WAIT: co_await engine::Seconds(node.param1); break;
+        case Command::WAIT:
+            // A held object stands where it is, and takes its place as a view nears it.
+            if (_held != Vec3()) WaitFar();
+            co_await engine::Seconds(node.param1);
+            engine::RunState<FarRuns>().far.Take(*this);
+            break;
         case Command::X_MOVE: co_await Travel({1, 0, 0}, node.param1, node.param2); break;
         case Command::Y_MOVE: co_await Travel({0, 1, 0}, node.param1, node.param2); break;
         case Command::SET_POS: MoveBy(Vec3(node.param1, node.param2, 0)); break;
@@ -165,20 +181,69 @@ Task CustomMoveBehaviour::ProcessCommands() {
     CheckBegin();
 }
 
-Task CustomMoveBehaviour::Travel(Vec3 axis, float distance, float speed) {
+Vec3 CustomMoveBehaviour::Leg::Next() {
     constexpr float kLeastStep = 0.001f;
-    const float length = std::abs(distance);
-    for (float done = 0; done < length;) {
-        const float step = std::min(std::max(speed * Time::FixedDelta(), kLeastStep), length - done);
-        done = step == length - done ? length : done + step;
-        const Vec3 offset = axis * std::copysign(step, distance);
+    const float step = std::min(std::max(speed * Time::FixedDelta(), kLeastStep), length - done);
+    done = step == length - done ? length : done + step;
+    return axis * std::copysign(step, distance);
+}
 
+int CustomMoveBehaviour::Leg::StepsLeft() const {
+    int steps = 0;
+    for (Leg rest = *this; !rest.IsOver(); ++steps) rest.Next();
+    return steps;
+}
+
+Task CustomMoveBehaviour::Travel(Vec3 axis, float distance, float speed) {
+    _leg = {axis, distance, speed, 0, std::abs(distance)};
+    while (!_leg.IsOver()) {
+        const Vec3 offset = _leg.Next();
         Player* player = Player::CurrentPlayer();
         if (_bindMainPlayer && _triggered && player && player->GetPosition().y >= Owner()->Position().y)
             player->SetGroundMovement(Time::FrameCount(), offset);
         MoveBy(offset);
-        co_await engine::NextStep();
+        if (!_holdsFarFromView || _farInFrame != Time::FrameCount() || _triggered || _leg.IsOver()) {
+            co_await engine::NextStep();
+            continue;
+        }
+        // Held far from the views, the rest of the move is taken in the step after its last, as the move
+        // would have ended, unless a view nears it first.
+        _leg.through = engine::StepNumber();
+        WaitFar();
+        co_await engine::Steps(_leg.StepsLeft() + 1);
+        engine::RunState<FarRuns>().far.Take(*this);
+        TakeOwedSteps(engine::StepNumber() - 1);
     }
+}
+
+Task CustomMoveBehaviour::WakeNearTheViews() {
+    FarRuns& runs = engine::RunState<FarRuns>();
+    while (!runs.far.IsEmpty()) {
+        co_await engine::NextFrame();
+        runs.far.WakeNearTheViews([](CustomMoveBehaviour& run) { run.Rouse(); });
+    }
+}
+
+void CustomMoveBehaviour::WaitFar() {
+    FarRuns& runs = engine::RunState<FarRuns>();
+    runs.far.File(*this);
+    if (!runs.waking.IsRunning()) runs.waking = StartTask(WakeNearTheViews());
+}
+
+void CustomMoveBehaviour::TakeOwedSteps(int step) {
+    for (; _leg.through < step && !_leg.IsOver(); ++_leg.through) _held += _leg.Next();
+}
+
+void CustomMoveBehaviour::Wake() {
+    if (!farPlace.IsFiled()) return;
+    engine::RunState<FarRuns>().far.Take(*this);
+    Rouse();
+}
+
+void CustomMoveBehaviour::Rouse() {
+    TakeOwedSteps(engine::StepNumber());
+    CatchUp();
+    _run.ResumeAtNextStep();
 }
 
 } // namespace Script

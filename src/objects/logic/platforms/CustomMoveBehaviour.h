@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/render/FarFromViews.h"
 
 namespace Script {
 
@@ -50,8 +51,9 @@ public:
     void DisableTrigger() { _triggerEnabled = false; }
     void bindMainPlayer(bool bind) { _bindMainPlayer = bind; }
     /// Far from every view a run goes on as ever, and only the object waits: it takes the place that the run
-    /// has reached as it comes near one, or as the run ends. For the many moving platforms of a stage, which
-    /// then cost what is near the view rather than what the stage holds.
+    /// has reached as it comes near one, as the player meets it, or as the run ends. A move that it makes
+    /// there is taken when it is over rather than step by step, so the many moving platforms of a stage cost
+    /// what is near the views rather than what the stage holds.
     void HoldFarFromView(bool hold) { _holdsFarFromView = hold; }
 
 protected:
@@ -61,6 +63,7 @@ protected:
     void OnTriggerExit(engine::Collider& other) override { Touch(other, false); }
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
+    void OnDisabled() override { Wake(); }
 
 private:
     bool MayBegin() const;
@@ -76,6 +79,32 @@ private:
     Task BeginAfterStay();
     Task ProcessCommands();
     Task Travel(Vec3 axis, float distance, float speed);
+    /// Takes the steps of the move that have passed while it waited far, up to the step numbered `step`.
+    void TakeOwedSteps(int step);
+    /// Waits far from the views, where one coming near wakes it.
+    void WaitFar();
+    /// Ends a wait far from the views: the object stands where the run has taken it, and the move goes on
+    /// step by step.
+    void Wake();
+    /// What `Wake` does once the object is no longer filed far.
+    void Rouse();
+    static Task WakeNearTheViews();
+
+    /// One move along an axis, taken a step at a time.
+    struct Leg {
+        Vec3 axis{};
+        float distance = 0, speed = 0, done = 0, length = 0;
+        /// The number of the step whose part of the move was taken last.
+        int through = 0;
+
+        bool IsOver() const { return done >= length; }
+        /// This step's part of the move.
+        Vec3 Next();
+        int StepsLeft() const;
+    };
+
+    friend class engine::FarFromViews<CustomMoveBehaviour>;
+    engine::FarPlace farPlace;
 
     ActiveMode _activeMode = ActiveMode::MANUAL;
     List<Node> _commands;
@@ -92,6 +121,7 @@ private:
     bool _holdsFarFromView = false;
     /// `EventChanged` has been raised since the last reset.
     bool _changed = false;
+    Leg _leg;
     TaskHandle _run, _stay;
 };
 
