@@ -267,9 +267,12 @@ TEST(Platforms, ADriftingLedgeCarriesTheRunnerAndRestsInTheEditor) {
 
 class DriftingLedges : public RunningGame {
 protected:
-    /// One by the start and one far ahead, in that order.
-    List<Ptr<PlatformV2>> PlayANearAndAFarOne() {
-        Play(HandMadeLevel{.length = 200}.Put(kDrifting, 12, 10).Put(kDrifting, 150, 10));
+    /// One by the start and `far` far ahead, side by side, in that order.
+    List<Ptr<PlatformV2>> PlayANearAndAFarOne(int far = 1) {
+        HandMadeLevel level{.length = 200};
+        level.Put(kDrifting, 12, 10);
+        for (int i = 0; i < far; ++i) level.Put(kDrifting, 150 + 4 * i, 10);
+        Play(level);
         List<Ptr<PlatformV2>> ledges;
         for (const Ptr<EditObject>& object : ObjectManager::GetInstance()->GetEditObjects())
             if (object->GetSrcId() == kDrifting) ledges.push_back(object.Cast<PlatformV2>());
@@ -328,6 +331,33 @@ TEST_F(DriftingLedges, OneWokenAfterAFarWaitMovesStepForStepAsOneThatWasAlwaysNe
     }
     EXPECT_EQ(deaths, 0);
 }
+
+/// Which of two far ledges is switched off while both wait.
+class FarLedges : public DriftingLedges, public testing::WithParamInterface<int> {};
+
+TEST_P(FarLedges, AreWokenMidMoveWhicheverOfThemIsSwitchedOff) {
+    using enum CustomMoveBehaviour::Command;
+    const List<Ptr<PlatformV2>> ledges = PlayANearAndAFarOne(2);
+    ASSERT_EQ(ledges.size(), 3u);
+    // One move that lasts the whole test.
+    for (const Ptr<PlatformV2>& ledge : ledges) ledge->GetMoveComponent()->SetCommands({{Y_MOVE, 40, 0.5f}});
+    ledges[0]->GetMoveComponent()->HoldFarFromView(false);
+    Run(0.5);
+    const Ref<SceneObject> shown = ledges[0]->GetContent(), left = ledges[2 - GetParam()]->GetContent();
+    ASSERT_EQ(left->LocalPosition(), Vec3()) << "waits far";
+    ledges[1 + GetParam()]->GetMoveComponent()->Owner()->SetActive(false);
+
+    RunTo(140);
+    Frames();
+    ASSERT_TRUE(engine::Camera::IsNearAView(left->Position()));
+    EXPECT_GT(left->LocalPosition().y, 1);
+    EXPECT_TRUE(engine::Approximately(left->LocalPosition(), shown->LocalPosition()))
+        << left->LocalPosition().y << " against " << shown->LocalPosition().y;
+    Frames(5);
+    EXPECT_TRUE(engine::Approximately(left->LocalPosition(), shown->LocalPosition())) << "moves step by step";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOne, FarLedges, testing::Values(0, 1));
 
 TEST(Platforms, ALilyPadSinksUnderTheRunnerAndGrowsBack) {
     BuildingGame game(LevelMode::Free);

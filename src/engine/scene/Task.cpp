@@ -36,6 +36,12 @@ void Wait::await_suspend(Task::Frame frame) {
 
 int StepNumber() { return RunState<detail::Scheduler>().StepNumber(); }
 
+TaskHandle StartRunTask(Task task) {
+    const auto state = std::make_shared<detail::TaskState>(std::move(task));
+    RunState<detail::Scheduler>().Advance(state);
+    return TaskHandle(state);
+}
+
 bool TaskHandle::IsRunning() const {
     const auto task = _state.lock();
     return task && !task->ended;

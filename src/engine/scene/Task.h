@@ -13,8 +13,8 @@ struct TaskState;
 struct TaskPromise;
 } // namespace detail
 
-/// A coroutine that spans frames. It does nothing until `Component::StartTask` starts it or another task
-/// awaits it.
+/// A coroutine that spans frames. It does nothing until `Component::StartTask` or `StartRunTask` starts it or
+/// another task awaits it.
 ///
 /// One that is a method keeps its counted object alive, and ends when its component has been freed. It takes
 /// its arguments by value, and is never a lambda with captures, which would be gone at the first wait.
@@ -83,6 +83,10 @@ private:
     std::weak_ptr<detail::TaskState> _state;
     bool _set = false;
 };
+
+/// Starts a task that belongs to the run rather than to a component: it goes on, whatever becomes of the
+/// objects that started it, until it ends, is stopped or the run ends. For what many objects share.
+TaskHandle StartRunTask(Task task);
 
 namespace detail {
 struct TaskPromise {

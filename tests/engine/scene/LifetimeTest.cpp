@@ -127,6 +127,45 @@ TEST_F(Lifetime, TasksSurviveTheSwitchAndWaitForScaledTime) {
     EXPECT_EQ(Heard(), "woke ");
 }
 
+/// Waits each of `waits` out in turn, and notes the step in which each ends.
+Task WaitOutSteps(std::shared_ptr<std::vector<int>> ends, std::vector<int> waits) {
+    for (const int steps : waits) {
+        co_await Steps(steps);
+        ends->push_back(StepNumber());
+    }
+}
+
+TEST_F(Lifetime, AWaitForStepsEndsOnceInItsStepOrInTheStepAfterItIsBroughtForward) {
+    const int start = StepNumber();
+    const auto stepsOn = [&](int steps) {
+        while (StepNumber() < start + steps) Frames();
+        ASSERT_EQ(StepNumber(), start + steps) << "a frame of one step";
+    };
+    const auto hastened = std::make_shared<std::vector<int>>(),
+               stopped = std::make_shared<std::vector<int>>(),
+               switchedOff = std::make_shared<std::vector<int>>(),
+               ofTheRun = std::make_shared<std::vector<int>>();
+    // Brought forward to the 4th step, and then waiting to the 10th, where its first filing was due.
+    const TaskHandle forward = witness->StartTask(WaitOutSteps(hastened, {10, 6, 3}));
+    TaskHandle halted = witness->StartTask(WaitOutSteps(stopped, {5}));
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    other->AddComponent<Witness>()->StartTask(WaitOutSteps(switchedOff, {5}));
+    const TaskHandle shared = StartRunTask(WaitOutSteps(ofTheRun, {8}));
+
+    stepsOn(3);
+    forward.ResumeAtNextStep();
+    halted.Stop();
+    other->SetActive(false);
+    stepsOn(4);
+    EXPECT_THAT(*hastened, ElementsAre(start + 4));
+    stepsOn(20);
+    EXPECT_THAT(*hastened, ElementsAre(start + 4, start + 10, start + 13));
+    EXPECT_THAT(*stopped, ElementsAre());
+    EXPECT_THAT(*switchedOff, ElementsAre()) << "a component's tasks end as its object is switched off";
+    EXPECT_THAT(*ofTheRun, ElementsAre(start + 8)) << "the run's own task is no object's";
+    EXPECT_FALSE(shared.IsRunning());
+}
+
 TEST_F(Lifetime, DelayedCallsRepeatWhileInactiveUntilCancelled) {
     int calls = 0;
     const Action<> count = [&] { ++calls; };

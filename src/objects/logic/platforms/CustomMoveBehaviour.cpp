@@ -227,7 +227,8 @@ Task CustomMoveBehaviour::WakeNearTheViews() {
 void CustomMoveBehaviour::WaitFar() {
     FarRuns& runs = engine::RunState<FarRuns>();
     runs.far.File(*this);
-    if (!runs.waking.IsRunning()) runs.waking = StartTask(WakeNearTheViews());
+    // The run's, not this object's: the others that wait far are woken whatever becomes of this one.
+    if (!runs.waking.IsRunning()) runs.waking = engine::StartRunTask(WakeNearTheViews());
 }
 
 void CustomMoveBehaviour::TakeOwedSteps(int step) {
