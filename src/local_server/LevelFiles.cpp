@@ -320,9 +320,9 @@ void ChargeUpload(Database& db, const LocalServer::Settings& settings, std::int6
             bytes, account, holder, held, quota);
         throw Refusal(code, why);
     };
-    refuseOver(ErrorCode::BadFile, "over the account's upload quota", "its uploads", used["own"].AsInt(),
-               settings.uploadQuota);
-    // Not the file's fault: the player is told that the server is full, not that the file is bad.
+    // Neither is the file's fault: the player is told whose uploads fill the room, not that the file is bad.
+    refuseOver(ErrorCode::UploadQuotaFull, "over the account's upload quota", "its uploads",
+               used["own"].AsInt(), settings.uploadQuota);
     refuseOver(ErrorCode::ServerFull, "over the server's upload quota", "all uploads",
                used["everyone"].AsInt(), settings.storedQuota);
     db.Run("INSERT INTO upload_use VALUES (?, ?) ON CONFLICT (account) DO UPDATE SET bytes = bytes + ?",

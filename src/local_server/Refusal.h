@@ -34,6 +34,9 @@ enum class ErrorCode {
     TooManyAccounts = -10254,
     /// The uploads of all accounts together fill the room that the server keeps for them.
     ServerFull = -10255,
+    /// The account's own uploads fill its quota: deleting one of them, or taking unsold goods off sale,
+    /// makes room.
+    UploadQuotaFull = -10256,
     BadFile = -99998,
     BadCommand = -99997,
     Failure = -99999,

@@ -347,10 +347,10 @@ TEST_F(Server, AnAccountsUploadsStopAtItsQuotaAndWhatCameBeforeStays) {
     LogIn(R"({"type": -2, "mac": "a busy maker's device"})");
     EXPECT_EQ(Upload("First", HouseLevel()), 0);
     EXPECT_EQ(Upload("Second", HouseLevel()), 0);
-    EXPECT_EQ(Upload("Third", HouseLevel()), -99998);
+    EXPECT_EQ(Upload("Third", HouseLevel()), -10256) << "the account's uploads are full, the file is good";
     EXPECT_THAT(log.Text(), HasSubstr(fmt::format("an upload of {} bytes", size)));
     Restart(size * 5 / 2);
-    EXPECT_EQ(Upload("Third", HouseLevel()), -99998) << "the quota outlasts a restart";
+    EXPECT_EQ(Upload("Third", HouseLevel()), -10256) << "the quota outlasts a restart";
     const Json own = Send(10201, R"({"type": "1", "pageNo": 0, "pageSize": 10})")["message"];
     EXPECT_EQ(own["totalNum"], 2);
 
@@ -373,7 +373,7 @@ TEST_F(Server, ALevelsNewPictureIsCheckedChargedAndReplacesTheOldOne) {
         return Send(10101, fmt::format(R"({{"gameId": "{}"}})", gameId))["message"]["imageLarge"].AsString();
     };
     EXPECT_EQ(edit(std::string(1000, '\x7f')), -99998) << "no picture";
-    EXPECT_EQ(edit(Png(250, 1)), -99998) << "beyond the quota";
+    EXPECT_EQ(edit(Png(250, 1)), -10256) << "beyond the quota";
     EXPECT_EQ(picture(), "");
 
     // Each picture replaces the one before, which is no longer stored or charged.
@@ -477,7 +477,7 @@ TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
         return std::int64_t{0};
     };
     ASSERT_EQ(offer("Bridge"), 0);
-    EXPECT_EQ(offer("Tower"), -99998) << "beyond the quota";
+    EXPECT_EQ(offer("Tower"), -10256) << "beyond the quota";
 
     // Withdrawn unsold, the goods are gone and their room is free again.
     const std::int64_t bridge = idOf("Bridge");
@@ -492,7 +492,7 @@ TEST_F(Server, GoodsOnSaleAreChargedUntilTheyAreWithdrawnUnsold) {
     ASSERT_EQ(Send(10401, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], tower);
     const std::string buyerSession = std::exchange(session, sellerSession);
     EXPECT_EQ(Send(10402, fmt::format(R"({{"resId": {}}})", tower))["message"]["flat"], tower);
-    EXPECT_EQ(offer("Gate"), -99998);
+    EXPECT_EQ(offer("Gate"), -10256) << "still charged";
     EXPECT_TRUE(
         Get(fmt::format("/app/res/download;jsessionid={}?resourceId={}", buyerSession, tower)).Text() ==
         group);

@@ -210,6 +210,7 @@ TEST_F(Commands, ErrorCodesHaveTextsOrFallBack) {
     EXPECT_EQ(NetError::GetErrorMessageKey(-10001), "net_error_wrong_password");
     EXPECT_EQ(NetError::GetErrorMessageKey(-10253), "net_error_too_many_logins");
     EXPECT_EQ(NetError::GetErrorMessageKey(-10255), "net_error_server_full");
+    EXPECT_EQ(NetError::GetErrorMessageKey(-10256), "net_error_upload_quota_full");
     EXPECT_EQ(NetError::GetErrorMessageKey(-1), "system_exception");
     EXPECT_EQ(NetError::GetTranslateErrorMessage(-1, "as it is"), "as it is");
 }
