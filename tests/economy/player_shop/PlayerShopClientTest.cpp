@@ -134,9 +134,12 @@ protected:
         return game.ShowsText(engine::Localization::Translate(term));
     }
     void WaitForTerm(std::string_view term) { game.WaitForText(engine::Localization::Translate(term)); }
-    void ClickWidget(const engine::Component& widget) {
+    /// Clicks where the widget stands after a frame, in which it must not go.
+    template <class Widget>
+    void ClickWidget(const Ref<Widget>& widget) {
         game.Frames();
-        game.ClickAt(engine::RectTransform::Of(*widget.Owner())->ScreenRect().Center());
+        ASSERT_TRUE(widget) << "the widget went in the frame before the click";
+        game.ClickAt(engine::RectTransform::Of(*widget->Owner())->ScreenRect().Center());
     }
     void OpenShop() {
         game.Click("DealBtn");
@@ -148,7 +151,7 @@ protected:
         game.Click("MineTab");
         game.Click("MinePage/AddBtn");
         game.Click("SellLib/AddItemBtn");
-        ClickWidget(*game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles()[1]->toggle);
+        ClickWidget(game.Find("AddLibView")->GetComponent<PlayerShopSellLib>()->Tiles()[1]->toggle);
         game.Click("AddLibView/OkBtn");
     }
     Ref<PlayerShopItem> RowOf(std::int64_t id) {
@@ -173,7 +176,7 @@ TEST_F(ShopClient, ASellersNamesStayInsideTheBuyersFolders) {
     const Ref<PlayerShopItem> row = RowOf(id);
     game.WaitUntil("the pictures arrive", [&] { return row->icons && !row->icons->empty(); });
     EXPECT_EQ(row->icons->Count(), 1);
-    ClickWidget(*row->BuyBtn);
+    ClickWidget(row->BuyBtn);
     game.Click("Alert/OkBtn");
     WaitForTerm("player_shop_downloaded");
 
@@ -237,12 +240,12 @@ TEST_F(ShopClient, RefusedPurchasesSayWhyAndChargeNothing) {
     OpenShop();
     const std::int64_t coins = Coins();
 
-    ClickWidget(*RowOf(dear)->BuyBtn);
+    ClickWidget(RowOf(dear)->BuyBtn);
     EXPECT_TRUE(ShowsTerm("shop_currency_not_enough"));
     game.Click("Alert/ReturnBtn");
 
     Post(sellerSession, 10402, fmt::format(R"({{"resId": {}}})", gone));
-    ClickWidget(*RowOf(gone)->BuyBtn);
+    ClickWidget(RowOf(gone)->BuyBtn);
     game.Click("Alert/OkBtn");
     WaitForTerm("player_shop_has_withdrawed");
     game.Click("Alert/ReturnBtn");
@@ -268,7 +271,7 @@ TEST_F(ShopClient, GoodsThatTheBuyersGameWouldRefuseAreNotSoldAndTheBuyerIsToldW
     GameConfigData::SetGameConfigInfo(GameConfigInfo::ForOrigin(checking.Address()));
     OpenShop();
     const std::int64_t coins = Coins();
-    ClickWidget(*RowOf(id)->BuyBtn);
+    ClickWidget(RowOf(id)->BuyBtn);
     game.Click("Alert/OkBtn");
     // Every try would fail as this one did: the buyer is told that these goods cannot be bought, and why.
     game.WaitForText(engine::Localization::Translate("player_shop_goods_not_sold") +
@@ -559,7 +562,7 @@ TEST_F(ShopClient, BrowsingKeepsApartOnlyThePicturesThatItShowsAndABuyerKeepsEve
         << "the bundle, and the one picture that the row shows";
 
     // The detail view shows every picture.
-    ClickWidget(*row);
+    ClickWidget(row);
     game.WaitFor("detailView/detailRoot");
     game.Frames(5);
     EXPECT_THAT(CachedFiles(),
@@ -570,7 +573,7 @@ TEST_F(ShopClient, BrowsingKeepsApartOnlyThePicturesThatItShowsAndABuyerKeepsEve
     // Bought from a fresh list, which shows no more than the row, each group's picture is kept.
     for (const std::string& name : {"g1.qvt", "g2.qvt"})
         std::filesystem::remove(*player_shop::CachePath(name + FileExtension::PLAYER_SHOP_THUMB));
-    ClickWidget(*row->BuyBtn);
+    ClickWidget(row->BuyBtn);
     game.Click("Alert/OkBtn");
     WaitForTerm("player_shop_downloaded");
     for (int i = 0; i < 3; ++i)
@@ -587,7 +590,7 @@ TEST_F(ShopClient, APreviewThatTheSellerSentNoPictureOfShowsThePlaceholder) {
     OpenShop();
     const Ref<PlayerShopItem> row = RowOf(id);
     game.WaitUntil("the pictures arrive", [&] { return row->icons && row->icons->Count() == 2; });
-    ClickWidget(*row);
+    ClickWidget(row);
     game.WaitFor("detailView/detailRoot");
     game.Frames(5);
     List<Ref<PlayerShopDetailItem>> previews;
@@ -598,7 +601,7 @@ TEST_F(ShopClient, APreviewThatTheSellerSentNoPictureOfShowsThePlaceholder) {
     EXPECT_TRUE(previews[1]->Thumb->Owner()->IsActiveInHierarchy()) << "no empty tile";
     EXPECT_EQ(previews[1]->Thumb->GetSprite(), GoodsPlaceholder());
     EXPECT_NE(previews[0]->Thumb->GetSprite(), nullptr);
-    ClickWidget(*previews[1]->toggle);
+    ClickWidget(previews[1]->toggle);
     EXPECT_EQ(game.Find("detailView")->GetComponent<PlayerShopItemDetail>()->Thumb->GetSprite(),
               GoodsPlaceholder())
         << "chosen, the large view shows it too";
@@ -725,7 +728,7 @@ TEST_F(ShopClient, ThePickerHoldsTwentyGroupsAndTheStripTakesThemOut) {
     EXPECT_FALSE(game.IsShown("SellLib/AddItemBtn"));
 
     const auto strip = game.Find("SellLib")->GetComponent<PlayerShopLibView>();
-    ClickWidget(*game.Find("SellLib/ItemContent")->GetComponentInChildren<PlayerShopSellLibItem>()->DelBtn);
+    ClickWidget(game.Find("SellLib/ItemContent")->GetComponentInChildren<PlayerShopSellLibItem>()->DelBtn);
     EXPECT_EQ(form->Selected().Count(), 19);
     EXPECT_EQ(strip->TileCount(), 19);
     EXPECT_TRUE(strip->AddItemBtn->Owner()->IsActiveSelf());
@@ -782,7 +785,7 @@ TEST_F(ShopClient, AnOfficialPackShowsItsPalettePageAndItsDiamondPrice) {
     }
     engine::Localization::SetLanguage("en");
 
-    ClickWidget(*rows[0]);
+    ClickWidget(rows[0]);
     const auto previews = game.Find("detailView/detailRoot")->GetComponentsInChildren<PlayerShopDetailItem>();
     EXPECT_EQ(previews.Count(), std::ranges::count_if(pages->GetPageData(pageId)->Data,
                                                       [](const auto& item) { return item->SrcId != 0; }));
