@@ -230,8 +230,7 @@ void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     const float share =
         row->NextLevelExp > 0 ? static_cast<float>(reply->exp) / static_cast<float>(row->NextLevelExp) : 1;
     ExpBar->SetSize(Vec2(std::clamp(share, 0.0f, 1.0f) * kExpBarWidth, 28));
-    ExpNum->SetText(fmt::format("{}/{}", engine::Localization::Number(reply->exp),
-                                engine::Localization::Number(row->NextLevelExp)));
+    ExpNum->SetText(CountOutOf(reply->exp, row->NextLevelExp));
 }
 
 void ADView::Describe(engine::Type<ADView>& type) {
