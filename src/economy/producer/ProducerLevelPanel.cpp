@@ -584,7 +584,7 @@ void ProducerLevelUpPanel::Fill() {
         node->SetActive(changed);
         if (changed && value) value->SetText(text((*prev).*field) + "→" + text((*cur).*field));
     };
-    const auto integer = [](int value) { return std::to_string(value); };
+    const auto integer = [](int value) { return engine::Localization::Number(value); };
     const auto goldShare = [](float rate) { return fmt::format("{:.7g}%", (1 - rate) * 100.0f); };
     row(SellResObtainDiamondRate, SellResObtainDiamondRateText,
         &ProducerLevelConfigItem::SellResObtainDiamondRate, &FeeShareText);
