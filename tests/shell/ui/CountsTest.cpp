@@ -13,6 +13,7 @@
 #include "shell/ui/UText.h"
 #include "support/GameDriver.h"
 #include "support/LevelGame.h"
+#include "support/OnlineSteps.h"
 
 namespace Script {
 namespace {
@@ -141,8 +142,9 @@ TEST(CountsOfARun, TheResultsOfARunSetTheirThousandsApartInEachLanguage) {
     }
 }
 
-/// What the server counts for the player: a mail's reward and the likes, each 12,000.
-TEST(CountsOfTheServer, AMailsRewardAndThePlayersLikesSetTheirThousandsApartInEachLanguage) {
+/// What the server counts: a mail's reward, the player's likes, and the plays and passes of a level, each
+/// 12,000.
+TEST(CountsOfTheServer, AMailsRewardThePlayersLikesAndALevelsPlaysSetTheirThousandsApartInEachLanguage) {
     for (const engine::Form form : kForms) {
         GameDriver game({.form = form});
         game.EnterAsGuest();
@@ -190,7 +192,27 @@ TEST(CountsOfTheServer, AMailsRewardAndThePlayersLikesSetTheirThousandsApartInEa
             game.Run(0.5);
             EXPECT_FALSE(game.IsShown("AccountPanel")) << "Back closes the profile";
         }
+
+        // Each of them has played every level, and passed it.
+        db.Run("INSERT INTO level_run (level, account) SELECT l.id, a.id FROM level l, account a "
+               "WHERE a.id > 500000");
+        db.Run("INSERT OR REPLACE INTO level_play (level, account, percent) SELECT l.id, a.id, 100 "
+               "FROM level l, account a WHERE a.id > 500000");
         Localization::SetLanguage("en");
+        OpenFirstHouseLevel(game);
+        for (const Language& language : kLanguages) {
+            Localization::SetLanguage(language.tag);
+            game.Run(0.5);
+            SCOPED_TRACE(fmt::format("{} in {}", engine::test::PictureNameOf(form), language.tag));
+            EXPECT_EQ(TextOf(game, "GameNumText"), language.many);
+            EXPECT_EQ(TextOf(game, "PassNumText"),
+                      Localization::Translate("online_complete", {"count", std::string(language.many)}));
+            game.SavePng(Picture("level_details", form, language.tag));
+        }
+        Localization::SetLanguage("en");
+        game.Press(engine::Key::Escape);
+        game.Run(0.5);
+        EXPECT_FALSE(game.IsShown("GameNumText")) << "Back closes the details";
     }
 }
 
