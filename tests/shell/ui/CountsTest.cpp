@@ -110,7 +110,13 @@ TEST_F(Counts, TheCreatorsFiguresSetTheirThousandsApartInEachLanguage) {
     }
 }
 
-TEST(CountsOfARun, TheResultsOfARunSetTheirThousandsApartInEachLanguage) {
+/// Leaves the language as the next test expects it, however this one ends.
+class CountsOnScreens : public testing::Test {
+protected:
+    ~CountsOnScreens() override { Localization::SetLanguage("en"); }
+};
+
+TEST_F(CountsOnScreens, TheResultsOfARunSetTheirThousandsApartInEachLanguage) {
     for (const engine::Form form : kForms) {
         LevelDriver game({.form = form});
         LevelDriver::Install(HandMadeLevel{.length = 8});
@@ -144,7 +150,7 @@ TEST(CountsOfARun, TheResultsOfARunSetTheirThousandsApartInEachLanguage) {
 
 /// What the server counts: a mail's reward, the player's likes, and the plays and passes of a level, each
 /// 12,000.
-TEST(CountsOfTheServer, AMailsRewardThePlayersLikesAndALevelsPlaysSetTheirThousandsApartInEachLanguage) {
+TEST_F(CountsOnScreens, AMailsRewardThePlayersLikesAndALevelsPlaysSetTheirThousandsApartInEachLanguage) {
     for (const engine::Form form : kForms) {
         GameDriver game({.form = form});
         game.EnterAsGuest();
