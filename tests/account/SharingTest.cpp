@@ -38,7 +38,8 @@ TEST_F(Sharing, TheMenuShareSavesThePictureAndRefillsRevivePointsThreeTimesADay)
     for (int shared = 1; const char* item : {"ShareItem0", "ShareItem2", "ShareItem3"}) {
         ClickWhenAnswered(*this, item);
         WaitFor("ShareRewardPanel/CloseBtn");
-        EXPECT_TRUE(ShowsText("x2"));
+        // The reward's name reads apart from its amount, as the mail's rewards do.
+        EXPECT_TRUE(ShowsText("Revive coins x2"));
         // The header behind the reward counts the share once, for every target alike.
         EXPECT_TRUE(ShowsText(fmt::format("({}/3)", shared++)));
         for (const char* target : {"ShareItem0", "ShareItem1", "ShareItem2", "ShareItem3"})

@@ -222,7 +222,7 @@ TEST(AccountLikes, TheLargestCountFitsItsButtonInBothForms) {
                        [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
         game.Run(1);
         const Ref<engine::Text> count = game.Find("likeNumText")->GetComponent<engine::Text>();
-        count->SetText("99999+");
+        count->SetText("99,999+");
         game.Frames(2);
         EXPECT_LE(count->PreferredWidth(), engine::RectTransform::Of(*count->Owner())->Size().x);
         game.SavePng(engine::test::PicturePath(

@@ -266,7 +266,7 @@ TEST_P(ScreenLayouts, AProfilesLevelCardsKeepTheirBadgesTheHeartAndTheLikesWhole
             parts.push_back(place);
         }
         EXPECT_TRUE(FitsAtFullSize(*card->Owner()->FindDeep("PraiseNum")->GetComponent<engine::Text>()));
-        EXPECT_EQ(card->Owner()->FindDeep("PraiseNum")->GetComponent<engine::Text>()->GetText(), "12345");
+        EXPECT_EQ(card->Owner()->FindDeep("PraiseNum")->GetComponent<engine::Text>()->GetText(), "12,345");
     }
     game.Press(engine::Key::Escape);
     game.Run(0.5);

@@ -3,6 +3,7 @@
 #include "account/AccountModule.h"
 #include "account/profile/AccountMsgView.h"
 #include "economy/shop/mirror/DrassingMirror.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "levels/LevelManager.h"
@@ -89,9 +90,10 @@ void AccountPanel::OnLikeClick() {
 void AccountPanel::ShowLikes() {
     constexpr int kMostShown = 99999;
     const Ptr<GetLikeCallbackMessage> likes = _likeData ? _likeData : Make<GetLikeCallbackMessage>();
-    likeNumText->SetText(likes->num > kMostShown ? "99999+" : std::to_string(likes->num));
-    likeTipsText->SetTerm("account_like_all",
-                          {"LEVEL", std::to_string(likes->pass), "DECORATE", std::to_string(likes->fashion)});
+    likeNumText->SetText(likes->num > kMostShown ? engine::Localization::Number(kMostShown) + "+"
+                                                 : engine::Localization::Number(likes->num));
+    likeTipsText->SetTerm("account_like_all", {"LEVEL", engine::Localization::Number(likes->pass), "DECORATE",
+                                               engine::Localization::Number(likes->fashion)});
 }
 
 } // namespace Script

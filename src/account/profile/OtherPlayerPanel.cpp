@@ -5,6 +5,7 @@
 #include "account/profile/AccountMsgView.h"
 #include "account/profile/OtherProfileView.h"
 #include "economy/shop/mirror/DrassingMirror.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -130,7 +131,8 @@ void OtherPlayerPanel::OnLiked(Ptr<LikePlayerCallbackMessage> likes) {
 }
 
 void OtherPlayerPanel::ShowLikes(int count, bool liked) {
-    for (const Ref<engine::Text>& text : {likedText, likedText2}) text->SetText(std::to_string(count));
+    for (const Ref<engine::Text>& text : {likedText, likedText2})
+        text->SetText(engine::Localization::Number(count));
     for (const Ref<engine::Button>& button : {likedBtn, likedBtn2}) button->Owner()->SetActive(liked);
     for (const Ref<engine::Button>& button : {likeBtn, likeBtn2}) button->Owner()->SetActive(!liked);
 }

@@ -19,6 +19,7 @@
 #include "shell/game/events/AccountEvents.h"
 #include "shell/ui/Alert.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 namespace {
@@ -101,7 +102,7 @@ void ProfileView::OnShow() {
                                ->GetPlayerLevel(role->level)) {
         expSlider->SetValue(level->NextLevelExp > 0 ? static_cast<float>(role->exp) / level->NextLevelExp
                                                     : 1);
-        expText->SetText(fmt::format("{0}/{1}", role->exp, level->NextLevelExp));
+        expText->SetText(CountOutOf(role->exp, level->NextLevelExp));
         lvText->SetText(std::to_string(role->level));
     }
     ClosePortraitSelect();

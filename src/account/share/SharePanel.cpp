@@ -78,7 +78,7 @@ void ShareItem::ShowCount() {
     if (!NumText) return;
     // A share without a daily number has nothing to count.
     NumText->Owner()->SetActive(_showsCount && ShareData->DailyTimes >= 1);
-    NumText->SetText(fmt::format("{}/{}", CurShareNum, ShareData->DailyTimes));
+    NumText->SetText(CountOutOf(CurShareNum, ShareData->DailyTimes));
 }
 
 void ShareItem::OnItemClick() {
@@ -208,16 +208,17 @@ void SharePanel::ShowReward(const Script::ShareData& chosen) {
         ShowPart(RewardIcon202Image2, false);
         ShowPart(RewardIcon401Image2, reward == kRevivePoints);
     }
-    if (RewardText1) RewardText1->SetText(std::to_string(chosen.RewardAmount1));
+    if (RewardText1) RewardText1->SetText(engine::Localization::Number(chosen.RewardAmount1));
     ShowTitle();
 }
 
 void SharePanel::ShowTitle() {
     if (!TitleText || !_chosen) return;
     const std::string title = engine::Localization::Translate(_chosen->Title);
-    TitleText->SetText(_rows == 1 && _chosen->DailyTimes >= 1
-                           ? fmt::format("{} ({}/{})", title, SharedToday(_chosen->Id), _chosen->DailyTimes)
-                           : title);
+    TitleText->SetText(
+        _rows == 1 && _chosen->DailyTimes >= 1
+            ? fmt::format("{} ({})", title, CountOutOf(SharedToday(_chosen->Id), _chosen->DailyTimes))
+            : title);
 }
 
 void ShareRewardPanel::Describe(engine::Type<ShareRewardPanel>& type) {
@@ -250,14 +251,13 @@ void ShareRewardPanel::OnShareReward(const CoreEvent& event) {
         ShowPart(Icon202, false);
         ShowPart(Icon401, true);
         if (Num)
-            Num->SetText(engine::Localization::Translate("common_revive_coin") +
-                         fmt::format("x{}", row->RewardAmount1));
+            Num->SetText(
+                AmountText(engine::Localization::Translate("common_revive_coin"), row->RewardAmount1));
     } else if (row->ShareRewardType1 == kStamina) {
         ShowPart(Icon202, true);
         ShowPart(Icon401, false);
         if (Num)
-            Num->SetText(engine::Localization::Translate("common_stamina") +
-                         fmt::format("x{}", row->RewardAmount1));
+            Num->SetText(AmountText(engine::Localization::Translate("common_stamina"), row->RewardAmount1));
     }
     Show();
 }

@@ -388,8 +388,7 @@ void ActivityRewardPanel::OnActivityReward(const CoreEvent& event) {
         Ref<ActivityRewardItem> line = m_ActivityRewardItemDic.ValueOr(index);
         if (!line) line = m_ActivityRewardItemDic.Add(index, engine::Instantiate(Item, Grid));
         const Ptr<ItemData> item = items->GetItemDataById(id);
-        line->Name->SetText(
-            fmt::format("{} x{}", item ? engine::Localization::Translate(item->Name) : "", count));
+        line->Name->SetText(AmountText(item ? engine::Localization::Translate(item->Name) : "", count));
         if (item) ShowItemIcon(*line->Icon, item->IconPath);
         line->Show();
         if (item) AddRewardData(item->TypeID, count);

@@ -50,11 +50,9 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
     textLevelName->SetText(data->GetTitle().value_or(data->LevelName));
     textProcess->SetText(fmt::format("{:.0f}%", data->Process * 100));
     sliderProcess->SetValue(data->Process);
-    textGoldCoin->SetText(fmt::format(
-        "{}/{}", engine::Localization::Number(std::min(data->CurrentCommonItemNum, data->TotalCommonItemNum)),
-        engine::Localization::Number(data->TotalCommonItemNum)));
-    coinText->SetText(fmt::format("{}/{}", engine::Localization::Number(curCoin),
-                                  engine::Localization::Number(data->Coin)));
+    textGoldCoin->SetText(
+        CountOutOf(std::min(data->CurrentCommonItemNum, data->TotalCommonItemNum), data->TotalCommonItemNum));
+    coinText->SetText(CountOutOf(curCoin, data->Coin));
     passObj->SetActive(data->Process >= 1);
     const auto thumbnail = imgThumbnailBtn->Owner()->GetComponent<engine::Image>();
     thumbnail->SetSprite(ResourceModule::CreateAdventureUISprite(
@@ -64,8 +62,7 @@ void AdventureItem::SetData(Ptr<AdventureLevelData> data, int rareTotalNum, int 
     if (rareTotalNum >= data->NeedRareItemNum) data->IsOpen = true;
     SetEnble(data->IsOpen);
     _rareTotalNum = rareTotalNum;
-    needRewardText->SetText(fmt::format("{}/{}", engine::Localization::Number(rareTotalNum),
-                                        engine::Localization::Number(data->NeedRareItemNum)));
+    needRewardText->SetText(CountOutOf(rareTotalNum, data->NeedRareItemNum));
     for (int slot = 0; const Ref<engine::Image>& image : imagesRewards) {
         image->Owner()->SetActive(slot < data->TotalRareItemNum);
         image->SetSprite(ResourceModule::GetRewardIcon(slot++ < data->CurrentRareItemNum

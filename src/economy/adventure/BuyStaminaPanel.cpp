@@ -7,6 +7,7 @@
 #include "shell/config/DataConfigManager.h"
 #include "shell/config/tables/GlobalVarConfigData.h"
 #include "shell/game/events/AccountEvents.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -26,7 +27,7 @@ void BuyStaminaPanel::OnInited() {
     UiEvents().AddEventListener(kShowEvent, {this, &CommonPanel::Show});
     const auto economy =
         DataConfigManager::GetInstance()->GetConfigData<GlobalVarConfigData>(ConfigDataName::GlobalVarData);
-    ItemNum->SetText(fmt::format("x{}", economy->GetGlobalVarData(1)->RefillGetStamina));
+    ItemNum->SetText(AmountText(economy->GetGlobalVarData(1)->RefillGetStamina));
 }
 
 void BuyStaminaPanel::OnConfirm() {

@@ -90,7 +90,7 @@ void DailyStageItem::SetState(int state) {
 
 void DailyStageItem::SetHp(int tries) {
     hp = tries;
-    if (hpText) hpText->SetText(std::to_string(hp));
+    if (hpText) hpText->SetText(engine::Localization::Number(hp));
 }
 
 void DailyStageItem::SetPulse(bool on) {
@@ -160,7 +160,7 @@ void DailyStageRewardView::BoxAnimation() {
 void DailyStageRewardView::CoinAnimation() {
     if (coin == 0) return Next();
     anim = true;
-    coinTf->Find("Count")->GetComponent<engine::Text>()->SetText(fmt::format("x{}", coin));
+    coinTf->Find("Count")->GetComponent<engine::Text>()->SetText(AmountText(coin));
     coinTf->SetActive(true);
     engine::Tween::Scale(coinTf, Vec3(1), 0.5f)
         ->SetEase(engine::Ease::OutBack)
@@ -354,9 +354,9 @@ void DailyStagePanel::OnRecvDailyStage(Ptr<GetDailyStageCallbackMessage> msg) {
     ShowLevelsLeft();
 
     RemainTimes = msg->GetRemainTimes();
-    rewardCoin->SetText(std::to_string(msg->money));
+    rewardCoin->SetText(engine::Localization::Number(msg->money));
     rewardCoin->Owner()->Parent()->SetActive(msg->money > 0);
-    hpText->SetText(std::to_string(RemainTimes));
+    hpText->SetText(engine::Localization::Number(RemainTimes));
 
     const int levels = msg->datas.Count();
     int lastPassed = -1;
@@ -440,9 +440,9 @@ void DailyStagePanel::OnShareReward(const CoreEvent& event) {
     const auto* share = event.As<ShareEvent>();
     if (!share || share->Data.Type != kShareForTries || !Day()) return;
     RemainTimes = Day()->tryTime;
-    hpText->SetText(std::to_string(RemainTimes));
-    PromptText::ShowWithKey("daily_stage_tries_back", PromptTextPosition::Center, PromptText::kDuration,
-                            {"COUNT", std::to_string(RemainTimes)});
+    hpText->SetText(engine::Localization::Number(RemainTimes));
+    const CountedTerm left = Counted("daily_stage_tries_back", "COUNT", RemainTimes);
+    PromptText::ShowWithKey(left.term, PromptTextPosition::Center, PromptText::kDuration, left.values);
 }
 
 void DailyStagePanel::OnLevelPlayInitedEvent() {
@@ -471,12 +471,13 @@ void DailyStagePanel::StopForRefill() {
 void DailyStagePanel::OnRecvDailyStageStart(Ptr<DailyStageStartCallbackMessage> msg) {
     if (!msg) return;
     RemainTimes = std::max(msg->time, 0);
-    hpText->SetText(std::to_string(RemainTimes));
+    hpText->SetText(engine::Localization::Number(RemainTimes));
     if (msg->time >= 0) showCostHp = true;
     // The run has just taken a try: say what is left, as the screen of the path would.
-    if (msg->time >= 0 && LevelManager::GetInstance()->IsLevelStarted)
-        PromptText::ShowWithKey("daily_stage_tries_in_run", PromptTextPosition::Up, kTriesShownSeconds,
-                                {"COUNT", std::to_string(RemainTimes)});
+    if (msg->time >= 0 && LevelManager::GetInstance()->IsLevelStarted) {
+        const CountedTerm left = Counted("daily_stage_tries_in_run", "COUNT", RemainTimes);
+        PromptText::ShowWithKey(left.term, PromptTextPosition::Up, kTriesShownSeconds, left.values);
+    }
 }
 
 void DailyStagePanel::OnLevelFail(const LevelFailInfo& /*info*/) {

@@ -21,6 +21,7 @@
 #include "shell/config/tables/ItemConfigData.h"
 #include "shell/game/events/EconomyEvents.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 #include <ctime>
 
@@ -120,7 +121,7 @@ void MailRewardItem::SetData(const MailRewardData& data) {
     _itemData = data;
     ConfrimBtn->onClick.Clear();
     ConfrimBtn->onClick += {this, [this] { ConfirmEvent(_itemData); }};
-    NameText->SetText(fmt::format("{} x{}", ItemName(data.Id), data.Num));
+    NameText->SetText(AmountText(ItemName(data.Id), data.Num));
     if (const Ptr<ItemData> item = ItemOf(data.Id)) ShowItemIcon(*Pic, *item);
 }
 
@@ -280,8 +281,9 @@ void MailPanel::OnToggleClick(Ptr<MailData> mail) {
     MailCreateTime->SetText(MailDateText(mail->CreateTime));
     MailLeftTime->SetText(fmt::format(
         "<color=#FFFFFF>{}</color>",
-        engine::Localization::Translate("mail_days_left",
-                                        {"days", fmt::format("<color=#FFE096>{}</color>", mail->LeftTime)})));
+        engine::Localization::Translate(
+            "mail_days_left", {"days", fmt::format("<color=#FFE096>{}</color>",
+                                                   engine::Localization::Number(mail->LeftTime))})));
     for (const MailRewardData& reward : mail->RewardDataList) {
         const Ref<engine::Image> row = engine::Instantiate(RewardItem, RewardItem->Owner()->Parent());
         row->Owner()->SetActive(true);
@@ -293,7 +295,7 @@ void MailPanel::OnToggleClick(Ptr<MailData> mail) {
             label("Amount/Name")->SetText(engine::Localization::Translate(item->Name));
             ShowItemIcon(*row, *item);
         }
-        label("Amount/Num")->SetText(fmt::format("x{}", reward.Num));
+        label("Amount/Num")->SetText(AmountText(reward.Num));
         rewardItemList.push_back(row->Owner());
     }
     RewardItem->Owner()->SetActive(false);

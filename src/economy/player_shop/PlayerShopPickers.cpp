@@ -10,6 +10,7 @@
 #include "shell/storage/LocalStorageFileName.h"
 #include "shell/storage/LocalStorageManager.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UText.h"
 
 namespace Script {
 
@@ -137,9 +138,7 @@ void PlayerShopSellLib::OnOkBtn() {
     Hide();
 }
 
-void PlayerShopSellLib::ShowCount() {
-    numText->SetText(fmt::format("{}/{}", selectedItems.Count(), kMostGroups));
-}
+void PlayerShopSellLib::ShowCount() { numText->SetText(CountOutOf(selectedItems.Count(), kMostGroups)); }
 
 void PlayerShopLibView::Describe(engine::Type<PlayerShopLibView>& type) {
     type.Field("Item", &PlayerShopLibView::Item)

@@ -230,8 +230,7 @@ void BasicInfoView::ProcessMessage(Ptr<ProducerLevelDataCallbackMessage> reply) 
     const float share =
         row->NextLevelExp > 0 ? static_cast<float>(reply->exp) / static_cast<float>(row->NextLevelExp) : 1;
     ExpBar->SetSize(Vec2(std::clamp(share, 0.0f, 1.0f) * kExpBarWidth, 28));
-    ExpNum->SetText(fmt::format("{}/{}", engine::Localization::Number(reply->exp),
-                                engine::Localization::Number(row->NextLevelExp)));
+    ExpNum->SetText(CountOutOf(reply->exp, row->NextLevelExp));
 }
 
 void ADView::Describe(engine::Type<ADView>& type) {
@@ -585,7 +584,7 @@ void ProducerLevelUpPanel::Fill() {
         node->SetActive(changed);
         if (changed && value) value->SetText(text((*prev).*field) + "→" + text((*cur).*field));
     };
-    const auto integer = [](int value) { return std::to_string(value); };
+    const auto integer = [](int value) { return engine::Localization::Number(value); };
     const auto goldShare = [](float rate) { return fmt::format("{:.7g}%", (1 - rate) * 100.0f); };
     row(SellResObtainDiamondRate, SellResObtainDiamondRateText,
         &ProducerLevelConfigItem::SellResObtainDiamondRate, &FeeShareText);

@@ -1,6 +1,7 @@
 #include "economy/shop/ShopItemDetail.h"
 
 #include "core/events/UIEventTrigger.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,7 @@ void ShopItemDetail::Show(Ptr<IShopItemData> data) {
 
 void ShopItemDetail::SetData(Ptr<IShopItemData> data) {
     _shopItemData = std::move(data);
-    PriceText->SetText(std::to_string(_shopItemData->CoinPrice));
+    PriceText->SetText(engine::Localization::Number(_shopItemData->CoinPrice));
     DescText->SetText(_shopItemData->Desc);
     NameText->SetText(_shopItemData->Name);
     ShowThumb(*ThumbImage, *_shopItemData);

@@ -1,6 +1,7 @@
 #include "online_levels/comments/LevelCommentItem.h"
 
 #include "account/profile/PortraitSelectView.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,7 @@ void LevelCommentItem::SetData(Ptr<LevelComment> levelComment) {
     ShowPortrait(*icon, comment->icon);
     context->SetText(comment->context);
     floor->SetText(fmt::format("#{}", comment->floor));
-    praiseNum->SetText(std::to_string(comment->praise));
+    praiseNum->SetText(engine::Localization::Number(comment->praise));
     praise->SetIsOnSilently(comment->has == 1);
     levelAuthorlike->SetActive(comment->ownPraise == 1);
     std::string date = comment->dttm;
@@ -39,7 +40,7 @@ void LevelCommentItem::SetData(Ptr<LevelComment> levelComment) {
 void LevelCommentItem::UpdatePraise(int count, int ownPraise) {
     comment->praise = count;
     comment->ownPraise = ownPraise;
-    praiseNum->SetText(std::to_string(count));
+    praiseNum->SetText(engine::Localization::Number(count));
 }
 
 } // namespace Script

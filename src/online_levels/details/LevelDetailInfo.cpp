@@ -48,15 +48,15 @@ const char* LengthTerm(int columns) {
 }
 
 /// What the part of the level that the player has yet to reach would pay.
-float CoinsLeft(const RemoteLevelInfo& level, float progress) {
+int CoinsLeft(const RemoteLevelInfo& level, float progress) {
     const DataConfigManager& tables = *DataConfigManager::GetInstance();
     const int rate =
         tables.GetConfigData<GlobalVarConfigData>("global_var_data")->GetGlobalVarData(1)->DailyDisExTimeRate;
     const auto row = tables.GetConfigData<OutstandingCustomLevelConfigData>("outstanding_custom_level_data")
                          ->GetOutstandingCustomLevelData(level.difficulty + 1);
     if (!row || rate <= 0) return 0;
-    return std::ceil((1 - progress) * static_cast<float>(level.continueTime) / static_cast<float>(rate) *
-                     row->GoldRate);
+    return engine::CeilToInt((1 - progress) * static_cast<float>(level.continueTime) /
+                             static_cast<float>(rate) * row->GoldRate);
 }
 
 /// Moves a downloaded level's music from the cache into the music store, unless it is there or built in.
@@ -183,11 +183,12 @@ void LevelDetailInfo::ShowCounts() {
     const float progress = static_cast<float>(percent) / 100;
     ProcessSlider->SetFillAmount(progress);
     ProcessText->SetText(fmt::format("{}%", percent));
-    GameNumText->SetText(std::to_string(_info->GetTotalGame()));
-    PassNumText->SetText(Localization::Translate("online_complete") + std::to_string(_info->GetTotalPass()));
+    GameNumText->SetText(Localization::Number(_info->GetTotalGame()));
+    ShowTerm(*PassNumText, "online_complete",
+             Localization::ValuesOf({"count", Localization::Number(_info->GetTotalPass())}));
     ShowTerm(*TimeText, LengthTerm(_info->continueTime));
     CoinGo->SetActive(_info->interest == 1);
-    if (_info->interest == 1) CoinText->SetText(fmt::format("{:.0f}", CoinsLeft(*_info, progress)));
+    if (_info->interest == 1) CoinText->SetText(Localization::Number(CoinsLeft(*_info, progress)));
 }
 
 void LevelDetailInfo::ShowSystemTags() {

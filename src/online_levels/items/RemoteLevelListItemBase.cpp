@@ -60,7 +60,7 @@ void RemoteLevelListItemBase::UpdateView() {
     if (LevelName) LevelName->SetText(HouseText(_info->gameName));
     ShowPart(PraiseIcon1, _info->voting == 0);
     ShowPart(PraiseIcon2, _info->voting == 1);
-    if (PraiseNum) PraiseNum->SetText(std::to_string(_info->GetTotalUp()));
+    if (PraiseNum) PraiseNum->SetText(Localization::Number(_info->GetTotalUp()));
     if (LevelDifficultyItem)
         LevelDifficultyItem->SetDifficulty(static_cast<LevelDifficulty>(_info->difficulty));
     if (LevelTagItem) SetTags();

@@ -1,6 +1,7 @@
 #include "screens/play/RewardCount.h"
 
 #include "economy/currency/CurrencyType.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -40,8 +41,8 @@ void RewardCount::Reset() {
 }
 
 void RewardCount::Redraw() {
-    RewardCountText->SetText(std::to_string(_count));
-    SpecialRewardCountText->SetText(std::to_string(_specialCount));
+    RewardCountText->SetText(engine::Localization::Number(_count));
+    SpecialRewardCountText->SetText(engine::Localization::Number(_specialCount));
 }
 
 } // namespace Script

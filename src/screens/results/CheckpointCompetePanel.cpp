@@ -3,6 +3,7 @@
 #include "core/ui/UiEvents.h"
 #include "core/widgets/PageToggle.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "levels/LevelManager.h"
@@ -111,8 +112,8 @@ void CheckpointCompetePanel::OnShow() {
 }
 
 void CheckpointCompetePanel::ShowRun() {
-    attemptCountText->SetText(std::to_string(_passInfo.AttemptCount));
-    goldCoinText->SetText(std::to_string(_passInfo.GetTotalRewardCount));
+    attemptCountText->SetText(engine::Localization::Number(_passInfo.AttemptCount));
+    goldCoinText->SetText(engine::Localization::Number(_passInfo.GetTotalRewardCount));
     const int placed = RequireModule<RewardModule>().GetTotalSpecialRewardCount();
     bool anyStone = false;
     for (int slot = 0; const Ref<engine::Image>& image : rewardImages) {

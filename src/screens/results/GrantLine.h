@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 
 namespace Script {
@@ -7,7 +8,7 @@ namespace Script {
 /// Writes the amount behind its sign, or hides the label's row if there is nothing to tell.
 inline void ShowGrant(engine::Text& label, char sign, int amount) {
     label.Owner()->Parent()->SetActive(amount >= 1);
-    label.SetText(fmt::format("{}{}", sign, amount));
+    label.SetText(sign + engine::Localization::Number(amount));
 }
 
 } // namespace Script

@@ -171,14 +171,15 @@ void NewProcessPanel::ShowTitle() {
     TitleGo3->SetActive(!isBest && !isShort);
     const int missing =
         engine::FloorToInt(static_cast<float>(LevelLength() * (_oldProcess - _newProcess)) * 0.01f);
-    ShowTerm(*TitleText2, "还有  {0}  米创造新纪录", Localization::ValuesOf({"0", std::to_string(missing)}));
+    ShowTerm(*TitleText2, "还有  {0}  米创造新纪录",
+             Localization::ValuesOf({"0", Localization::Number(missing)}));
 }
 
 void NewProcessPanel::ShowReviveOffer() {
     const bool canRevive = _isRevive && Revives().GetCanRevive();
     StopAllTasks();
     _isAgain = !canRevive;
-    ReviveText->SetText(std::to_string(Revives().GetRevivePoint()));
+    ReviveText->SetText(Localization::Number(Revives().GetRevivePoint()));
     ReviveBtnText->SetText("1");
     BackBtn->Owner()->SetActive(_isRevive);
     ReviveBtn->Owner()->SetActive(canRevive);
@@ -197,7 +198,7 @@ void NewProcessPanel::ShowWaysToEarn(bool isShown) {
     pc->SetActive(isShown);
     mobile->SetActive(isShown);
     if (const Ptr<AdCofigItem> advert = DataConfigManager::GetInstance()->GetAdsCofigData()->GetData(1))
-        mobileAdsReviveCount->SetText(fmt::format("x{}", advert->count));
+        mobileAdsReviveCount->SetText(AmountText(advert->count));
 }
 
 Task NewProcessPanel::CountDown() {

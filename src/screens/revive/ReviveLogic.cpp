@@ -1,5 +1,6 @@
 #include "screens/revive/ReviveLogic.h"
 
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
@@ -32,7 +33,7 @@ void ReviveLogic::OnInited() {
 
 void ReviveLogic::OnShow() {
     const ReviveModule& revives = RequireModule<ReviveModule>();
-    ReviveCount->SetText(std::to_string(revives.GetRevivePoint()));
+    ReviveCount->SetText(engine::Localization::Number(revives.GetRevivePoint()));
     ReviveBtn->Owner()->SetActive(revives.GetCanRevive());
     GetReviveBtn->Owner()->SetActive(!revives.GetCanRevive());
 }

@@ -13,7 +13,7 @@ void GameItemItem::Describe(engine::Type<GameItemItem>& type) {
 }
 
 void GameItemItem::SetCount(int count) {
-    if (Count) Count->SetText(std::to_string(count));
+    if (Count) Count->SetText(engine::Localization::Number(count));
 }
 
 void GameItemCount::Describe(engine::Type<GameItemCount>& type) {

@@ -41,4 +41,14 @@ void ShowCount(engine::Text& label, std::string_view term, std::string_view name
     ShowTerm(label, std::move(counted.term), engine::Localization::ValuesOf(std::move(counted.values)));
 }
 
+std::string AmountText(std::int64_t amount) { return "x" + engine::Localization::Number(amount); }
+
+std::string AmountText(std::string_view name, std::int64_t amount) {
+    return name.empty() ? AmountText(amount) : fmt::format("{} {}", name, AmountText(amount));
+}
+
+std::string CountOutOf(std::int64_t count, std::int64_t whole) {
+    return fmt::format("{}/{}", engine::Localization::Number(count), engine::Localization::Number(whole));
+}
+
 } // namespace Script

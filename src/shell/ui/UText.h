@@ -41,4 +41,11 @@ std::string CountText(std::string_view term, std::string_view name, std::int64_t
 void ShowCount(engine::Text& label, std::string_view term, std::string_view name, std::int64_t count,
                List<std::string> values = {});
 
+/// How many of a reward or an item there are, beside its picture: "x12,000".
+std::string AmountText(std::int64_t amount);
+/// The same after its name, "Stamina x12,000"; without a name, the amount alone.
+std::string AmountText(std::string_view name, std::int64_t amount);
+/// A count on its way to a whole, "1,200/12,000".
+std::string CountOutOf(std::int64_t count, std::int64_t whole);
+
 } // namespace Script

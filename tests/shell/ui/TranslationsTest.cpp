@@ -40,16 +40,5 @@ TEST_F(Translations, ChineseTextsUseFullWidthMarksAndOneFormOfAddress) {
     EXPECT_GT(checked, 500);
 }
 
-/// A reward's name goes before its count, as "x2", and reads apart from it as the mail's rewards do.
-TEST_F(Translations, RewardNamesStandApartFromTheirCountsInBothLanguages) {
-    for (const char* language : {"en", "zh-Hans"}) {
-        const auto table = engine::Resources().Read(engine::Localization::kAssetKind, language);
-        ASSERT_TRUE(table);
-        const engine::Json terms = engine::Json::Parse(engine::AsText(*table));
-        for (const char* term : {"common_revive_coin", "common_stamina"})
-            EXPECT_TRUE(terms[term].AsString().ends_with(' ')) << language << ": " << term;
-    }
-}
-
 } // namespace
 } // namespace Script

@@ -7,6 +7,7 @@
 #include "economy/shop/clothes/ShopClothesContent.h"
 #include "economy/shop/mirror/DrassingMirror.h"
 #include "economy/shop/purchase/Purchase.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -130,7 +131,7 @@ void ShopBuyRoleView::Describe(engine::Type<ShopBuyRoleView>& type) {
 
 void ShopBuyRoleView::Fill() {
     ShowThumb(*RoleImg, *_shopItemData);
-    TipsNumText->SetText(std::to_string(_shopItemData->CoinPrice));
+    TipsNumText->SetText(engine::Localization::Number(_shopItemData->CoinPrice));
     NameText->SetText(Translated(_shopItemData->Name));
 }
 
@@ -156,7 +157,7 @@ void ShopBuyClothesView::Describe(engine::Type<ShopBuyClothesView>& type) {
 }
 
 void ShopBuyClothesView::Fill() {
-    NumText->SetText(std::to_string(_shopItemData->CoinPrice));
+    NumText->SetText(engine::Localization::Number(_shopItemData->CoinPrice));
     NameText->SetText(Translated(_shopItemData->Name));
     ShowThumb(*RoleImg, *_shopItemData);
 }
@@ -177,7 +178,7 @@ void ShopBuyCoinView::Describe(engine::Type<ShopBuyCoinView>& type) {
 }
 
 void ShopBuyCoinView::Fill() {
-    DiamondText->SetText(std::to_string(_shopItemData->DiamondPrice));
+    DiamondText->SetText(engine::Localization::Number(_shopItemData->DiamondPrice));
     CoinText->SetText(_shopItemData->Name);
 }
 
