@@ -5,6 +5,7 @@
 #include "economy/shop/ShopModule.h"
 #include "engine/reflect/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "net/messages/ShopMessages.h"
 #include "net/protocol/NetManager.h"
 #include "shell/config/ConfigDataName.h"
@@ -96,6 +97,11 @@ void PlayerShopListBase::Show() {
     // Rows listed while it was hidden are those of its list already: listing them again would read their
     // pictures again.
     if (dataList && _itemList.empty()) SetData(dataList);
+    // Its rows are listed anew at every showing, so it shows them from the first, wherever the last showing
+    // was left.
+    if (const Ref<engine::ScrollView> list =
+            Content ? Content->GetComponentInParent<engine::ScrollView>() : nullptr)
+        list->SetNormalizedPosition({0, 1});
     OnShow();
     if (detailView) detailView->Hide();
 }

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "levels/files/LevelLimits.h"
@@ -701,6 +702,33 @@ TEST_F(ShopClient, TheTabsShowTheirPagesAtEveryOpening) {
         game.Click("BoughtTab");
         game.WaitFor("BoughtPage/Content/" + std::to_string(id));
         EXPECT_FALSE(game.IsShown("AllPage"));
+        game.Click("PlayerShopPanel/CloseBtn");
+    }
+}
+
+TEST_F(ShopClient, APageShowsItsFirstRowsAtEveryOpeningWhereverTheLastWasLeft) {
+    std::int64_t last = 0;
+    for (int i = 0; i < 10; ++i) last = Sell("[]", "[]");
+    const auto list = [&] {
+        return game.Find("AllPage/Content")->GetComponentInParent<engine::ScrollView>();
+    };
+    // Left by closing the shop and opening it again, and by another tab and back.
+    for (const bool reopened : {true, false}) {
+        OpenShop();
+        game.WaitFor("AllPage/Content/" + std::to_string(last));
+        list()->SetNormalizedPosition({0, 0});
+        game.Frames();
+        ASSERT_LT(list()->VerticalPosition(), 0.5f) << "the list reaches past its view";
+        if (reopened) {
+            game.Click("PlayerShopPanel/CloseBtn");
+            OpenShop();
+        } else {
+            game.Click("BoughtTab");
+            game.Click("AllTab");
+        }
+        game.WaitFor("AllPage/Content/" + std::to_string(last));
+        game.Frames();
+        EXPECT_GT(list()->VerticalPosition(), 0.99f) << (reopened ? "opened again" : "shown again");
         game.Click("PlayerShopPanel/CloseBtn");
     }
 }
