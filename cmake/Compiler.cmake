@@ -18,10 +18,21 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
+# A static library here only gathers objects for the programs' links, so it is a thin one: it names the objects
+# where they lie instead of holding a second copy of them (over a gigabyte in an instrumented build).
+foreach(language C CXX)
+    set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 
 if(HOLLOWMERE_SANITIZERS)
     add_compile_options(-fsanitize=${HOLLOWMERE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${HOLLOWMERE_SANITIZERS})
+    # A position-independent program carries a relocation for every address in its data, and the address
+    # sanitizer's records of globals are many: a fifth of each program. These builds are only run here.
+    if(HOLLOWMERE_SANITIZERS MATCHES "address")
+        add_link_options(-no-pie)
+    endif()
 endif()
 if(HOLLOWMERE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
