@@ -1,4 +1,5 @@
 #include "Memory.h"
+#include "Row.h"
 #include "account/AccountModule.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/player_shop/PlayerShopItems.h"
@@ -19,8 +20,6 @@
 #include "online_levels/items/RemoteLevelListItemBase.h"
 #include "screens/StartGamePanel.h"
 #include "support/LevelGame.h"
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <fstream>
@@ -167,7 +166,7 @@ void OpeningOnlineLevelsWithCovers(benchmark::State& state) {
             return static_cast<int>(shown.size());
         });
 }
-BENCHMARK(OpeningOnlineLevelsWithCovers)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(OpeningOnlineLevelsWithCovers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Ten goods, each with as many icons as goods hold, every one at the most that the server takes: shown
 /// first as they are fetched, and again, as a player who has browsed the shop before sees them, from the
@@ -214,7 +213,7 @@ void OpeningThePlayerShopWithIcons(benchmark::State& state) {
     });
 }
 
-BENCHMARK(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Another player's level with ten blocks, each showing a picture of its own at the most that a level's
 /// picture may hold: the longest frame from asking for the level until every block shows its picture and a
@@ -246,7 +245,7 @@ void StartingALevelWithPicturesOnItsBlocks(benchmark::State& state) {
         [] { LevelDriver::Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>()); }, [] {},
         shown);
 }
-BENCHMARK(StartingALevelWithPicturesOnItsBlocks)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(StartingALevelWithPicturesOnItsBlocks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Script
