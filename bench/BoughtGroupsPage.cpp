@@ -89,8 +89,7 @@ std::vector<double> OnThePage() {
     Buy();
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
     game.Run(1);
-    const double atTheStartMenu = ResidentMegabytes();
-    ForgetThePeak();
+    const OwnPeak beyondTheStartMenu;
 
     bool inEditor = false;
     const Action<> note = [&] { inEditor = true; };
@@ -122,7 +121,7 @@ std::vector<double> OnThePage() {
     }
     if (std::ssize(shown) != kGroups)
         throw std::runtime_error(fmt::format("{} of the {} icons were shown", shown.size(), kGroups));
-    return {frames.longest, HighWaterMegabytes() - atTheStartMenu};
+    return {frames.longest, beyondTheStartMenu.BeyondTheStartMegabytes()};
 }
 
 } // namespace

@@ -275,7 +275,9 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
     LevelDriver player(server.Device());
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
     player.Run(1);
-    const double atTheStartMenu = ResidentMegabytes();
+    // The start's own peak, before the start menu, is the whole peak's and not the level's.
+    const double beforeTheStartMenu = HighWaterMegabytes();
+    const OwnPeak beyondTheStartMenu;
     ClickWhenAnswered(player, "LevelLibBtn");
     player.WaitForText(name);
     ClickWhenAnswered(player, "ItemBtn");
@@ -315,8 +317,8 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
     if (BuiltObjects() != built)
         throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
     player.Run(5);
-    start.peakMegabytes = HighWaterMegabytes();
-    start.peakBeyondTheStartMenuMegabytes = start.peakMegabytes - atTheStartMenu;
+    start.peakMegabytes = std::max(beforeTheStartMenu, beyondTheStartMenu.Megabytes());
+    start.peakBeyondTheStartMenuMegabytes = beyondTheStartMenu.BeyondTheStartMegabytes();
     return start;
 }
 

@@ -28,9 +28,7 @@
 namespace Script {
 namespace {
 
-using bench::ForgetThePeak;
-using bench::HighWaterMegabytes;
-using bench::ResidentMegabytes;
+using bench::OwnPeak;
 
 /// More of the pictures than a list shows at its opening, each of the most pixels that the server takes: the
 /// list is scrolled along until each has been shown.
@@ -86,8 +84,7 @@ void Measure(benchmark::State& state, LevelDriver& game, const std::function<voi
              const std::function<void()>& again = {}) {
     double longest = 0, beyond = 0;
     for (auto _ : state) {
-        ForgetThePeak();
-        const double before = ResidentMegabytes();
+        const OwnPeak peak;
         for (int showing = 0; showing < showings; ++showing) {
             if (showing > 0) again();
             begin();
@@ -104,7 +101,7 @@ void Measure(benchmark::State& state, LevelDriver& game, const std::function<voi
                 step();
             }
         }
-        beyond = HighWaterMegabytes() - before;
+        beyond = peak.BeyondTheStartMegabytes();
     }
     state.counters["longest_ms"] = longest;
     state.counters["peak_beyond_before_mb"] = beyond;
