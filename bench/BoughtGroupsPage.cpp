@@ -89,8 +89,7 @@ std::vector<double> OnThePage() {
     Buy();
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
     game.Run(1);
-    const double atTheStartMenu = ResidentMegabytes();
-    ForgetThePeak();
+    const OwnPeak beyondTheStartMenu;
 
     bool inEditor = false;
     const Action<> note = [&] { inEditor = true; };
@@ -122,7 +121,7 @@ std::vector<double> OnThePage() {
     }
     if (std::ssize(shown) != kGroups)
         throw std::runtime_error(fmt::format("{} of the {} icons were shown", shown.size(), kGroups));
-    return {frames.longest, HighWaterMegabytes() - atTheStartMenu};
+    return {frames.longest, beyondTheStartMenu.BeyondTheStartMegabytes()};
 }
 
 } // namespace
@@ -134,17 +133,17 @@ void MeasureTheBoughtGroupsPage(ProcessFigures& figures) {
             figures.skipped[name] = display.Problem();
         return;
     }
-    const std::vector<double> values = InChild([&] {
+    const Taken taken = InChild([&] {
         DrawInAWindow(display.Name());
         return OnThePage();
     });
-    if (values.size() != 2) {
+    if (!taken.error.empty()) {
         for (const char* name : {kBoughtGroupsLongestFrame, kBoughtGroupsPeak})
-            figures.skipped[name] = "the page did not show every icon in a window";
+            figures.skipped[name] = taken.error;
         return;
     }
-    figures.values[kBoughtGroupsLongestFrame] = values[0];
-    figures.values[kBoughtGroupsPeak] = values[1];
+    figures.values[kBoughtGroupsLongestFrame] = taken.values.at(0);
+    figures.values[kBoughtGroupsPeak] = taken.values.at(1);
 }
 
 } // namespace bench

@@ -49,35 +49,51 @@ struct Budget {
     std::string notedAs = {};
 };
 
-std::optional<double> Time(const Runs& runs, const std::string& run) {
+/// Why the run by that name has no figure: it was not run, or it ended in an error, which is named with it.
+Outcome Unmeasured(const Runs& runs, const std::string& run) {
     const auto found = runs.find(run);
     if (found == runs.end()) return {};
-    return found->second.milliseconds;
+    Outcome outcome;
+    if (!found->second.error.empty())
+        outcome.missing = fmt::format("{} failed: {}", run, found->second.error);
+    return outcome;
 }
 
-std::optional<double> Counter(const Runs& runs, const std::string& run, const std::string& counter) {
+/// The run by that name, if it was run and did not end in an error.
+const Measured* Of(const Runs& runs, const std::string& run) {
     const auto found = runs.find(run);
-    if (found == runs.end() || !found->second.counters.contains(counter)) return {};
-    return found->second.counters.at(counter);
+    return found == runs.end() || !found->second.error.empty() ? nullptr : &found->second;
+}
+
+Outcome Time(const Runs& runs, const std::string& run) {
+    const Measured* measured = Of(runs, run);
+    return measured ? Outcome(measured->milliseconds) : Unmeasured(runs, run);
+}
+
+Outcome Counter(const Runs& runs, const std::string& run, const std::string& counter) {
+    const Measured* measured = Of(runs, run);
+    if (!measured) return Unmeasured(runs, run);
+    const auto found = measured->counters.find(counter);
+    return found == measured->counters.end() ? Outcome() : Outcome(found->second);
 }
 
 /// How many times longer the large case takes than the small one of 1,000.
 Figure Ratio(std::string run, int large = 20'000) {
     return [run, large](const Runs& runs, const ProcessFigures&) -> Outcome {
-        const auto small = Time(runs, run + "/1000"), big = Time(runs, fmt::format("{}/{}", run, large));
-        if (!small || !big || *small <= 0) return {};
-        return *big / *small;
+        const Outcome small = Time(runs, run + "/1000"), big = Time(runs, fmt::format("{}/{}", run, large));
+        if (!small.value) return small;
+        if (!big.value) return big;
+        if (*small.value <= 0) return {};
+        return *big.value / *small.value;
     };
 }
 
 Figure TimeOf(std::string run) {
-    return [run](const Runs& runs, const ProcessFigures&) { return Outcome(Time(runs, run)); };
+    return [run](const Runs& runs, const ProcessFigures&) { return Time(runs, run); };
 }
 
 Figure CounterOf(std::string run, std::string counter) {
-    return [run, counter](const Runs& runs, const ProcessFigures&) {
-        return Outcome(Counter(runs, run, counter));
-    };
+    return [run, counter](const Runs& runs, const ProcessFigures&) { return Counter(runs, run, counter); };
 }
 
 Figure ProcessFigure(std::string name) {
@@ -92,12 +108,11 @@ Figure ProcessFigure(std::string name) {
 /// The longest frame of a run that plays a level of each of some kinds.
 Figure LongestOfEveryKind(std::string run) {
     return [run](const Runs& runs, const ProcessFigures&) -> Outcome {
-        // A run that found no kind measured nothing, and one that could not play some did not measure them.
-        if (!(Counter(runs, run, "kinds").value_or(0) > 0)) return {};
-        if (const double unplayed = Counter(runs, run, "unplayed").value_or(0); unplayed > 0)
-            return Outcome::Skipped(fmt::format("{} kinds were not played", unplayed));
+        if (!Of(runs, run)) return Unmeasured(runs, run);
+        // A run that found no kind measured nothing.
+        if (!(Counter(runs, run, "kinds").value.value_or(0) > 0)) return Outcome::Skipped("it found no kind");
         // A kind whose objects were dropped would play cheaply.
-        if (const double shortOf = Counter(runs, run, "short").value_or(0); shortOf > 0)
+        if (const double shortOf = Counter(runs, run, "short").value.value_or(0); shortOf > 0)
             return Outcome::Skipped(
                 fmt::format("{} kinds' levels held fewer objects than they were given", shortOf));
         return Counter(runs, run, "longest_ms");

@@ -8,10 +8,12 @@
 
 namespace bench {
 
-/// One benchmark run: its time per iteration in milliseconds, and its counters.
+/// One benchmark run: its time per iteration in milliseconds and its counters, or the error that ended it.
 struct Measured {
     double milliseconds = 0;
     std::map<std::string, double> counters;
+    /// Empty unless the run ended in an error, and then it measured nothing.
+    std::string error;
 };
 /// By the run's name, as "FrameOfALevel/20000".
 using Runs = std::map<std::string, Measured>;

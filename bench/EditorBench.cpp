@@ -1,7 +1,6 @@
 #include "EditorFill.h"
+#include "Row.h"
 #include "engine/render/Picture.h"
-
-#include <benchmark/benchmark.h>
 
 namespace bench {
 
@@ -34,7 +33,7 @@ void PlaceSelectAndErase(benchmark::State& state) {
         game.ClickCell({8, 6});
     }
 }
-BENCHMARK(PlaceSelectAndErase)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCH_ROW(PlaceSelectAndErase)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 /// Under half a second.
 void SaveLargeLevel(benchmark::State& state) {
@@ -44,6 +43,6 @@ void SaveLargeLevel(benchmark::State& state) {
     game.GetEngine().Capture();
     for (auto _ : state) benchmark::DoNotOptimize(game.Levels().SaveLevel());
 }
-BENCHMARK(SaveLargeLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCH_ROW(SaveLargeLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

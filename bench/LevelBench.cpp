@@ -1,8 +1,7 @@
+#include "Row.h"
 #include "audio/AudioProcessor.h"
 #include "engine/render/Graphics.h"
 #include "support/LevelGame.h"
-
-#include <benchmark/benchmark.h>
 
 namespace Script {
 namespace {
@@ -32,7 +31,7 @@ void FrameOfALevel(benchmark::State& state) {
     game.GetEngine().Capture();
     state.counters["draw_calls"] = engine::Graphics::DrawCalls();
 }
-BENCHMARK(FrameOfALevel)->Arg(1000)->Arg(20000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCH_ROW(FrameOfALevel)->Arg(1000)->Arg(20000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// From asking for a level to the moment its objects are all built, for levels that differ in length only.
 void LoadALevel(benchmark::State& state) {
@@ -54,7 +53,7 @@ void LoadALevel(benchmark::State& state) {
         game.Frames(5);
     }
 }
-BENCHMARK(LoadALevel)->Arg(1000)->Arg(20000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCH_ROW(LoadALevel)->Arg(1000)->Arg(20000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A whole frame of the first built-in level, rasterised at 1280x720 by whatever driver is at hand (Mesa's
 /// software one on a machine without a graphics card).
@@ -70,7 +69,7 @@ void DrawnFrameOfTheFirstLevel(benchmark::State& state) {
     }
     state.counters["draw_calls"] = engine::Graphics::DrawCalls();
 }
-BENCHMARK(DrawnFrameOfTheFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCH_ROW(DrawnFrameOfTheFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The wave form of three minutes of stereo sound, which must take less than a second.
 void AnalyseATrack(benchmark::State& state) {
@@ -79,7 +78,7 @@ void AnalyseATrack(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(AudioProcessor::PreProcessRawData(samples, kRate, kChannels));
 }
-BENCHMARK(AnalyseATrack)->Unit(benchmark::kMillisecond);
+BENCH_ROW(AnalyseATrack)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Script

@@ -1,5 +1,5 @@
 #include "PlayedInAWindow.h"
-#include "engine/base/Error.h"
+#include "Row.h"
 #include "levels/LevelMode.h"
 #include "levels/files/LevelLimits.h"
 #include "shell/config/DataConfigManager.h"
@@ -7,13 +7,14 @@
 #include "shell/config/tables/EditSourcePageListData.h"
 #include "support/LevelGame.h"
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,15 +142,16 @@ std::map<int, double>& FramesAtTwentyThousand() {
 
 /// Plays a patch of each kind, as many of it as `countOf` gives, each in a window as a player's computer
 /// draws it. Each kind's longest frame is a counter of its own; "longest_ms" is the longest of them, and
-/// "longest_kind" the kind that made it. A level that does not start is named, and counted in "unplayed";
-/// one that holds fewer of its objects once started than it was given, in "short", since a kind whose
-/// objects were dropped would play cheaply.
+/// "longest_kind" the kind that made it. A level that holds fewer of its objects once started than it was
+/// given is counted in "short", since a kind whose objects were dropped would play cheaply. A kind that could
+/// not be played leaves the others to be played, and then ends the row in its error.
 void MeasureKinds(benchmark::State& state, const std::vector<std::pair<int, LevelMode>>& kinds,
                   const std::function<int(int)>& countOf, From from = From::AfterTheStart) {
     double longest = 0;
-    int longestKind = 0, unplayed = 0, shortOf = 0;
+    int longestKind = 0, shortOf = 0;
+    std::vector<std::string> unplayed;
     const bench::WindowedGames window;
-    if (!window.IsOpen()) state.SkipWithError(window.Problem().c_str());
+    if (!window.IsOpen()) throw std::runtime_error(window.Problem());
     for (auto _ : state)
         for (const auto& [srcId, mode] : kinds) try {
                 const Played played = PlayAPatch(srcId, mode, countOf(srcId), from);
@@ -162,15 +164,18 @@ void MeasureKinds(benchmark::State& state, const std::vector<std::pair<int, Leve
                 }
                 if (countOf(srcId) == 20'000 && from == From::AfterTheStart)
                     FramesAtTwentyThousand()[srcId] = played.longestMs;
-            } catch (const engine::Error& error) {
-                ++unplayed;
-                fmt::print(stderr, "A level of kind {} was not played: {}\n", srcId, error.what());
+            } catch (const std::exception& error) {
+                unplayed.push_back(fmt::format("kind {}: {}", srcId, error.what()));
             }
     state.counters["longest_ms"] = longest;
     state.counters["longest_kind"] = longestKind;
     state.counters["kinds"] = static_cast<double>(kinds.size());
-    state.counters["unplayed"] = unplayed;
     state.counters["short"] = shortOf;
+    if (unplayed.empty()) return;
+    // What the others measured, which the row's error does not carry.
+    for (const auto& [name, counter] : state.counters) fmt::print(stderr, "{}: {:g}\n", name, counter.value);
+    throw std::runtime_error(fmt::format("{} of the {} kinds were not played: {}", unplayed.size(),
+                                         kinds.size(), fmt::join(unplayed, "; ")));
 }
 
 /// Each kind of which a level holds a number of its own, at that number: the worst that another player's
@@ -182,13 +187,13 @@ void LimitedKindsAtTheirCounts(benchmark::State& state) {
     }();
     MeasureKinds(state, PlacedKinds(true), [&](int srcId) { return counts.ValueOr(srcId, 0); });
 }
-BENCHMARK(LimitedKindsAtTheirCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(LimitedKindsAtTheirCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void UncountedKindsInOnePatch(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     MeasureKinds(state, PlacedKinds(false), [count](int) { return count; });
 }
-BENCHMARK(UncountedKindsInOnePatch)->Arg(2000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(UncountedKindsInOnePatch)->Arg(2000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// As many of each kind as one layer of the widest stage holds, from its first column to its last: of the
 /// kinds whose frame at 20,000 in this run was over a quarter of the budget and the costliest of them, or of
@@ -209,6 +214,6 @@ void UncountedKindsFillingALayer(benchmark::State& state) {
     // As many as the stage holds, from its edge, is as many as one of its layers holds.
     MeasureKinds(state, kinds, [](int) { return std::numeric_limits<int>::max(); }, From::TheStagesEdge);
 }
-BENCHMARK(UncountedKindsFillingALayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(UncountedKindsFillingALayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,9 @@
+#include "Row.h"
 #include "local_server/Database.h"
 #include "online_levels/browser/RemoteLevelList.h"
 #include "online_levels/items/LevelItem.h"
 #include "support/LevelGame.h"
 #include "support/OnlineSteps.h"
-
-#include <benchmark/benchmark.h>
 
 #include <fstream>
 
@@ -62,7 +61,7 @@ void ScrollThroughAThousandLevels(benchmark::State& state) {
     state.counters["row_growth"] = static_cast<double>(rows()) - static_cast<double>(rowsBefore);
     state.counters["resident_growth_kib"] = ResidentKib() - before;
 }
-BENCHMARK(ScrollThroughAThousandLevels)->Iterations(2)->Unit(benchmark::kSecond);
+BENCH_ROW(ScrollThroughAThousandLevels)->Iterations(2)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Script

@@ -1,9 +1,8 @@
+#include "Row.h"
 #include "engine/base/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -32,7 +31,7 @@ void FrameWithRestingColliders(benchmark::State& state) {
         driver.Frames();
     }
 }
-BENCHMARK(FrameWithRestingColliders)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCH_ROW(FrameWithRestingColliders)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 /// A stage's resting colliders switched off and on again, and made ready to be met, as a level that is played
 /// again switches them: each comes back where it stood, which should cost little more than looking at them.
@@ -65,7 +64,7 @@ void ReplayOfRestingColliders(benchmark::State& state) {
         driver.Frames();
     }
 }
-BENCHMARK(ReplayOfRestingColliders)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCH_ROW(ReplayOfRestingColliders)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace engine::test

@@ -26,38 +26,51 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ranges>
 #include <thread>
 
 namespace bench {
 
-std::vector<double> InChild(const std::function<std::vector<double>()>& measure) {
+Taken InChild(const std::function<std::vector<double>()>& measure) {
     int ends[2];
-    if (pipe(ends) != 0) return {};
+    if (pipe(ends) != 0) return {.error = "no pipe to a process of its own"};
     // What is printed and not yet written would be written again by a child that flushes it.
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child < 0) return {};
+    if (child < 0) return {.error = "no process of its own"};
+    // The child writes its figures, or its error's text and ends with kFailed.
+    constexpr int kFailed = 2;
     if (child == 0) {
         close(ends[0]);
-        std::vector<double> values;
+        std::string bytes;
+        int status = 0;
         try {
-            values = measure();
+            const std::vector<double> values = measure();
+            bytes.assign(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(double));
         } catch (const std::exception& error) {
-            fmt::print(stderr, "A measure failed: {}\n", error.what());
+            bytes = error.what();
+            status = kFailed;
         }
-        const auto bytes = static_cast<ssize_t>(values.size() * sizeof(double));
-        const bool written = write(ends[1], values.data(), bytes) == bytes;
-        _exit(written ? 0 : 1);
+        const bool written = write(ends[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        _exit(written ? status : 1);
     }
     close(ends[1]);
-    std::vector<double> values;
-    double value = 0;
-    while (read(ends[0], &value, sizeof value) == sizeof value) values.push_back(value);
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? values : std::vector<double>{};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kFailed) return {.error = bytes};
+    if (WIFSIGNALED(status))
+        return {.error = fmt::format("its process ended on signal {}", WTERMSIG(status))};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes.empty() || bytes.size() % sizeof(double))
+        return {.error = "its process gave no figures"};
+    Taken taken;
+    taken.values.resize(bytes.size() / sizeof(double));
+    std::memcpy(taken.values.data(), bytes.data(), bytes.size());
+    return taken;
 }
 
 namespace {
@@ -130,25 +143,26 @@ double SecondsToALoginThatTakesInput(const std::string& display, const std::file
     return first->at;
 }
 
-/// Each run starts a fresh program twice: on an empty data folder, and again on the folder that left.
-std::vector<double> MedianStarts(const std::string& display, int runs) {
+/// Each run starts a fresh program twice: on an empty data folder, and again on the folder that left. The
+/// middle of the first starts and of the warm ones, or the error of the first start that failed.
+Taken MedianStarts(const std::string& display, int runs) {
     std::vector<double> first, warm;
     for (int run = 0; run < runs; ++run) {
         const engine::test::TempFolder dataRoot;
         for (std::vector<double>* starts : {&first, &warm}) {
-            const std::vector<double> values = InChild([&] {
+            Taken taken = InChild([&] {
                 DrawInAWindow(display);
                 return std::vector{SecondsToALoginThatTakesInput(display, dataRoot.Path())};
             });
-            if (values.empty()) return {};
-            starts->push_back(values.front());
+            if (!taken.error.empty()) return taken;
+            starts->push_back(taken.values.front());
         }
     }
     const auto median = [](std::vector<double> values) {
         std::ranges::sort(values);
         return values[values.size() / 2];
     };
-    return {median(first), median(warm)};
+    return {.values = {median(first), median(warm)}};
 }
 
 /// As a player's computer sees it: every frame drawn in a 1280x720 window, through the software driver.
@@ -162,15 +176,15 @@ void MeasureInAWindow(ProcessFigures& figures) {
         return;
     }
     const auto inAWindow = [&](const std::string& name, const std::function<void()>& play) {
-        const std::vector<double> values = InChild([&] {
+        const Taken taken = InChild([&] {
             DrawInAWindow(display.Name());
             play();
             return std::vector{HighWaterMegabytes()};
         });
-        if (values.empty())
-            figures.skipped[name] = fmt::format("the game could not open a window on {}", display.Name());
+        if (!taken.error.empty())
+            figures.skipped[name] = taken.error;
         else
-            figures.values[name] = values.front();
+            figures.values[name] = taken.values.front();
     };
     inAWindow(names[0], [] {
         GameDriver game;
@@ -199,13 +213,12 @@ void MeasureInAWindow(ProcessFigures& figures) {
         game.WaitUntil("the level has started", [] { return LevelDriver::Levels().IsLevelStarted; });
         game.Run(30);
     });
-    const std::vector<double> starts = MedianStarts(display.Name(), 3);
+    const Taken starts = MedianStarts(display.Name(), 3);
     for (std::size_t i = 0; i < 2; ++i)
-        if (starts.empty())
-            figures.skipped[names[4 + i]] =
-                fmt::format("the game could not open a window on {}", display.Name());
+        if (!starts.error.empty())
+            figures.skipped[names[4 + i]] = starts.error;
         else
-            figures.values[names[4 + i]] = starts[i];
+            figures.values[names[4 + i]] = starts.values[i];
 }
 
 /// What a player waits for another player's level, on a game of its own.
@@ -262,7 +275,9 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
     LevelDriver player(server.Device());
     UIEventDispatcher::GetInstance()->GetPanel<StartGamePanel>()->Show();
     player.Run(1);
-    const double atTheStartMenu = ResidentMegabytes();
+    // The start's own peak, before the start menu, is the whole peak's and not the level's.
+    const double beforeTheStartMenu = HighWaterMegabytes();
+    const OwnPeak beyondTheStartMenu;
     ClickWhenAnswered(player, "LevelLibBtn");
     player.WaitForText(name);
     ClickWhenAnswered(player, "ItemBtn");
@@ -302,8 +317,8 @@ DownloadedStart PlayAsAnotherPlayersDownload(const std::filesystem::path& databa
     if (BuiltObjects() != built)
         throw std::runtime_error(fmt::format("{} of {} built", BuiltObjects(), built));
     player.Run(5);
-    start.peakMegabytes = HighWaterMegabytes();
-    start.peakBeyondTheStartMenuMegabytes = start.peakMegabytes - atTheStartMenu;
+    start.peakMegabytes = std::max(beforeTheStartMenu, beyondTheStartMenu.Megabytes());
+    start.peakBeyondTheStartMenuMegabytes = beyondTheStartMenu.BeyondTheStartMegabytes();
     return start;
 }
 
@@ -312,15 +327,17 @@ constexpr std::array<const char*, 7> kFullestStageFigures{
     "start ms",         "peak MB",           "peak beyond the start menu MB", "editor ms",
     "loading frame ms", "beyond loading ms", "editor beyond loading ms"};
 
-/// The middle of the takes, figure by figure, or nothing if one of them failed.
-std::vector<double> MiddleOf(const std::vector<std::vector<double>>& takes) {
-    if (takes.empty() || std::ranges::any_of(takes, &std::vector<double>::empty)) return {};
-    std::vector<double> middle;
-    for (std::size_t figure = 0; figure < takes.front().size(); ++figure) {
+/// The middle of the takes, figure by figure, or the error of the first of them that failed.
+Taken MiddleOf(const std::vector<Taken>& takes) {
+    if (takes.empty()) return {.error = "it was not taken"};
+    for (const Taken& take : takes)
+        if (!take.error.empty()) return take;
+    Taken middle;
+    for (std::size_t figure = 0; figure < takes.front().values.size(); ++figure) {
         std::vector<double> each;
-        for (const std::vector<double>& figures : takes) each.push_back(figures.at(figure));
+        for (const Taken& take : takes) each.push_back(take.values.at(figure));
         std::ranges::nth_element(each, each.begin() + std::ssize(each) / 2);
-        middle.push_back(each[each.size() / 2]);
+        middle.values.push_back(each[each.size() / 2]);
     }
     return middle;
 }
@@ -331,8 +348,8 @@ struct MadeStage {
     std::filesystem::path folder;
     std::filesystem::path database;
     int built = 0;
-    std::vector<std::vector<double>> played;
-    std::vector<std::vector<double>> edited;
+    std::vector<Taken> played;
+    std::vector<Taken> edited;
 };
 
 /// The editor's fullest stage of each kind, made and saved in a game of its own, then played as another
@@ -367,14 +384,15 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
         const std::string name(NameOf(kind));
         const std::filesystem::path into = made.Path() / name;
         std::filesystem::create_directories(into);
-        const std::vector<double> counts = InChild([&] {
+        const Taken stageMade = InChild([&] {
             const FullestStage stage = MakeFullestStage(kind, into);
             return std::vector{double(stage.objects), double(stage.built), double(stage.textBytes)};
         });
-        if (counts.empty()) {
-            skip(kind, "the editor could not make it");
+        if (!stageMade.error.empty()) {
+            skip(kind, "the editor could not make it: " + stageMade.error);
             continue;
         }
+        const std::vector<double>& counts = stageMade.values;
         MadeStage& stage =
             stages.emplace_back(MadeStage{.kind = kind,
                                           .folder = std::filesystem::directory_iterator(into)->path(),
@@ -384,12 +402,12 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
                    stage.built, counts[2]);
         // The server's database outlives each of the games, each in a process of its own.
         std::filesystem::create_directories(stage.database);
-        const std::vector<double> uploaded = InChild([&] {
+        const Taken uploaded = InChild([&] {
             UploadFromADeviceOfItsOwn(stage.database, stage.folder);
             return std::vector{1.0};
         });
-        if (uploaded.empty()) {
-            skip(kind, "the server did not take its upload");
+        if (!uploaded.error.empty()) {
+            skip(kind, "the server did not take its upload: " + uploaded.error);
             stages.pop_back();
         }
     }
@@ -449,7 +467,8 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
             const auto of = [](const std::vector<double>& figures, std::size_t at) {
                 return at < figures.size() ? figures[at] : NAN;
             };
-            const std::vector<double>&played = stage.played.back(), &edited = stage.edited.back();
+            const std::vector<double>&played = stage.played.back().values,
+                  &edited = stage.edited.back().values;
             fmt::print(
                 "{}: start {:.0f} ms, peak {:.1f} MB (beyond the start menu {:.1f}), "
                 "loading frame {:.1f} ms, beyond loading {:.0f} ms, "
@@ -460,7 +479,8 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
         }
     for (const MadeStage& stage : stages) {
         const auto figure = [&](const char* which) { return FigureOf(stage.kind, which); };
-        const std::vector<double> played = MiddleOf(stage.played), edited = MiddleOf(stage.edited);
+        const Taken playedTakes = MiddleOf(stage.played), editedTakes = MiddleOf(stage.edited);
+        const std::vector<double>&played = playedTakes.values, &edited = editedTakes.values;
         if (played.size() == 5) {
             figures.values[figure("start ms")] = played[0];
             figures.values[figure("peak MB")] = played[1];
@@ -472,8 +492,10 @@ void MeasureFullestStages(ProcessFigures& figures, const StageChoice& choice) {
             figures.values[figure("editor ms")] = edited[0];
             figures.values[figure("editor beyond loading ms")] = edited[1];
         }
-        if (played.empty()) skip(stage.kind, "another player's download of it did not start whole");
-        if (edited.empty()) skip(stage.kind, "the editor did not open it whole");
+        if (!playedTakes.error.empty())
+            skip(stage.kind, "another player's download of it did not start whole: " + playedTakes.error);
+        if (!editedTakes.error.empty())
+            skip(stage.kind, "the editor did not open it whole: " + editedTakes.error);
     }
 }
 
@@ -485,9 +507,12 @@ ProcessFigures MeasureProcessFigures(bool fullestStagesOnly, const StageChoice& 
         MeasureFullestStages(figures, stages);
         return figures;
     }
-    const auto keep = [&](const std::vector<std::string>& names, const std::vector<double>& values) {
-        if (values.size() == names.size())
-            for (std::size_t i = 0; i < names.size(); ++i) figures.values[names[i]] = values[i];
+    const auto keep = [&](const std::vector<std::string>& names, const Taken& taken) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (taken.error.empty())
+                figures.values[names[i]] = taken.values.at(i);
+            else
+                figures.skipped[names[i]] = taken.error;
     };
 
     keep({"warm start cpu ms"}, InChild([] {

@@ -1,7 +1,6 @@
+#include "Row.h"
 #include "core/objects/ObjectHolder.h"
 #include "support/Framework.h"
-
-#include <benchmark/benchmark.h>
 
 namespace ZemCore::test {
 namespace {
@@ -33,8 +32,8 @@ void RegistryRangeQuery(benchmark::State& state) {
 }
 
 // The larger stage may cost at most twice the smaller.
-BENCHMARK(RegistryCellQuery)->Arg(1'000)->Arg(20'000);
-BENCHMARK(RegistryRangeQuery)->Arg(1'000)->Arg(20'000);
+BENCH_ROW(RegistryCellQuery)->Arg(1'000)->Arg(20'000);
+BENCH_ROW(RegistryRangeQuery)->Arg(1'000)->Arg(20'000);
 
 } // namespace
 } // namespace ZemCore::test

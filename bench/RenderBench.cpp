@@ -1,7 +1,6 @@
+#include "Row.h"
 #include "engine/render/Graphics.h"
 #include "support/EngineTest.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -23,7 +22,7 @@ void FrameWithOffScreenRenderers(benchmark::State& state) {
     Populate(engine, state.range());
     for (auto _ : state) engine.Frames();
 }
-BENCHMARK(FrameWithOffScreenRenderers)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCH_ROW(FrameWithOffScreenRenderers)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 /// Drawing and reading back a 720p picture over a full backdrop, without bloom and with it.
 void RasterisedFrame(benchmark::State& state) {
@@ -38,6 +37,6 @@ void RasterisedFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine.GetEngine().Capture());
     state.counters["draw calls"] = Graphics::DrawCalls();
 }
-BENCHMARK(RasterisedFrame)->Arg(false)->Arg(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCH_ROW(RasterisedFrame)->Arg(false)->Arg(true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

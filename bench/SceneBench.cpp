@@ -1,6 +1,5 @@
+#include "Row.h"
 #include "support/EngineTest.h"
-
-#include <benchmark/benchmark.h>
 
 namespace engine::test {
 namespace {
@@ -23,7 +22,7 @@ void FrameWithIdleComponents(benchmark::State& state) {
     driver.Frames(2);
     for (auto _ : state) driver.Frames();
 }
-BENCHMARK(FrameWithIdleComponents)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCH_ROW(FrameWithIdleComponents)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace engine::test

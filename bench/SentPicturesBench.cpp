@@ -1,4 +1,5 @@
 #include "Memory.h"
+#include "Row.h"
 #include "account/AccountModule.h"
 #include "core/events/UIEventDispatcher.h"
 #include "economy/player_shop/PlayerShopItems.h"
@@ -20,8 +21,6 @@
 #include "screens/StartGamePanel.h"
 #include "support/LevelGame.h"
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -29,9 +28,7 @@
 namespace Script {
 namespace {
 
-using bench::ForgetThePeak;
-using bench::HighWaterMegabytes;
-using bench::ResidentMegabytes;
+using bench::OwnPeak;
 
 /// More of the pictures than a list shows at its opening, each of the most pixels that the server takes: the
 /// list is scrolled along until each has been shown.
@@ -87,8 +84,7 @@ void Measure(benchmark::State& state, LevelDriver& game, const std::function<voi
              const std::function<void()>& again = {}) {
     double longest = 0, beyond = 0;
     for (auto _ : state) {
-        ForgetThePeak();
-        const double before = ResidentMegabytes();
+        const OwnPeak peak;
         for (int showing = 0; showing < showings; ++showing) {
             if (showing > 0) again();
             begin();
@@ -105,7 +101,7 @@ void Measure(benchmark::State& state, LevelDriver& game, const std::function<voi
                 step();
             }
         }
-        beyond = HighWaterMegabytes() - before;
+        beyond = peak.BeyondTheStartMegabytes();
     }
     state.counters["longest_ms"] = longest;
     state.counters["peak_beyond_before_mb"] = beyond;
@@ -167,7 +163,7 @@ void OpeningOnlineLevelsWithCovers(benchmark::State& state) {
             return static_cast<int>(shown.size());
         });
 }
-BENCHMARK(OpeningOnlineLevelsWithCovers)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(OpeningOnlineLevelsWithCovers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Ten goods, each with as many icons as goods hold, every one at the most that the server takes: shown
 /// first as they are fetched, and again, as a player who has browsed the shop before sees them, from the
@@ -214,7 +210,7 @@ void OpeningThePlayerShopWithIcons(benchmark::State& state) {
     });
 }
 
-BENCHMARK(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(OpeningThePlayerShopWithIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Another player's level with ten blocks, each showing a picture of its own at the most that a level's
 /// picture may hold: the longest frame from asking for the level until every block shows its picture and a
@@ -246,7 +242,7 @@ void StartingALevelWithPicturesOnItsBlocks(benchmark::State& state) {
         [] { LevelDriver::Levels().PlayLevel(LevelType::Local, "1", Make<LevelPlayLocalTrick>()); }, [] {},
         shown);
 }
-BENCHMARK(StartingALevelWithPicturesOnItsBlocks)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_ROW(StartingALevelWithPicturesOnItsBlocks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Script

@@ -1,8 +1,7 @@
+#include "Row.h"
 #include "app/Application.h"
 #include "local_server/Areas.h"
 #include "support/TempFolder.h"
-
-#include <benchmark/benchmark.h>
 
 namespace local_server {
 namespace {
@@ -49,7 +48,7 @@ void ListTheServersLevels(benchmark::State& state) {
     }
 }
 // The larger server may cost at most twice the smaller.
-BENCHMARK(ListTheServersLevels)->Arg(1'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
+BENCH_ROW(ListTheServersLevels)->Arg(1'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace local_server

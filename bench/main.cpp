@@ -20,10 +20,15 @@ public:
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.run_type != Run::RT_Iteration) continue;
             // By function and arguments alone, as "FrameOfALevel/20000", whatever the run's options.
             const auto& name = run.run_name;
             bench::Measured& measured = runs[name.function_name + (name.args.empty() ? "" : "/" + name.args)];
+            if (run.error_occurred) {
+                // A row that ended in an error measured nothing, whatever it reported before.
+                measured = {.error = run.error_message};
+                continue;
+            }
             measured.milliseconds =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
             for (const auto& [name, counter] : run.counters) measured.counters[name] = counter.value;

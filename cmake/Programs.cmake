@@ -57,7 +57,8 @@ add_test_program(game_tests ${game_test_sources})
 target_link_libraries(engine_tests PRIVATE engine_libraries server_libraries)
 
 # The bench's verdicts on its figures, which the game's tests check as well.
-set(bench_verdict_sources ${PROJECT_SOURCE_DIR}/bench/Budgets.cpp ${PROJECT_SOURCE_DIR}/bench/FullestStage.cpp)
+set(bench_verdict_sources ${PROJECT_SOURCE_DIR}/bench/Budgets.cpp ${PROJECT_SOURCE_DIR}/bench/FullestStage.cpp
+    ${PROJECT_SOURCE_DIR}/bench/Memory.cpp)
 add_library(bench_verdicts STATIC ${bench_verdict_sources})
 target_include_directories(bench_verdicts PUBLIC bench)
 target_link_libraries(bench_verdicts PUBLIC test_support)

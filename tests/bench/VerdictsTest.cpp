@@ -44,9 +44,9 @@ struct Verdict {
     std::string printed;
 };
 
-Verdict Judge(const ProcessFigures& figures) {
+Verdict Judge(const ProcessFigures& figures, const Runs& runs = {}, Judged judged = Judged::FullestStages) {
     testing::internal::CaptureStdout();
-    const int missed = CheckBudgets({}, figures, Judged::FullestStages);
+    const int missed = CheckBudgets(runs, figures, judged);
     std::fflush(stdout);
     return {missed, testing::internal::GetCapturedStdout()};
 }
@@ -78,6 +78,45 @@ TEST(BenchVerdicts, EveryBudgetIsKeptOnlyWhenEveryRowWasMeasuredAndKept) {
     EXPECT_NE(unmeasured.printed.find("skipped: another player's download of it did not start whole"),
               std::string::npos)
         << unmeasured.printed;
+}
+
+TEST(BenchVerdicts, ARowThatEndedInAnErrorIsAMissThatNamesTheRowAndTheError) {
+    struct Case {
+        const char* measure;
+        const char* run;
+        /// What the row had set before its error, each within the budget.
+        Measured before;
+    };
+    // Each way that a figure is read from a row: its time, a counter, one of the two of a ratio, and the
+    // frames of every kind.
+    for (const Case& row : {
+             Case{"Saving 20,000 objects", "SaveLargeLevel", {.milliseconds = 100}},
+             Case{
+                 "Longest frame opening the player shop with icons, ten at the server's bound of 4096 x 4096",
+                 "OpeningThePlayerShopWithIcons",
+                 {.counters = {{"longest_ms", 9}, {"peak_beyond_before_mb", 30}}}},
+             Case{"Frame in play, 20,000 objects against 1,000", "FrameOfALevel/20000", {.milliseconds = 1}},
+             Case{"Longest frame drawn in a window of a level of 20,000 of a kind with no count of its own, "
+                  "end "
+                  "to end",
+                  "UncountedKindsInOnePatch/20000",
+                  {.counters = {{"kinds", 40}, {"short", 0}, {"longest_ms", 20}}}},
+         }) {
+        Runs runs{{"FrameOfALevel/1000", {.milliseconds = 1}}};
+        runs[row.run] = row.before;
+        runs[row.run].error = "6 of the 10 pictures were shown";
+        const Verdict verdict = Judge({}, runs, Judged::All);
+        const std::string line = LineOf(verdict.printed, row.measure);
+        ASSERT_FALSE(line.empty()) << row.measure << "\n" << verdict.printed;
+        EXPECT_NE(line.find(fmt::format("MISSED, {} failed: 6 of the 10 pictures were shown", row.run)),
+                  std::string::npos)
+            << line;
+
+        // Without its error, the same row keeps its budget.
+        runs[row.run].error.clear();
+        const std::string kept = LineOf(Judge({}, runs, Judged::All).printed, row.measure);
+        EXPECT_NE(kept.find("kept"), std::string::npos) << kept;
+    }
 }
 
 TEST(BenchVerdicts, EachStagesRowMissesJustPastItsOwnBudgetAndPrintsTheWholeBesideATimeOrAPeak) {
