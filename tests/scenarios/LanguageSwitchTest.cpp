@@ -1,18 +1,24 @@
 #include "account/profile/OtherPlayerPanel.h"
+#include "core/events/UIEventDispatcher.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Pattern.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "levels/screens/LevelFileListItem.h"
 #include "net/protocol/NetManager.h"
+#include "online_levels/details/LevelInfoPanel.h"
 #include "shell/game/GameSetting.h"
 #include "support/GameDriver.h"
 #include "support/OnlineSteps.h"
 #include "support/TempFolder.h"
 
+#include <set>
+
 namespace Script {
 namespace {
 
 using engine::Localization;
+using testing::IsEmpty;
 
 /// A language chosen in the settings reaches every text at once, those of screens drawn before it too.
 class LanguageSwitch : public testing::Test {
@@ -116,6 +122,54 @@ TEST_F(LanguageSwitch, ReachesTheRowsOfOwnLevelsWhileTheListIsOpen) {
     game.Frames();
     EXPECT_EQ(upload(), "上传");
     game.SavePng(engine::test::PicturePath("hollowmere_language_own_levels_zh.png"));
+}
+
+/// What the details of an online level show: its own words (name, description, tags, track) and the game's
+/// (its mode, its kinds, their report, the tabs), on both tabs.
+TEST(OpenLanguageSwitch, ReachesEveryTextOfTheDetailsOfAnOnlineLevelWhileTheyAreOpen) {
+    for (const engine::Form form : {engine::Form::Desktop, engine::Form::Phone}) {
+        Localization::SetLanguage("en");
+        GameDriver game({.form = form});
+        game.EnterAsGuest();
+        OpenFirstHouseLevel(game);
+        game.Click("openSystemTagSuggest");
+        game.Run(0.5);
+        const Ref<SceneObject> panel = UIEventDispatcher::GetInstance()->GetPanel<LevelInfoPanel>()->Owner();
+        const auto shown = [&] {
+            std::set<std::string> texts;
+            for (const Ref<engine::Text>& label : panel->GetComponentsInChildren<engine::Text>())
+                texts.insert(label->GetText());
+            return texts;
+        };
+        // Still shown as they were, leaving out what reads the same in every language: the maker's name and
+        // the level's number.
+        const auto stale = [&](const std::set<std::string>& before, const char* pattern) {
+            std::set<std::string> left;
+            for (const std::string& text : shown())
+                if (before.contains(text) && text != "Hollowmere" && !text.starts_with("ID:") &&
+                    engine::Pattern(pattern).Matches(text))
+                    left.insert(text);
+            return left;
+        };
+        const std::set<std::string> english = shown();
+        for (const char* text : {"Lantern Walk", "Gentle", "Casual", "Runner", "Lantern Light", "+ Tag"})
+            ASSERT_TRUE(english.contains(text)) << text;
+        Localization::SetLanguage("zh");
+        game.Frames(2);
+        EXPECT_THAT(stale(english, "[A-Za-z]"), IsEmpty());
+        EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Lantern Walk")));
+        game.SavePng(engine::test::PicturePath(
+            fmt::format("hollowmere_language_level_details_zh_{}.png", engine::test::PictureNameOf(form))));
+
+        game.Click("suggestParentClose");
+        game.Click("commentToggle");
+        game.Run(0.5);
+        const std::set<std::string> chinese = shown();
+        Localization::SetLanguage("en");
+        game.Frames(2);
+        EXPECT_THAT(stale(chinese, "\\p{Han}"), IsEmpty());
+        EXPECT_TRUE(game.ShowsText("Lantern Walk"));
+    }
 }
 
 TEST(PhoneLanguageSwitch, ReachesTheVersionUnderTheSettingsWhileTheyAreOpen) {
