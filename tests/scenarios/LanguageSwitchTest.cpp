@@ -7,6 +7,7 @@
 #include "levels/screens/LevelFileListItem.h"
 #include "net/protocol/NetManager.h"
 #include "online_levels/details/LevelInfoPanel.h"
+#include "online_levels/items/LevelTagItem.h"
 #include "shell/game/GameSetting.h"
 #include "support/GameDriver.h"
 #include "support/OnlineSteps.h"
@@ -169,7 +170,39 @@ TEST(OpenLanguageSwitch, ReachesEveryTextOfTheDetailsOfAnOnlineLevelWhileTheyAre
         game.Frames(2);
         EXPECT_THAT(stale(chinese, "\\p{Han}"), IsEmpty());
         EXPECT_TRUE(game.ShowsText("Lantern Walk"));
+
+        // The editor of the level's tags, over the details, lists the house's tags among the players'.
+        game.Click("intorToggle");
+        ClickWhenAnswered(game, "TagGrid/LevelTagItem");
+        game.WaitUntil("the server has answered",
+                       [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+        game.Run(0.5);
+        const std::set<std::string> tagged = shown();
+        ASSERT_TRUE(tagged.contains("Gentle"));
+        Localization::SetLanguage("zh");
+        game.Frames(2);
+        EXPECT_THAT(stale(tagged, "[A-Za-z]"), IsEmpty());
+        EXPECT_TRUE(game.ShowsText(Localization::Translate("house:Gentle")));
     }
+    Localization::SetLanguage("en");
+}
+
+/// A tag of the house's, shown in the player's language, is added as the house names it.
+TEST(OpenLanguageSwitch, AHouseTagAddedInAnotherLanguageIsTheHousesOwn) {
+    Localization::SetLanguage("zh");
+    GameDriver game;
+    game.EnterAsGuest();
+    OpenFirstHouseLevel(game);
+    ClickWhenAnswered(game, "TagGrid/LevelTagItem");
+    ClickWhenAnswered(game, "SeverTagItem/SeverAddBtn");
+    game.WaitUntil("the server has answered", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
+    game.Run(0.5);
+    Localization::SetLanguage("en");
+    game.Frames(2);
+    std::set<std::string> chinese;
+    for (const Ref<engine::Text>& label : game.Find("TagEditor")->GetComponentsInChildren<engine::Text>())
+        if (engine::Pattern("\\p{Han}").Matches(label->GetText())) chinese.insert(label->GetText());
+    EXPECT_THAT(chinese, IsEmpty()) << "the level and the player have no tag of that caption";
 }
 
 TEST(PhoneLanguageSwitch, ReachesTheVersionUnderTheSettingsWhileTheyAreOpen) {
