@@ -232,13 +232,13 @@ TEST_P(RewardScreens, APathWithTwoStagesPassedShowsEveryStageWholeAndOneLevelToG
 
 TEST_P(RewardScreens, ThePerkTableScrollsToThePlayersLevel) {
     game.OpenOwnLevels();
-    game.WaitForText("Lv 1");
+    game.WaitForText("Lv  1");
     game.WaitUntil("every reply", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
     // As if the device had last seen the creator at level 5.
     engine::Preferences::SetInt(ProducerKey("ProducerLevel"), 5);
     game.Click("ProducerBtn");
     game.WaitFor("ProducerLevelPanel");
-    game.WaitForText("Lv 1");
+    game.WaitForText("Lv  1");
     game.WaitUntil("every reply", [] { return !NetManager::GetInstance()->HasMessageInQueue(); });
     game.SavePng(Png("producer_basic"));
     game.Click("RewardPreviewTog");

@@ -95,7 +95,7 @@ protected:
 
 TEST_P(ScreenLayouts, TheCreatorDialogKeepsEveryRowInsideItsPanel) {
     game.OpenOwnLevels();
-    game.WaitForText("Lv 1");
+    game.WaitForText("Lv  1");
     game.Click("ProducerBtn");
     game.WaitFor("ProducerLevelPanel");
     game.Run(1);

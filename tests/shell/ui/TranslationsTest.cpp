@@ -25,9 +25,11 @@ bool IsChinese(char32_t c) { return IsHan(c) || IsChineseMark(c); }
 
 bool IsLatin(char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); }
 
-/// The texts of these terms stand as the game has always shown them.
+/// The texts of these terms stand as the game has always shown them: the creator's gains, and the level
+/// badge and an uploaded level's number, which keep their two blanks.
 const std::set<std::string> kFixedWording = {"producer_gain_likes", "producer_gain_plays",
-                                             "producer_gain_sales"};
+                                             "producer_gain_sales", "producer_level_badge",
+                                             "upload_level_id"};
 
 engine::Json Terms(std::string_view language) {
     const auto table = engine::Resources().Read(engine::Localization::kAssetKind, language);
