@@ -67,7 +67,7 @@ void Application::ChooseServers(const Options& options) {
             options.serverClock ? options.serverClock : std::make_shared<local_server::ServerClock>(),
             LevelPackageCheck(engine::Platform::BuiltInRoot()), LevelPackageLimits(),
             GoodsPackageCheck(engine::Platform::BuiltInRoot()), GoodsPackageBytes(), GoodsPackageSentBytes(),
-            PictureBound(), MusicCheck()});
+            PictureBound(), MusicCheck(), TooLargeUpload()});
         return GameConfigData::SetDeployment(GameConfigInfo::ForOrigin(_localServer->Address()));
     }
     try {

@@ -101,4 +101,11 @@ std::function<std::optional<local_server::UploadRefusal>(std::span<const std::ui
     };
 }
 
+std::function<local_server::UploadRefusal(std::size_t)> TooLargeUpload() {
+    return [](std::size_t most) {
+        const Script::WhatIsOver over = Script::WhatIsOver::OfUploadBytes(most);
+        return local_server::UploadRefusal{over.Detail(), over.Named()};
+    };
+}
+
 } // namespace app

@@ -21,5 +21,7 @@ std::size_t GoodsPackageSentBytes();
 std::function<bool(engine::Vec2i)> PictureBound();
 /// The check by which it takes as a level's track only music of the size that the game takes.
 std::function<std::optional<local_server::UploadRefusal>(std::span<const std::uint8_t>)> MusicCheck();
+/// Why it refuses an upload larger than it reads of a request, in the words of the game's refusals.
+std::function<local_server::UploadRefusal(std::size_t most)> TooLargeUpload();
 
 } // namespace app

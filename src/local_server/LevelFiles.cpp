@@ -109,14 +109,6 @@ LevelPackageVerdict HoldsLevelRecords(std::span<const std::uint8_t> package,
     return {.refusal = UploadRefusal{"the package is no level"}};
 }
 
-/// The reply names the reason, where the game's reader names one, beside the code that the client reads.
-WebReply RefuseFile(const UploadRefusal& refusal) {
-    engine::Log::Warning("local server: refused an upload: {}", refusal.detail);
-    Json reply = Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}};
-    if (!refusal.reason.IsNull()) reply.Set("reason", refusal.reason);
-    return WebReply::Of(reply);
-}
-
 /// Reads an uploaded level before the lock is taken: reading one may take a while, and needs nothing shared.
 std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     // The handler refuses a form without a package, which is no upload of a level; an empty one is read, and
@@ -130,7 +122,7 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
     if (package.size() <= service.settings.levelPackageLimits.packedBytes) try {
             cost += CostOfReading(engine::AsBytes(package), service.settings.levelPackageLimits);
         } catch (const engine::Error& error) {
-            if (!service.settings.checkLevelPackage) return RefuseFile({error.what()});
+            if (!service.settings.checkLevelPackage) return WebReply::RefusingFile({error.what()});
             // The game's check refuses it too, and says why in the game's words: before it has unpacked
             // more than a package may unpack to, in a buffer that may have grown to twice that, or at once
             // where there is nothing to unpack.
@@ -141,10 +133,10 @@ std::optional<WebReply> ScreenLevel(Service& service, WebRequest& request) {
             service.settings.checkLevelPackage
                 ? service.settings.checkLevelPackage(engine::AsBytes(package))
                 : HoldsLevelRecords(engine::AsBytes(package), service.settings.levelPackageLimits);
-        if (verdict.refusal) return RefuseFile(*verdict.refusal);
+        if (verdict.refusal) return WebReply::RefusingFile(*verdict.refusal);
         if (const std::optional<UploadRefusal> unshown =
                 thumbnail.empty() ? std::nullopt : WhyNotShown(thumbnail, "level_thumb_l", service.settings))
-            return RefuseFile(*unshown);
+            return WebReply::RefusingFile(*unshown);
         request.screened = Json::Members{{"uploadedTrack", verdict.uploadedTrack}};
         return std::nullopt;
     });
@@ -158,7 +150,7 @@ std::optional<WebReply> ScreenThumbnail(Service& service, WebRequest& request) {
             if (const std::optional<UploadRefusal> unshown =
                     thumbnail.empty() ? std::nullopt
                                       : WhyNotShown(thumbnail, "level_thumb_l", service.settings))
-                return RefuseFile(*unshown);
+                return WebReply::RefusingFile(*unshown);
             request.screened = Json::Members();
             return std::nullopt;
         });
@@ -173,12 +165,12 @@ std::optional<WebReply> ScreenMusic(Service& service, WebRequest& request) {
     if (file.empty()) return std::nullopt;
     if (service.settings.checkMusic)
         if (const std::optional<UploadRefusal> refusal = service.settings.checkMusic(engine::AsBytes(file)))
-            return RefuseFile(*refusal);
+            return WebReply::RefusingFile(*refusal);
     return service.WithRoom(request, file.size() + kDecoderBytes, [&]() -> std::optional<WebReply> {
         try {
             engine::AudioClip::Stream(BytesOf(file));
         } catch (const engine::Error& error) {
-            return RefuseFile(
+            return WebReply::RefusingFile(
                 UploadRefusal::Named(fmt::format("the music cannot be played: {}", error.what()),
                                      "level_over_track_unplayable", {{"error", error.what()}}));
         }

@@ -420,7 +420,13 @@ private:
         if (reader.Refusal() != 0) {
             engine::Log::Warning("local server: refused a request: {} {}", reader.Refusal(),
                                  StatusText(reader.Refusal()));
-            return {.body = std::string(StatusText(reader.Refusal())), .status = reader.Refusal()};
+            // What the uploader is told of an upload too large to read, as of any other that it refuses.
+            const auto& whyTooLarge = _service.settings.whyTooLarge;
+            if (!reader.IsTooLarge() || !whyTooLarge)
+                return {.body = std::string(StatusText(reader.Refusal())), .status = reader.Refusal()};
+            WebReply reply = WebReply::RefusingFile(whyTooLarge(reader.Limits().bodyBytes));
+            reply.status = reader.Refusal();
+            return reply;
         }
         WebReply reply{.status = 500};
         engine::Guarded("local server", [&] {

@@ -93,6 +93,9 @@ public:
         /// Why the game would not take uploaded music as a level's track before it is played, such as a file
         /// larger than a track's may be; nothing if it would. Without it, any music that plays is taken.
         std::function<std::optional<UploadRefusal>(std::span<const std::uint8_t> music)> checkMusic;
+        /// Why an upload of more than the `most` bytes that the server reads of one request is refused, as
+        /// the game names it for its player. Without it, such a request is answered with its status alone.
+        std::function<UploadRefusal(std::size_t most)> whyTooLarge;
         /// For the whole of a request's head and body to arrive, from the moment its connection is taken.
         std::chrono::milliseconds requestDeadline{15'000};
         /// For a reply to be taken whole, from the moment it is ready.

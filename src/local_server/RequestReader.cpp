@@ -99,6 +99,8 @@ std::string DecodeUrlText(std::string_view text, bool plusIsSpace) {
     return decoded;
 }
 
+bool RequestReader::IsTooLarge() const { return _refusal == kTooLarge; }
+
 void RequestReader::Feed(std::string_view bytes) {
     if (_stage == Stage::Done || _stage == Stage::Refused) return;
     _pending.append(bytes);

@@ -45,6 +45,9 @@ public:
     bool IsDone() const { return _stage == Stage::Done; }
     /// The status to answer with, once the request has been refused; 0 before.
     int Refusal() const { return _refusal; }
+    /// Refused for a body beyond its limit, as it arrived or as it unpacked.
+    bool IsTooLarge() const;
+    const RequestLimits& Limits() const { return _limits; }
     /// The client waits for a go-ahead before it sends the body.
     bool AwaitsContinue() const { return _awaitsContinue && _stage == Stage::Body; }
     /// The whole request, once it is done.

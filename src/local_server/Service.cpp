@@ -44,6 +44,13 @@ std::optional<WebReply> Service::WithRoom(const WebRequest& request, std::size_t
     return reply;
 }
 
+WebReply WebReply::RefusingFile(const UploadRefusal& refusal) {
+    engine::Log::Warning("local server: refused an upload: {}", refusal.detail);
+    Json reply = Json::Members{{"errCode", static_cast<int>(ErrorCode::BadFile)}};
+    if (!refusal.reason.IsNull()) reply.Set("reason", refusal.reason);
+    return Of(reply);
+}
+
 std::string CheckedText(std::string text) {
     RefuseIf(text.find('\0') != text.npos, ErrorCode::BadCommand, "malformed command");
     return text;

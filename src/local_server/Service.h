@@ -40,6 +40,9 @@ struct WebReply {
 
     static WebReply Of(const Json& json) { return {json.Dump(), "application/json"}; }
     static WebReply NotFound() { return {.body = "not found", .status = 404}; }
+    /// An upload refused as the game refuses such a file: the code that the client reads, and beside it the
+    /// reason where the game names one.
+    static WebReply RefusingFile(const UploadRefusal& refusal);
 };
 
 /// A text field of a request as every handler takes it: one with a zero byte in it is refused.

@@ -58,8 +58,8 @@ protected:
         ClickWhenShown("closeBtn");
     }
 
-    /// From the list of own levels to the upload form's sending.
-    void ProveAndSend() {
+    /// From the list of own levels to the upload form's sending; what is given happens just before it sends.
+    void ProveAndSend(const std::function<void()>& beforeSending = {}) {
         Install(HandMadeLevel{.length = 20});
         const auto editData = Make<LevelEditData>();
         Local().SaveLevelFile(LevelFileName::kEdit, "1", editData);
@@ -75,6 +75,7 @@ protected:
         Click("sureBtn");
         TypeInto("LevelName", "Reeds");
         TypeInto("LevelDesc", "<color=red>wet</color>");
+        if (beforeSending) beforeSending();
         Click("UploadBtn");
         ClickWhenShown("agreeBtn");
     }
@@ -87,6 +88,14 @@ protected:
         ClickWhenShown("ItemBtn");
         ClickWhenShown("PlayBtn1");
         ClickWhenShown("startGameBtn");
+    }
+
+    /// Back closes the alert over the upload form, and leaves the form open.
+    void ExpectBackClosesTheAlertAlone() {
+        Press(engine::Key::Escape);
+        Frames(3);
+        EXPECT_FALSE(IsShown("Alert"));
+        EXPECT_TRUE(IsShown("UploadBtn")) << "the form stays open";
     }
 
     Ptr<RemoteLevelInfo> Listed() {
@@ -453,10 +462,7 @@ TEST_F(OnlineLevels, AnUploadOrACoverThatTheServerRefusesSaysWhyInThePlayersWord
     WaitForText(refused + " The reason: more than 3 objects of the kind “" + SourceName(641) +
                 "”, counting those in groups.");
     SavePng(engine::test::PicturePath("hollowmere_upload_refused.png"));
-    Press(engine::Key::Escape);
-    Frames(3);
-    EXPECT_FALSE(IsShown("Alert"));
-    EXPECT_TRUE(IsShown("UploadBtn")) << "the form stays open";
+    ExpectBackClosesTheAlertAlone();
 
     server.Reply("game/editGame" + session,
                  R"({"errCode": -99998, "reason": {"term": "level_over_picture_unreadable", "values": {}}})");
@@ -479,10 +485,24 @@ TEST_F(OnlineLevels, MusicThatTheServerRefusesForItsSizeSaysWhyInThePlayersWords
     ProveAndSend();
     WaitForText(engine::Localization::Translate("net_error_bad_file") +
                 " The reason: music of more than the 10 \u2060MB that a track may take.");
-    Press(engine::Key::Escape);
-    Frames(3);
-    EXPECT_FALSE(IsShown("Alert"));
-    EXPECT_TRUE(IsShown("UploadBtn")) << "the form stays open";
+    ExpectBackClosesTheAlertAlone();
+}
+
+TEST_F(OnlineLevels, AnUploadLargerThanTheServerReadsOfARequestSaysItsSizeInThePlayersWords) {
+    // The store keeps what another server let the player fetch as a track, whatever its size, and the game
+    // sends a level's track as the store has it.
+    ProveAndSend([&] {
+        const Bytes music(std::size_t{17} << 20, 0);
+        const auto track = Make<AudioSavedInfo>();
+        track->AudioFileType = AudioFileInfoType::Custom;
+        track->Name = "Long night.mp3";
+        track->Md5 = engine::Digest::Md5(music);
+        ASSERT_TRUE(Music().SaveAudio(track, music));
+        Local().GetLevelInfo("1")->AudioSavedInfoData = track;
+    });
+    WaitForText(engine::Localization::Translate("net_error_bad_file") +
+                " The reason: an upload of more than the 16 \u2060MB that the server takes at once.");
+    ExpectBackClosesTheAlertAlone();
 }
 
 TEST_F(OnlineLevels, AnUploadSendsItsFieldsInOrderAndAPackageThatUnzipOpens) {

@@ -132,6 +132,8 @@ struct WhatIsOver {
         GoodsNested,
         /// Goods' icons that are no bundle of pictures.
         IconsUnreadable,
+        /// An upload larger than the server reads of one request, whatever it holds.
+        UploadBytes,
     };
 
     Reason reason{};
@@ -143,6 +145,8 @@ struct WhatIsOver {
     static WhatIsOver OfFileJson(std::string_view fileName, const engine::JsonTooLarge& error);
     /// A level's track of that many bytes, more than a track may take (`LevelLimits::kTrackBytes`).
     static WhatIsOver OfTrackBytes(std::size_t bytes);
+    /// An upload larger than the `most` bytes that a server reads of one request.
+    static WhatIsOver OfUploadBytes(std::size_t most);
     /// A bound of that many bytes as the player reads a size: "24 MB", "256 KB".
     static std::string SizeOf(std::int64_t bytes);
 

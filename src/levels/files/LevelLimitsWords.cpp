@@ -111,12 +111,14 @@ constexpr std::array kWordings{
     Wording{Reason::GoodsUnreadable, "level_over_goods_unreadable", "it is no package of groups: {error}"},
     Wording{Reason::GoodsNested, "level_over_goods_nested", "the groups are nested more than {most} deep"},
     Wording{Reason::IconsUnreadable, "level_over_icons_unreadable", "its icons are not a bundle of pictures"},
+    Wording{Reason::UploadBytes, "level_over_upload_bytes",
+            "the upload takes more than the {most} bytes that the server reads of one"},
 };
 
 constexpr bool IsInTheReasonsOrder() {
     for (std::size_t i = 0; i < kWordings.size(); ++i)
         if (static_cast<std::size_t>(kWordings[i].reason) != i) return false;
-    return static_cast<std::size_t>(Reason::IconsUnreadable) + 1 == kWordings.size();
+    return static_cast<std::size_t>(Reason::UploadBytes) + 1 == kWordings.size();
 }
 static_assert(IsInTheReasonsOrder(), "each reason has its wording, in the order of the reasons");
 
@@ -177,6 +179,10 @@ WhatIsOver WhatIsOver::OfTrackBytes(std::size_t bytes) {
     constexpr std::size_t kMost = LevelLimits::kTrackBytes;
     return {Reason::TrackBytes,
             {"bytes", std::to_string(bytes), "most", std::to_string(kMost), "size", SizeInWords(kMost)}};
+}
+
+WhatIsOver WhatIsOver::OfUploadBytes(std::size_t most) {
+    return {Reason::UploadBytes, {"most", std::to_string(most), "size", SizeInWords(most)}};
 }
 
 std::string WhatIsOver::SizeOf(std::int64_t bytes) { return SizeInWords(static_cast<std::size_t>(bytes)); }

@@ -2,11 +2,28 @@
 
 #include "core/application/GameApplication.h"
 #include "core/timers/Timer.h"
+#include "engine/reflect/Json.h"
 #include "net/resources/Fetch.h"
 
 namespace Script {
 
 using engine::Http;
+
+namespace {
+
+/// A refusal in the protocol's own words, which names its code and at times its reason, whatever the status
+/// that carries it: a server says so of an upload larger than it reads.
+bool IsRefusal(const engine::HttpResponse& response) {
+    if (!response.error.empty() || response.status < 400 || !response.Text().starts_with('{')) return false;
+    try {
+        const engine::Json reply = engine::Json::Parse(response.Text());
+        return !reply["errCode"].IsNull();
+    } catch (const engine::Error&) {
+        return false;
+    }
+}
+
+} // namespace
 
 void Uploader::Upload() {
     if (!_request) GameApplication::Current().GetTaskExecutor()->StartTask(Run());
@@ -37,9 +54,10 @@ Task Uploader::Run() {
     Timer::RemoveFixedUpdateEvent({this, &Uploader::OnProgress});
 
     const engine::HttpResponse& response = _request->Response();
-    if (response.IsSuccess()) ReturnData = response.body;
+    const bool isAnswered = response.IsSuccess() || IsRefusal(response);
+    if (isAnswered) ReturnData = response.body;
     engine::Guarded("Upload", [&] {
-        response.IsSuccess() ? UploadCompleteEvent(ReturnData) : UploadErrorEvent(FailureText(response));
+        isAnswered ? UploadCompleteEvent(ReturnData) : UploadErrorEvent(FailureText(response));
     });
     UploadCompleteEvent.Clear();
     UploadProgressEvent.Clear();

@@ -20,6 +20,7 @@ public:
     Values ParamsObject;
     Bytes ReturnData;
 
+    /// With the server's reply: one that refuses the upload too, whatever its status.
     Event<const Bytes&> UploadCompleteEvent;
     /// From 0 to 1, in every physics step.
     Event<float> UploadProgressEvent;

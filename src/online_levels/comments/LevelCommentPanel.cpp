@@ -1,6 +1,7 @@
 #include "online_levels/comments/LevelCommentPanel.h"
 
 #include "account/profile/OtherPlayerPanel.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/NeedsText.h"
@@ -63,8 +64,7 @@ void LevelCommentPanel::Show(Ptr<RemoteLevelInfo> remoteLevelInfo) {
     if (info != remoteLevelInfo) inputField->SetText("");
     info = std::move(remoteLevelInfo);
     Owner()->SetActive(true);
-    levelNameText->SetText(HouseText(info->gameName));
-    levelIntroText->SetText(HouseText(info->description));
+    ShowLevel();
     Author->Show(*info);
     ShowPart(deleteBtn, IsOwnLevel(*info));
     praiseSortToggle->SetIsOnSilently(true);
@@ -72,6 +72,16 @@ void LevelCommentPanel::Show(Ptr<RemoteLevelInfo> remoteLevelInfo) {
 }
 
 void LevelCommentPanel::Hide() { Owner()->SetActive(false); }
+
+void LevelCommentPanel::OnEnabled() { engine::Localization::LanguageChanged() += {this, &Self::ShowLevel}; }
+
+void LevelCommentPanel::OnDisabled() { engine::Localization::LanguageChanged() -= {this, &Self::ShowLevel}; }
+
+void LevelCommentPanel::ShowLevel() {
+    if (!info) return;
+    levelNameText->SetText(HouseText(info->gameName));
+    levelIntroText->SetText(HouseText(info->description));
+}
 
 void LevelCommentPanel::Reload(Order order) {
     for (const auto& row : std::exchange(levelCommentItems, {})) row->Owner()->DestroyNow();

@@ -28,9 +28,15 @@ public:
     void Show(Ptr<RemoteLevelInfo> remoteLevelInfo);
     void Hide();
 
+protected:
+    /// The level's name and description follow the language while the tab is shown.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
     enum Order { kByPraise = 1, kByTime };
 
+    void ShowLevel();
     void Reload(Order order);
     void SendListRequest();
     void OnScrollChanged(Vec2 position);

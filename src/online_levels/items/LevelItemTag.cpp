@@ -1,6 +1,7 @@
 #include "online_levels/items/LevelItemTag.h"
 
 #include "core/utils/UtilString.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -74,10 +75,26 @@ void LevelItemTag::OnClose() {
     Hide();
 }
 
+void LevelItemTag::OnEnabled() { engine::Localization::LanguageChanged() += {this, &Self::ShowRows}; }
+
+void LevelItemTag::OnDisabled() { engine::Localization::LanguageChanged() -= {this, &Self::ShowRows}; }
+
+void LevelItemTag::ShowRows() {
+    if (!m_Info) return;
+    ShowPopularRow();
+    ShowServerRow();
+    FillOwnRow();
+}
+
 void LevelItemTag::OnHotTags(Ptr<RemoteLevelTagCallbackMessage> reply) {
     if (!reply) return;
+    _popularTags = reply->labelStr;
+    ShowPopularRow();
+}
+
+void LevelItemTag::ShowPopularRow() {
     for (const auto& tag :
-         FillTagRow(_popular, RecommendTagItem, UtilString::GetHotTagTexts(reply->labelStr), kRowLimit))
+         FillTagRow(_popular, RecommendTagItem, UtilString::GetHotTagTexts(_popularTags), kRowLimit))
         tag->OnTagClick = {this, [this](LevelTagType, std::string text) { InputField->SetText(text); }};
 }
 
@@ -89,15 +106,20 @@ void LevelItemTag::OnLevelTags(Ptr<OperateTagCallbackMessage> reply) {
 }
 
 void LevelItemTag::FillServerRow(Ptr<OperateTagCallbackMessage> reply) {
-    using enum LevelTagItem::ServerButton;
     if (!reply) return;
     m_Info->sortLabels = reply->labelStr;
-    for (const auto& tag :
-         FillTagRow(_server, SeverTagItem, UtilString::GetHotTagTexts(reply->labelStr), kRowLimit)) {
-        const std::string text = tag->Text->GetText();
-        tag->SetTag(LevelTagType::Three, text, TagTextList.Contains(text) ? Remove : Add);
-        tag->OnSeverAddClick = {this, &Self::AddHotTagItem};
-        tag->OnSeverRemoveClick = {this, &Self::RemoveHotTagItem};
+    ShowServerRow();
+}
+
+void LevelItemTag::ShowServerRow() {
+    using enum LevelTagItem::ServerButton;
+    // Each as the server knows it, which is what the player adds and takes off, whatever its label shows.
+    const List<std::string> texts = UtilString::GetHotTagTexts(m_Info->sortLabels);
+    const List<Ref<LevelTagItem>> tags = FillTagRow(_server, SeverTagItem, texts, kRowLimit);
+    for (int i = 0; i < tags.Count(); ++i) {
+        tags[i]->SetTag(LevelTagType::Three, texts[i], TagTextList.Contains(texts[i]) ? Remove : Add);
+        tags[i]->OnSeverAddClick = {this, &Self::AddHotTagItem};
+        tags[i]->OnSeverRemoveClick = {this, &Self::RemoveHotTagItem};
     }
 }
 

@@ -24,6 +24,9 @@ public:
 
 protected:
     void OnCreated() override;
+    /// Its rows follow the language while it is shown: the house's own tags are named in it.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     template <class Message>
@@ -31,12 +34,17 @@ private:
     void OnHotTags(Ptr<RemoteLevelTagCallbackMessage> reply);
     void OnLevelTags(Ptr<OperateTagCallbackMessage> reply);
     void FillServerRow(Ptr<OperateTagCallbackMessage> reply);
+    void ShowRows();
+    void ShowPopularRow();
+    void ShowServerRow();
     void FillOwnRow();
     void AddHotTagItem(std::string text);
     void RemoveHotTagItem(std::string text);
 
     Copies<LevelTagItem> _popular, _server, _own;
     List<std::string> TagTextList;
+    /// The popular tags as the server last listed them.
+    std::string _popularTags;
     Ref<RemoteLevelListItemBase> m_ItemInfo;
     Ptr<RemoteLevelInfo> m_Info;
 };

@@ -46,6 +46,15 @@ void RemoteLevelListItemBase::SetData(Ptr<RemoteLevelInfo> info) {
 }
 
 void RemoteLevelListItemBase::OnEnabled() {
+    Localization::LanguageChanged() += {this, &Self::FollowLanguage};
+    FollowLanguage();
+}
+
+void RemoteLevelListItemBase::OnDisabled() {
+    Localization::LanguageChanged() -= {this, &Self::FollowLanguage};
+}
+
+void RemoteLevelListItemBase::FollowLanguage() {
     if (_info && _info->status == 0 && _language != Localization::LanguageCode()) UpdateView();
 }
 

@@ -42,8 +42,10 @@ public:
 protected:
     static constexpr int kFullPoint = 99;
 
-    /// Draws the item again if the language has changed since it was drawn.
+    /// Draws the item again if the language has changed since it was drawn, and whenever it changes while
+    /// the item is shown.
     void OnEnabled() override;
+    void OnDisabled() override;
     /// A transfer or a change of the level may end after the item has gone, and must not reach it then.
     void OnDestroyed() override;
 
@@ -60,6 +62,7 @@ protected:
 
 private:
     void SetTags();
+    void FollowLanguage();
     void LeaveTransfer();
     void OnThumbDownloaded(Ptr<Downloader> downloader);
     void OnThumbError(const std::string& /*error*/) { LeaveTransfer(); }

@@ -27,15 +27,26 @@ constexpr int kMostTags = 3, kTitleLimit = 20, kContextLimit = 160;
 
 std::string JoinTags(const List<std::string>& tags) { return fmt::format("{}", fmt::join(tags, ",")); }
 
-std::string SystemTagCaption(const std::string& name) {
+namespace {
+
+/// The term of a tag of the table.
+const std::string* CaptionTerm(const std::string& name) {
     for (const Ptr<TagData>& tag : DataConfigManager::GetInstance()->GetTagCofigData()->datas)
-        if (tag->Name == name) return engine::Localization::Translate(tag->Detail);
-    return name;
+        if (tag->Name == name) return &tag->Detail;
+    return nullptr;
+}
+
+} // namespace
+
+std::string SystemTagCaption(const std::string& name) {
+    const std::string* term = CaptionTerm(name);
+    return term ? engine::Localization::Translate(*term) : name;
 }
 
 void NameToggle(engine::Toggle& toggle, const std::string& name) {
+    const std::string* term = CaptionTerm(name);
     for (const auto& label : toggle.Owner()->GetComponentsInChildren<engine::Text>(engine::Among::All))
-        label->SetText(SystemTagCaption(name));
+        term ? ShowTerm(*label, *term) : label->SetText(name);
 }
 
 void SystemTagPage::Describe(engine::Type<Self>& type) {

@@ -8,7 +8,8 @@ namespace Script {
 std::string JoinTags(const List<std::string>& tags);
 /// In the player's language, if the tag is one of the table's.
 std::string SystemTagCaption(const std::string& name);
-/// Captions a toggle with a system tag.
+/// Captions a toggle with a system tag, in the player's language as it changes if the tag is one of the
+/// table's.
 void NameToggle(engine::Toggle& toggle, const std::string& name);
 
 /// Chooses one to three tags of the table, and lets the player propose a new one.
