@@ -22,7 +22,6 @@ constexpr int kMaxQueued = 31;
 constexpr float kTimeout = 8;
 /// The program is closing, and waits no longer than this for the logout to be written.
 constexpr float kFarewellTimeout = 1;
-constexpr std::size_t kMaxReplyBytes = 16 << 20;
 
 std::string GetSendString(const RequestMessage& message) {
     return Json(Json::Members{{"cmd", static_cast<int>(message.GetCmdID())},

@@ -8,6 +8,9 @@
 
 namespace Script {
 
+/// The most that the game reads of a reply of its server, to a command or to an upload.
+inline constexpr std::size_t kMaxReplyBytes = 16 << 20;
+
 /// All talk with the game's servers. Queued commands go out one at a time, and each reply reaches the handler
 /// of its command on the main thread. Nothing is retried unless a listener asks for it.
 class NetManager : public ManagerBase {

@@ -3,6 +3,7 @@
 #include "core/application/GameApplication.h"
 #include "core/timers/Timer.h"
 #include "engine/reflect/Json.h"
+#include "net/protocol/NetManager.h"
 #include "net/resources/Fetch.h"
 
 namespace Script {
@@ -30,7 +31,7 @@ void Uploader::Upload() {
 }
 
 engine::HttpRequest Uploader::BuildRequest() const {
-    engine::HttpRequest request{.url = Url, .form = {{"parentId", "1"}}};
+    engine::HttpRequest request{.url = Url, .form = {{"parentId", "1"}}, .maxBytes = kMaxReplyBytes};
     for (const auto& [name, value] : Fields) request.form.push_back({name, value});
     const int textCount = request.form.Count();
     for (const auto& [name, file] : DataFields)

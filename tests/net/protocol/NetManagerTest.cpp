@@ -243,6 +243,18 @@ TEST_F(Transfers, AnUploadIsMultipartOnlyWithAFile) {
     EXPECT_THAT(server.TakeRequests(), testing::Contains(testing::Field(&ScriptedServer::Request::contentType,
                                                                         HasSubstr("multipart/form-data"))));
     EXPECT_THAT(Heard(), ElementsAre("complete", "error"));
+
+    // A reply past what the game reads of its server's is no answer, whether it takes the upload or refuses
+    // it.
+    const std::string tooLong(kMaxReplyBytes, ' ');
+    for (const int status : {200, 413}) {
+        server.Reply("", R"({"errCode": -99998, "reason": null)" + tooLong + "}", status);
+        const Ptr<Uploader> upload = Network().SendUploadRequest("a", {{"file", {"x", Bytes{1}}}});
+        Note(upload->UploadErrorEvent, "error " + std::to_string(status));
+        Settle();
+        EXPECT_TRUE(upload->ReturnData.empty()) << status;
+    }
+    EXPECT_THAT(Heard(), ElementsAre("error 200", "error 413"));
 }
 
 TEST_F(Transfers, ADownloadNeverReadsLocalFiles) {
